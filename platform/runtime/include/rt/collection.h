@@ -1,0 +1,128 @@
+#pragma once
+// The run time's ordered collection: items 1..Count, optional keys matched regardless
+// of case, add at the end or before or after a position. Vector-backed so that card
+// containers move their items in bulk.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rt/error.h"
+#include "rt/format.h"
+
+namespace rt {
+
+template <class T>
+class Collection {
+ public:
+  using value_type = T;
+  using iterator = typename std::vector<T>::iterator;
+  using const_iterator = typename std::vector<T>::const_iterator;
+
+  int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+  bool Empty() const { return items_.empty(); }
+
+  // Adds at the end, or before or after an existing position (1-based).
+  // A position the collection does not hold raises 9; a duplicate key raises 457.
+  void Add(T item, std::string_view key = {}, std::optional<int32_t> before = std::nullopt,
+           std::optional<int32_t> after = std::nullopt) {
+    if (before && after) Raise(err::InvalidCall);
+    size_t at = items_.size();
+    if (before) at = CheckedIndex(*before);
+    if (after) at = CheckedIndex(*after) + 1;
+    if (!key.empty()) {
+      if (FindKey(key) >= 0) Raise(err::DuplicateKey);
+      if (keys_.size() < items_.size()) keys_.resize(items_.size());
+      keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(at), LCase(key));
+    } else if (!keys_.empty()) {
+      keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(std::min(at, keys_.size())), std::string());
+    }
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+  }
+  void AddBefore(T item, int32_t before) { Add(std::move(item), {}, before); }
+  void AddAfter(T item, int32_t after) { Add(std::move(item), {}, std::nullopt, after); }
+
+  T& Item(int32_t index) { return items_[CheckedIndex(index)]; }
+  const T& Item(int32_t index) const { return items_[CheckedIndex(index)]; }
+  // A key the collection does not hold raises 5.
+  T& Item(std::string_view key) { return items_[KeyIndex(key)]; }
+  const T& Item(std::string_view key) const { return items_[KeyIndex(key)]; }
+  bool HasKey(std::string_view key) const { return FindKey(key) >= 0; }
+
+  void Remove(int32_t index) {
+    size_t i = CheckedIndex(index);
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < keys_.size()) keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  void Remove(std::string_view key) { Remove(static_cast<int32_t>(KeyIndex(key)) + 1); }
+  void Clear() {
+    items_.clear();
+    keys_.clear();
+  }
+
+  // Bulk moves (keys are not carried): take `count` items starting at `index` out, and
+  // insert a run of items before `index` (Count()+1 appends).
+  std::vector<T> TakeRange(int32_t index, int32_t count) {
+    if (count < 0 || index < 1 || index - 1 + count > Count()) Raise(err::SubscriptOutOfRange);
+    auto first = items_.begin() + (index - 1);
+    std::vector<T> out(std::make_move_iterator(first), std::make_move_iterator(first + count));
+    items_.erase(first, first + count);
+    if (!keys_.empty()) {
+      auto kf = keys_.begin() + std::min<std::ptrdiff_t>(index - 1, static_cast<std::ptrdiff_t>(keys_.size()));
+      auto kl = keys_.begin() + std::min<std::ptrdiff_t>(index - 1 + count, static_cast<std::ptrdiff_t>(keys_.size()));
+      keys_.erase(kf, kl);
+    }
+    return out;
+  }
+  std::vector<T> TakeAll() {
+    keys_.clear();
+    std::vector<T> out;
+    out.swap(items_);
+    return out;
+  }
+  void InsertRange(int32_t before, std::vector<T> run) {
+    if (before < 1 || before > Count() + 1) Raise(err::SubscriptOutOfRange);
+    if (!keys_.empty()) {
+      if (keys_.size() < items_.size()) keys_.resize(items_.size());
+      keys_.insert(keys_.begin() + (before - 1), run.size(), std::string());
+    }
+    items_.insert(items_.begin() + (before - 1), std::make_move_iterator(run.begin()),
+                  std::make_move_iterator(run.end()));
+  }
+  void AppendRange(std::vector<T> run) { InsertRange(Count() + 1, std::move(run)); }
+
+  iterator begin() { return items_.begin(); }
+  iterator end() { return items_.end(); }
+  const_iterator begin() const { return items_.begin(); }
+  const_iterator end() const { return items_.end(); }
+  // The items in order, for algorithms that work on the whole list at once.
+  std::vector<T>& Items() {
+    keys_.clear();
+    return items_;
+  }
+  const std::vector<T>& Items() const { return items_; }
+
+ private:
+  size_t CheckedIndex(int32_t index) const {
+    if (index < 1 || index > Count()) Raise(err::SubscriptOutOfRange);
+    return static_cast<size_t>(index - 1);
+  }
+  int32_t FindKey(std::string_view key) const {
+    for (size_t i = 0; i < keys_.size(); ++i)
+      if (!keys_[i].empty() && EqualsNoCase(keys_[i], key)) return static_cast<int32_t>(i);
+    return -1;
+  }
+  size_t KeyIndex(std::string_view key) const {
+    int32_t i = FindKey(key);
+    if (i < 0) Raise(err::InvalidCall);
+    return static_cast<size_t>(i);
+  }
+
+  std::vector<T> items_;
+  std::vector<std::string> keys_;  // empty while no item has a key
+};
+
+}  // namespace rt

@@ -1,0 +1,8 @@
+#include "rt/arith.h"
+
+namespace rt {
+
+void RaiseOverflow() { Raise(err::Overflow); }
+void RaiseDivisionByZero() { Raise(err::DivisionByZero); }
+
+}  // namespace rt
