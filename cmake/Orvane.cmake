@@ -21,7 +21,7 @@ function(orvane_tests name)
   if(ARG_QT)
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPENDS} forms_testmain GTest::gtest GTest::gmock)
   else()
-    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPENDS} rt_testsupport GTest::gtest GTest::gmock)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPENDS} rt_testmain GTest::gtest GTest::gmock)
   endif()
   gtest_discover_tests(${name}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -29,10 +29,3 @@ void BeforeEachTest(std::function<void()> f) { Hooks().push_back(std::move(f)); 
 
 }  // namespace rt::testing
 
-#ifndef ORVANE_NO_TEST_MAIN
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  rt::testing::InstallTestListener();
-  return RUN_ALL_TESTS();
-}
-#endif
