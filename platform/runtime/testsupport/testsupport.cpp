@@ -29,3 +29,47 @@ void BeforeEachTest(std::function<void()> f) { Hooks().push_back(std::move(f)); 
 
 }  // namespace rt::testing
 
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "rt/file.h"
+
+namespace rt::testing {
+
+TempStartFolder::TempStartFolder() {
+  std::random_device rd;
+  previous_ = rt::StartFolder();
+  path_ = std::filesystem::temp_directory_path() / ("orvane-test-" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(path_);
+  rt::SetStartFolder(path_);
+}
+
+TempStartFolder::~TempStartFolder() {
+  rt::CloseAll();
+  rt::SetStartFolder(previous_);
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path TempStartFolder::MakeFolder(const std::string& relative) const {
+  auto p = path_ / relative;
+  std::filesystem::create_directories(p);
+  return p;
+}
+
+void TempStartFolder::WriteFile(const std::string& relative, const std::string& bytes) const {
+  auto p = path_ / relative;
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string TempStartFolder::ReadFile(const std::string& relative) const {
+  std::ifstream in(path_ / relative, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace rt::testing

@@ -6,6 +6,7 @@
 #include "rt/date.h"
 #include "rt/error.h"
 #include "rt/event.h"
+#include "rt/file.h"
 #include "rt/format.h"
 #include "rt/pump.h"
 #include "rt/random.h"

@@ -1,0 +1,456 @@
+#include "rt/file.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <system_error>
+
+#include "rt/error.h"
+#include "rt/format.h"
+#include "rt/state.h"
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+// ============================================================ paths
+
+namespace {
+
+struct PathState {
+  fs::path start;
+  fs::path current;
+  bool set = false;
+};
+
+PathState& Paths() {
+  static PathState* p = new PathState();
+  if (!p->set) {
+    std::error_code ec;
+    p->start = fs::current_path(ec);
+    p->current = p->start;
+    p->set = true;
+  }
+  return *p;
+}
+
+// Finds `name` in `folder`: the exact name when it exists, else the first entry whose
+// name matches regardless of case.
+fs::path MatchComponent(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  fs::path exact = folder / name;
+  if (fs::exists(exact, ec)) return exact;
+  if (fs::is_directory(folder, ec)) {
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+      if (EqualsNoCase(entry.path().filename().string(), name)) return entry.path();
+    }
+  }
+  return exact;
+}
+
+}  // namespace
+
+fs::path StartFolder() { return Paths().start; }
+
+void SetStartFolder(const fs::path& folder) {
+  auto& p = Paths();
+  p.start = fs::absolute(folder);
+  p.current = p.start;
+}
+
+fs::path CurDir() { return Paths().current; }
+
+void ChDir(std::string_view path) {
+  fs::path target = ResolvePath(path);
+  std::error_code ec;
+  if (!fs::is_directory(target, ec)) Raise(err::PathNotFound);
+  Paths().current = target.lexically_normal();
+}
+
+fs::path ResolvePath(std::string_view path) {
+  std::string p(path);
+  std::replace(p.begin(), p.end(), '\\', '/');
+  // A drive letter names the one disk we have: "C:/x" is "/x" under the start folder,
+  // "C:x" is relative to the current folder.
+  bool rooted = false, hostRooted = false;
+  if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':') p.erase(0, 2);
+  if (!p.empty() && p[0] == '/') {
+    // A host path (a temporary folder, a file a user picked, the current folder read
+    // back) starts with a folder that exists at the host's root; anything else rooted
+    // ("\DeckShoe") is taken from the start folder.
+    std::error_code ec;
+    fs::path host(p);
+    auto it = host.begin();
+    ++it;  // past the root
+    if (it != host.end() && fs::is_directory(fs::path("/") / *it, ec)) hostRooted = true;
+    else rooted = true;
+  }
+  fs::path base = hostRooted ? fs::path("/") : rooted ? StartFolder() : CurDir();
+  fs::path result = base;
+  fs::path rel(p);
+  for (const auto& part : rel) {
+    std::string s = part.string();
+    if (s.empty() || s == "/" || s == ".") continue;
+    if (s == "..") {
+      result = result.parent_path();
+      continue;
+    }
+    result = MatchComponent(result, s);
+  }
+  return result.lexically_normal();
+}
+
+bool FileExists(std::string_view path) {
+  std::error_code ec;
+  return fs::is_regular_file(ResolvePath(path), ec);
+}
+
+bool FolderExists(std::string_view path) {
+  std::error_code ec;
+  return fs::is_directory(ResolvePath(path), ec);
+}
+
+void Kill(std::string_view path) {
+  fs::path p = ResolvePath(path);
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) Raise(err::FileNotFound);
+  if (!fs::remove(p, ec)) Raise(err::PathFileAccessError);
+}
+
+void MkDir(std::string_view path) {
+  fs::path p = ResolvePath(path);
+  std::error_code ec;
+  if (fs::exists(p, ec)) Raise(err::PathFileAccessError);
+  if (!fs::is_directory(p.parent_path(), ec)) Raise(err::PathNotFound);
+  if (!fs::create_directory(p, ec)) Raise(err::PathFileAccessError);
+}
+
+int64_t FileLen(std::string_view path) {
+  fs::path p = ResolvePath(path);
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) Raise(err::FileNotFound);
+  return static_cast<int64_t>(fs::file_size(p, ec));
+}
+
+// ============================================================ channels
+
+namespace {
+
+constexpr int16_t kMaxChannel = 511;
+
+struct Channel {
+  std::FILE* file = nullptr;
+  fs::path path;
+  OpenMode mode = OpenMode::Binary;
+  OpenAccess access = OpenAccess::ReadWrite;
+  int32_t recordLength = 0;
+  int64_t pos = 0;  // 0-based byte offset of the next read or write
+};
+
+struct ChannelTable {
+  std::map<int16_t, Channel> open;
+  std::set<int16_t> fixed;
+};
+
+void CloseChannel(Channel& c) {
+  if (c.file) std::fclose(c.file);
+  c.file = nullptr;
+}
+
+ChannelTable& Table() {
+  static ChannelTable* t = [] {
+    auto* table = new ChannelTable();
+    // Numbers that the libraries open as fixed channels.
+    for (int16_t n : {1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 15, 16, 103, 111, 131}) table->fixed.insert(n);
+    RegisterProcessReset([table] {
+      for (auto& [n, c] : table->open) CloseChannel(c);
+      table->open.clear();
+    });
+    return table;
+  }();
+  return *t;
+}
+
+Channel& Get(int16_t channel) {
+  auto& t = Table();
+  auto it = t.open.find(channel);
+  if (it == t.open.end()) Raise(err::BadFileNameOrNumber);
+  return it->second;
+}
+
+bool IsText(OpenMode m) { return m == OpenMode::Input || m == OpenMode::Output || m == OpenMode::Append; }
+
+int64_t RecordOffset(const Channel& c, int64_t at) {
+  if (at < 1) Raise(err::BadRecordNumber);
+  return c.mode == OpenMode::Random ? (at - 1) * c.recordLength : at - 1;
+}
+
+int64_t Length(const Channel& c) {
+  std::fflush(c.file);
+  std::error_code ec;
+  auto size = fs::file_size(c.path, ec);
+  return ec ? 0 : static_cast<int64_t>(size);
+}
+
+bool CanRead(const Channel& c) {
+  return c.access != OpenAccess::Write && c.mode != OpenMode::Output && c.mode != OpenMode::Append;
+}
+bool CanWrite(const Channel& c) { return c.access != OpenAccess::Read && c.mode != OpenMode::Input; }
+
+}  // namespace
+
+void ReserveFixedChannel(int16_t channel) { Table().fixed.insert(channel); }
+
+int16_t FreeFile() {
+  auto& t = Table();
+  for (int16_t n = 1; n <= 255; ++n)
+    if (!t.open.count(n) && !t.fixed.count(n)) return n;
+  Raise(err::TooManyFiles);
+}
+
+void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess access, int32_t recordLength) {
+  if (channel < 1 || channel > kMaxChannel) Raise(err::BadFileNameOrNumber);
+  auto& t = Table();
+  if (t.open.count(channel)) Raise(err::FileAlreadyOpen);
+  if (path.empty()) Raise(err::BadFileNameOrNumber);
+  fs::path p = ResolvePath(path);
+  std::error_code ec;
+  if (!fs::is_directory(p.parent_path(), ec)) Raise(err::PathNotFound);
+  if (fs::is_directory(p, ec)) Raise(err::PathFileAccessError);
+  if (mode == OpenMode::Random) {
+    if (recordLength == 0) recordLength = 128;
+    if (recordLength < 1 || recordLength > 32767) Raise(err::BadRecordLength);
+  }
+  bool exists = fs::exists(p, ec);
+  if (mode == OpenMode::Input) access = OpenAccess::Read;
+  if (mode == OpenMode::Output || mode == OpenMode::Append) access = OpenAccess::Write;
+
+  std::FILE* f = nullptr;
+  if (access == OpenAccess::Read) {
+    if (!exists) Raise(err::FileNotFound);
+    f = std::fopen(p.c_str(), "rb");
+  } else if (mode == OpenMode::Output) {
+    f = std::fopen(p.c_str(), "w+b");
+  } else {
+    // Read-write and write-only opens create a missing file and never truncate.
+    f = std::fopen(p.c_str(), exists ? "r+b" : "w+b");
+  }
+  if (!f) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+
+  Channel c;
+  c.file = f;
+  c.path = p;
+  c.mode = mode;
+  c.access = access;
+  c.recordLength = recordLength;
+  if (mode == OpenMode::Append) c.pos = Length(c);
+  t.open.emplace(channel, std::move(c));
+}
+
+void Close(int16_t channel) {
+  auto& t = Table();
+  auto it = t.open.find(channel);
+  if (it == t.open.end()) return;
+  CloseChannel(it->second);
+  t.open.erase(it);
+}
+
+void CloseAll() {
+  auto& t = Table();
+  for (auto& [n, c] : t.open) CloseChannel(c);
+  t.open.clear();
+}
+
+bool IsOpen(int16_t channel) { return Table().open.count(channel) != 0; }
+
+fs::path ChannelPath(int16_t channel) { return Get(channel).path; }
+
+int64_t Seek(int16_t channel) {
+  Channel& c = Get(channel);
+  if (c.mode == OpenMode::Random) return c.pos / c.recordLength + 1;
+  return c.pos + 1;
+}
+
+void Seek(int16_t channel, int64_t position) {
+  Channel& c = Get(channel);
+  c.pos = RecordOffset(c, position);
+}
+
+bool Eof(int16_t channel) {
+  Channel& c = Get(channel);
+  return c.pos >= Length(c);
+}
+
+int64_t Lof(int16_t channel) { return Length(Get(channel)); }
+
+void Put(int16_t channel, std::span<const uint8_t> bytes, std::optional<int64_t> at) {
+  Channel& c = Get(channel);
+  if (IsText(c.mode) || !CanWrite(c)) Raise(err::BadFileMode);
+  if (c.mode == OpenMode::Random && bytes.size() > static_cast<size_t>(c.recordLength)) Raise(err::BadRecordLength);
+  if (at) c.pos = RecordOffset(c, *at);
+  if (std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET) != 0) Raise(err::DeviceIOError);
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), c.file) != bytes.size()) Raise(err::DeviceIOError);
+  c.pos += static_cast<int64_t>(bytes.size());
+  // A random record always occupies its whole length.
+  if (c.mode == OpenMode::Random) {
+    int64_t rem = c.pos % c.recordLength;
+    if (rem) c.pos += c.recordLength - rem;
+  }
+}
+
+size_t Get(int16_t channel, std::span<uint8_t> bytes, std::optional<int64_t> at) {
+  Channel& c = Get(channel);
+  if (IsText(c.mode) || !CanRead(c)) Raise(err::BadFileMode);
+  if (c.mode == OpenMode::Random && bytes.size() > static_cast<size_t>(c.recordLength)) Raise(err::BadRecordLength);
+  if (at) c.pos = RecordOffset(c, *at);
+  std::fflush(c.file);
+  size_t got = 0;
+  if (std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET) == 0 && !bytes.empty())
+    got = std::fread(bytes.data(), 1, bytes.size(), c.file);
+  if (got < bytes.size()) std::memset(bytes.data() + got, 0, bytes.size() - got);
+  c.pos += static_cast<int64_t>(bytes.size());
+  if (c.mode == OpenMode::Random) {
+    int64_t rem = c.pos % c.recordLength;
+    if (rem) c.pos += c.recordLength - rem;
+  }
+  return got;
+}
+
+void GetExact(int16_t channel, std::span<uint8_t> bytes, std::optional<int64_t> at) {
+  Channel& c = Get(channel);
+  int64_t start = at ? RecordOffset(c, *at) : c.pos;
+  if (start + static_cast<int64_t>(bytes.size()) > Length(c)) Raise(err::InputPastEndOfFile);
+  Get(channel, bytes, at);
+}
+
+void Truncate(int16_t channel) {
+  Channel& c = Get(channel);
+  if (!CanWrite(c)) Raise(err::BadFileMode);
+  std::fflush(c.file);
+  if (::ftruncate(fileno(c.file), static_cast<off_t>(c.pos)) != 0) Raise(err::DeviceIOError);
+}
+
+void Flush(int16_t channel) { std::fflush(Get(channel).file); }
+
+std::string LineInput(int16_t channel) {
+  Channel& c = Get(channel);
+  if (c.mode != OpenMode::Input) Raise(err::BadFileMode);
+  if (c.pos >= Length(c)) Raise(err::InputPastEndOfFile);
+  std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET);
+  std::string line;
+  int ch;
+  while ((ch = std::fgetc(c.file)) != EOF) {
+    ++c.pos;
+    if (ch == '\n') break;
+    if (ch == '\r') {
+      int next = std::fgetc(c.file);
+      if (next == '\n') ++c.pos;
+      break;
+    }
+    line += static_cast<char>(ch);
+  }
+  return line;
+}
+
+void Print(int16_t channel, std::string_view text, bool newline) {
+  Channel& c = Get(channel);
+  if (c.mode != OpenMode::Output && c.mode != OpenMode::Append) Raise(err::BadFileMode);
+  std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET);
+  std::string out(text);
+  if (newline) out += "\r\n";
+  if (!out.empty() && std::fwrite(out.data(), 1, out.size(), c.file) != out.size()) Raise(err::DeviceIOError);
+  c.pos += static_cast<int64_t>(out.size());
+}
+
+// ============================================================ record codec
+
+namespace {
+template <class T>
+void PutLE(std::vector<uint8_t>& buf, T v) {
+  uint8_t b[sizeof(T)];
+  std::memcpy(b, &v, sizeof(T));  // the machines we build for are little-endian
+  buf.insert(buf.end(), b, b + sizeof(T));
+}
+}  // namespace
+
+RecordWriter& RecordWriter::I16(int16_t v) { return PutLE(buf_, v), *this; }
+RecordWriter& RecordWriter::I32(int32_t v) { return PutLE(buf_, v), *this; }
+RecordWriter& RecordWriter::U8(uint8_t v) { return buf_.push_back(v), *this; }
+RecordWriter& RecordWriter::F32(float v) { return PutLE(buf_, v), *this; }
+RecordWriter& RecordWriter::F64(double v) { return PutLE(buf_, v), *this; }
+RecordWriter& RecordWriter::Bool16(bool v) { return I16(v ? -1 : 0); }
+RecordWriter& RecordWriter::DateValue(Date v) { return F64(v.serial); }
+RecordWriter& RecordWriter::FixedString(std::string_view s, size_t length) {
+  for (size_t i = 0; i < length; ++i) buf_.push_back(i < s.size() ? static_cast<uint8_t>(s[i]) : ' ');
+  return *this;
+}
+RecordWriter& RecordWriter::LString(std::string_view s) {
+  if (s.size() > 0xFFFF) Raise(err::Overflow);
+  PutLE(buf_, static_cast<uint16_t>(s.size()));
+  buf_.insert(buf_.end(), s.begin(), s.end());
+  return *this;
+}
+RecordWriter& RecordWriter::Raw(std::span<const uint8_t> bytes) {
+  buf_.insert(buf_.end(), bytes.begin(), bytes.end());
+  return *this;
+}
+RecordWriter& RecordWriter::Zeros(size_t count) {
+  buf_.insert(buf_.end(), count, 0);
+  return *this;
+}
+
+const uint8_t* RecordReader::Take(size_t n) {
+  if (n > Remaining()) Raise(err::InputPastEndOfFile);
+  const uint8_t* p = bytes_.data() + pos_;
+  pos_ += n;
+  return p;
+}
+
+namespace {
+template <class T>
+T GetLE(const uint8_t* p) {
+  T v;
+  std::memcpy(&v, p, sizeof(T));
+  return v;
+}
+}  // namespace
+
+int16_t RecordReader::I16() { return GetLE<int16_t>(Take(2)); }
+int32_t RecordReader::I32() { return GetLE<int32_t>(Take(4)); }
+uint8_t RecordReader::U8() { return *Take(1); }
+float RecordReader::F32() { return GetLE<float>(Take(4)); }
+double RecordReader::F64() { return GetLE<double>(Take(8)); }
+bool RecordReader::Bool16() { return I16() != 0; }
+Date RecordReader::DateValue() { return Date{F64()}; }
+std::string RecordReader::FixedString(size_t length) {
+  const uint8_t* p = Take(length);
+  return std::string(reinterpret_cast<const char*>(p), length);
+}
+std::string RecordReader::LString() {
+  uint16_t n = GetLE<uint16_t>(Take(2));
+  const uint8_t* p = Take(n);
+  return std::string(reinterpret_cast<const char*>(p), n);
+}
+void RecordReader::Skip(size_t count) { Take(count); }
+
+std::string GetLString(int16_t channel) {
+  uint8_t len[2];
+  GetExact(channel, len);
+  uint16_t n = GetLE<uint16_t>(len);
+  std::string s(n, '\0');
+  GetExact(channel, std::span<uint8_t>(reinterpret_cast<uint8_t*>(s.data()), n));
+  return s;
+}
+
+void PutLString(int16_t channel, std::string_view s) {
+  RecordWriter w;
+  w.LString(s);
+  Put(channel, w.Bytes());
+}
+
+}  // namespace rt

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "rt/error.h"
+#include "rt/file.h"
+#include "testsupport.h"
+
+using namespace rt;
+
+namespace {
+
+int32_t ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+
+class FileChannels : public ::testing::Test {
+ protected:
+  rt::testing::TempStartFolder start;
+};
+
+TEST_F(FileChannels, FreeNumbersSkipOpenAndFixedChannels) {
+  int16_t a = FreeFile();
+  EXPECT_EQ(a, 4);  // 1, 2 and 3 are fixed channels of the libraries
+  Open("a.bin", a, OpenMode::Binary);
+  EXPECT_EQ(FreeFile(), 8);
+  ReserveFixedChannel(8);
+  EXPECT_EQ(FreeFile(), 12);
+  EXPECT_EQ(ErrorOf([&] { Open("b.bin", a, OpenMode::Binary); }), 55);
+  EXPECT_EQ(ErrorOf([] { Open("b.bin", 0, OpenMode::Binary); }), 52);
+  Close(a);
+  Close(a);  // closing a closed channel is harmless
+  EXPECT_EQ(ErrorOf([&] { Lof(a); }), 52);
+}
+
+TEST_F(FileChannels, BinaryReadWriteCreatesAndNeverTruncates) {
+  start.WriteFile("keep.bin", "ABCDEFGH");
+  Open("keep.bin", 4, OpenMode::Binary);
+  EXPECT_EQ(Lof(4), 8);
+  Put(4, Bytes("xy"), 3);
+  EXPECT_EQ(Seek(4), 5);
+  uint8_t buf[3];
+  Get(4, buf);
+  EXPECT_EQ(std::string(buf, buf + 3), "EFG");
+  EXPECT_FALSE(Eof(4));
+  Get(4, std::span<uint8_t>(buf, 1));
+  EXPECT_TRUE(Eof(4));
+  // A get past the end reads zeros; the exact get refuses with 62.
+  buf[0] = 'q';
+  EXPECT_EQ(Get(4, std::span<uint8_t>(buf, 2)), 0u);
+  EXPECT_EQ(buf[0], 0);
+  EXPECT_EQ(ErrorOf([&] { GetExact(4, std::span<uint8_t>(buf, 2), 8); }), 62);
+  Close(4);
+  EXPECT_EQ(start.ReadFile("keep.bin"), "ABxyEFGH");
+
+  Open("new.bin", 4, OpenMode::Binary);
+  EXPECT_TRUE(Eof(4));
+  EXPECT_EQ(Lof(4), 0);
+  Put(4, Bytes("12345"));
+  Seek(4, 3);
+  Truncate(4);
+  Close(4);
+  EXPECT_EQ(start.ReadFile("new.bin"), "12");
+}
+
+TEST_F(FileChannels, ReadOnlyAndMissingPaths) {
+  EXPECT_EQ(ErrorOf([] { Open("missing.bin", 4, OpenMode::Binary, OpenAccess::Read); }), 53);
+  EXPECT_FALSE(FileExists("missing.bin"));
+  EXPECT_EQ(ErrorOf([] { Open("NoFolder\\x.bin", 4, OpenMode::Binary); }), 76);
+  EXPECT_FALSE(IsOpen(4));
+  start.WriteFile("ro.bin", "abc");
+  Open("ro.bin", 4, OpenMode::Binary, OpenAccess::Read);
+  EXPECT_EQ(ErrorOf([] { Put(4, Bytes("z")); }), 54);
+}
+
+TEST_F(FileChannels, RandomAccessRecords) {
+  Open("recs.dat", 5, OpenMode::Random, OpenAccess::ReadWrite, 4);
+  Put(5, Bytes("r3r3"), 3);
+  Put(5, Bytes("r1"), 1);
+  EXPECT_EQ(Seek(5), 2);
+  EXPECT_EQ(Lof(5), 12);
+  uint8_t rec[4];
+  Get(5, rec, 3);
+  EXPECT_EQ(std::string(rec, rec + 4), "r3r3");
+  EXPECT_EQ(ErrorOf([&] { Put(5, Bytes("toolong")); }), 59);
+  EXPECT_EQ(ErrorOf([&] { Seek(5, 0); }), 63);
+}
+
+TEST_F(FileChannels, TextLines) {
+  Open("t.txt", 6, OpenMode::Output);
+  Print(6, "first");
+  Print(6, "sec", false);
+  Print(6, "ond");
+  Close(6);
+  EXPECT_EQ(start.ReadFile("t.txt"), "first\r\nsecond\r\n");
+  Open("t.txt", 6, OpenMode::Append);
+  Print(6, "third");
+  Close(6);
+  Open("t.txt", 6, OpenMode::Input);
+  EXPECT_EQ(LineInput(6), "first");
+  EXPECT_EQ(LineInput(6), "second");
+  EXPECT_EQ(LineInput(6), "third");
+  EXPECT_TRUE(Eof(6));
+  EXPECT_EQ(ErrorOf([] { LineInput(6); }), 62);
+}
+
+TEST_F(FileChannels, PathsMapBackslashesAndIgnoreCase) {
+  start.WriteFile("DeckShoe/UserShoe.SHO", "x");
+  EXPECT_TRUE(FileExists("deckshoe\\usershoe.sho"));
+  EXPECT_TRUE(FileExists("\\DECKSHOE\\UserShoe.sho"));
+  EXPECT_TRUE(FileExists("C:\\DeckShoe\\UserShoe.SHO"));
+  ChDir("deckSHOE");
+  EXPECT_EQ(CurDir(), start.Path() / "DeckShoe");
+  EXPECT_TRUE(FileExists("UserShoe.SHO"));
+  EXPECT_TRUE(FileExists((start.Path() / "DeckShoe" / "USERSHOE.SHO").string()));
+  EXPECT_EQ(ErrorOf([] { ChDir("Nowhere"); }), 76);
+  ChDir("..");
+  EXPECT_EQ(CurDir(), start.Path());
+  MkDir("Stuff");
+  EXPECT_TRUE(FolderExists("STUFF"));
+  EXPECT_EQ(ErrorOf([] { MkDir("stuff"); }), 75);
+  EXPECT_EQ(FileLen("deckshoe\\usershoe.sho"), 1);
+  Kill("DeckShoe\\UserShoe.SHO");
+  EXPECT_EQ(ErrorOf([] { Kill("DeckShoe\\UserShoe.SHO"); }), 53);
+}
+
+TEST(RecordCodec, LittleEndianFieldsInOrder) {
+  RecordWriter w;
+  w.I16(413).I32(-2).Bool16(true).FixedString("ab", 4).LString("xyz").F32(1.5f).F64(2.0).U8(7);
+  const auto& b = w.Bytes();
+  ASSERT_EQ(w.Size(), 2u + 4 + 2 + 4 + 5 + 4 + 8 + 1);
+  EXPECT_EQ(b[0], 0x9D);  // 413 = 0x019D
+  EXPECT_EQ(b[1], 0x01);
+  EXPECT_EQ(b[2], 0xFE);
+  EXPECT_EQ(b[6], 0xFF);  // -1 as a 16-bit true
+  EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 12), "ab  ");
+  EXPECT_EQ(b[12], 3);
+  EXPECT_EQ(b[13], 0);
+  RecordReader r(b);
+  EXPECT_EQ(r.I16(), 413);
+  EXPECT_EQ(r.I32(), -2);
+  EXPECT_TRUE(r.Bool16());
+  EXPECT_EQ(r.FixedString(4), "ab  ");
+  EXPECT_EQ(r.LString(), "xyz");
+  EXPECT_EQ(r.F32(), 1.5f);
+  EXPECT_EQ(r.F64(), 2.0);
+  EXPECT_EQ(r.U8(), 7);
+  EXPECT_EQ(r.Remaining(), 0u);
+  EXPECT_EQ(ErrorOf([&] { r.I16(); }), 62);
+  // A length prefix that claims more than the record holds is refused, not read.
+  std::vector<uint8_t> bad = {0xFF, 0x7F, 'a'};
+  RecordReader rb(bad);
+  EXPECT_EQ(ErrorOf([&] { rb.LString(); }), 62);
+}
+
+TEST_F(FileChannels, LengthPrefixedStringsOnAChannel) {
+  Open("s.bin", 4, OpenMode::Binary);
+  PutLString(4, "hello");
+  Seek(4, 1);
+  EXPECT_EQ(GetLString(4), "hello");
+  Seek(4, 1);
+  Put(4, std::vector<uint8_t>{50, 0});
+  Seek(4, 1);
+  EXPECT_EQ(ErrorOf([] { GetLString(4); }), 62);
+}
+
+}  // namespace
