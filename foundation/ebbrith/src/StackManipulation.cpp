@@ -13,6 +13,7 @@ namespace {
 
 template <class T>
 struct Stack {
+  explicit Stack(const char* n) : name(n) {}
   const char* name;
   std::deque<T> slots;  // slot 0 is never written by a push
   int32_t top = 0;
