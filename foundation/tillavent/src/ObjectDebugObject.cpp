@@ -1,0 +1,33 @@
+#include "tillavent/ObjectDebugObject.h"
+
+#include "forms/messagebox.h"
+
+namespace tillavent {
+
+namespace {
+void Show(const std::string& text, const std::string& title) {
+  forms::MsgBox(text, forms::MsgButtons::OKOnly, forms::MsgIcon::Information, title);
+}
+}  // namespace
+
+ObjectDebugObject::~ObjectDebugObject() {
+  objectTitle_.clear();
+  initMessage_.clear();
+  terminateMessage_.clear();
+}
+
+void ObjectDebugObject::DisplayAnInitMessage() { Show(InitMessage(), ObjectTitle()); }
+
+void ObjectDebugObject::DisplayAnInitMessage(const rt::Variant& MessageText) {
+  initMessage_ = MessageText.ToText();
+  DisplayAnInitMessage();
+}
+
+void ObjectDebugObject::DisplayATerminateMessage() { Show(TerminateMessage(), ObjectTitle()); }
+
+void ObjectDebugObject::DisplayATerminateMessage(const rt::Variant& MessageText) {
+  terminateMessage_ = MessageText.ToText();
+  DisplayATerminateMessage();
+}
+
+}  // namespace tillavent
