@@ -1,0 +1,64 @@
+#pragma once
+// The .Cards card file: a short header and then the cards' records from the top. The file
+// is the shared card file; the caller opens and closes it around a load or save.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ulvarine/BunchOfCardsHolder.h"
+
+namespace ulvarine {
+
+// The system-wide file stamp at the start of the system's files.
+inline constexpr int32_t kOrvaneFileStamp = 21692169;
+
+enum class CardsFileGoodies : int32_t { CardsFileStampID2004 = 692169, CardsFileStampID = 69216921 };
+
+enum class CardsFilePossibilities : int32_t {
+  CardsFileCardsAreCards = 0,
+  CardsFileCardsAreInDecks = 1,
+  CardsFileCardsAreInShoes = 2,
+};
+
+struct CardsFileIDBlock {
+  int32_t OrvaneFileStamp = 0;
+  int32_t CardsFileStamp = 0;
+  bool operator==(const CardsFileIDBlock&) const = default;
+};
+
+struct CardsFileHeaderBlock {
+  CardsFileIDBlock ID;
+  std::string CardsFileDescriptor;
+  int16_t NumberOfCardsInFile = 0;
+  bool operator==(const CardsFileHeaderBlock&) const = default;
+};
+
+void WriteCardsFileHeader(rt::RecordWriter& out, const CardsFileHeaderBlock& h);
+// Bytes that end inside the header raise 62.
+CardsFileHeaderBlock ReadCardsFileHeader(rt::RecordReader& in);
+
+class aCardsFile final : public BunchOfCardsHolder {
+ public:
+  aCardsFile();
+
+  // Reads the header from the start of the shared card file, then the cards that follow.
+  void LoadYourSelf() override;
+  // Writes the header and every card from the start of the shared card file, and cuts the
+  // file after the last record.
+  void SaveYourSelf() override;
+
+  std::shared_ptr<aBunchOfCards> GimmeSomeCards() const { return HeldCards(); }
+  std::shared_ptr<aBunchOfCards> GimmeTheCards() const { return HeldCards(); }
+  // Removes every card of rank 10; the others keep their order.
+  void MakeTheseCardsSpanish();
+  // 132-byte card records from the shared card file's current position, no header.
+  void ReadYourCards() { Held().LoadYourSelf(); }
+  std::string StarDotCards() const { return "*.Cards"; }
+
+ private:
+  std::shared_ptr<BunchOfCards> cards_;
+  CardsFileHeaderBlock header_;
+  std::shared_ptr<playCard> currentCard_;
+};
+
+}  // namespace ulvarine

@@ -1,0 +1,108 @@
+#include "ulvarine/aCardsFile.h"
+
+#include <optional>
+#include <vector>
+
+#include "harrowel/IntegerData.h"
+
+#include "rt/error.h"
+#include "ulvarine/CardPersistence.h"
+
+namespace ulvarine {
+
+namespace {
+
+constexpr char kDescriptor[] = "a .Cards File";
+// Both stamps and the descriptor's length come before the descriptor.
+constexpr int64_t kHeaderStart = 4 + 4 + 2;
+
+// Reads the header at the start of the shared file. A file that ends inside the header,
+// its descriptor included, has none.
+std::optional<CardsFileHeaderBlock> ReadHeaderOfSharedFile() {
+  SharedCardFileSeek(1);
+  const int64_t length = SharedCardFileRemaining();
+  if (length < kHeaderStart) return std::nullopt;
+  std::vector<uint8_t> bytes(kHeaderStart);
+  SharedCardFileGet(bytes);
+  rt::RecordReader start(bytes);
+  start.Skip(8);
+  const int64_t descriptorLength = static_cast<uint16_t>(start.I16());
+  const int64_t headerLength = kHeaderStart + descriptorLength + 2;
+  if (headerLength > length) return std::nullopt;
+  bytes.resize(static_cast<size_t>(headerLength));
+  SharedCardFileGet(std::span<uint8_t>(bytes).subspan(kHeaderStart));
+  rt::RecordReader in(bytes);
+  return ReadCardsFileHeader(in);
+}
+
+}  // namespace
+
+void WriteCardsFileHeader(rt::RecordWriter& out, const CardsFileHeaderBlock& h) {
+  out.I32(h.ID.OrvaneFileStamp).I32(h.ID.CardsFileStamp).LString(h.CardsFileDescriptor).I16(h.NumberOfCardsInFile);
+}
+
+CardsFileHeaderBlock ReadCardsFileHeader(rt::RecordReader& in) {
+  CardsFileHeaderBlock h;
+  h.ID.OrvaneFileStamp = in.I32();
+  h.ID.CardsFileStamp = in.I32();
+  h.CardsFileDescriptor = in.LString();
+  h.NumberOfCardsInFile = in.I16();
+  return h;
+}
+
+aCardsFile::aCardsFile() : BunchOfCardsHolder(std::make_shared<BunchOfCards>()) {
+  cards_ = std::static_pointer_cast<BunchOfCards>(HeldCards());
+}
+
+void aCardsFile::LoadYourSelf() {
+  constexpr int32_t kNew = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
+  constexpr int32_t kOld = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID);
+  auto header = ReadHeaderOfSharedFile();
+  if (!header) {
+    // Too short to be a .Cards file: nothing to load.
+    SharedCardFileSeek(1);
+    return;
+  }
+  header_ = *header;
+  const int32_t stamp = header_.ID.CardsFileStamp;
+  // Not a .Cards header: the records, if any, start at the beginning of the file.
+  if (header_.ID.OrvaneFileStamp != kOrvaneFileStamp || (stamp != kOld && stamp != kNew)) SharedCardFileSeek(1);
+  if (stamp == kNew)
+    cards_->LoadYourSelf();
+  else if (stamp == kOld)
+    cards_->LoadYourOlderSelf();
+}
+
+void aCardsFile::SaveYourSelf() {
+  header_.ID.OrvaneFileStamp = kOrvaneFileStamp;
+  header_.ID.CardsFileStamp = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
+  header_.CardsFileDescriptor = kDescriptor;
+  header_.NumberOfCardsInFile = Held().NumberOfCards();
+  rt::RecordWriter out;
+  WriteCardsFileHeader(out, header_);
+  SharedCardFileSeek(1);
+  SharedCardFilePut(out.Bytes());
+  Held().SaveYourSelf();
+  // Records of a longer file saved here before would otherwise come back as cards.
+  SharedCardFileTruncate();
+}
+
+void aCardsFile::MakeTheseCardsSpanish() {
+  harrowel::IntegerData position;
+  position.Value(1);
+  int16_t n = Held().NumberOfCards();
+  while (position.Value() <= n) {
+    currentCard_ = Held().Item(position.Value());
+    if (!currentCard_) rt::Raise(rt::err::ObjectNotSet);
+    if (currentCard_->RawValue() % 100 == 10) {
+      // The next card moves into this place.
+      Held().Remove(position.Value());
+      n = Held().NumberOfCards();
+    } else {
+      position.Increment();
+    }
+  }
+  currentCard_.reset();
+}
+
+}  // namespace ulvarine

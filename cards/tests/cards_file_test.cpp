@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "rt/file.h"
+#include "test_support.h"
+#include "testsupport.h"
+
+using namespace ulvarine;
+using ulvarine::testing::Bunch;
+using ulvarine::testing::Card;
+using ulvarine::testing::ErrorOf;
+using ulvarine::testing::Raws;
+using V = std::vector<int16_t>;
+
+namespace {
+
+std::string Str(const rt::RecordWriter& w) { return std::string(w.Bytes().begin(), w.Bytes().end()); }
+
+std::string Header(int32_t first, int32_t second, const std::string& descriptor = "a .Cards File", int16_t count = 0) {
+  rt::RecordWriter w;
+  WriteCardsFileHeader(w, CardsFileHeaderBlock{{first, second}, descriptor, count});
+  return Str(w);
+}
+
+std::string Records(const V& raws) {
+  rt::RecordWriter w;
+  for (int16_t r : raws) WriteCardData(w, Card(r)->Data());
+  return Str(w);
+}
+
+std::string OldRecords(const V& raws) {
+  rt::RecordWriter w;
+  for (int16_t r : raws) {
+    CardData2003 d;
+    d.RawValue = r;
+    d.CardInPreviousShoe = static_cast<int16_t>(r + 1);
+    WriteCardData2003(w, d);
+  }
+  return Str(w);
+}
+
+V Range(int from, int to) {
+  V out;
+  for (int i = from; i <= to; ++i) out.push_back(static_cast<int16_t>(i));
+  return out;
+}
+
+class CardsFile : public ::testing::Test {
+ protected:
+  rt::testing::TempStartFolder start;
+  CardPersistence persistence;
+
+  // Loads a .Cards file into a new card file object.
+  std::shared_ptr<aCardsFile> Load(const std::string& name) {
+    auto file = std::make_shared<aCardsFile>();
+    persistence.UseThisBOCFileConditionally(name);
+    file->LoadYourSelf();
+    persistence.CloseTheABOCFile();
+    return file;
+  }
+  void Save(const std::string& name, aCardsFile& file) {
+    persistence.UseThisBOCFileConditionally(name);
+    file.SaveYourSelf();
+    persistence.CloseTheABOCFile();
+  }
+};
+
+TEST(CardsFileHeader, EncodedSizeAndRoundTrip) {
+  CardsFileHeaderBlock h{{kOrvaneFileStamp, 692169}, "a .Cards File", 52};
+  rt::RecordWriter w;
+  WriteCardsFileHeader(w, h);
+  EXPECT_EQ(w.Size(), 25u);
+  rt::RecordReader r(w.Bytes());
+  EXPECT_EQ(ReadCardsFileHeader(r), h);
+  rt::RecordReader cut(std::span<const uint8_t>(w.Bytes()).first(20));
+  EXPECT_EQ(ErrorOf([&] { ReadCardsFileHeader(cut); }), 62);
+}
+
+TEST_F(CardsFile, A52CardSaveHasTheHeaderBytesAndReloadsTheSameCards) {
+  aDeckOfCards deck;
+  aCardsFile file;
+  file.HereAreSomeCards(deck.ManufactureTheCardDeck(TypeOfCardDeck::Standard52CardDeck,
+                                                    BoxCardOrderPossibilities::KA_AK_KA_AK));
+  int16_t n = 0;
+  for (const auto& c : file.NewEnum()) {
+    c->CardInShoe(++n);
+    c->CardInPreviousShoe(25, static_cast<int16_t>(n * 3));
+  }
+  Save("deck.Cards", file);
+
+  std::string bytes = start.ReadFile("deck.Cards");
+  ASSERT_EQ(bytes.size(), 6889u);
+  const uint8_t head[] = {0x09, 0xFF, 0x4A, 0x01, 0xC9, 0x8F, 0x0A, 0x00, 0x0D, 0x00};
+  EXPECT_EQ(bytes.substr(0, 10), std::string(head, head + 10));
+  EXPECT_EQ(bytes.substr(10, 13), "a .Cards File");
+  EXPECT_EQ(static_cast<uint8_t>(bytes[23]), 0x34);
+  EXPECT_EQ(static_cast<uint8_t>(bytes[24]), 0x00);
+  rt::RecordWriter top;
+  WriteCardData(top, file.Item(1)->Data());
+  EXPECT_EQ(bytes.substr(25, 132), Str(top));  // the first card follows the header
+
+  auto again = Load("deck.Cards");
+  ASSERT_EQ(again->NumberOfCards(), 52);
+  for (int16_t i = 1; i <= 52; ++i) EXPECT_EQ(again->Item(i)->Data(), file.Item(i)->Data()) << i;
+}
+
+TEST_F(CardsFile, SavingFewerCardsOverALongerFileLeavesNoOldCards) {
+  aCardsFile twenty;
+  twenty.HereAreSomeCards(Bunch(Range(101, 113)));
+  twenty.HereAreSomeCards(Bunch(Range(201, 207)));
+  Save("shoe.Cards", twenty);
+  aCardsFile ten;
+  ten.HereAreSomeCards(Bunch(Range(301, 310)));
+  Save("shoe.Cards", ten);
+  EXPECT_EQ(start.ReadFile("shoe.Cards").size(), 25u + 10 * 132);
+  EXPECT_EQ(Raws(*Load("shoe.Cards")), Range(301, 310));
+
+  aCardsFile none;
+  Save("shoe.Cards", none);
+  EXPECT_EQ(start.ReadFile("shoe.Cards").size(), 25u);
+  EXPECT_EQ(Load("shoe.Cards")->NumberOfCards(), 0);
+}
+
+TEST_F(CardsFile, AnOldFileLoadsItsShortRecords) {
+  start.WriteFile("old.Cards", Header(kOrvaneFileStamp, 69216921) + OldRecords({101, 0, 202, 303}));
+  auto file = Load("old.Cards");
+  ASSERT_EQ(Raws(*file), (V{101, 202, 303}));
+  EXPECT_EQ(file->Item(2)->CardInPreviousShoe(1), 203);
+  for (int16_t s = 2; s <= 25; ++s) EXPECT_EQ(file->Item(2)->CardInPreviousShoe(s), 0);
+}
+
+TEST_F(CardsFile, LoadKeeps416CardsAndIgnoresTheStoredCount) {
+  start.WriteFile("big.Cards", Header(kOrvaneFileStamp, 692169, "a .Cards File", 3) + Records(Range(1, 500)));
+  auto file = Load("big.Cards");
+  EXPECT_EQ(file->NumberOfCards(), 416);
+  EXPECT_EQ(file->Item(416)->RawValue(), 416);
+
+  start.WriteFile("three.Cards", Header(kOrvaneFileStamp, 692169, "x", 3) + Records({5, 6, 7, 8, 9}));
+  auto held = std::make_shared<aCardsFile>();
+  held->HereIsACard(Card(99));
+  persistence.UseThisBOCFileConditionally("three.Cards");
+  held->LoadYourSelf();
+  persistence.CloseTheABOCFile();
+  EXPECT_EQ(Raws(*held), (V{99, 5, 6, 7, 8, 9}));  // loaded cards follow those held
+}
+
+TEST_F(CardsFile, StampsDecideHowTheFileIsRead) {
+  // Wrong first stamp with the second stamp of current files: read as bare records from
+  // the start of the file. The first record's bytes 4..7 carry that stamp.
+  CardData first;
+  first.aCardExists = 1;
+  first.ActualValue = 2;
+  first.CardInDeck = static_cast<int16_t>(0x8FC9);
+  first.CardInPreviousShoe[0] = 0x000A;
+  first.RawValue = 111;
+  rt::RecordWriter w;
+  WriteCardData(w, first);
+  start.WriteFile("bare.Cards", Str(w) + Records({222, 333}));
+  EXPECT_EQ(Raws(*Load("bare.Cards")), (V{111, 222, 333}));
+
+  struct {
+    int32_t first, second;
+  } foreign[] = {{kOrvaneFileStamp, 12345}, {1, 2}, {0, 69216921 + 1}};
+  for (auto [a, b] : foreign) {
+    start.WriteFile("foreign.Cards", Header(a, b) + Records({101, 102}));
+    EXPECT_EQ(Load("foreign.Cards")->NumberOfCards(), 0) << a << " " << b;
+  }
+}
+
+// Files cut short anywhere, or with lengths that run past their end, load what they
+// hold whole and never read past the file.
+TEST_F(CardsFile, ShortAndDamagedFilesLoadCleanly) {
+  std::string good = Header(kOrvaneFileStamp, 692169, "a .Cards File", 2) + Records({101, 102});
+  for (size_t cut : {size_t{0}, size_t{5}, size_t{9}, size_t{12}, size_t{24}, size_t{25}, size_t{100}, size_t{157},
+                     size_t{200}, good.size()}) {
+    start.WriteFile("cut.Cards", good.substr(0, cut));
+    auto file = std::make_shared<aCardsFile>();
+    ASSERT_EQ(ErrorOf([&] { file = Load("cut.Cards"); }), 0) << cut;
+    size_t whole = cut < 25 ? 0 : (cut - 25) / 132;
+    EXPECT_EQ(file->NumberOfCards(), static_cast<int16_t>(whole)) << cut;
+  }
+  // A descriptor length beyond the end of the file.
+  std::string longName = good;
+  longName[8] = static_cast<char>(0xFF);
+  longName[9] = static_cast<char>(0xFF);
+  start.WriteFile("long.Cards", longName);
+  EXPECT_EQ(Load("long.Cards")->NumberOfCards(), 0);
+}
+
+TEST_F(CardsFile, LoadAndSaveNeedTheSharedFile) {
+  aCardsFile file;
+  EXPECT_EQ(ErrorOf([&] { file.LoadYourSelf(); }), 52);
+  EXPECT_EQ(ErrorOf([&] { file.SaveYourSelf(); }), 52);
+  EXPECT_EQ(ErrorOf([&] { file.ReadYourCards(); }), 52);
+}
+
+TEST_F(CardsFile, ReadYourCardsReadsBareRecordsAtThePosition) {
+  start.WriteFile("bare.bin", Records({101, 102}));
+  aCardsFile file;
+  persistence.UseThisBOCFileConditionally("bare.bin");
+  SharedCardFileSeek(133);
+  file.ReadYourCards();
+  EXPECT_EQ(Raws(file), (V{102}));
+}
+
+TEST(CardsFileCards, MakeTheseCardsSpanishRemovesEveryTen) {
+  aDeckOfCards deck;
+  aCardsFile file;
+  file.HereAreSomeCards(deck.ManufactureTheCardDeck(TypeOfCardDeck::Standard52CardDeck,
+                                                    BoxCardOrderPossibilities::AK_AK_KA_KA));
+  file.MakeTheseCardsSpanish();
+  EXPECT_EQ(file.NumberOfCards(), 48);
+  for (const auto& c : file.NewEnum()) EXPECT_NE(c->RawValue() % 100, 10);
+
+  struct Case {
+    V before, after;
+  } cases[] = {
+      {{101, 110, 210, 102, 310}, {101, 102}},  // neighbouring tens and a ten at the bottom
+      {{101, 102}, {101, 102}},
+      {{}, {}},
+      {{410}, {}},
+  };
+  for (const auto& c : cases) {
+    aCardsFile f;
+    f.HereAreSomeCards(Bunch(c.before));
+    f.MakeTheseCardsSpanish();
+    EXPECT_EQ(Raws(f), c.after);
+  }
+}
+
+TEST(CardsFileCards, OwnMembers) {
+  aCardsFile file;
+  EXPECT_EQ(file.StarDotCards(), "*.Cards");
+  EXPECT_EQ(file.GimmeSomeCards(), file.GimmeTheCards());
+  file.GimmeSomeCards()->HereIsACard(Card(101));
+  EXPECT_EQ(file.NumberOfCards(), 1);
+  auto list = file.GiveMeYourCardCollection();
+  EXPECT_EQ(list->Count(), 1);
+  EXPECT_EQ(file.NumberOfCards(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "rt/file.h"
+#include "test_support.h"
+#include "testsupport.h"
+
+using namespace ulvarine;
+using ulvarine::testing::Card;
+using ulvarine::testing::ErrorOf;
+
+namespace {
+
+class SharedCardFile : public ::testing::Test {
+ protected:
+  rt::testing::TempStartFolder start;
+  CardPersistence persistence;
+
+  // One saved card's record as file bytes.
+  std::string RecordOf(int16_t raw) {
+    rt::RecordWriter w;
+    WriteCardData(w, Card(raw)->Data());
+    return std::string(w.Bytes().begin(), w.Bytes().end());
+  }
+};
+
+TEST_F(SharedCardFile, NoChannelBeforeTheFirstOpenAndClosingThenIsHarmless) {
+  EXPECT_EQ(SharedCardFileChannel(), 0);
+  EXPECT_EQ(ErrorOf([&] { persistence.CloseTheABOCFile(); }), 0);
+  EXPECT_EQ(ErrorOf([] { SharedCardFileEOF(); }), 52);
+}
+
+TEST_F(SharedCardFile, ASecondOpenWithoutCloseKeepsTheFirstFile) {
+  start.WriteFile("first.bin", RecordOf(101));
+  persistence.UseThisBOCFileConditionally("first.bin");
+  int16_t channel = SharedCardFileChannel();
+  EXPECT_GT(channel, 0);
+  CardPersistence another;  // every object acts on the one library state
+  another.UseThisBOCFileConditionally("second.bin");
+  EXPECT_EQ(SharedCardFileChannel(), channel);
+  EXPECT_FALSE(rt::FileExists("second.bin"));
+  playCard c;
+  c.LoadYourSelf();
+  EXPECT_EQ(c.RawValue(), 101);
+}
+
+TEST_F(SharedCardFile, CloseThenOpenAnotherNameTakesANewChannel) {
+  start.WriteFile("first.bin", RecordOf(101));
+  start.WriteFile("second.bin", RecordOf(413));
+  persistence.UseThisBOCFileConditionally("first.bin");
+  int16_t first = SharedCardFileChannel();
+  // Another user takes the first channel number while the shared file is closed.
+  persistence.CloseTheABOCFile();
+  EXPECT_EQ(SharedCardFileChannel(), first);  // the number is kept after closing
+  playCard c;
+  EXPECT_EQ(ErrorOf([&] { c.LoadYourSelf(); }), 52);
+  EXPECT_EQ(c.RawValue(), 0);
+
+  rt::Open("other.bin", first, rt::OpenMode::Binary);
+  persistence.UseThisBOCFileConditionally("second.bin");
+  EXPECT_NE(SharedCardFileChannel(), first);
+  c.LoadYourSelf();
+  EXPECT_EQ(c.RawValue(), 413);
+}
+
+TEST_F(SharedCardFile, AMissingFileIsCreatedEmptyAndLoadsNoCards) {
+  persistence.UseThisBOCFileConditionally("new.bin");
+  EXPECT_TRUE(rt::FileExists("new.bin"));
+  EXPECT_TRUE(SharedCardFileEOF());
+  auto bunch = std::make_shared<BunchOfCards>();
+  bunch->LoadYourSelf();
+  EXPECT_EQ(bunch->NumberOfCards(), 0);
+}
+
+// A failed open must not leave the library believing a file is in use: the next open
+// works and loads from the file it names.
+TEST_F(SharedCardFile, AFailedOpenLeavesNoFileInUse) {
+  start.WriteFile("good.bin", RecordOf(312));
+  EXPECT_EQ(ErrorOf([&] { persistence.UseThisBOCFileConditionally("NoSuchFolder\\x.bin"); }), 76);
+  EXPECT_EQ(SharedCardFileChannel(), 0);
+  persistence.UseThisBOCFileConditionally("good.bin");
+  playCard c;
+  c.LoadYourSelf();
+  EXPECT_EQ(c.RawValue(), 312);
+}
+
+TEST_F(SharedCardFile, PathsUseBackslashesAndAnyCase) {
+  start.MakeFolder("DeckShoe");
+  start.WriteFile("DeckShoe/Shoe.bin", RecordOf(207));
+  persistence.UseThisBOCFileConditionally("deckshoe\\SHOE.BIN");
+  playCard c;
+  c.LoadYourSelf();
+  EXPECT_EQ(c.RawValue(), 207);
+}
+
+}  // namespace
