@@ -8,6 +8,7 @@
 #include "rt/event.h"
 #include "rt/file.h"
 #include "rt/format.h"
+#include "rt/picture.h"
 #include "rt/pump.h"
 #include "rt/random.h"
 #include "rt/state.h"
