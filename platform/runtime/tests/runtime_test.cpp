@@ -195,6 +195,8 @@ TEST(ArrayTest, BoundsPerDimension) {
   EXPECT_EQ(ErrorOf([&] { none.LBound(); }), 9);
   a.ReDimPreserve(1, 60);
   EXPECT_EQ(a(52), 7);
+  EXPECT_EQ(ErrorOf([&] { a.ReDimPreserve(5, 2); }), 9);
+  EXPECT_EQ(a(52), 7);  // a refused ReDim keeps the array as it was
 }
 
 TEST(Random, RangesAreInclusiveAndSeeded) {

@@ -35,6 +35,7 @@ class Array {
   }
   // Keeps the values of a one-dimensional array that stay within the new bounds.
   void ReDimPreserve(int32_t lower, int32_t upper) {
+    if (upper < lower - 1) Raise(err::SubscriptOutOfRange);  // before anything moves
     std::vector<T> old = std::move(data_);
     int32_t oldLower = dims_.empty() ? lower : dims_[0].lower;
     ReDim({{lower, upper}});
