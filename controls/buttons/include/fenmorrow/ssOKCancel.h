@@ -1,0 +1,54 @@
+#pragma once
+// An OK button above a Cancel button on a three-D panel: the standard way to confirm or
+// abandon a dialog. OK starts disabled; the host enables it with OKEnabled.
+#include <string>
+
+#include "forms/commandbutton.h"
+#include "forms/panel3d.h"
+#include "forms/usercontrol.h"
+
+namespace fenmorrow {
+
+class ssOKCancel : public forms::UserControl {
+  Q_OBJECT
+
+ public:
+  explicit ssOKCancel(QWidget* parent = nullptr);
+
+  std::string CancelToolTipText() const;
+  void CancelToolTipText(const std::string& v);
+  // Whether the Cancel button is the window's cancel button (Escape presses it).
+  bool Cancel() const;
+  void Cancel(bool v);
+  // Whether the OK button is the window's default button (Enter presses it).
+  bool Default() const;
+  void Default(bool v);
+  bool ItalicCancel() const;
+  void ItalicCancel(bool v);
+  bool ItalicOK() const;
+  void ItalicOK(bool v);
+  // Neither notified nor saved: every load starts with OK disabled.
+  bool OKEnabled() const;
+  void OKEnabled(bool v);
+  std::string OKToolTipText() const;
+  void OKToolTipText(const std::string& v);
+  // OK the default button and Cancel the cancel button, without notification.
+  void SetDefaultDefaults();
+
+  void ReadProperties(const forms::PropertyBag& PropBag) override;
+  void WriteProperties(forms::PropertyBag& PropBag) override;
+
+ signals:
+  void CancelWasClicked();
+  void OKWasClicked();
+
+ protected:
+  void KeyPress(int16_t& KeyAscii) override;
+
+ private:
+  forms::Panel3D* panelCmdOK_;
+  forms::CommandButton* cmdOK_;
+  forms::CommandButton* cmdCancel_;
+};
+
+}  // namespace fenmorrow

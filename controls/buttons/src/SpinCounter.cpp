@@ -1,0 +1,184 @@
+#include "fenmorrow/SpinCounter.h"
+
+#include "forms/extender.h"
+#include "forms/messagebox.h"
+#include "rt/error.h"
+#include "rt/format.h"
+
+namespace fenmorrow {
+
+namespace {
+constexpr int16_t kDesignWidth = 1500;
+constexpr int16_t kDefaultHeight = 360;
+constexpr uint32_t kWhite = 0x00FFFFFFu;
+}  // namespace
+
+SpinCounter::SpinCounter(QWidget* parent) : forms::UserControl(parent) {
+  ScaleMode(forms::ScaleUnits::Pixels);
+  resize(1500 / 15, 720 / 15);
+
+  labelCardsInStack_ = new forms::Label(this);
+  labelCardsInStack_->setObjectName("labelCardsInStack");
+  forms::MoveTwips(*labelCardsInStack_, 0, 0, 975, 360);
+  labelCardsInStack_->Caption("(###)");
+  labelCardsInStack_->BackColor(kWhite);
+  labelCardsInStack_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f, true, true));
+
+  SpinButton_ = new forms::SpinButton(this);
+  SpinButton_->setObjectName("SpinButton");
+  forms::MoveTwips(*SpinButton_, 991, 0, 495, 345);
+
+  connect(SpinButton_, &forms::SpinButton::SpinDown, this, &SpinCounter::SpinDown);
+  connect(SpinButton_, &forms::SpinButton::SpinUp, this, &SpinCounter::SpinUp);
+}
+
+void SpinCounter::AllowNegNumbers(bool v) {
+  allowNeg_ = v;
+  emit PropertyChanged("AllowNegNumbers");
+}
+
+void SpinCounter::ControlHandedness(SpinCounterPossibilities v) {
+  int32_t n = static_cast<int32_t>(v);
+  if (n < 1 || n > 4) {
+    forms::Beep();
+    return;
+  }
+  handedness_ = v;
+  emit PropertyChanged("ControlHandedness");
+  Arrange();
+}
+
+void SpinCounter::CounterValue(int16_t v) {
+  bool accepted = (v >= 0 && v <= maximumLimit_) || (v < 0 && allowNeg_);
+  if (!accepted) return;
+  counter_.Value(v);
+  Publish();
+}
+
+void SpinCounter::Font(std::shared_ptr<forms::StdFont> v) {
+  labelCardsInStack_->Font(std::move(v));
+  emit PropertyChanged("Font");
+}
+
+void SpinCounter::MaximumLimit(int16_t v) {
+  if (v < 1 || v > 999) return;
+  maximumLimit_ = v;
+  emit PropertyChanged("MaximumLimit");
+}
+
+void SpinCounter::ResetSizeToDefault() {
+  Height(kDefaultHeight);
+  Resize();
+}
+
+void SpinCounter::UseDefaultSize(bool v) {
+  if (v) ResetSizeToDefault();
+}
+
+void SpinCounter::ShowValue() {
+  labelCardsInStack_->Caption("(" + rt::Format(counter_.Value(), "000") + ")");
+}
+
+void SpinCounter::Publish() {
+  ShowValue();
+  emit PropertyChanged("CounterValue");
+  int16_t copy = counter_.Value();
+  emit CounterValueHasChanged(copy);
+}
+
+void SpinCounter::SpinDown() {
+  try {
+    if (numberWrap_) counter_.DecrementToUpperLimit(maximumLimit_);
+    else if (allowNeg_) counter_.Decrement();
+    else counter_.DecrementToZero();
+  } catch (const rt::RuntimeError&) {
+    // A step below -32768: the value stays, nothing is published, and the user hears it.
+    forms::Beep();
+    return;
+  }
+  Publish();
+}
+
+void SpinCounter::SpinUp() {
+  counter_.IncrementToLimit(maximumLimit_);
+  Publish();
+}
+
+void SpinCounter::ApplyAmbientColours() {
+  forms::AmbientProperties a = Ambient();
+  ForeColor(a.ForeColor);
+  BackColor(a.BackColor);
+}
+
+void SpinCounter::AmbientChanged(const std::string&) { ApplyAmbientColours(); }
+
+void SpinCounter::Resize() {
+  // Until saved properties have been loaded the forced width is 0; the design width
+  // stands in for it so a new counter does not collapse.
+  Width(forcedWidth_ > 0 ? forcedWidth_ : kDesignWidth);
+  int inner = static_cast<int>(ScaleHeight());
+  labelCardsInStack_->resize(labelCardsInStack_->width(), inner);
+  forms::Extender(*SpinButton_).Height(static_cast<float>(inner));
+}
+
+void SpinCounter::Arrange() {
+  forms::Extender label(*labelCardsInStack_);
+  forms::Extender spin(*SpinButton_);
+  int innerHeight = static_cast<int>(ScaleHeight());
+  switch (handedness_) {
+    case SpinCounterPossibilities::LeftHandSpinCounter:
+      label.Left(35);
+      label.Top(0);
+      spin.Move(0, 0, 33, spin.Height());
+      break;
+    case SpinCounterPossibilities::RighHandSpinCounter:
+      label.Left(0);
+      label.Top(0);
+      spin.Move(67, 0, 33, spin.Height());
+      break;
+    case SpinCounterPossibilities::TopMountSpinCounter: {
+      // The label in the upper half, the spin button in the lower, both as wide as the
+      // label: offsets that keep both inside the control, whatever its height.
+      int half = innerHeight / 2;
+      label.Move(0, 0, label.Width(), static_cast<float>(half));
+      spin.Move(0, static_cast<float>(half), label.Width(), static_cast<float>(innerHeight - half));
+      break;
+    }
+    case SpinCounterPossibilities::BottomMountSpinCounter: {
+      // The spin button in the upper half, the label in the lower.
+      int half = innerHeight / 2;
+      spin.Move(0, 0, label.Width(), static_cast<float>(half));
+      label.Move(0, static_cast<float>(half), label.Width(), static_cast<float>(innerHeight - half));
+      break;
+    }
+  }
+}
+
+void SpinCounter::InitProperties() {
+  MaximumLimit(999);
+  handedness_ = SpinCounterPossibilities::RighHandSpinCounter;
+  ApplyAmbientColours();
+}
+
+void SpinCounter::ReadProperties(const forms::PropertyBag& PropBag) {
+  counter_.Default(PropBag.ReadProperty("CounterValue", int16_t{0}).ToInteger());
+  AllowNegNumbers(PropBag.ReadProperty("AllowNegNumbers", false).ToBoolean());
+  maximumLimit_ = PropBag.ReadProperty("MaximumLimit", int16_t{999}).ToInteger();
+  Height(PropBag.ReadProperty("Height", int16_t{360}).ToSingle());
+  handedness_ = static_cast<SpinCounterPossibilities>(PropBag.ReadProperty("ControlHandedness", int32_t{2}).ToLong());
+  labelCardsInStack_->Font(forms::FontFromVariant(PropBag.ReadProperty("Font", forms::FontVariant(Ambient().Font))));
+  forcedWidth_ = kDesignWidth;
+  ApplyAmbientColours();
+  ShowValue();
+}
+
+void SpinCounter::WriteProperties(forms::PropertyBag& PropBag) {
+  PropBag.WriteProperty("Height", Height(), int16_t{360});
+  PropBag.WriteProperty("CounterValue", counter_.Value(), int16_t{0});
+  PropBag.WriteProperty("AllowNegNumbers", allowNeg_, false);
+  PropBag.WriteProperty("MaximumLimit", maximumLimit_, int16_t{999});
+  PropBag.WriteProperty("ControlHandedness", static_cast<int32_t>(handedness_), int32_t{2});
+  PropBag.WriteProperty("Font", forms::FontVariant(labelCardsInStack_->Font()), forms::FontVariant(Ambient().Font));
+}
+
+}  // namespace fenmorrow

@@ -1,0 +1,93 @@
+#include "fenmorrow/StartStopButtons.h"
+
+#include "forms/extender.h"
+
+namespace fenmorrow {
+
+namespace {
+
+forms::CommandButton* MakeButton(QWidget* panel, const char* name, const std::string& caption,
+                                 const std::string& toolTip) {
+  auto* b = new forms::CommandButton(panel);
+  b->setObjectName(name);
+  forms::MoveTwips(*b, 120, 120, 1000, 495);
+  b->Caption(caption);
+  b->ToolTipText(toolTip);
+  b->BackColor(0x00E0E0E0u);
+  b->Font(forms::StdFont::Create("Comic Sans MS", 12, true));
+  return b;
+}
+
+}  // namespace
+
+StartStopButtons::StartStopButtons(QWidget* parent) : forms::UserControl(parent) {
+  resize(2730 / 15, 975 / 15);
+  panelStartStop_ = new forms::Panel3D(this);
+  panelStartStop_->setObjectName("panelStartStop");
+  forms::MoveTwips(*panelStartStop_, 0, 0, 2730, 975);
+  panelStart_ = new forms::Panel3D(panelStartStop_);
+  panelStart_->setObjectName("panelStart");
+  forms::MoveTwips(*panelStart_, 120, 120, 1240, 735);
+  panelStop_ = new forms::Panel3D(panelStartStop_);
+  panelStop_->setObjectName("panelStop");
+  forms::MoveTwips(*panelStop_, 1360, 120, 1240, 735);
+
+  StartButton_ = MakeButton(panelStart_, "StartButton", "START", "Click Start to Begin Operation");
+  StopButton_ = MakeButton(panelStop_, "StopButton", "STOP", "Click Stop to End Operation");
+  StartButton_->Default(true);
+  setTabOrder(StartButton_, StopButton_);
+
+  connect(StartButton_, &forms::CommandButton::Click, this, &StartStopButtons::StartClicked);
+  connect(StopButton_, &forms::CommandButton::Click, this, &StartStopButtons::StopClicked);
+}
+
+void StartStopButtons::Reset() {
+  StopButton_->setEnabled(false);
+  StartButton_->setEnabled(true);
+  StartButton_->Default(true);
+}
+
+void StartStopButtons::SetupForStarting() { Reset(); }
+
+void StartStopButtons::StartClicked() {
+  StartButton_->setEnabled(false);
+  StopButton_->setEnabled(true);
+  StopButton_->Default(true);
+  emit StartButtonWasClicked();
+}
+
+void StartStopButtons::StopClicked() {
+  StopButton_->setEnabled(false);
+  StartButton_->setEnabled(true);
+  StartButton_->Default(true);
+  emit StopButtonWasClicked();
+}
+
+std::string StartStopButtons::StartButtonToolTip() const { return StartButton_->ToolTipText(); }
+void StartStopButtons::StartButtonToolTip(const std::string& v) {
+  startToolTip_ = v;
+  StartButton_->ToolTipText(v);
+  emit PropertyChanged("StartButtonToolTip");
+}
+
+std::string StartStopButtons::StopButtonToolTip() const { return StopButton_->ToolTipText(); }
+void StartStopButtons::StopButtonToolTip(const std::string& v) {
+  stopToolTip_ = v;
+  StopButton_->ToolTipText(v);
+  emit PropertyChanged("StopButtonToolTip");
+}
+
+void StartStopButtons::ReadProperties(const forms::PropertyBag& PropBag) {
+  stopToolTip_ = PropBag.ReadProperty("StopButtonToolTip", stopToolTip_).ToText();
+  startToolTip_ = PropBag.ReadProperty("StartButtonToolTip", startToolTip_).ToText();
+  StartButton_->ToolTipText(startToolTip_);
+  StopButton_->ToolTipText(stopToolTip_);
+  Reset();
+}
+
+void StartStopButtons::WriteProperties(forms::PropertyBag& PropBag) {
+  PropBag.WriteProperty("StartButtonToolTip", startToolTip_);
+  PropBag.WriteProperty("StopButtonToolTip", stopToolTip_);
+}
+
+}  // namespace fenmorrow

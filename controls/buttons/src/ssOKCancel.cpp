@@ -1,0 +1,113 @@
+#include "fenmorrow/ssOKCancel.h"
+
+#include "forms/extender.h"
+#include "forms/font.h"
+
+namespace fenmorrow {
+
+namespace {
+constexpr uint32_t kLightGrey = 0x00C0C0C0u;
+}
+
+ssOKCancel::ssOKCancel(QWidget* parent) : forms::UserControl(parent) {
+  resize(1455 / 15, 1695 / 15);
+
+  panelCmdOK_ = new forms::Panel3D(this);
+  panelCmdOK_->setObjectName("panelCmdOK");
+  forms::MoveTwips(*panelCmdOK_, 0, 0, 1455, 1695);
+
+  cmdOK_ = new forms::CommandButton(panelCmdOK_);
+  cmdOK_->setObjectName("cmdOK");
+  forms::MoveTwips(*cmdOK_, 240, 240, 975, 615);
+  cmdOK_->Caption("&OK");
+  cmdOK_->BackColor(kLightGrey);
+  cmdOK_->Font(forms::StdFont::Create("Comic Sans MS", 12));
+  cmdOK_->setEnabled(false);
+  cmdOK_->Default(true);
+
+  cmdCancel_ = new forms::CommandButton(panelCmdOK_);
+  cmdCancel_->setObjectName("cmdCancel");
+  forms::MoveTwips(*cmdCancel_, 240, 840, 975, 615);
+  cmdCancel_->Caption("&Cancel");
+  cmdCancel_->BackColor(kLightGrey);
+  cmdCancel_->Font(forms::StdFont::Create("Comic Sans MS", 12, false, true));
+  cmdCancel_->Cancel(true);
+  setTabOrder(cmdOK_, cmdCancel_);
+
+  // Made italic again when an instance is created, though the design has it so.
+  cmdCancel_->Font()->Italic(true);
+
+  // The click handling raises the event only; Enter and Escape delivered to the control
+  // itself run the same handling.
+  connect(cmdOK_, &forms::CommandButton::Click, this, &ssOKCancel::OKWasClicked);
+  connect(cmdCancel_, &forms::CommandButton::Click, this, &ssOKCancel::CancelWasClicked);
+}
+
+std::string ssOKCancel::CancelToolTipText() const { return cmdCancel_->ToolTipText(); }
+void ssOKCancel::CancelToolTipText(const std::string& v) {
+  cmdCancel_->ToolTipText(v);
+  emit PropertyChanged("CancelToolTipText");
+}
+
+bool ssOKCancel::Cancel() const { return cmdCancel_->Cancel(); }
+void ssOKCancel::Cancel(bool v) {
+  cmdCancel_->Cancel(v);
+  emit PropertyChanged("Cancel");
+}
+
+bool ssOKCancel::Default() const { return cmdOK_->Default(); }
+void ssOKCancel::Default(bool v) {
+  cmdOK_->Default(v);
+  emit PropertyChanged("Default");
+}
+
+bool ssOKCancel::ItalicCancel() const { return cmdCancel_->Font()->Italic(); }
+void ssOKCancel::ItalicCancel(bool v) {
+  cmdCancel_->Font()->Italic(v);
+  emit PropertyChanged("ItalicCancel");
+}
+
+bool ssOKCancel::ItalicOK() const { return cmdOK_->Font()->Italic(); }
+void ssOKCancel::ItalicOK(bool v) {
+  cmdOK_->Font()->Italic(v);
+  emit PropertyChanged("ItalicOK");
+}
+
+bool ssOKCancel::OKEnabled() const { return cmdOK_->isEnabled(); }
+void ssOKCancel::OKEnabled(bool v) { cmdOK_->setEnabled(v); }
+
+std::string ssOKCancel::OKToolTipText() const { return cmdOK_->ToolTipText(); }
+void ssOKCancel::OKToolTipText(const std::string& v) {
+  cmdOK_->ToolTipText(v);
+  emit PropertyChanged("OKToolTipText");
+}
+
+void ssOKCancel::SetDefaultDefaults() {
+  cmdOK_->Default(true);
+  cmdCancel_->Cancel(true);
+}
+
+void ssOKCancel::KeyPress(int16_t& KeyAscii) {
+  if (KeyAscii == 13) emit OKWasClicked();
+  else if (KeyAscii == 27) emit CancelWasClicked();
+}
+
+void ssOKCancel::ReadProperties(const forms::PropertyBag& PropBag) {
+  cmdOK_->Default(PropBag.ReadProperty("Default", true).ToBoolean());
+  cmdCancel_->Cancel(PropBag.ReadProperty("Cancel", true).ToBoolean());
+  cmdOK_->Font()->Italic(PropBag.ReadProperty("ItalicOK", true).ToBoolean());
+  cmdCancel_->Font()->Italic(PropBag.ReadProperty("ItalicCancel", true).ToBoolean());
+  cmdOK_->ToolTipText(PropBag.ReadProperty("OKToolTipText", "").ToText());
+  cmdCancel_->ToolTipText(PropBag.ReadProperty("CancelToolTipText", "").ToText());
+}
+
+void ssOKCancel::WriteProperties(forms::PropertyBag& PropBag) {
+  PropBag.WriteProperty("Default", cmdOK_->Default(), true);
+  PropBag.WriteProperty("Cancel", cmdCancel_->Cancel(), true);
+  PropBag.WriteProperty("ItalicOK", cmdOK_->Font()->Italic());
+  PropBag.WriteProperty("ItalicCancel", cmdCancel_->Font()->Italic());
+  PropBag.WriteProperty("OKToolTipText", cmdOK_->ToolTipText(), "");
+  PropBag.WriteProperty("CancelToolTipText", cmdCancel_->ToolTipText(), "");
+}
+
+}  // namespace fenmorrow

@@ -1,0 +1,88 @@
+#pragma once
+// A control array: controls of one name told apart by a 16-bit index. Indexes may have
+// gaps; naming an index that holds no element raises the run time's control-array error
+// (340). Each element knows its name and index (its extender's Name and Index). The
+// elements are widgets owned by their parent widget; the array only finds them.
+#include <QObject>
+#include <QVariant>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/extender.h"
+#include "forms/text.h"
+#include "rt/error.h"
+
+namespace forms {
+
+inline constexpr int32_t kControlArrayElementMissing = 340;
+[[noreturn]] void RaiseControlArrayElementMissing(int32_t index);
+
+template <class T>
+class ControlArray {
+ public:
+  explicit ControlArray(std::string name) : name_(std::move(name)) {}
+  ControlArray(const ControlArray&) = delete;
+  ControlArray& operator=(const ControlArray&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+  // Makes the widget element `index`. 360 when the index is taken already.
+  T* Add(int16_t index, T* element) {
+    if (elements_->count(index)) rt::Raise(360, "", "Object already loaded");
+    element->setObjectName(ToQString(name_));
+    element->setProperty(detail::kIndexProperty, QVariant(static_cast<int>(index)));
+    (*elements_)[index] = element;
+    // An element deleted by its parent leaves the array with it, also when the array
+    // itself has gone first.
+    std::weak_ptr<Map> weak = elements_;
+    QObject* key = element;
+    QObject::connect(element, &QObject::destroyed, [weak, index, key] {
+      if (auto map = weak.lock()) {
+        auto it = map->find(index);
+        if (it != map->end() && static_cast<QObject*>(it->second) == key) map->erase(it);
+      }
+    });
+    return element;
+  }
+  // Unloads element `index`: it is deleted. 340 when there is none.
+  void Remove(int32_t index) {
+    T* e = Item(index);
+    elements_->erase(static_cast<int16_t>(index));
+    delete e;
+  }
+
+  // Element `index`; 340 when there is none (also for an index beyond 16 bits).
+  T* Item(int32_t index) const {
+    auto it = index < INT16_MIN || index > INT16_MAX ? elements_->end() : elements_->find(static_cast<int16_t>(index));
+    if (it == elements_->end()) RaiseControlArrayElementMissing(index);
+    return it->second;
+  }
+  T& operator()(int32_t index) const { return *Item(index); }
+  bool Exists(int32_t index) const {
+    return index >= INT16_MIN && index <= INT16_MAX && elements_->count(static_cast<int16_t>(index)) != 0;
+  }
+
+  int16_t Count() const { return static_cast<int16_t>(elements_->size()); }
+  // Lowest and highest index; 0 for an empty array.
+  int16_t LBound() const { return elements_->empty() ? 0 : elements_->begin()->first; }
+  int16_t UBound() const { return elements_->empty() ? 0 : elements_->rbegin()->first; }
+  std::vector<int16_t> Indexes() const {
+    std::vector<int16_t> v;
+    for (auto& [i, e] : *elements_) v.push_back(i);
+    return v;
+  }
+  // Elements in index order.
+  auto begin() const { return elements_->begin(); }
+  auto end() const { return elements_->end(); }
+
+ private:
+  using Map = std::map<int16_t, T*>;
+  std::string name_;
+  std::shared_ptr<Map> elements_ = std::make_shared<Map>();
+};
+
+}  // namespace forms

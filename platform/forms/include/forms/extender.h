@@ -1,0 +1,54 @@
+#pragma once
+// The extender: the properties that a container adds to every control placed on it.
+// Positions and sizes are in the container's scale (twips on a host window, a panel or
+// a frame; the inner scale of a user control).
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+namespace forms {
+
+class Extender {
+ public:
+  explicit Extender(QWidget& control) : w_(&control) {}
+
+  float Left() const;
+  void Left(float v);
+  float Top() const;
+  void Top(float v);
+  float Width() const;
+  void Width(float v);
+  float Height() const;
+  void Height(float v);
+  void Move(float Left, float Top, float Width, float Height);
+
+  // The setting, not whether the control can be seen now (a hidden container hides it too).
+  bool Visible() const;
+  void Visible(bool v);
+  bool Enabled() const;
+  void Enabled(bool v);
+  std::string ToolTipText() const;
+  void ToolTipText(const std::string& v);
+  std::string Name() const;
+  // The control's index in its control array; 343 when it is not an element of one.
+  int16_t Index() const;
+
+ private:
+  QWidget* w_;
+};
+
+// Places a widget at a design position given in twips, whatever its container's scale.
+void MoveTwips(QWidget& widget, int left, int top, int width, int height);
+
+namespace detail {
+// Container units to whole pixels, to the nearest pixel.
+int ToPixels(double units, int unitsPerPixel);
+// Sets the geometry and, on a hidden widget too, delivers the resize event at once, so a
+// control's resize handling runs when its size is set rather than when it is first shown.
+void SetGeometryNow(QWidget* widget, const QRect& rect);
+// The dynamic property that holds a control-array element's index.
+inline constexpr const char* kIndexProperty = "forms_index";
+}  // namespace detail
+
+}  // namespace forms

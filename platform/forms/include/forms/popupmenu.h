@@ -1,0 +1,59 @@
+#pragma once
+// Menus of a control: a menu item is an entry with a caption ("&" marks the access key),
+// an optional check mark, and a Click when the user chooses it. An item that has items
+// of its own opens them as a sub-menu. A control keeps its menus hidden and opens one
+// with PopupMenu, usually on a right click. Choosing an item does not change its check
+// mark: the control sets it.
+#include <QObject>
+#include <QPoint>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace forms {
+
+class MenuItem : public QObject {
+  Q_OBJECT
+
+ public:
+  MenuItem(QObject* owner, const std::string& name, const std::string& caption);
+  ~MenuItem() override;
+
+  // Adds an item below this one, which becomes a sub-menu.
+  MenuItem* AddItem(const std::string& name, const std::string& caption);
+  // A separator line after the items added so far.
+  void AddSeparator();
+  const std::vector<MenuItem*>& Items() const { return items_; }
+
+  std::string Caption() const;
+  void Caption(const std::string& v);
+  bool Checked() const { return checked_; }
+  void Checked(bool v);
+  bool Enabled() const;
+  void Enabled(bool v);
+  bool Visible() const;
+  void Visible(bool v);
+
+  // The Qt edge: triggering the action is choosing the item; Menu() holds the items
+  // below it (nullptr while it has none).
+  QAction* Action() const { return action_; }
+  QMenu* Menu() const { return menu_; }
+
+ signals:
+  void Click();
+
+ private:
+  QAction* action_;
+  QMenu* menu_ = nullptr;
+  bool checked_ = false;
+  std::vector<MenuItem*> items_;
+};
+
+// Opens the items below `menu` as a pop-up menu at a position on the screen, and returns
+// at once; the item chosen raises its Click. A menu without items opens nothing.
+void PopupMenu(MenuItem& menu, const QPoint& globalPos);
+
+}  // namespace forms

@@ -1,0 +1,97 @@
+#pragma once
+// The base of every control. A host creates the control, places it, and then either
+// calls InitProperties (a control drawn new on the host) or ReadProperties (a control
+// loaded with the host's saved state); it calls WriteProperties when it saves its state
+// and Terminate before it lets the control go. The control tells its host through
+// PropertyChanged that a saved property changed, takes its colours and font from the
+// host's ambient properties, and sees resizes, key presses and mouse presses through
+// the protected hooks.
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "forms/ambient.h"
+#include "forms/extender.h"
+#include "forms/propertybag.h"
+
+namespace forms {
+
+class UserControl : public QWidget, public ControlContainer {
+  Q_OBJECT
+
+ public:
+  explicit UserControl(QWidget* parent = nullptr);
+
+  // ---- life cycle, called by the host
+  virtual void InitProperties() {}
+  virtual void ReadProperties(const PropertyBag& PropBag) { (void)PropBag; }
+  virtual void WriteProperties(PropertyBag& PropBag) { (void)PropBag; }
+  virtual void Terminate() {}
+
+  // ---- what the host offers
+  AmbientProperties Ambient() const;
+  // The properties the host adds to the placed control, in the host's scale.
+  forms::Extender Extender() { return forms::Extender(*this); }
+
+  // ---- the control's own surface
+  // Colours as platform colour numbers (0x00BBGGRR, or a system colour); the controls
+  // placed on this one see them as their ambient colours.
+  uint32_t BackColor() const { return backColor_; }
+  void BackColor(uint32_t v);
+  uint32_t ForeColor() const { return foreColor_; }
+  void ForeColor(uint32_t v);
+  // The control's own size, always in twips.
+  float Width() const;
+  void Width(float twips);
+  float Height() const;
+  void Height(float twips);
+  // The inner scale in which the control positions its children: twips (the default)
+  // or pixels; any other scale is an invalid property value (380).
+  ScaleUnits ScaleMode() const override { return scaleMode_; }
+  void ScaleMode(ScaleUnits v);
+  // The inner size in the inner scale.
+  float ScaleWidth() const;
+  float ScaleHeight() const;
+
+  AmbientProperties AmbientForControls() const override;
+
+ signals:
+  // A saved property changed: the host has unsaved changes.
+  void PropertyChanged(const QString& PropertyName);
+
+ protected:
+  // An ambient property of the host changed ("BackColor", "ForeColor", "Font", "UserMode").
+  virtual void AmbientChanged(const std::string& PropertyName) { (void)PropertyName; }
+  // The control's size changed.
+  virtual void Resize() {}
+  // A key was pressed on the control itself (not on one of its children). KeyAscii is
+  // 13 for Enter, 27 for Escape, 8 for backspace, else the character typed.
+  virtual void KeyPress(int16_t& KeyAscii) { (void)KeyAscii; }
+  // A mouse button went down on the control itself. Button: 1 left, 2 right, 4 middle;
+  // Shift: 1 shift, 2 control, 4 alt; X and Y in the inner scale.
+  virtual void MouseDown(int16_t Button, int16_t Shift, float X, float Y) {
+    (void)Button, (void)Shift, (void)X, (void)Y;
+  }
+
+  void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  friend void detail::NotifyAmbientChanged(QWidget*, const std::string&);
+  void ApplyColours();
+
+  uint32_t backColor_ = 0x8000000Fu;
+  uint32_t foreColor_ = 0x80000012u;
+  ScaleUnits scaleMode_ = ScaleUnits::Twips;
+};
+
+namespace detail {
+// Mouse buttons and modifier keys of a Qt event as the platform numbers them.
+int16_t ButtonMask(Qt::MouseButtons buttons);
+int16_t ShiftMask(Qt::KeyboardModifiers modifiers);
+// The character a key press types, as KeyPress gives it; 0 when it types none.
+int16_t KeyAsciiOf(const QKeyEvent& e);
+}  // namespace detail
+
+}  // namespace forms

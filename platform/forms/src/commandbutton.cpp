@@ -1,0 +1,146 @@
+#include "forms/commandbutton.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
+
+#include "forms/panel3d.h"
+#include "forms/text.h"
+#include "forms/units.h"
+
+namespace forms {
+
+namespace {
+
+uint64_t NextStamp() {
+  static uint64_t stamp = 0;
+  return ++stamp;
+}
+
+// Sees every key press before its receiver, so Enter and Escape reach the window's
+// default and cancel buttons wherever the focus is.
+class DefaultCancelKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier) return false;
+    CommandButton* b = nullptr;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) b = CommandButton::DefaultButtonOf(window);
+    else if (key->key() == Qt::Key_Escape) b = CommandButton::CancelButtonOf(window);
+    if (!b || !b->isEnabled() || !b->isVisibleTo(window)) return false;
+    b->click();
+    return true;
+  }
+};
+
+void InstallKeys() {
+  static QPointer<DefaultCancelKeys> keys;
+  if (!keys && qApp) {
+    keys = new DefaultCancelKeys(qApp);
+    qApp->installEventFilter(keys);
+  }
+}
+
+}  // namespace
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  ApplyColours();
+  connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
+}
+
+std::string CommandButton::Caption() const { return FromQString(text()); }
+void CommandButton::Caption(const std::string& v) { setText(ToQString(v)); }
+
+void CommandButton::Default(bool v) {
+  if (v) {
+    for (CommandButton* b : window()->findChildren<CommandButton*>())
+      if (b != this && b->default_) {
+        b->default_ = false;
+        b->setDefault(false);
+      }
+    defaultStamp_ = NextStamp();
+    InstallKeys();
+  }
+  default_ = v;
+  setDefault(v);
+}
+
+void CommandButton::Cancel(bool v) {
+  if (v) {
+    for (CommandButton* b : window()->findChildren<CommandButton*>())
+      if (b != this) b->cancel_ = false;
+    cancelStamp_ = NextStamp();
+    InstallKeys();
+  }
+  cancel_ = v;
+}
+
+CommandButton* CommandButton::DefaultButtonOf(QWidget* window) {
+  CommandButton* best = nullptr;
+  for (CommandButton* b : window->findChildren<CommandButton*>())
+    if (b->default_ && (!best || b->defaultStamp_ > best->defaultStamp_)) best = b;
+  return best;
+}
+
+CommandButton* CommandButton::CancelButtonOf(QWidget* window) {
+  CommandButton* best = nullptr;
+  for (CommandButton* b : window->findChildren<CommandButton*>())
+    if (b->cancel_ && (!best || b->cancelStamp_ > best->cancelStamp_)) best = b;
+  return best;
+}
+
+void CommandButton::BackColor(uint32_t v) {
+  backColor_ = v;
+  ApplyColours();
+}
+
+void CommandButton::ForeColor(uint32_t v) {
+  foreColor_ = v;
+  ApplyColours();
+}
+
+void CommandButton::ApplyColours() {
+  QPalette p = palette();
+  p.setColor(QPalette::Button, FromOleColor(backColor_));
+  p.setColor(QPalette::ButtonText, FromOleColor(foreColor_));
+  setPalette(p);
+}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRect r = rect();
+  // The default button wears a dark frame.
+  if (default_) {
+    p.setPen(Qt::black);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    r.adjust(1, 1, -1, -1);
+  }
+  p.fillRect(r, FromOleColor(backColor_));
+  bool down = isDown();
+  detail::DrawBevel(p, r, down ? Bevel::Inset : Bevel::Raised, 2);
+  QRect text = r.adjusted(3, 3, -3, -3);
+  if (down) text.translate(1, 1);
+  p.setFont(font());
+  p.setPen(isEnabled() ? FromOleColor(foreColor_) : QColor(128, 128, 128));
+  p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, QPushButton::text());
+  if (hasFocus()) {
+    QPen pen(Qt::black);
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.drawRect(r.adjusted(4, 4, -5, -5));
+  }
+}
+
+std::string CommandButton::ToolTipText() const { return FromQString(toolTip()); }
+void CommandButton::ToolTipText(const std::string& v) { setToolTip(ToQString(v)); }
+
+}  // namespace forms

@@ -1,0 +1,87 @@
+#include "forms/panel3d.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "forms/text.h"
+#include "forms/units.h"
+#include "forms/usercontrol.h"
+
+namespace forms {
+
+namespace detail {
+
+void DrawBevel(QPainter& p, const QRect& r, Bevel bevel, int width) {
+  if (bevel == Bevel::None || width <= 0) return;
+  QColor light(255, 255, 255);
+  QColor dark(128, 128, 128);
+  QColor topLeft = bevel == Bevel::Raised ? light : dark;
+  QColor bottomRight = bevel == Bevel::Raised ? dark : light;
+  for (int i = 0; i < width; ++i) {
+    QRect b = r.adjusted(i, i, -i - 1, -i - 1);
+    p.setPen(topLeft);
+    p.drawLine(b.topLeft(), b.topRight());
+    p.drawLine(b.topLeft(), b.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(b.bottomLeft(), b.bottomRight());
+    p.drawLine(b.topRight(), b.bottomRight());
+  }
+}
+
+}  // namespace detail
+
+Panel3D::Panel3D(QWidget* parent) : QWidget(parent) {}
+
+void Panel3D::Caption(const std::string& v) {
+  caption_ = v;
+  update();
+}
+
+void Panel3D::CaptionAlignment(Qt::Alignment v) {
+  captionAlignment_ = v;
+  update();
+}
+
+void Panel3D::BackColor(uint32_t v) {
+  backColor_ = v;
+  update();
+}
+
+void Panel3D::ForeColor(uint32_t v) {
+  foreColor_ = v;
+  update();
+}
+
+void Panel3D::BevelOuter(Bevel v) {
+  bevelOuter_ = v;
+  update();
+}
+
+void Panel3D::BevelWidth(int16_t v) {
+  bevelWidth_ = v;
+  update();
+}
+
+std::string Panel3D::ToolTipText() const { return FromQString(toolTip()); }
+void Panel3D::ToolTipText(const std::string& v) { setToolTip(ToQString(v)); }
+
+void Panel3D::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), FromOleColor(backColor_));
+  detail::DrawBevel(p, rect(), bevelOuter_, bevelWidth_);
+  if (caption_.empty()) return;
+  int inset = bevelOuter_ == Bevel::None ? 0 : bevelWidth_;
+  p.setFont(font());
+  p.setPen(FromOleColor(foreColor_));
+  p.drawText(rect().adjusted(inset + 2, inset + 1, -inset - 2, -inset - 1),
+             static_cast<int>(captionAlignment_) | Qt::TextShowMnemonic, ToQString(caption_));
+}
+
+void Panel3D::mousePressEvent(QMouseEvent* e) {
+  QPointF pos = e->position();
+  emit MouseDown(detail::ButtonMask(e->button()), detail::ShiftMask(e->modifiers()),
+                 static_cast<float>(pos.x() * kTwipsPerPixel), static_cast<float>(pos.y() * kTwipsPerPixel));
+  e->accept();
+}
+
+}  // namespace forms

@@ -1,0 +1,64 @@
+#include "forms/popupmenu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "forms/text.h"
+
+namespace forms {
+
+MenuItem::MenuItem(QObject* owner, const std::string& name, const std::string& caption)
+    : QObject(owner), action_(new QAction(ToQString(caption), this)) {
+  setObjectName(ToQString(name));
+  action_->setCheckable(true);
+  connect(action_, &QAction::triggered, this, [this] {
+    // The action toggled its own mark; the item's mark is the control's to set.
+    action_->setChecked(checked_);
+    emit Click();
+  });
+}
+
+MenuItem::~MenuItem() {
+  if (menu_) {
+    action_->setMenu(static_cast<QMenu*>(nullptr));
+    delete menu_;
+  }
+}
+
+MenuItem* MenuItem::AddItem(const std::string& name, const std::string& caption) {
+  if (!menu_) {
+    menu_ = new QMenu();
+    action_->setMenu(menu_);
+  }
+  auto* item = new MenuItem(this, name, caption);
+  menu_->addAction(item->action_);
+  items_.push_back(item);
+  return item;
+}
+
+void MenuItem::AddSeparator() {
+  if (!menu_) {
+    menu_ = new QMenu();
+    action_->setMenu(menu_);
+  }
+  menu_->addSeparator();
+}
+
+std::string MenuItem::Caption() const { return FromQString(action_->text()); }
+void MenuItem::Caption(const std::string& v) { action_->setText(ToQString(v)); }
+
+void MenuItem::Checked(bool v) {
+  checked_ = v;
+  action_->setChecked(v);
+}
+
+bool MenuItem::Enabled() const { return action_->isEnabled(); }
+void MenuItem::Enabled(bool v) { action_->setEnabled(v); }
+bool MenuItem::Visible() const { return action_->isVisible(); }
+void MenuItem::Visible(bool v) { action_->setVisible(v); }
+
+void PopupMenu(MenuItem& menu, const QPoint& globalPos) {
+  if (QMenu* m = menu.Menu()) m->popup(globalPos);
+}
+
+}  // namespace forms

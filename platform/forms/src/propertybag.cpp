@@ -1,0 +1,257 @@
+#include "forms/propertybag.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "forms/font.h"
+#include "rt/error.h"
+#include "rt/format.h"
+
+namespace forms {
+
+namespace {
+
+// Strings keep every byte: backslash, line ends and other control bytes are escaped.
+std::string Escape(std::string_view s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c < 0x20 || c == 0x7F) {
+      char buf[5];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else {
+      out.push_back(static_cast<char>(c));
+    }
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+[[noreturn]] void BadEntry() { rt::Raise(rt::err::TypeMismatch); }
+
+std::string Unescape(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\') {
+      out.push_back(s[i]);
+      continue;
+    }
+    if (i + 1 < s.size() && s[i + 1] == '\\') {
+      out.push_back('\\');
+      ++i;
+      continue;
+    }
+    if (i + 3 < s.size() && s[i + 1] == 'x') {
+      int hi = HexDigit(s[i + 2]);
+      int lo = HexDigit(s[i + 3]);
+      if (hi >= 0 && lo >= 0) {
+        out.push_back(static_cast<char>(hi * 16 + lo));
+        i += 3;
+        continue;
+      }
+    }
+    BadEntry();
+  }
+  return out;
+}
+
+template <class T>
+T ParseWhole(std::string_view s) {
+  T v{};
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) BadEntry();
+  return v;
+}
+
+double ParseReal(std::string_view s) {
+  double v = 0;
+  if (!rt::TryParseNumber(s, v) || s.empty() || s.front() == ' ' || s.back() == ' ') BadEntry();
+  return v;
+}
+
+std::string Real(double v, int digits) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+  return buf;
+}
+
+std::string Encode(const rt::Variant& v) {
+  const auto& raw = v.Raw();
+  if (auto* p = std::get_if<int16_t>(&raw)) return "Integer:" + std::to_string(*p);
+  if (auto* p = std::get_if<int32_t>(&raw)) return "Long:" + std::to_string(*p);
+  if (auto* p = std::get_if<float>(&raw)) return "Single:" + Real(*p, 9);
+  if (auto* p = std::get_if<double>(&raw)) return "Double:" + Real(*p, 17);
+  if (auto* p = std::get_if<bool>(&raw)) return std::string("Boolean:") + (*p ? "True" : "False");
+  if (auto* p = std::get_if<std::string>(&raw)) return "String:" + Escape(*p);
+  if (v.IsObject()) {
+    if (auto f = v.As<StdFont>()) {
+      std::string flags;
+      if (f->Italic()) flags += 'I';
+      if (f->Underline()) flags += 'U';
+      if (f->Strikethrough()) flags += 'S';
+      if (flags.empty()) flags = "-";
+      return "Font:" + Real(f->Size(), 9) + "," + std::to_string(f->Weight()) + "," + flags + "," + Escape(f->Name());
+    }
+  }
+  BadEntry();
+}
+
+rt::Variant Decode(std::string_view type, std::string_view value) {
+  if (type == "Integer") return rt::Variant(ParseWhole<int16_t>(value));
+  if (type == "Long") return rt::Variant(ParseWhole<int32_t>(value));
+  if (type == "Single") return rt::Variant(static_cast<float>(ParseReal(value)));
+  if (type == "Double") return rt::Variant(ParseReal(value));
+  if (type == "Boolean") {
+    if (value == "True") return rt::Variant(true);
+    if (value == "False") return rt::Variant(false);
+    BadEntry();
+  }
+  if (type == "String") return rt::Variant(Unescape(value));
+  if (type == "Font") {
+    // size,weight,flags,name: the name is last, so it may hold commas.
+    size_t a = value.find(',');
+    size_t b = a == std::string_view::npos ? a : value.find(',', a + 1);
+    size_t c = b == std::string_view::npos ? b : value.find(',', b + 1);
+    if (c == std::string_view::npos) BadEntry();
+    auto f = std::make_shared<StdFont>(Unescape(value.substr(c + 1)), static_cast<float>(ParseReal(value.substr(0, a))));
+    f->Weight(ParseWhole<int16_t>(value.substr(a + 1, b - a - 1)));
+    std::string_view flags = value.substr(b + 1, c - b - 1);
+    if (flags != "-") {
+      for (char ch : flags) {
+        if (ch == 'I') f->Italic(true);
+        else if (ch == 'U') f->Underline(true);
+        else if (ch == 'S') f->Strikethrough(true);
+        else BadEntry();
+      }
+    }
+    return FontVariant(f);
+  }
+  BadEntry();
+}
+
+}  // namespace
+
+namespace detail {
+
+bool SameValue(const rt::Variant& a, const rt::Variant& b) {
+  if (a.IsObject() || b.IsObject()) {
+    if (!a.IsObject() || !b.IsObject()) return false;
+    auto fa = a.As<StdFont>();
+    auto fb = b.As<StdFont>();
+    if (fa && fb) return fa->SameAs(*fb);
+    return a.ToObject() == b.ToObject();
+  }
+  if (a.Type() == rt::VarType::String || b.Type() == rt::VarType::String) {
+    // Texts equal only texts: an empty text is not the number 0.
+    return a.Type() == b.Type() && a.ToText() == b.ToText();
+  }
+  return a == b;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) rt::Raise(rt::err::FileNotFound);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) rt::Raise(rt::err::PathFileAccessError);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) rt::Raise(rt::err::PathFileAccessError);
+}
+
+}  // namespace detail
+
+std::vector<std::pair<std::string, rt::Variant>>::iterator PropertyBag::Find(std::string_view name) {
+  for (auto it = entries_.begin(); it != entries_.end(); ++it)
+    if (rt::EqualsNoCase(it->first, name)) return it;
+  return entries_.end();
+}
+
+std::vector<std::pair<std::string, rt::Variant>>::const_iterator PropertyBag::Find(std::string_view name) const {
+  for (auto it = entries_.begin(); it != entries_.end(); ++it)
+    if (rt::EqualsNoCase(it->first, name)) return it;
+  return entries_.end();
+}
+
+rt::Variant PropertyBag::ReadProperty(const std::string& Name, const rt::Variant& DefaultValue) const {
+  auto it = Find(Name);
+  if (it == entries_.end()) return DefaultValue;
+  // Readers get their own font object, so a control that changes it changes no bag.
+  if (it->second.IsObject())
+    if (auto f = it->second.As<StdFont>()) return FontVariant(f->Clone());
+  return it->second;
+}
+
+void PropertyBag::WriteProperty(const std::string& Name, const rt::Variant& Value) {
+  rt::Variant kept = Value;
+  if (Value.IsObject())
+    if (auto f = Value.As<StdFont>()) kept = FontVariant(f->Clone());
+  auto it = Find(Name);
+  if (it != entries_.end()) it->second = std::move(kept);
+  else entries_.emplace_back(Name, std::move(kept));
+}
+
+void PropertyBag::WriteProperty(const std::string& Name, const rt::Variant& Value, const rt::Variant& DefaultValue) {
+  if (detail::SameValue(Value, DefaultValue)) {
+    auto it = Find(Name);
+    if (it != entries_.end()) entries_.erase(it);
+    return;
+  }
+  WriteProperty(Name, Value);
+}
+
+bool PropertyBag::Contains(std::string_view name) const { return Find(name) != entries_.end(); }
+
+std::vector<std::string> PropertyBag::Names() const {
+  std::vector<std::string> names;
+  for (auto& e : entries_) names.push_back(e.first);
+  return names;
+}
+
+std::string PropertyBag::ToText() const {
+  std::string out;
+  for (auto& [name, value] : entries_) out += name + "=" + Encode(value) + "\n";
+  return out;
+}
+
+PropertyBag PropertyBag::FromText(std::string_view text) {
+  PropertyBag bag;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos || eq == 0) BadEntry();
+    std::string_view rest = line.substr(eq + 1);
+    size_t colon = rest.find(':');
+    if (colon == std::string_view::npos) BadEntry();
+    bag.WriteProperty(std::string(line.substr(0, eq)), Decode(rest.substr(0, colon), rest.substr(colon + 1)));
+  }
+  return bag;
+}
+
+void PropertyBag::SaveToFile(const std::filesystem::path& path) const { detail::WriteFileBytes(path, ToText()); }
+
+PropertyBag PropertyBag::LoadFromFile(const std::filesystem::path& path) {
+  return FromText(detail::ReadFileBytes(path));
+}
+
+}  // namespace forms

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "forms/font.h"
+#include "forms/propertybag.h"
+#include "rt/error.h"
+
+namespace {
+
+using forms::PropertyBag;
+
+int32_t ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const rt::RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+std::filesystem::path FreshFolder() {
+  static std::mt19937_64 gen(std::random_device{}());
+  auto dir = std::filesystem::temp_directory_path() / ("forms_bag_" + std::to_string(gen()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TEST(PropertyBag, ReadsDefaultsAndLeavesOutValuesEqualToTheirDefault) {
+  PropertyBag bag;
+  EXPECT_EQ(bag.ReadProperty("Missing", int16_t{7}).ToInteger(), 7);
+  EXPECT_TRUE(bag.ReadProperty("Missing").IsEmpty());
+
+  bag.WriteProperty("Height", 360.0f, int16_t{360});  // a single equal to a whole default
+  bag.WriteProperty("Flag", true, true);
+  bag.WriteProperty("Tip", "", "");
+  EXPECT_TRUE(bag.Empty());
+
+  bag.WriteProperty("Flag", false, true);
+  bag.WriteProperty("Always", true);  // no default: always kept
+  EXPECT_EQ(bag.Names(), (std::vector<std::string>{"Flag", "Always"}));
+
+  // Writing the default later removes what was saved under the name.
+  bag.WriteProperty("flag", true, true);
+  EXPECT_EQ(bag.Names(), (std::vector<std::string>{"Always"}));
+  // Names are matched regardless of case; a rewrite keeps the entry's place.
+  bag.WriteProperty("Second", int32_t{5});
+  bag.WriteProperty("ALWAYS", false);
+  EXPECT_EQ(bag.Names(), (std::vector<std::string>{"Always", "Second"}));
+  EXPECT_FALSE(bag.ReadProperty("always", true).ToBoolean());
+}
+
+TEST(PropertyBag, TextRoundTripKeepsEveryTypeAndByte) {
+  PropertyBag bag;
+  std::string odd = "a=b:c\\d\r\n\t\x80\x9f\xff end";
+  auto font = forms::StdFont::Create("Comic Sans, MS", 9.75f, true, true);
+  font->Underline(true);
+  font->Weight(900);
+  bag.WriteProperty("I", int16_t{-32768});
+  bag.WriteProperty("L", int32_t{2147483647});
+  bag.WriteProperty("S", 0.1f);
+  bag.WriteProperty("D", 1.0 / 3.0);
+  bag.WriteProperty("B", false);
+  bag.WriteProperty("T", odd);
+  bag.WriteProperty("Empty text", "");
+  bag.WriteProperty("F", forms::FontVariant(font));
+
+  PropertyBag back = PropertyBag::FromText(bag.ToText());
+  EXPECT_EQ(back.Names(), bag.Names());
+  EXPECT_EQ(back.ReadProperty("I").Type(), rt::VarType::Integer);
+  EXPECT_EQ(back.ReadProperty("I").ToInteger(), -32768);
+  EXPECT_EQ(back.ReadProperty("L").ToLong(), 2147483647);
+  EXPECT_EQ(back.ReadProperty("S").Type(), rt::VarType::Single);
+  EXPECT_EQ(back.ReadProperty("S").ToSingle(), 0.1f);
+  EXPECT_EQ(back.ReadProperty("D").ToDouble(), 1.0 / 3.0);
+  EXPECT_EQ(back.ReadProperty("B").Type(), rt::VarType::Boolean);
+  EXPECT_FALSE(back.ReadProperty("B", true).ToBoolean());
+  EXPECT_EQ(back.ReadProperty("T").ToText(), odd);
+  EXPECT_EQ(back.ReadProperty("Empty text", "x").ToText(), "");
+  auto f = forms::FontFromVariant(back.ReadProperty("F"));
+  EXPECT_TRUE(f->SameAs(*font));
+  EXPECT_EQ(f->Name(), "Comic Sans, MS");
+  EXPECT_EQ(f->Weight(), 900);
+  EXPECT_TRUE(f->Italic());
+  EXPECT_TRUE(f->Underline());
+  EXPECT_FALSE(f->Strikethrough());
+  // One line per entry: the escapes keep line ends out of the values.
+  std::string text = bag.ToText();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 8);
+}
+
+TEST(PropertyBag, FontsAreCopiedInAndOut) {
+  auto font = forms::StdFont::Create("Arial", 10);
+  PropertyBag bag;
+  bag.WriteProperty("Font", forms::FontVariant(font));
+  font->Bold(true);  // a later change of the control's font is not in the saved bag
+  auto first = forms::FontFromVariant(bag.ReadProperty("Font"));
+  EXPECT_FALSE(first->Bold());
+  first->Italic(true);  // nor does a reader's change reach the bag
+  EXPECT_FALSE(forms::FontFromVariant(bag.ReadProperty("Font"))->Italic());
+  // A font equal to its default, by settings, is left out.
+  PropertyBag other;
+  other.WriteProperty("Font", forms::FontVariant(forms::StdFont::Create("ARIAL", 10)),
+                      forms::FontVariant(forms::StdFont::Create("Arial", 10)));
+  EXPECT_TRUE(other.Empty());
+}
+
+TEST(PropertyBag, FileRoundTripAndMissingFile) {
+  auto dir = FreshFolder();
+  PropertyBag bag;
+  bag.WriteProperty("CounterValue", int16_t{42});
+  bag.WriteProperty("OKToolTipText", "Press \"OK\"");
+  bag.SaveToFile(dir / "bag.txt");
+  PropertyBag back = PropertyBag::LoadFromFile(dir / "bag.txt");
+  EXPECT_EQ(back.ToText(), bag.ToText());
+  EXPECT_EQ(ErrorOf([&] { PropertyBag::LoadFromFile(dir / "none.txt"); }), rt::err::FileNotFound);
+  EXPECT_EQ(ErrorOf([&] { bag.SaveToFile(dir / "no" / "such" / "folder.txt"); }), rt::err::PathFileAccessError);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(PropertyBag, BadLinesRaiseTypeMismatch) {
+  const char* bad[] = {
+      "NoEquals",           "=Integer:1",         "X=Integer",           "X=Integer:",
+      "X=Integer:1.5",      "X=Integer:40000",    "X=Long:9999999999",   "X=Single:abc",
+      "X=Single: 1",        "X=Boolean:Yes",      "X=Thing:1",           "X=String:\\q",
+      "X=String:\\x4",      "X=Font:10,400,-",    "X=Font:10,400,Q,Arial", "X=Font:ten,400,-,Arial",
+  };
+  for (const char* line : bad)
+    EXPECT_EQ(ErrorOf([&] { PropertyBag::FromText(line); }), rt::err::TypeMismatch) << line;
+  // Blank lines and Windows line ends are fine.
+  PropertyBag ok = PropertyBag::FromText("\r\nA=Integer:1\r\n\r\nB=String:x\r\n");
+  EXPECT_EQ(ok.Names(), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(ok.ReadProperty("B").ToText(), "x");
+}
+
+TEST(PropertyBag, ValuesWithoutATextFormCannotBeSaved) {
+  PropertyBag bag;
+  bag.WriteProperty("When", rt::Variant(rt::Date{1.5}));
+  EXPECT_EQ(ErrorOf([&] { (void)bag.ToText(); }), rt::err::TypeMismatch);
+}
+
+}  // namespace

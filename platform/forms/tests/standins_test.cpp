@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "forms/checkbox.h"
+#include "forms/commandbutton.h"
+#include "forms/controlarray.h"
+#include "forms/frame3d.h"
+#include "forms/hostwindow.h"
+#include "forms/image.h"
+#include "forms/label.h"
+#include "forms/optionbutton.h"
+#include "forms/panel3d.h"
+#include "forms/popupmenu.h"
+#include "forms/ribbonbutton.h"
+#include "forms/shape.h"
+#include "forms/spinbutton.h"
+#include "rt/error.h"
+#include "screenshot.h"
+
+namespace {
+
+int32_t ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const rt::RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------- default and cancel
+
+struct KeysFixture : ::testing::Test {
+  KeysFixture() {
+    window.resize(200, 100);
+    ok = new forms::CommandButton(&window);
+    cancel = new forms::CommandButton(&window);
+    edit = new QLineEdit(&window);
+    ok->Default(true);
+    cancel->Cancel(true);
+    window.show();
+  }
+  QWidget window;
+  forms::CommandButton* ok;
+  forms::CommandButton* cancel;
+  QLineEdit* edit;
+};
+
+TEST_F(KeysFixture, EnterAndEscapePressTheWindowsButtonsFromAnyWidget) {
+  QSignalSpy okClicks(ok, &forms::CommandButton::Click);
+  QSignalSpy cancelClicks(cancel, &forms::CommandButton::Click);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(&window, Qt::Key_Enter);
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(okClicks.count(), 2);
+  EXPECT_EQ(cancelClicks.count(), 1);
+  // With a modifier the key is not the default button's.
+  QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(okClicks.count(), 2);
+}
+
+TEST_F(KeysFixture, ADisabledOrHiddenButtonLetsTheKeyGoOn) {
+  QSignalSpy okClicks(ok, &forms::CommandButton::Click);
+  QSignalSpy cancelClicks(cancel, &forms::CommandButton::Click);
+  ok->setEnabled(false);
+  cancel->hide();
+  edit->setText("abc");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(okClicks.count(), 0);
+  EXPECT_EQ(cancelClicks.count(), 0);
+  // Disabled buttons cannot be clicked by the mouse either.
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_EQ(okClicks.count(), 0);
+}
+
+TEST_F(KeysFixture, OneDefaultAndOneCancelButtonPerWindow) {
+  auto* other = new forms::CommandButton(&window);
+  other->show();
+  other->Default(true);
+  EXPECT_FALSE(ok->Default());
+  EXPECT_EQ(forms::CommandButton::DefaultButtonOf(&window), other);
+  ok->Cancel(true);
+  EXPECT_FALSE(cancel->Cancel());
+  EXPECT_EQ(forms::CommandButton::CancelButtonOf(&window), ok);
+  other->Default(false);
+  EXPECT_EQ(forms::CommandButton::DefaultButtonOf(&window), nullptr);
+
+  // Two controls, each made with its own default button, then placed on one window:
+  // the one made default last wins.
+  auto* a = new QWidget;
+  auto* b = new QWidget;
+  auto* first = new forms::CommandButton(a);
+  first->Default(true);
+  auto* second = new forms::CommandButton(b);
+  second->Default(true);
+  a->setParent(&window);
+  b->setParent(&window);
+  EXPECT_EQ(forms::CommandButton::DefaultButtonOf(&window), second);
+}
+
+TEST(CommandButton, CaptionFontAndColours) {
+  forms::CommandButton b;
+  b.Caption("&OK \x80");  // Windows-1252 euro sign
+  EXPECT_EQ(b.text(), QString::fromUtf8("&OK €"));
+  EXPECT_EQ(b.Caption(), "&OK \x80");
+  auto font = forms::StdFont::Create("Comic Sans MS", 12);
+  b.Font(font);
+  font->Italic(true);  // the button shows the shared object's changes
+  EXPECT_TRUE(b.font().italic());
+  EXPECT_EQ(b.font().pointSizeF(), 12.0);
+  EXPECT_EQ(b.Font(), font);
+  EXPECT_EQ(ErrorOf([&] { b.Font(nullptr); }), rt::err::InvalidPropertyValue);
+  b.BackColor(0x00C0E0FFu);
+  EXPECT_EQ(b.palette().color(QPalette::Button), QColor(0xFF, 0xE0, 0xC0));
+  b.resize(60, 30);
+  b.show();
+  QColor middle = b.grab().toImage().pixelColor(30, 15);
+  EXPECT_NEAR(middle.red(), 0xFF, 24);
+  EXPECT_NEAR(middle.green(), 0xE0, 24);
+  EXPECT_NEAR(middle.blue(), 0xC0, 24);
+  b.ToolTipText("tip");
+  EXPECT_EQ(b.ToolTipText(), "tip");
+}
+
+// ---------------------------------------------------------------- option buttons and check boxes
+
+TEST(OptionButton, SelectingRaisesClickOnceAndClearsItsNeighbours) {
+  QWidget container;
+  QWidget otherContainer;
+  forms::OptionButton a(&container), b(&container), c(&otherContainer);
+  QSignalSpy aClicks(&a, &forms::OptionButton::Click);
+  QSignalSpy bClicks(&b, &forms::OptionButton::Click);
+  a.Value(true);  // in code: raises Click
+  a.Value(true);  // already selected: nothing
+  EXPECT_EQ(aClicks.count(), 1);
+  c.Value(true);  // another container's group
+  b.Value(true);
+  EXPECT_FALSE(a.Value());
+  EXPECT_TRUE(c.Value());
+  EXPECT_EQ(bClicks.count(), 1);
+  EXPECT_EQ(aClicks.count(), 1);  // being cleared is no click
+
+  container.show();
+  QTest::mouseClick(&b, Qt::LeftButton);  // the user clicks the selected one: nothing
+  EXPECT_TRUE(b.Value());
+  EXPECT_EQ(bClicks.count(), 1);
+  QTest::mouseClick(&a, Qt::LeftButton);
+  EXPECT_TRUE(a.Value());
+  EXPECT_FALSE(b.Value());
+  EXPECT_EQ(aClicks.count(), 2);
+
+  a.Value(false);  // code may clear every button
+  EXPECT_FALSE(a.Value());
+  EXPECT_FALSE(b.Value());
+}
+
+TEST(OptionButton, DrawsItsBackColour) {
+  QWidget container;
+  auto* opt = new forms::OptionButton(&container);
+  opt->setGeometry(0, 0, 80, 20);
+  opt->BackColor(0x000000FFu);
+  opt->Caption("&Red");
+  container.show();
+  EXPECT_EQ(container.grab().toImage().pixelColor(78, 18), QColor(255, 0, 0));
+}
+
+TEST(CheckBox, EveryChangeOfTheValueRaisesClick) {
+  forms::CheckBox box;
+  QSignalSpy clicks(&box, &forms::CheckBox::Click);
+  box.Value(1);
+  box.Value(1);
+  box.Value(2);
+  box.Value(0);
+  EXPECT_EQ(clicks.count(), 3);
+  EXPECT_EQ(ErrorOf([&] { box.Value(3); }), rt::err::InvalidPropertyValue);
+  EXPECT_EQ(box.Value(), 0);
+
+  box.show();
+  box.Value(2);
+  QTest::mouseClick(&box, Qt::LeftButton);  // grayed -> checked
+  EXPECT_EQ(box.Value(), 1);
+  QTest::mouseClick(&box, Qt::LeftButton);  // checked -> clear
+  EXPECT_EQ(box.Value(), 0);
+  EXPECT_EQ(clicks.count(), 6);
+}
+
+// ---------------------------------------------------------------- control arrays
+
+TEST(ControlArray, ElementsWithGapsAndTheMissingElementError) {
+  QWidget parent;
+  forms::ControlArray<forms::Label> labels("labelSeat");
+  labels.Add(1, new forms::Label(&parent));
+  labels.Add(4, new forms::Label(&parent));
+  labels.Add(-2, new forms::Label(&parent));
+  EXPECT_EQ(labels.Count(), 3);
+  EXPECT_EQ(labels.LBound(), -2);
+  EXPECT_EQ(labels.UBound(), 4);
+  EXPECT_EQ(labels.Indexes(), (std::vector<int16_t>{-2, 1, 4}));
+  EXPECT_TRUE(labels.Exists(4));
+  EXPECT_FALSE(labels.Exists(2));
+  EXPECT_FALSE(labels.Exists(70000));
+
+  forms::Extender e(labels(4));
+  EXPECT_EQ(e.Name(), "labelSeat");
+  EXPECT_EQ(e.Index(), 4);
+
+  for (int32_t missing : {0, 2, 3, 5, 40000, -70000}) {
+    try {
+      labels(missing);
+      ADD_FAILURE() << missing;
+    } catch (const rt::RuntimeError& err) {
+      EXPECT_EQ(err.Number(), 340);
+      EXPECT_EQ(err.Description(), "Control array element '" + std::to_string(missing) + "' doesn't exist");
+    }
+  }
+  EXPECT_EQ(ErrorOf([&] { labels.Add(1, new forms::Label(&parent)); }), 360);
+
+  labels.Remove(1);
+  EXPECT_FALSE(labels.Exists(1));
+  EXPECT_EQ(ErrorOf([&] { labels.Remove(1); }), 340);
+  delete &labels(-2);  // an element its parent lets go leaves the array
+  EXPECT_EQ(labels.Indexes(), (std::vector<int16_t>{4}));
+}
+
+TEST(ControlArray, MayGoBeforeItsElements) {
+  QWidget parent;
+  {
+    forms::ControlArray<forms::Label> labels("l");
+    labels.Add(1, new forms::Label(&parent));
+  }
+  // The parent deletes the element after the array has gone; nothing may touch the array.
+  SUCCEED();
+}
+
+// ---------------------------------------------------------------- menus
+
+TEST(PopupMenu, ChoosingAnItemRaisesClickAndKeepsTheControlsCheckMark) {
+  QWidget owner;
+  forms::MenuItem menu(&owner, "menuTop", "Top");
+  forms::MenuItem* sub = menu.AddItem("menuSub", "&Sub");
+  forms::MenuItem* a = sub->AddItem("menuA", "&Alpha");
+  sub->AddSeparator();
+  forms::MenuItem* b = sub->AddItem("menuB", "&Beta");
+  QSignalSpy aClicks(a, &forms::MenuItem::Click);
+
+  a->Action()->trigger();
+  EXPECT_EQ(aClicks.count(), 1);
+  EXPECT_FALSE(a->Checked());
+  EXPECT_FALSE(a->Action()->isChecked());
+  b->Checked(true);
+  b->Action()->trigger();
+  EXPECT_TRUE(b->Checked());
+  EXPECT_TRUE(b->Action()->isChecked());
+
+  ASSERT_NE(sub->Menu(), nullptr);
+  EXPECT_EQ(sub->Menu()->actions().size(), 3);  // two items and the separator
+  EXPECT_EQ(b->Caption(), "&Beta");
+
+  owner.show();
+  forms::PopupMenu(menu, owner.mapToGlobal(QPoint(5, 5)));
+  EXPECT_TRUE(menu.Menu()->isVisible());
+  EXPECT_EQ(QApplication::activePopupWidget(), menu.Menu());
+  menu.Menu()->close();
+  forms::MenuItem empty(&owner, "menuEmpty", "Empty");
+  forms::PopupMenu(empty, QPoint());  // no items: nothing opens
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// ---------------------------------------------------------------- shapes, panels, pictures
+
+TEST(Shape, ShapeNumbersZeroToFiveAndTheirPictures) {
+  QWidget board;
+  board.resize(6 * 50, 40);
+  board.setAutoFillBackground(true);
+  for (int16_t n = 0; n <= 5; ++n) {
+    auto* s = new forms::Shape(&board);
+    s->setGeometry(n * 50 + 2, 2, 46, 30);
+    s->ShapeNumber(n);
+    s->BorderWidth(3);
+    s->FillSolid(n % 2 == 0);
+    s->FillColor(0x00008000u);
+    EXPECT_EQ(s->ShapeNumber(), n);
+  }
+  forms::Shape s;
+  s.ShapeNumber(2);
+  for (int16_t bad : {-1, 6, 100}) EXPECT_EQ(ErrorOf([&] { s.ShapeNumber(bad); }), rt::err::InvalidPropertyValue);
+  EXPECT_EQ(s.ShapeNumber(), 2);
+  EXPECT_EQ(ErrorOf([&] { s.BorderWidth(0); }), rt::err::InvalidPropertyValue);
+  // A shape takes no mouse input.
+  EXPECT_TRUE(s.testAttribute(Qt::WA_TransparentForMouseEvents));
+
+  board.show();
+  QImage img = board.grab().toImage();
+  // The filled rectangle is green in its middle; the transparent square is not.
+  EXPECT_EQ(img.pixelColor(25, 17), QColor(0, 128, 0));
+  EXPECT_NE(img.pixelColor(75, 17), QColor(0, 128, 0));
+  forms::testing::SaveScreenshot(board, "forms_shapes");
+}
+
+TEST(Panel3D, DrawsItsColourAndPassesMouseDownOn) {
+  forms::Panel3D panel;
+  panel.resize(120, 40);
+  panel.BackColor(0x00A8B090u);
+  panel.Caption("# of &Decks");
+  panel.CaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QSignalSpy downs(&panel, &forms::Panel3D::MouseDown);
+  panel.show();
+  QTest::mouseClick(&panel, Qt::RightButton, Qt::NoModifier, QPoint(10, 20));
+  ASSERT_EQ(downs.count(), 1);
+  EXPECT_EQ(downs[0][0].value<int16_t>(), 2);
+  EXPECT_EQ(downs[0][2].toFloat(), 150.0f);  // twips
+  EXPECT_EQ(downs[0][3].toFloat(), 300.0f);
+  QImage img = panel.grab().toImage();
+  EXPECT_EQ(img.pixelColor(60, 35), QColor(0x90, 0xB0, 0xA8));
+  EXPECT_EQ(img.pixelColor(0, 0), QColor(255, 255, 255));  // the raised bevel's light edge
+  forms::testing::SaveScreenshot(panel, "forms_panel3d");
+}
+
+TEST(RibbonButton, AUsersClickTogglesItAndCodeRaisesNothing) {
+  forms::RibbonButton b;
+  b.resize(34, 34);
+  QPixmap pm(30, 30);
+  pm.fill(Qt::red);
+  b.Picture(pm);
+  QSignalSpy clicks(&b, &forms::RibbonButton::Click);
+  b.Value(true);
+  EXPECT_EQ(clicks.count(), 0);
+  b.show();
+  QTest::mouseClick(&b, Qt::LeftButton);
+  EXPECT_FALSE(b.Value());
+  EXPECT_TRUE(b.FocusOutline());
+  QTest::mouseClick(&b, Qt::LeftButton);
+  EXPECT_TRUE(b.Value());
+  EXPECT_EQ(clicks.count(), 2);
+  QTest::mouseClick(&b, Qt::RightButton);
+  EXPECT_EQ(clicks.count(), 2);
+  forms::testing::SaveScreenshot(b, "forms_ribbon_pressed");
+  b.hide();
+  QTest::mouseClick(&b, Qt::LeftButton);  // a hidden button cannot be clicked
+  EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(SpinButton, UpperHalfSpinsUpLowerHalfDown) {
+  forms::SpinButton spin;
+  spin.resize(33, 23);
+  QSignalSpy ups(&spin, &forms::SpinButton::SpinUp);
+  QSignalSpy downs(&spin, &forms::SpinButton::SpinDown);
+  spin.show();
+  QTest::mouseClick(&spin, Qt::LeftButton, Qt::NoModifier, QPoint(16, 3));
+  QTest::mouseClick(&spin, Qt::LeftButton, Qt::NoModifier, QPoint(16, 20));
+  QTest::mouseClick(&spin, Qt::LeftButton, Qt::NoModifier, QPoint(16, 19));
+  QTest::mouseClick(&spin, Qt::RightButton, Qt::NoModifier, QPoint(16, 3));
+  EXPECT_EQ(ups.count(), 1);
+  EXPECT_EQ(downs.count(), 2);
+  forms::testing::SaveScreenshot(spin, "forms_spin_button");
+}
+
+TEST(Label, MnemonicsTransparencyAndClick) {
+  QWidget back;
+  back.resize(80, 30);
+  back.setAutoFillBackground(true);
+  QPalette p = back.palette();
+  p.setColor(QPalette::Window, Qt::blue);
+  back.setPalette(p);
+  auto* label = new forms::Label(&back);
+  label->setGeometry(0, 0, 80, 30);
+  label->Caption("&GO");
+  label->Opaque(false);
+  label->ForeColor(0x000000FFu);
+  label->Font(forms::StdFont::Create("Arial", 14, true));
+  QSignalSpy clicks(label, &forms::Label::Click);
+  back.show();
+  QImage img = back.grab().toImage();
+  EXPECT_EQ(img.pixelColor(79, 29), QColor(Qt::blue));  // the back shows through
+  QTest::mouseClick(label, Qt::LeftButton);
+  EXPECT_EQ(clicks.count(), 1);
+  forms::testing::SaveScreenshot(back, "forms_label_transparent");
+}
+
+TEST(Frame3DAndImage, Draw) {
+  forms::Frame3D frame;
+  frame.resize(120, 60);
+  frame.Caption("Spread To");
+  auto* img = new forms::Image(&frame);
+  img->setGeometry(10, 20, 30, 30);
+  QPixmap pm(30, 30);
+  pm.fill(Qt::green);
+  img->Picture(pm);
+  QSignalSpy clicks(img, &forms::Image::Click);
+  frame.show();
+  QTest::mouseClick(img, Qt::LeftButton);
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(frame.grab().toImage().pixelColor(25, 35), QColor(Qt::green));
+  forms::testing::SaveScreenshot(frame, "forms_frame3d");
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "forms/hostwindow.h"
+#include "forms/usercontrol.h"
+#include "rt/error.h"
+#include "screenshot.h"
+
+namespace {
+
+int32_t ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const rt::RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+std::filesystem::path FreshFolder() {
+  static std::mt19937_64 gen(std::random_device{}());
+  auto dir = std::filesystem::temp_directory_path() / ("forms_host_" + std::to_string(gen()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// A control that records what its host and the user do to it.
+class Probe : public forms::UserControl {
+ public:
+  explicit Probe(QWidget* parent = nullptr) : UserControl(parent) { resize(40, 20); }
+
+  void InitProperties() override { log.push_back("Init"); }
+  void ReadProperties(const forms::PropertyBag& bag) override {
+    log.push_back("Read");
+    value = bag.ReadProperty("Value", int16_t{3}).ToInteger();
+    text = bag.ReadProperty("Text", "none").ToText();
+  }
+  void WriteProperties(forms::PropertyBag& bag) override {
+    bag.WriteProperty("Value", value, int16_t{3});
+    bag.WriteProperty("Text", text, "none");
+  }
+  void Terminate() override {
+    if (terminated) ++*terminated;
+  }
+
+  std::vector<std::string> log;
+  std::vector<std::string> ambient;
+  std::vector<int16_t> keys;
+  std::vector<std::array<float, 4>> mouse;
+  int resizes = 0;
+  int16_t value = 3;
+  std::string text = "none";
+  std::shared_ptr<int> terminated;
+
+ protected:
+  void AmbientChanged(const std::string& name) override { ambient.push_back(name); }
+  void Resize() override { ++resizes; }
+  void KeyPress(int16_t& k) override { keys.push_back(k); }
+  void MouseDown(int16_t b, int16_t s, float x, float y) override { mouse.push_back({float(b), float(s), x, y}); }
+};
+
+TEST(UserControl, AmbientPropertiesComeFromTheNearestContainer) {
+  forms::HostWindow host;
+  host.ForeColor(0x000000FFu);
+  host.BackColor(0x00112233u);
+  host.Font()->Name("Arial");
+  host.UserMode(false);
+  auto* outer = host.Place<Probe>("Outer", 0, 0);
+  auto* inner = new Probe(outer);  // a control inside a control
+
+  forms::AmbientProperties a = outer->Ambient();
+  EXPECT_EQ(a.ForeColor, 0x000000FFu);
+  EXPECT_EQ(a.BackColor, 0x00112233u);
+  EXPECT_EQ(a.Font->Name(), "Arial");
+  EXPECT_FALSE(a.UserMode);
+  // The ambient font is a copy: changing it changes no host.
+  a.Font->Name("Courier");
+  EXPECT_EQ(host.Font()->Name(), "Arial");
+
+  // The inner control sees the outer control's own colours, and the host's mode and font.
+  outer->BackColor(0x00445566u);
+  forms::AmbientProperties b = inner->Ambient();
+  EXPECT_EQ(b.BackColor, 0x00445566u);
+  EXPECT_EQ(b.ForeColor, 0x80000012u);
+  EXPECT_FALSE(b.UserMode);
+  EXPECT_EQ(inner->ambient, (std::vector<std::string>{"BackColor"}));
+
+  // A change on the host reaches the controls placed on it, not those inside them.
+  host.BackColor(0x00000000u);
+  host.UserMode(true);
+  EXPECT_EQ(outer->ambient, (std::vector<std::string>{"BackColor", "UserMode"}));
+  EXPECT_EQ(inner->ambient, (std::vector<std::string>{"BackColor"}));
+
+  // Without a container: the run time's defaults.
+  Probe alone;
+  EXPECT_EQ(alone.Ambient().BackColor, 0x8000000Fu);
+  EXPECT_EQ(alone.Ambient().Font->Name(), "MS Sans Serif");
+  EXPECT_TRUE(alone.Ambient().UserMode);
+}
+
+TEST(UserControl, ExtenderAndScalesUseTheContainersUnits) {
+  forms::HostWindow host;
+  host.resize(400, 300);
+  auto* c = host.Place<Probe>("Box", 150, 300);
+  forms::Extender e = c->Extender();
+  EXPECT_EQ(c->pos(), QPoint(10, 20));
+  EXPECT_EQ(e.Left(), 150);
+  EXPECT_EQ(e.Width(), 600);  // 40 pixels on a twip host
+  e.Move(30, 45, 1500, 360);
+  EXPECT_EQ(c->geometry(), QRect(2, 3, 100, 24));
+  // Units round to the nearest pixel and read back as whole pixels.
+  e.Width(1000);
+  EXPECT_EQ(c->width(), 67);
+  EXPECT_EQ(e.Width(), 1005);
+  EXPECT_EQ(ErrorOf([&] { e.Height(-1); }), rt::err::InvalidPropertyValue);
+
+  // The control's own size is in twips whatever its inner scale; the inner size is not.
+  c->ScaleMode(forms::ScaleUnits::Pixels);
+  EXPECT_EQ(c->Width(), 1005);
+  EXPECT_EQ(c->ScaleWidth(), 67);
+  auto* child = new QWidget(c);
+  forms::Extender(*child).Move(5, 6, 7, 8);  // pixels inside a pixel-scale control
+  EXPECT_EQ(child->geometry(), QRect(5, 6, 7, 8));
+  c->ScaleMode(forms::ScaleUnits::Twips);
+  EXPECT_EQ(c->ScaleWidth(), 1005);
+  EXPECT_EQ(ErrorOf([&] { c->ScaleMode(forms::ScaleUnits::User); }), rt::err::InvalidPropertyValue);
+  EXPECT_EQ(forms::Extender(*child).Left(), 75);
+
+  EXPECT_EQ(e.Name(), "Box");
+  EXPECT_EQ(ErrorOf([&] { e.Index(); }), 343);
+  e.Visible(false);
+  EXPECT_FALSE(e.Visible());
+  EXPECT_TRUE(c->isHidden());
+  e.Enabled(false);
+  EXPECT_FALSE(e.Enabled());
+  e.ToolTipText("tip");
+  EXPECT_EQ(c->toolTip(), "tip");
+}
+
+TEST(UserControl, ResizeRunsWhenTheSizeIsSetEvenBeforeItIsShown) {
+  Probe c;
+  ASSERT_FALSE(c.isVisible());
+  int before = c.resizes;
+  c.Height(600);
+  EXPECT_EQ(c.resizes, before + 1);
+  EXPECT_EQ(c.height(), 40);
+  c.Height(600);  // same size: no resize
+  EXPECT_EQ(c.resizes, before + 1);
+  c.Extender().Width(1500);
+  EXPECT_EQ(c.resizes, before + 2);
+}
+
+TEST(UserControl, KeysPressedOnTheControlItselfReachKeyPress) {
+  Probe c;
+  auto* child = new QPushButton("x", &c);
+  c.show();
+  QTest::keyClick(&c, Qt::Key_Return);
+  QTest::keyClick(&c, Qt::Key_Escape);
+  QTest::keyClick(&c, Qt::Key_A);
+  QTest::keyClick(&c, Qt::Key_Shift);  // types nothing
+  EXPECT_EQ(c.keys, (std::vector<int16_t>{13, 27, 'a'}));
+  // A key that a focused child leaves unused is not a key pressed on the control.
+  QApplication::setActiveWindow(&c);
+  child->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), child);
+  QTest::keyClick(child, Qt::Key_B);
+  EXPECT_EQ(c.keys.size(), 3u);
+}
+
+TEST(UserControl, MouseDownGivesThePlatformsButtonAndShiftNumbers) {
+  Probe c;
+  c.ScaleMode(forms::ScaleUnits::Pixels);
+  c.show();
+  QTest::mouseClick(&c, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(4, 5));
+  QTest::mouseClick(&c, Qt::LeftButton, Qt::NoModifier, QPoint(1, 2));
+  c.ScaleMode(forms::ScaleUnits::Twips);
+  QTest::mouseClick(&c, Qt::MiddleButton, Qt::AltModifier, QPoint(2, 3));
+  ASSERT_EQ(c.mouse.size(), 3u);
+  EXPECT_EQ(c.mouse[0], (std::array<float, 4>{2, 3, 4, 5}));
+  EXPECT_EQ(c.mouse[1], (std::array<float, 4>{1, 0, 1, 2}));
+  EXPECT_EQ(c.mouse[2], (std::array<float, 4>{4, 4, 30, 45}));
+}
+
+TEST(HostWindow, SavedStateRoundTripsThroughAFile) {
+  auto dir = FreshFolder();
+  auto terminated = std::make_shared<int>(0);
+  {
+    forms::HostWindow host;
+    auto* a = host.Place<Probe>("First", 0, 0);
+    auto* b = host.Place<Probe>("Second", 0, 300);
+    auto* nested = new Probe(a);  // belongs to its control, not to the host
+    nested->value = 99;
+    b->setProperty("forms_index", 4);  // an element of a control array
+    a->terminated = b->terminated = nested->terminated = terminated;
+    host.InitControls();
+    EXPECT_EQ(a->log, (std::vector<std::string>{"Init"}));
+    EXPECT_TRUE(nested->log.empty());
+    a->value = 11;
+    b->text = "line one\nline two";
+    host.SaveControls(dir / "host.frm");
+  }
+  EXPECT_EQ(*terminated, 2);  // the host terminates the controls it placed
+
+  std::string saved = forms::detail::ReadFileBytes(dir / "host.frm");
+  EXPECT_EQ(saved, "[First]\nValue=Integer:11\n[Second(4)]\nText=String:line one\\x0Aline two\n");
+
+  forms::HostWindow again;
+  auto* a = again.Place<Probe>("First", 0, 0);
+  auto* b = again.Place<Probe>("Second", 0, 300);
+  b->setProperty("forms_index", 4);
+  auto* c = again.Place<Probe>("Third", 0, 600);  // nothing saved for it: an empty bag
+  c->value = 50;
+  again.LoadControls(dir / "host.frm");
+  EXPECT_EQ(a->log, (std::vector<std::string>{"Read"}));
+  EXPECT_EQ(a->value, 11);
+  EXPECT_EQ(a->text, "none");
+  EXPECT_EQ(b->value, 3);
+  EXPECT_EQ(b->text, "line one\nline two");
+  EXPECT_EQ(c->value, 3);
+
+  EXPECT_EQ(ErrorOf([&] { again.LoadControls(dir / "missing.frm"); }), rt::err::FileNotFound);
+  forms::detail::WriteFileBytes(dir / "bad.frm", "Value=Integer:1\n");  // an entry outside any section
+  EXPECT_EQ(ErrorOf([&] { again.LoadControls(dir / "bad.frm"); }), rt::err::TypeMismatch);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(HostWindow, PlacedControlsAndScreenshot) {
+  forms::HostWindow host;
+  host.resize(200, 100);
+  host.BackColor(0x00C0E0FFu);
+  auto* a = host.Place<Probe>("A", 150, 150);
+  a->BackColor(0x00FF0000u);
+  auto* panel = new QWidget(&host);
+  auto* b = host.Place<Probe>("B", 1500, 150, panel);  // on a container inside the host
+  EXPECT_EQ(host.Controls(), (std::vector<forms::UserControl*>{a, b}));
+  host.show();
+  auto path = forms::testing::SaveScreenshot(host, "forms_host_window");
+  EXPECT_TRUE(QFile::exists(path));
+}
+
+}  // namespace
