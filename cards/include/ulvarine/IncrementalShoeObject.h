@@ -1,0 +1,79 @@
+#pragma once
+// The incremental shoe file DeckShoe\ShoeFiles.Isf: one shoe per fixed 862-byte slot, so a
+// run of shoes can be written one after another and read back in the same order later.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "harrowel/IntegerData.h"
+#include "rt/array.h"
+#include "rt/file.h"
+#include "rt/variant.h"
+#include "ulvarine/aBunchOfCards.h"
+
+namespace ulvarine {
+
+enum class IncrementalShoeData : int32_t {
+  isfIncrementalDeckSize = 52,
+  isfIncrementalDecks = 8,
+  isfFileNumber = 111,
+};
+
+// One shoe. ShoeData entries 1 to ShoeSize are used; entry 0 rides along untouched.
+struct ShoeDataBlock {
+  int32_t ShoeNumber = 0;
+  int16_t ShoeSize = 0;
+  int16_t BoxOrder = 0;
+  std::string ShoeDescription;
+  rt::Variant ShoeTimeStamp;  // empty or a date
+  std::array<int16_t, 417> ShoeData{};
+};
+
+inline constexpr int16_t kShoeDataBlockLength = 862;
+inline constexpr int16_t kShoeDataLastEntry = 416;
+
+// A slot's file form: number, size, order, the length-prefixed description, the time stamp
+// as a type code (0 empty, 7 date) and for a date its 8-byte value, then the 417 entries.
+// A stamp that is neither empty nor a date raises 13.
+void WriteShoeDataBlock(rt::RecordWriter& out, const ShoeDataBlock& b);
+// Reads one slot. A description or stamp that runs past the slot raises 59 (bad record
+// length); a stamp type code other than 0 or 7 raises 13.
+ShoeDataBlock ReadShoeDataBlock(std::span<const uint8_t> slot);
+
+class IncrementalShoeObject {
+ public:
+  // Opens DeckShoe\ShoeFiles.Isf below the current folder on channel 111 (created when
+  // missing). A missing DeckShoe folder raises 76; a second live object raises 55.
+  IncrementalShoeObject();
+  ~IncrementalShoeObject();
+  IncrementalShoeObject(const IncrementalShoeObject&) = delete;
+  IncrementalShoeObject& operator=(const IncrementalShoeObject&) = delete;
+
+  // Reads the next record into elements (0, 1..ShoeSize) of returnShoe and zeros the same
+  // elements of returnDiscards. False, with nothing changed, when that record lies beyond
+  // the end of the file. A ShoeSize above 416, or arrays that do not reach it, raise 9
+  // before any element is written.
+  bool InputIncrementalShoe(rt::Array<int16_t>& returnShoe, rt::Array<int16_t>& returnDiscards);
+  void OutputThisShoeArray(const rt::Array<int16_t>& PassedInShoe);
+  // Writes one record at the file's current position: the non-zero entries of the two
+  // arrays compacted to the front (shoe entries first at the same position).
+  void OutputThisShoeCombo(const rt::Array<int16_t>& PassedInShoe, const rt::Array<int16_t>& PassedInDiscards);
+  // Looks at the cards and stores nothing.
+  void OutputThisShoeOfCards(const std::shared_ptr<aBunchOfCards>& thisShoeOfCards);
+  // The next read starts again at record 1.
+  void Reset() { counter_.Value(0); }
+  void SaveYourSelf(int16_t /*ToThisFile*/) {}
+  int16_t WhicheverCardEntryIsNotZero(int16_t Value1, int16_t Value2) const {
+    if (Value1 >= 1) return Value1;
+    if (Value2 >= 1) return Value2;
+    return 0;
+  }
+
+ private:
+  ShoeDataBlock buffer_;
+  harrowel::IntegerData counter_;
+  std::string fileName_;
+};
+
+}  // namespace ulvarine

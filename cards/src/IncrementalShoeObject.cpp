@@ -1,0 +1,133 @@
+#include "ulvarine/IncrementalShoeObject.h"
+
+#include <vector>
+
+#include "rt/arith.h"
+#include "rt/date.h"
+#include "rt/error.h"
+
+namespace ulvarine {
+
+namespace {
+
+constexpr int16_t kChannel = static_cast<int16_t>(IncrementalShoeData::isfFileNumber);
+constexpr int16_t kDateTypeCode = static_cast<int16_t>(rt::VarType::Date);
+constexpr int16_t kEmptyTypeCode = static_cast<int16_t>(rt::VarType::Empty);
+
+// The second dimension's bounds must hold 1..last and the first must hold 0, or the
+// element (0, i) of some i in 1..last does not exist.
+bool Reaches(const rt::Array<int16_t>& a, int32_t last) {
+  if (last < 1) return true;
+  if (a.Dimensions() != 2) return false;
+  return a.LBound(1) <= 0 && a.UBound(1) >= 0 && a.LBound(2) <= 1 && a.UBound(2) >= last;
+}
+
+}  // namespace
+
+void WriteShoeDataBlock(rt::RecordWriter& out, const ShoeDataBlock& b) {
+  out.I32(b.ShoeNumber).I16(b.ShoeSize).I16(b.BoxOrder).LString(b.ShoeDescription);
+  if (b.ShoeTimeStamp.IsEmpty()) {
+    out.I16(kEmptyTypeCode);
+  } else if (b.ShoeTimeStamp.Type() == rt::VarType::Date) {
+    out.I16(kDateTypeCode).DateValue(b.ShoeTimeStamp.ToDate());
+  } else {
+    rt::Raise(rt::err::TypeMismatch);
+  }
+  for (int16_t v : b.ShoeData) out.I16(v);
+}
+
+ShoeDataBlock ReadShoeDataBlock(std::span<const uint8_t> slot) {
+  rt::RecordReader in(slot);
+  ShoeDataBlock b;
+  try {
+    b.ShoeNumber = in.I32();
+    b.ShoeSize = in.I16();
+    b.BoxOrder = in.I16();
+    b.ShoeDescription = in.LString();
+    int16_t type = in.I16();
+    if (type == kDateTypeCode) {
+      b.ShoeTimeStamp = rt::Variant(in.DateValue());
+    } else if (type != kEmptyTypeCode) {
+      rt::Raise(rt::err::TypeMismatch);
+    }
+    for (int16_t& v : b.ShoeData) v = in.I16();
+  } catch (const rt::RuntimeError& e) {
+    // Running past the slot means the record's fields do not fit its length.
+    if (e.Number() == rt::err::InputPastEndOfFile) rt::Raise(rt::err::BadRecordLength);
+    throw;
+  }
+  return b;
+}
+
+IncrementalShoeObject::IncrementalShoeObject() : fileName_("DeckShoe\\ShoeFiles.Isf") {
+  rt::Open(fileName_, kChannel, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, kShoeDataBlockLength);
+}
+
+IncrementalShoeObject::~IncrementalShoeObject() { rt::Close(kChannel); }
+
+bool IncrementalShoeObject::InputIncrementalShoe(rt::Array<int16_t>& returnShoe, rt::Array<int16_t>& returnDiscards) {
+  const int16_t next = rt::Add16(counter_.Value(), 1);
+  // A record that starts at or past the end of the file is not there; a last slot that
+  // the file cuts short reads with zeros, as every record of the run time does.
+  if (int64_t{kShoeDataBlockLength} * (next - 1) >= rt::Lof(kChannel)) return false;
+  counter_.Value(next);
+  std::vector<uint8_t> slot(kShoeDataBlockLength);
+  rt::Get(kChannel, slot, next);
+  buffer_ = ReadShoeDataBlock(slot);
+
+  const int16_t size = buffer_.ShoeSize;
+  if (size > kShoeDataLastEntry || !Reaches(returnShoe, size) || !Reaches(returnDiscards, size))
+    rt::Raise(rt::err::SubscriptOutOfRange);
+  for (int16_t i = 1; i <= size; ++i) {
+    returnShoe(0, i) = buffer_.ShoeData[static_cast<size_t>(i)];
+    returnDiscards(0, i) = 0;
+  }
+  return true;
+}
+
+void IncrementalShoeObject::OutputThisShoeArray(const rt::Array<int16_t>& PassedInShoe) {
+  std::vector<rt::Bounds> dims;
+  for (int32_t d = 1; d <= PassedInShoe.Dimensions(); ++d) dims.push_back({PassedInShoe.LBound(d), PassedInShoe.UBound(d)});
+  rt::Array<int16_t> zeros;
+  zeros.ReDim(dims);
+  OutputThisShoeCombo(PassedInShoe, zeros);
+}
+
+void IncrementalShoeObject::OutputThisShoeCombo(const rt::Array<int16_t>& PassedInShoe,
+                                                const rt::Array<int16_t>& PassedInDiscards) {
+  harrowel::IntegerData m;
+  m.LesserOfTheTwo(rt::CheckInt16(PassedInShoe.UBound(2)), rt::CheckInt16(PassedInDiscards.UBound(2)));
+
+  // Gather the entries first, so a bad array leaves the buffer as it was.
+  std::array<int16_t, 417> entries = buffer_.ShoeData;
+  int16_t k = 0;
+  for (int32_t i = 1; i <= m.Value(); ++i) {
+    int16_t v = WhicheverCardEntryIsNotZero(PassedInShoe(0, i), PassedInDiscards(0, i));
+    if (v == 0) continue;
+    if (k >= kShoeDataLastEntry) rt::Raise(rt::err::SubscriptOutOfRange);
+    entries[static_cast<size_t>(++k)] = v;
+  }
+  // Nothing of an earlier record may follow this record's own entries.
+  for (size_t i = static_cast<size_t>(k) + 1; i < entries.size(); ++i) entries[i] = 0;
+
+  ShoeDataBlock block = buffer_;
+  block.ShoeSize = m.Value();
+  block.ShoeTimeStamp = rt::Variant(rt::Date::Now());
+  block.ShoeData = entries;
+  rt::RecordWriter out;
+  WriteShoeDataBlock(out, block);
+  // A description too long for the slot is refused before anything is written.
+  if (out.Size() > static_cast<size_t>(kShoeDataBlockLength)) rt::Raise(rt::err::BadRecordLength);
+  out.Zeros(static_cast<size_t>(kShoeDataBlockLength) - out.Size());
+
+  buffer_ = std::move(block);
+  counter_.Increment();
+  rt::Put(kChannel, out.Bytes());
+}
+
+void IncrementalShoeObject::OutputThisShoeOfCards(const std::shared_ptr<aBunchOfCards>& thisShoeOfCards) {
+  if (!thisShoeOfCards) rt::Raise(rt::err::ObjectNotSet);
+  for (const auto& card : thisShoeOfCards->NewEnum()) (void)card;
+}
+
+}  // namespace ulvarine

@@ -1,0 +1,98 @@
+#include "ulvarine/PlayingCardCountObject.h"
+
+#include <vector>
+
+#include "rt/arith.h"
+#include "rt/error.h"
+
+namespace ulvarine {
+
+namespace {
+
+// Closes a channel however the transfer on it ends.
+class ChannelCloser {
+ public:
+  explicit ChannelCloser(int16_t channel) : channel_(channel) {}
+  ~ChannelCloser() { rt::Close(channel_); }
+  ChannelCloser(const ChannelCloser&) = delete;
+  ChannelCloser& operator=(const ChannelCloser&) = delete;
+
+ private:
+  int16_t channel_;
+};
+
+}  // namespace
+
+void WriteCardDesignCounters(rt::RecordWriter& out, const CardDesignCounters& c) {
+  for (int16_t v : c) out.I16(v);
+}
+
+CardDesignCounters ReadCardDesignCounters(rt::RecordReader& in) {
+  CardDesignCounters c{};
+  for (int16_t& v : c) v = in.I16();
+  return c;
+}
+
+PlayingCardCountObject::PlayingCardCountObject()
+    : path_((rt::CurDir() / "DeckShoe" / "CardDesignCounters.Bjf").string()) {}
+
+size_t PlayingCardCountObject::Slot(int32_t rank, int32_t suit) {
+  if (rank < 1 || rank > 13 || suit < 1 || suit > 4) rt::Raise(rt::err::SubscriptOutOfRange);
+  return static_cast<size_t>((rank - 1) + 13 * (suit - 1));
+}
+
+int16_t PlayingCardCountObject::NumberOfCards(CardCountObjectPossibilities CardNumber,
+                                              CardCountSuitPossibilities CardSuit) const {
+  return counters_[Slot(static_cast<int32_t>(CardNumber), static_cast<int32_t>(CardSuit) / 10)];
+}
+
+void PlayingCardCountObject::NumberOfCards(CardCountObjectPossibilities CardNumber,
+                                           CardCountSuitPossibilities CardSuit, int16_t v) {
+  counters_[Slot(static_cast<int32_t>(CardNumber), static_cast<int32_t>(CardSuit) / 10)] = v;
+}
+
+int16_t PlayingCardCountObject::NumberOfCardsInStack(CardCountObjectPossibilities CardNumber,
+                                                     CardCountSuitPossibilities CardSuit) const {
+  return counters_[Slot(static_cast<int32_t>(CardNumber), static_cast<int32_t>(CardSuit))];
+}
+
+void PlayingCardCountObject::NumberOfCardsInStack(CardCountObjectPossibilities CardNumber,
+                                                  CardCountSuitPossibilities CardSuit, int16_t v) {
+  counters_[Slot(static_cast<int32_t>(CardNumber), static_cast<int32_t>(CardSuit))] = v;
+}
+
+void PlayingCardCountObject::NumberOfCardsInStackDecreased(CardCountObjectPossibilities CardNumber,
+                                                           CardCountSuitPossibilities CardSuit, int16_t v) {
+  int16_t& counter = counters_[Slot(static_cast<int32_t>(CardNumber), static_cast<int32_t>(CardSuit))];
+  counter = rt::Sub16(counter, v);
+}
+
+void PlayingCardCountObject::NumberOfCardsInStackIncreased(CardCountObjectPossibilities CardNumber,
+                                                           CardCountSuitPossibilities CardSuit, int16_t v) {
+  int16_t& counter = counters_[Slot(static_cast<int32_t>(CardNumber), static_cast<int32_t>(CardSuit))];
+  counter = rt::Add16(counter, v);
+}
+
+void PlayingCardCountObject::OpenCountDataFile() {
+  channel_ = rt::FreeFile();
+  rt::Open(path_, channel_, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, kCardCountRecordLength);
+}
+
+void PlayingCardCountObject::LoadYourData() {
+  OpenCountDataFile();
+  ChannelCloser closer(channel_);
+  std::vector<uint8_t> record(kCardCountRecordLength);
+  rt::Get(channel_, record, 1);
+  rt::RecordReader in(record);
+  counters_ = ReadCardDesignCounters(in);
+}
+
+void PlayingCardCountObject::SaveYourData() {
+  OpenCountDataFile();
+  ChannelCloser closer(channel_);
+  rt::RecordWriter out;
+  WriteCardDesignCounters(out, counters_);
+  rt::Put(channel_, out.Bytes(), 1);
+}
+
+}  // namespace ulvarine

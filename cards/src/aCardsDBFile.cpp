@@ -1,0 +1,57 @@
+#include "ulvarine/aCardsDBFile.h"
+
+#include <vector>
+
+#include "rt/error.h"
+#include "rt/file.h"
+#include "ulvarine/aCardsFile.h"
+
+namespace ulvarine {
+
+void WriteCardsDBFileIDBlock(rt::RecordWriter& out, const CardsDBFileIDBlock& id) {
+  out.I32(id.OrvaneFileStamp).I32(id.CardsFileStamp);
+}
+
+CardsDBFileIDBlock ReadCardsDBFileIDBlock(rt::RecordReader& in) {
+  CardsDBFileIDBlock id;
+  id.OrvaneFileStamp = in.I32();
+  id.CardsFileStamp = in.I32();
+  return id;
+}
+
+void aCardsDBFile::CheckTheHeader() {
+  // Read-only on a channel of its own: a check neither creates the file nor disturbs the
+  // shared card file.
+  const int16_t channel = rt::FreeFile();
+  rt::Open(kCardsDBFileName, channel, rt::OpenMode::Random, rt::OpenAccess::Read, kCardsDBHeaderRecordLength);
+  std::vector<uint8_t> record(kCardsDBHeaderRecordLength);
+  try {
+    rt::Get(channel, record, 1);  // bytes past the end of the file read as 0
+  } catch (...) {
+    rt::Close(channel);
+    throw;
+  }
+  rt::Close(channel);
+  rt::RecordReader in(record);
+  header_.ID = ReadCardsDBFileIDBlock(in);
+
+  const int32_t stamp = header_.ID.CardsFileStamp;
+  if (header_.ID.OrvaneFileStamp != kOrvaneFileStamp ||
+      (stamp != static_cast<int32_t>(CardsDBFileGoodies::CardsDBFileStampID) &&
+       stamp != static_cast<int32_t>(CardsDBFileGoodies::CardsDBFileStampID2005)))
+    rt::Raise(kCardsDBFileError, "", kCardsDBFileErrorText);
+}
+
+void aCardsDBFile::RefuseTheRecord() const {
+  rt::Raise(rt::err::BadRecordLength, "aCardsDBFile",
+            "Bad record length: a .CardsDB record has no layout to read or write");
+}
+
+void aCardsDBFile::ReadDataBaseRecord(int32_t /*RecordNumber*/) {
+  CheckTheHeader();
+  RefuseTheRecord();
+}
+
+void aCardsDBFile::SaveYourSelf() { RefuseTheRecord(); }
+
+}  // namespace ulvarine

@@ -1,0 +1,56 @@
+#include "ulvarine/aDealingShoe.h"
+
+#include <utility>
+
+#include "rt/error.h"
+
+namespace ulvarine {
+
+aShoeOfCards& DealingShoeOfCards::Shoe() const {
+  if (!shoe_) rt::Raise(rt::err::ObjectNotSet);
+  return *shoe_;
+}
+
+void DealingShoeOfCards::UseShoe(std::shared_ptr<aShoeOfCards> shoe) {
+  HeldCards(shoe);
+  shoe_ = std::move(shoe);
+}
+
+void DealingShoeOfCards::ANewShoeHasOccured() {
+  shoeCount_.Increment();
+  dealtFromShoe_.Value(0);
+}
+
+void DealingShoeOfCards::CreateASpanish21Shoe(int16_t NumberOfDecks) {
+  CreateYourOwnShoe(NumberOfDecks, TypeOfCardDeck::Spanish48CardDeck, BoxCardOrderPossibilities::AK_AK_KA_KA);
+}
+
+void DealingShoeOfCards::CreateAStandardShoe(int16_t NumberOfDecks) {
+  CreateYourOwnShoe(NumberOfDecks, TypeOfCardDeck::Standard52CardDeck, BoxCardOrderPossibilities::AK_AK_KA_KA);
+}
+
+void DealingShoeOfCards::CreateYourOwnShoe(int16_t NumberOfDecks, TypeOfCardDeck, BoxCardOrderPossibilities BoxOrder) {
+  // The new shoe is held before it is filled, so a refused thirteenth deck leaves the
+  // twelve made in it.
+  UseShoe(std::make_shared<aShoeOfCards>());
+  shoe_->MakeAShoe(NumberOfDecks, BoxOrder);
+}
+
+std::shared_ptr<playCard> DealingShoeOfCards::DealACard() {
+  return Shoe().TakeCardsOffTheTop(1)->Item(1);
+}
+
+void DealingShoeOfCards::goDealACard() {
+  auto card = DealACard();
+  ThisCardWasDealt().Raise(card);
+}
+
+void DealingShoeOfCards::HereIsABunchOfCards(const std::shared_ptr<aShoeOfCards>& newBunchOfCards) {
+  Shoe().AssumeTheseCards(std::static_pointer_cast<aBunchOfCards>(newBunchOfCards));
+}
+
+void DealingShoeOfCards::HereIsAShoeOfCards(const std::shared_ptr<aShoeOfCards>& NewShoe) { UseShoe(NewShoe); }
+
+aSpanishShoeOfCards::aSpanishShoeOfCards() : shoe_(std::make_shared<aShoeOfCards>()) { shoe_->UseSpanish21Decks(); }
+
+}  // namespace ulvarine

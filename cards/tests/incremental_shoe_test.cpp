@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "rt/date.h"
+#include "rt/file.h"
+#include "test_support.h"
+#include "testsupport.h"
+#include "ulvarine/IncrementalShoeObject.h"
+
+using namespace ulvarine;
+using ulvarine::testing::ErrorOf;
+
+namespace {
+
+constexpr const char* kIsf = "DeckShoe/ShoeFiles.Isf";
+
+// A shoe array as the members take it: elements (0, 1..n).
+rt::Array<int16_t> ShoeArray(const std::vector<int16_t>& entries) {
+  rt::Array<int16_t> a({{0, 0}, {0, static_cast<int32_t>(entries.size())}});
+  for (size_t i = 0; i < entries.size(); ++i) a(0, static_cast<int32_t>(i + 1)) = entries[i];
+  return a;
+}
+
+std::vector<int16_t> Entries(const rt::Array<int16_t>& a, int32_t n) {
+  std::vector<int16_t> out;
+  for (int32_t i = 1; i <= n; ++i) out.push_back(a(0, i));
+  return out;
+}
+
+int16_t I16At(const std::string& bytes, size_t offset) {
+  int16_t v;
+  std::memcpy(&v, bytes.data() + offset, 2);
+  return v;
+}
+
+int32_t I32At(const std::string& bytes, size_t offset) {
+  int32_t v;
+  std::memcpy(&v, bytes.data() + offset, 4);
+  return v;
+}
+
+std::string SlotBytes(const ShoeDataBlock& b) {
+  rt::RecordWriter w;
+  WriteShoeDataBlock(w, b);
+  std::string s(w.Bytes().begin(), w.Bytes().end());
+  s.resize(kShoeDataBlockLength, '\0');
+  return s;
+}
+
+class IncrementalShoeFile : public ::testing::Test {
+ protected:
+  IncrementalShoeFile() { start.MakeFolder("DeckShoe"); }
+  // The file as it stands on disk, with what a live object has written flushed first.
+  std::string FileBytes() const {
+    if (rt::IsOpen(111)) rt::Flush(111);
+    return start.ReadFile(kIsf);
+  }
+
+  rt::testing::TempStartFolder start;
+  rt::Array<int16_t> shoe = ShoeArray(std::vector<int16_t>(416, -1));
+  rt::Array<int16_t> discards = ShoeArray(std::vector<int16_t>(416, -1));
+};
+
+TEST(ShoeDataBlockRecord, EncodedSizesAndByteLayout) {
+  ShoeDataBlock b;
+  b.ShoeNumber = 0x01020304;
+  b.ShoeSize = 3;
+  b.BoxOrder = 1000;
+  b.ShoeTimeStamp = rt::Variant(rt::Date{45000.75});
+  b.ShoeData[1] = 5;
+  b.ShoeData[416] = -7;
+
+  rt::RecordWriter w;
+  WriteShoeDataBlock(w, b);
+  EXPECT_EQ(w.Size(), 854u);  // empty description, a date
+  std::string s(w.Bytes().begin(), w.Bytes().end());
+  EXPECT_EQ(I32At(s, 0), 0x01020304);
+  EXPECT_EQ(I16At(s, 4), 3);
+  EXPECT_EQ(I16At(s, 6), 1000);
+  EXPECT_EQ(I16At(s, 8), 0);   // description length
+  EXPECT_EQ(I16At(s, 10), 7);  // a date and time
+  double serial;
+  std::memcpy(&serial, s.data() + 12, 8);
+  EXPECT_EQ(serial, 45000.75);
+  EXPECT_EQ(I16At(s, 20 + 2), 5);
+  EXPECT_EQ(I16At(s, 20 + 2 * 416), -7);
+
+  b.ShoeDescription = "Shoe 12";
+  b.ShoeTimeStamp = rt::Variant();
+  rt::RecordWriter empty;
+  WriteShoeDataBlock(empty, b);
+  EXPECT_EQ(empty.Size(), 846u + 7u);  // type code 0 and no value
+  std::string e(empty.Bytes().begin(), empty.Bytes().end());
+  EXPECT_EQ(e.substr(10, 7), "Shoe 12");
+  EXPECT_EQ(I16At(e, 17), 0);
+}
+
+TEST(ShoeDataBlockRecord, RoundTrip) {
+  ShoeDataBlock b;
+  b.ShoeNumber = -12;
+  b.ShoeSize = 416;
+  b.BoxOrder = 999;
+  b.ShoeDescription = "eight ch";
+  b.ShoeTimeStamp = rt::Variant(rt::Date::FromYMD(2004, 2, 29, 13, 14, 15));
+  for (size_t i = 0; i < b.ShoeData.size(); ++i) b.ShoeData[i] = static_cast<int16_t>(i * 3 - 600);
+
+  std::string slot = SlotBytes(b);
+  ShoeDataBlock r = ReadShoeDataBlock(std::span(reinterpret_cast<const uint8_t*>(slot.data()), slot.size()));
+  EXPECT_EQ(r.ShoeNumber, b.ShoeNumber);
+  EXPECT_EQ(r.ShoeSize, b.ShoeSize);
+  EXPECT_EQ(r.BoxOrder, b.BoxOrder);
+  EXPECT_EQ(r.ShoeDescription, b.ShoeDescription);
+  ASSERT_EQ(r.ShoeTimeStamp.Type(), rt::VarType::Date);
+  EXPECT_EQ(r.ShoeTimeStamp.ToDate(), b.ShoeTimeStamp.ToDate());
+  EXPECT_EQ(r.ShoeData, b.ShoeData);
+}
+
+TEST(ShoeDataBlockRecord, AStampThatIsNoDateCannotBeWritten) {
+  ShoeDataBlock b;
+  b.ShoeTimeStamp = rt::Variant(int16_t{3});
+  rt::RecordWriter w;
+  EXPECT_EQ(ErrorOf([&] { WriteShoeDataBlock(w, b); }), 13);
+}
+
+TEST_F(IncrementalShoeFile, WhicheverCardEntryIsNotZero) {
+  IncrementalShoeObject isf;
+  struct Case {
+    int16_t a, b, expected;
+  } cases[] = {{0, 0, 0}, {3, 8, 3}, {0, 8, 8}, {-1, 4, 4}, {-1, -4, 0}, {1, 0, 1}, {0, -2, 0}};
+  for (const auto& c : cases) EXPECT_EQ(isf.WhicheverCardEntryIsNotZero(c.a, c.b), c.expected) << c.a << "," << c.b;
+}
+
+TEST_F(IncrementalShoeFile, ARecordCompactsTheEntriesShoeFirst) {
+  {
+    IncrementalShoeObject isf;
+    isf.OutputThisShoeCombo(ShoeArray({5, 0, 7, -1, 0}), ShoeArray({0, 9, 0, 4, 0}));
+  }
+  std::string bytes = FileBytes();
+  ASSERT_EQ(bytes.size(), 862u);
+  EXPECT_EQ(I16At(bytes, 4), 5);  // the positions looked at
+  std::vector<int16_t> data;
+  for (int i = 0; i <= 5; ++i) data.push_back(I16At(bytes, 20 + 2 * i));
+  EXPECT_EQ(data, (std::vector<int16_t>{0, 5, 9, 7, 4, 0}));
+}
+
+TEST_F(IncrementalShoeFile, SlotsLieAt862BytesWithADateStamp) {
+  double before = rt::Date::Now().serial;
+  {
+    IncrementalShoeObject isf;
+    isf.OutputThisShoeArray(ShoeArray({11, 12}));
+    isf.OutputThisShoeArray(ShoeArray({21, 22, 23}));
+  }
+  double after = rt::Date::Now().serial;
+  std::string bytes = FileBytes();
+  ASSERT_EQ(bytes.size(), 2u * 862u);
+  for (size_t slot : {size_t{0}, size_t{862}}) {
+    EXPECT_EQ(I16At(bytes, slot + 8), 0);   // no description
+    EXPECT_EQ(I16At(bytes, slot + 10), 7);  // a date
+    double serial;
+    std::memcpy(&serial, bytes.data() + slot + 12, 8);
+    EXPECT_GE(serial, before - 1e-6);
+    EXPECT_LE(serial, after + 1e-6);
+  }
+  EXPECT_EQ(I16At(bytes, 4), 2);
+  EXPECT_EQ(I16At(bytes, 862 + 4), 3);
+  EXPECT_EQ(I16At(bytes, 862 + 20 + 2 * 3), 23);
+}
+
+TEST_F(IncrementalShoeFile, WrittenRecordsReadBackInOrderAndTheEndIsFalse) {
+  IncrementalShoeObject isf;
+  isf.OutputThisShoeCombo(ShoeArray({101, 0, 313}), ShoeArray({0, 205, 0}));
+  isf.OutputThisShoeArray(ShoeArray({401, 402}));
+  isf.Reset();
+
+  ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+  EXPECT_EQ(Entries(shoe, 4), (std::vector<int16_t>{101, 205, 313, -1}));
+  EXPECT_EQ(Entries(discards, 4), (std::vector<int16_t>{0, 0, 0, -1}));
+  ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+  EXPECT_EQ(Entries(shoe, 3), (std::vector<int16_t>{401, 402, 313}));
+
+  // Past the last record a read says so at once, and keeps saying so without touching
+  // the arrays.
+  shoe(0, 1) = 77;
+  EXPECT_FALSE(isf.InputIncrementalShoe(shoe, discards));
+  EXPECT_FALSE(isf.InputIncrementalShoe(shoe, discards));
+  EXPECT_EQ(shoe(0, 1), 77);
+
+  // Reset starts over even after the end was reached.
+  isf.Reset();
+  ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+  EXPECT_EQ(shoe(0, 1), 101);
+}
+
+TEST_F(IncrementalShoeFile, AnEmptyFileHasNoRecord) {
+  IncrementalShoeObject isf;
+  EXPECT_FALSE(isf.InputIncrementalShoe(shoe, discards));
+  EXPECT_EQ(start.ReadFile(kIsf).size(), 0u);
+}
+
+TEST_F(IncrementalShoeFile, AShorterRecordCarriesNothingOfTheOneBefore) {
+  {
+    IncrementalShoeObject isf;
+    isf.OutputThisShoeArray(ShoeArray({1, 2, 3, 4, 5}));
+    isf.OutputThisShoeArray(ShoeArray({9, 9}));
+  }
+  std::string bytes = FileBytes();
+  for (int i = 3; i <= 416; ++i) EXPECT_EQ(I16At(bytes, 862 + 20 + 2 * i), 0) << "entry " << i;
+
+  // Also after a read has filled the buffer with a longer record.
+  IncrementalShoeObject isf;
+  ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));  // 1 2 3 4 5
+  ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));  // 9 9
+  isf.Reset();
+  ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));  // the long one again
+  isf.OutputThisShoeCombo(ShoeArray({0, 0, 0}), ShoeArray({0, 8, 0}));  // overwrites record 2
+  bytes = FileBytes();
+  EXPECT_EQ(I16At(bytes, 862 + 20 + 2), 8);
+  for (int i = 2; i <= 416; ++i) EXPECT_EQ(I16At(bytes, 862 + 20 + 2 * i), 0) << "entry " << i;
+}
+
+TEST_F(IncrementalShoeFile, AWriteFollowsTheLastReadNotTheCounter) {
+  {
+    IncrementalShoeObject isf;
+    for (int16_t r = 1; r <= 3; ++r) isf.OutputThisShoeArray(ShoeArray({r}));
+  }
+  IncrementalShoeObject isf;
+  ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+  isf.OutputThisShoeArray(ShoeArray({42}));  // lands in slot 2
+  std::string bytes = FileBytes();
+  ASSERT_EQ(bytes.size(), 3u * 862u);
+  EXPECT_EQ(I16At(bytes, 20 + 2), 1);
+  EXPECT_EQ(I16At(bytes, 862 + 20 + 2), 42);
+  EXPECT_EQ(I16At(bytes, 2 * 862 + 20 + 2), 3);
+}
+
+TEST_F(IncrementalShoeFile, OnlyOneObjectHoldsTheFile) {
+  auto first = std::make_unique<IncrementalShoeObject>();
+  EXPECT_EQ(ErrorOf([] { IncrementalShoeObject second; }), 55);
+  first->OutputThisShoeArray(ShoeArray({7}));  // the first one still works
+  first.reset();
+  EXPECT_FALSE(rt::IsOpen(111));
+  IncrementalShoeObject again;
+  EXPECT_TRUE(again.InputIncrementalShoe(shoe, discards));
+  EXPECT_EQ(shoe(0, 1), 7);
+}
+
+TEST(IncrementalShoeFolder, AMissingDeckShoeFolderRaises76) {
+  rt::testing::TempStartFolder start;
+  EXPECT_EQ(ErrorOf([] { IncrementalShoeObject isf; }), 76);
+  EXPECT_FALSE(rt::IsOpen(111));
+}
+
+TEST_F(IncrementalShoeFile, ArraysTooSmallRaise9BeforeAnyElementIsWritten) {
+  {
+    IncrementalShoeObject isf;
+    isf.OutputThisShoeArray(ShoeArray({1, 2, 3}));
+  }
+  IncrementalShoeObject isf;
+  rt::Array<int16_t> small = ShoeArray({-1, -1});
+  EXPECT_EQ(ErrorOf([&] { isf.InputIncrementalShoe(small, discards); }), 9);
+  EXPECT_EQ(Entries(small, 2), (std::vector<int16_t>{-1, -1}));
+  EXPECT_EQ(Entries(discards, 3), (std::vector<int16_t>{-1, -1, -1}));
+
+  rt::Array<int16_t> oneDimension(1, 3);
+  EXPECT_EQ(ErrorOf([&] { isf.OutputThisShoeArray(oneDimension); }), 9);
+}
+
+TEST_F(IncrementalShoeFile, MoreThan416EntriesRaise9AndWriteNothing) {
+  IncrementalShoeObject isf;
+  EXPECT_EQ(ErrorOf([&] { isf.OutputThisShoeArray(ShoeArray(std::vector<int16_t>(417, 5))); }), 9);
+  EXPECT_EQ(FileBytes().size(), 0u);
+  // 416 entries fit; positions beyond them that hold nothing do not count.
+  std::vector<int16_t> many(500, 0);
+  for (size_t i = 0; i < 416; ++i) many[i] = static_cast<int16_t>(i + 1);
+  isf.OutputThisShoeArray(ShoeArray(many));
+  EXPECT_EQ(FileBytes().size(), 862u);
+}
+
+// Slots as a damaged or foreign file may hold them: each is refused with a numbered
+// error and leaves the caller's arrays as they were.
+TEST_F(IncrementalShoeFile, BadRecordsRaiseNumberedErrors) {
+  auto base = [] {
+    ShoeDataBlock b;
+    b.ShoeSize = 2;
+    b.ShoeData[1] = 101;
+    b.ShoeData[2] = 102;
+    return SlotBytes(b);
+  };
+  struct Case {
+    const char* name;
+    std::string slot;
+    int32_t error;
+  };
+  std::vector<Case> cases;
+  {
+    std::string s = base();
+    int16_t big = 417;
+    std::memcpy(s.data() + 4, &big, 2);
+    cases.push_back({"ShoeSize above 416", s, 9});
+  }
+  {
+    std::string s = base();
+    uint16_t len = 0xFFFF;
+    std::memcpy(s.data() + 8, &len, 2);
+    cases.push_back({"description longer than the slot", s, 59});
+  }
+  {
+    std::string s = base();
+    uint16_t len = 20;  // fits, but leaves no room for the entries
+    std::memcpy(s.data() + 8, &len, 2);
+    cases.push_back({"entries pushed past the slot", s, 59});
+  }
+  {
+    std::string s = base();
+    int16_t type = 8;
+    std::memcpy(s.data() + 10, &type, 2);
+    cases.push_back({"a stamp that is no date", s, 13});
+  }
+  for (const auto& c : cases) {
+    start.WriteFile(kIsf, c.slot);
+    IncrementalShoeObject isf;
+    rt::Array<int16_t> s = ShoeArray({-1, -1, -1});
+    rt::Array<int16_t> d = ShoeArray({-1, -1, -1});
+    EXPECT_EQ(ErrorOf([&] { isf.InputIncrementalShoe(s, d); }), c.error) << c.name;
+    EXPECT_EQ(Entries(s, 3), (std::vector<int16_t>{-1, -1, -1})) << c.name;
+    EXPECT_EQ(Entries(d, 3), (std::vector<int16_t>{-1, -1, -1})) << c.name;
+  }
+}
+
+TEST_F(IncrementalShoeFile, ALastSlotCutShortReadsWithZeros) {
+  ShoeDataBlock b;
+  b.ShoeSize = 3;
+  b.ShoeData[1] = 101;
+  b.ShoeData[3] = 103;
+  std::string s = SlotBytes(b);
+  start.WriteFile(kIsf, s + s.substr(0, 16));  // no stamp: the second slot ends after entry 1
+  IncrementalShoeObject isf;
+  ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+  ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+  EXPECT_EQ(Entries(shoe, 4), (std::vector<int16_t>{101, 0, 0, -1}));
+  EXPECT_FALSE(isf.InputIncrementalShoe(shoe, discards));
+}
+
+TEST_F(IncrementalShoeFile, ShoesOfCardsAndSaveYourSelfStoreNothing) {
+  IncrementalShoeObject isf;
+  isf.OutputThisShoeOfCards(ulvarine::testing::Numbered(5));
+  isf.SaveYourSelf(3);
+  EXPECT_EQ(FileBytes().size(), 0u);
+  EXPECT_EQ(ErrorOf([&] { isf.OutputThisShoeOfCards(nullptr); }), 91);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// Helpers of the tests of hands, table bunches, table card sets and picks.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/file.h"
+#include "rt/random.h"
+#include "test_support.h"
+#include "testsupport.h"
+
+namespace ulvarine::testing {
+
+// Raw values of cards from the top (a missing card reads as -32768).
+inline std::vector<int16_t> RawsOf(const CardEnumeration& cards) {
+  std::vector<int16_t> out;
+  for (const auto& c : cards) out.push_back(c ? c->RawValue() : int16_t{-32768});
+  return out;
+}
+
+inline std::shared_ptr<rt::ScriptedRandomSource> ScriptTheDraws(std::vector<int16_t> draws) {
+  auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
+  rt::LibraryRandom("ulvarine").Replace(s);
+  return s;
+}
+
+// Card-collection operations, for containers that run them as the card collection does:
+// on the same cards both end in the same order and hand out the same cards.
+template <class B>
+std::vector<std::pair<std::string, std::function<std::vector<int16_t>(B&)>>> CollectionOperations() {
+  using V = std::vector<int16_t>;
+  return {
+      {"cut at 2", [](B& b) { b.CutTheCards(2); return V{}; }},
+      {"cut at 5", [](B& b) { b.CutTheCards(5); return V{}; }},
+      {"cut at 0", [](B& b) { b.CutTheCards(0); return V{}; }},
+      {"cut past the end", [](B& b) { b.CutTheCards(9); return V{}; }},
+      {"strip by 2", [](B& b) { b.StripYourself(static_cast<CardStripSpecifics>(2)); return V{}; }},
+      {"reverse", [](B& b) { b.StripYourself(CardStripSpecifics::ReverseTheCards); return V{}; }},
+      {"swap halves at 3", [](B& b) { b.SwapCardHalves(3); return V{}; }},
+      {"take 3 off the top", [](B& b) { return Raws(*b.TakeCardsOffTheTop(3)); }},
+      {"take 9 off the top", [](B& b) { return Raws(*b.TakeCardsOffTheTop(9)); }},
+      {"insert at 2", [](B& b) { b.InsertCardAt(Card(999), 2); return V{}; }},
+      {"sort descendingly", [](B& b) { b.SortYourself(SortOrderPossibilities::SortYourCardsDescendingly); return V{}; }},
+      {"sort ascendingly", [](B& b) { b.SortYourself(SortOrderPossibilities::SortYourCardsAscendingly); return V{}; }},
+      {"riffle perfectly", [](B& b) { b.ShuffleCardsPerfectly(); return V{}; }},
+      {"snatch the top card", [](B& b) { return V{b.SnatchTheTopCard()->RawValue()}; }},
+      {"hand everything over", [](B& b) { return Raws(*b.GiveMeYourBunchOfCards()); }},
+      {"hand the list over", [](B& b) { return Raws(BunchOfCards(b.GiveMeYourCardCollection())); }},
+      {"collect 2", [](B& b) { return Raws(*b.CollectSomeCards(2)); }},
+      {"append", [](B& b) { b.AppendThisBunchOfCardsToOurCards(Bunch({901, 902})); return V{}; }},
+  };
+}
+
+// A fresh start folder with the shared card file open on a file of it.
+class SharedCardFileTest : public ::testing::Test {
+ protected:
+  rt::testing::TempStartFolder start;
+  CardPersistence persistence;
+
+  // Card records with these raw values (CardInShoe carries the raw value too).
+  void WriteRecords(const std::string& name, const std::vector<int16_t>& raws) {
+    rt::RecordWriter w;
+    for (int16_t r : raws) {
+      CardData d;
+      d.RawValue = r;
+      d.CardInShoe = r;
+      WriteCardData(w, d);
+    }
+    start.WriteFile(name, std::string(w.Bytes().begin(), w.Bytes().end()));
+  }
+  void Open(const std::string& name) { persistence.UseThisBOCFileConditionally(name); }
+};
+
+}  // namespace ulvarine::testing
