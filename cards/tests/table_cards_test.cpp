@@ -208,6 +208,8 @@ TEST(BlackjackTableCards, EveryRequestGoesToTheGamingCards) {
   EXPECT_EQ(cards.NumberOfCards(kTable), 3);
   cards.AssumeTheseCards(Bunch({211, 212}));
   EXPECT_EQ(Raws(*cards.AssumeTheseCards()), (V{211, 212}));
+  EXPECT_EQ(Raws(*cards.GiveMeTheTableCards()->AssumeTheseCards()), (V{211, 212}));  // the table's, not the shoe's
+  EXPECT_EQ(cards.NumberOfCards(kShoe), 0);
 
   cards.PutTheseCards(kShoe, Bunch({101, 102, 103, 104}));
   cards.CutTheCards(kShoe, 1);

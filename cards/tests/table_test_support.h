@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/array.h"
 #include "rt/file.h"
 #include "rt/random.h"
 #include "test_support.h"
@@ -49,6 +50,20 @@ std::vector<std::pair<std::string, std::function<std::vector<int16_t>(B&)>>> Col
       {"hand the list over", [](B& b) { return Raws(BunchOfCards(b.GiveMeYourCardCollection())); }},
       {"collect 2", [](B& b) { return Raws(*b.CollectSomeCards(2)); }},
       {"append", [](B& b) { b.AppendThisBunchOfCardsToOurCards(Bunch({901, 902})); return V{}; }},
+      {"here are some cards", [](B& b) {
+         auto giver = Bunch({903, 904});
+         b.HereAreSomeCards(giver);
+         return V{giver->NumberOfCards()};
+       }},
+      {"array of places", [](B& b) {
+         const int16_t n = b.NumberOfCards();
+         for (int16_t i = 1; i <= n; ++i) b.Item(i)->CardInShoe(b.Item(i)->RawValue());
+         rt::Array<int16_t> places({{0, 0}, {1, n}});
+         b.GiveMeAnArrayOfCards(places);
+         V out;
+         for (int16_t i = 1; i <= n; ++i) out.push_back(places(0, i));
+         return out;
+       }},
   };
 }
 

@@ -211,6 +211,64 @@ TEST(MathSubs, FailuresLeaveTheTarget) {
   EXPECT_EQ(n, 5);
 }
 
+// The twins and the plain 32-bit steps: each gives its row's value, and at the edge of
+// its type raises 6 and keeps the target.
+TEST(MathSubs, TwinsAndLongStepsFollowTheirRows) {
+  struct Case {
+    const char* name;
+    int32_t start;
+    std::function<int32_t(int32_t&)> run;  // the member's result, or the target after it
+    int32_t expected;
+    int32_t edge;  // a start at which the same call overflows
+  } cases[] = {
+      {"Ladd", 70000, [](int32_t& v) { m.Ladd(-80000, v); return v; }, -10000, INT32_MIN},
+      {"LSubtract", 70000, [](int32_t& v) { m.LSubtract(80000, v); return v; }, -10000, INT32_MIN},
+      {"ILadd", 70000, [](int32_t& v) { m.ILadd(-5, v); return v; }, 69995, INT32_MIN},
+      {"LongSubtract", -70000, [](int32_t& v) { m.LongSubtract(5, v); return v; }, -70005, INT32_MIN},
+      {"LDecrement", -70000, [](int32_t& v) { m.LDecrement(v); return v; }, -70001, INT32_MIN},
+      {"LincrementAndGet", 70000, [](int32_t& v) { return m.LincrementAndGet(v) == v ? v : -1; }, 70001, INT32_MAX},
+  };
+  for (auto& c : cases) {
+    int32_t v = c.start;
+    int32_t got = 0;
+    ASSERT_EQ(ErrorOf([&] { got = c.run(v); }), 0) << c.name;
+    EXPECT_EQ(got, c.expected) << c.name;
+    int32_t e = c.edge;
+    EXPECT_EQ(ErrorOf([&] { c.run(e); }), 6) << c.name;
+    EXPECT_EQ(e, c.edge) << c.name;
+  }
+
+  int16_t r = 5;
+  EXPECT_EQ(m.retDecrement(r), 4);
+  EXPECT_EQ(r, 4);
+  r = -32768;
+  EXPECT_EQ(ErrorOf([&] { m.retDecrement(r); }), 6);
+  EXPECT_EQ(r, -32768);
+
+  int16_t flag = 0;
+  m.Reverse(flag);
+  EXPECT_EQ(flag, -1);
+  m.Reverse(flag);
+  EXPECT_EQ(flag, 0);
+  flag = 7;
+  m.Reverse(flag);
+  EXPECT_EQ(flag, 0);
+
+  float a = 1.25f;
+  m.Madd(2.5f, a);
+  EXPECT_EQ(a, 3.75f);
+  m.ISadd(-4, a);
+  EXPECT_EQ(a, -0.25f);
+  float big = 3e38f;
+  EXPECT_EQ(ErrorOf([&] { m.Madd(3e38f, big); }), 6);
+  EXPECT_EQ(big, 3e38f);
+
+  EXPECT_EQ(m.GreaterOfTheTwoSingles(-1.5f, -2.5f), -1.5f);
+  EXPECT_EQ(m.GreaterOfTheTwoSingles(2.0f, 2.0f), 2.0f);
+  EXPECT_EQ(m.LesserOfTheTwoLongs(-70000, 70000), -70000);
+  EXPECT_EQ(m.LesserOfTheTwoLongs(70000, 70000), 70000);
+}
+
 TEST(MathSubs, SingleArithmeticIsCheckedAgainstTheSingleRange) {
   float t = 3e38f;
   EXPECT_EQ(ErrorOf([&] { m.SAdd(3e38f, t); }), 6);
