@@ -99,4 +99,26 @@ TEST(StackManipulation, RaisedLimitWithoutNewStorageRaisesSubscriptError) {
   EXPECT_TRUE(s.BPop());
 }
 
+TEST(StackManipulation, StorageMadeSmallerThanATopRaisesSubscriptErrorAndChangesNothing) {
+  StackManipulation s;
+  s.theStackLimit(150);
+  s.SetupTheStacks();
+  for (int16_t i = 1; i <= 120; ++i) s.IPush(i);
+  // Another object puts the limit back to 100 and makes the storage anew, values kept.
+  StackManipulation other;
+  EXPECT_EQ(s.theStackLimit(), 100);
+  for (auto op : {+[](StackManipulation& m) { m.IPop(); }, +[](StackManipulation& m) { m.ISnag(); }}) {
+    try {
+      op(other);
+      ADD_FAILURE() << "no error";
+    } catch (const rt::RuntimeError& e) {
+      EXPECT_EQ(e.Number(), 9);
+    }
+  }
+  // Dropping needs no slot; once the top is back inside the storage the values come back.
+  for (int i = 0; i < 20; ++i) other.IDrop();
+  EXPECT_EQ(other.IPop(), 100);
+  EXPECT_EQ(other.ISnag(), 99);
+}
+
 }  // namespace

@@ -191,6 +191,11 @@ TEST(ArrayTest, BoundsPerDimension) {
   EXPECT_EQ(m(2, 13), 5);
   EXPECT_EQ(ErrorOf([&] { m(3, 1); }), 9);
   EXPECT_EQ(m.UBound(2), 13);
+  Array<bool> flags(1, 3);
+  const Array<bool>& view = flags;
+  flags(2) = true;
+  EXPECT_TRUE(view(2));
+  EXPECT_FALSE(view(3));
   Array<int> none;
   EXPECT_EQ(ErrorOf([&] { none.LBound(); }), 9);
   a.ReDimPreserve(1, 60);

@@ -2,6 +2,8 @@
 // Arrays with a lower and an upper bound per dimension, as the run time dimensions
 // them; an index outside the bounds, or any use before dimensioning, raises 9.
 #include <cstdint>
+#include <deque>
+#include <type_traits>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -18,6 +20,9 @@ struct Bounds {
 template <class T>
 class Array {
  public:
+  // Booleans live in a deque: vector<bool> cannot hand out references to its elements.
+  using Storage = std::conditional_t<std::is_same_v<T, bool>, std::deque<bool>, std::vector<T>>;
+
   Array() = default;
   // One dimension, lower..upper.
   Array(int32_t lower, int32_t upper) { ReDim({{lower, upper}}); }
@@ -36,7 +41,7 @@ class Array {
   // Keeps the values of a one-dimensional array that stay within the new bounds.
   void ReDimPreserve(int32_t lower, int32_t upper) {
     if (upper < lower - 1) Raise(err::SubscriptOutOfRange);  // before anything moves
-    std::vector<T> old = std::move(data_);
+    Storage old = std::move(data_);
     int32_t oldLower = dims_.empty() ? lower : dims_[0].lower;
     ReDim({{lower, upper}});
     for (size_t i = 0; i < old.size(); ++i) {
@@ -61,8 +66,8 @@ class Array {
   const T& operator()(I... idx) const {
     return data_[Offset({static_cast<int32_t>(idx)...})];
   }
-  std::vector<T>& Data() { return data_; }
-  const std::vector<T>& Data() const { return data_; }
+  Storage& Data() { return data_; }
+  const Storage& Data() const { return data_; }
 
  private:
   const Bounds& Dim(int32_t dim) const {
@@ -82,7 +87,7 @@ class Array {
   }
 
   std::vector<Bounds> dims_;
-  std::vector<T> data_;
+  Storage data_;
 };
 
 }  // namespace rt

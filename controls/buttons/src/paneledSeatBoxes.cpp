@@ -1,0 +1,60 @@
+#include "fenmorrow/paneledSeatBoxes.h"
+
+#include "forms/extender.h"
+#include "forms/font.h"
+
+namespace fenmorrow {
+
+paneledSeatBoxes::paneledSeatBoxes(QWidget* parent) : forms::UserControl(parent) {
+  resize(2085 / 15, 1635 / 15);
+
+  panelSpreadTO_ = new forms::Panel3D(this);
+  panelSpreadTO_->setObjectName("panelSpreadTO");
+  forms::MoveTwips(*panelSpreadTO_, 0, 0, 2080, 1635);
+  panelSpreadTO_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f));
+
+  SpreadSeatBoxes_ = new SeatCheckBoxes(panelSpreadTO_);
+  SpreadSeatBoxes_->setObjectName("SpreadSeatBoxes");
+  forms::Extender(*SpreadSeatBoxes_).Move(150, 120, 1800, 1400);
+  // The boxes are loaded with this control, from their design state.
+  SpreadSeatBoxes_->ReadProperties(forms::PropertyBag());
+
+  // Made after the boxes, so it lies above them inside their arc.
+  commandDoneButton_ = new forms::CommandButton(panelSpreadTO_);
+  commandDoneButton_->setObjectName("commandDoneButton");
+  forms::MoveTwips(*commandDoneButton_, 700, 480, 735, 255);
+  commandDoneButton_->Caption("Done");
+  commandDoneButton_->Font(forms::StdFont::Create("MS Sans Serif", 8.25f));
+
+  connect(commandDoneButton_, &forms::CommandButton::Click, this, &paneledSeatBoxes::DoneButtonWasClicked);
+  connect(SpreadSeatBoxes_, &SeatCheckBoxes::SeatSpreadToWas, this, &paneledSeatBoxes::SeatSpreadToWas);
+}
+
+void paneledSeatBoxes::AvailableSeatsAre(const rt::Array<bool>& TableSeat) {
+  SpreadSeatBoxes_->AvailableSeatsAre(TableSeat);
+}
+
+bool paneledSeatBoxes::DoneButtonIsVisible() const { return !commandDoneButton_->isHidden(); }
+
+void paneledSeatBoxes::DoneButtonIsVisible(bool Visibility) {
+  commandDoneButton_->setVisible(Visibility);
+  emit PropertyChanged("DoneButtonIsVisible");
+}
+
+void paneledSeatBoxes::MySeatIS(SeatSpreadPossibilities MySeatISValue) { SpreadSeatBoxes_->MySeatIS(MySeatISValue); }
+
+SeatSelectionPossibilities paneledSeatBoxes::NumberOfSeatsAllowed() const {
+  return SpreadSeatBoxes_->NumberOfSeatsAllowed();
+}
+
+void paneledSeatBoxes::NumberOfSeatsAllowed(SeatSelectionPossibilities v) { SpreadSeatBoxes_->NumberOfSeatsAllowed(v); }
+
+void paneledSeatBoxes::ReadProperties(const forms::PropertyBag& PropBag) {
+  commandDoneButton_->setVisible(PropBag.ReadProperty("DoneButtonIsVisible", true).ToBoolean());
+}
+
+void paneledSeatBoxes::WriteProperties(forms::PropertyBag& PropBag) {
+  PropBag.WriteProperty("DoneButtonIsVisible", DoneButtonIsVisible(), true);
+}
+
+}  // namespace fenmorrow

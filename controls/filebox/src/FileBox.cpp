@@ -1,0 +1,99 @@
+#include "wendrake/FileBox.h"
+
+#include "forms/extender.h"
+#include "forms/font.h"
+#include "forms/propertybag.h"
+
+namespace wendrake {
+
+namespace {
+constexpr uint32_t kGrey = 0x00808080u;
+constexpr uint32_t kYellow = 0x0000FFFFu;
+constexpr const char* kPrompt = "Select a File";
+}  // namespace
+
+FileBox::FileBox(QWidget* owner) : forms::Form(owner) {
+  resize(4455 / 15, 2280 / 15);
+  Caption("File I/O (Open/Close) Box");
+
+  lblFileName_ = new forms::Label(this);
+  lblFileName_->setObjectName("lblFileName");
+  forms::MoveTwips(*lblFileName_, 0, 0, 1395, 255);
+  lblFileName_->Caption("File Name");
+
+  txtFileName_ = new forms::TextBox(this);
+  txtFileName_->setObjectName("txtFileName");
+  forms::MoveTwips(*txtFileName_, 0, 240, 2900, 420);
+  txtFileName_->Text(kPrompt);
+  txtFileName_->ToolTipText("Type the Casino Name here");
+  txtFileName_->BackColor(kGrey);
+  txtFileName_->ForeColor(kYellow);
+  txtFileName_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f));
+
+  filFiles_ = new forms::FileListBox(this);
+  filFiles_->setObjectName("filFiles");
+  forms::MoveTwips(*filFiles_, 0, 720, 2900, 1515);
+  filFiles_->ToolTipText("Double-Click Filename to Select it.");
+  filFiles_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f));
+
+  cmdOKCancel_ = Place<fenmorrow::ssOKCancel>("cmdOKCancel", 2955, 570);
+  cmdOKCancel_->Extender().Height(1700);
+  forms::PropertyBag design;
+  design.WriteProperty("Default", false);
+  design.WriteProperty("Cancel", false);
+  design.WriteProperty("ItalicOK", false);
+  design.WriteProperty("ItalicCancel", true);
+  design.WriteProperty("OKToolTipText", "Press Alt-O or Click \"OK\" to use the selected file.");
+  cmdOKCancel_->ReadProperties(design);
+
+  connect(filFiles_, &forms::FileListBox::Click, this, [this] {
+    Choose(filFiles_->FileName());
+    ShowName(chosenName_);
+  });
+  connect(filFiles_, &forms::FileListBox::DblClick, this, [this] {
+    Choose(filFiles_->FileName());
+    ShowName(chosenName_);
+    OKClicked();
+  });
+  // A click or key in the name box takes the text as it stands; every change the user
+  // makes is followed too, so the name never lags the last key.
+  connect(txtFileName_, &forms::TextBox::Click, this, [this] { Choose(txtFileName_->Text()); });
+  connect(txtFileName_, &forms::TextBox::KeyPress, this, [this](int16_t) { Choose(txtFileName_->Text()); });
+  connect(txtFileName_, &forms::TextBox::Change, this, [this] {
+    if (showingName_) return;
+    textIsUsers_ = true;
+    Choose(txtFileName_->Text());
+  });
+  connect(this, &forms::Form::Activate, this, [this] { ShowName(kPrompt); });
+
+  connect(cmdOKCancel_, &fenmorrow::ssOKCancel::OKWasClicked, this, &FileBox::OKClicked);
+  connect(cmdOKCancel_, &fenmorrow::ssOKCancel::CancelWasClicked, this, &FileBox::CancelWasClicked);
+}
+
+void FileBox::FileFolderAndPath(const std::string& newFolderPath, const std::string& newFilePattern) {
+  FolderPath(newFolderPath);
+  FilePattern(newFilePattern);
+}
+
+void FileBox::FilePattern(const std::string& newFilePattern) { filFiles_->Pattern(newFilePattern); }
+void FileBox::FolderPath(const std::string& newFolderPath) { filFiles_->Path(newFolderPath); }
+
+void FileBox::Choose(const std::string& name) {
+  chosenName_ = name;
+  // OK can be pressed once there is a name to hand over.
+  cmdOKCancel_->OKEnabled(!chosenName_.empty());
+}
+
+void FileBox::ShowName(const std::string& text) {
+  showingName_ = true;
+  txtFileName_->Text(text);
+  showingName_ = false;
+  textIsUsers_ = false;
+}
+
+void FileBox::OKClicked() {
+  if (textIsUsers_) Choose(txtFileName_->Text());
+  emit OKWasClicked(chosenName_);
+}
+
+}  // namespace wendrake

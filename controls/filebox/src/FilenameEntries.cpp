@@ -1,0 +1,121 @@
+#include "forms/extender.h"
+#include "forms/font.h"
+#include "forms/messagebox.h"
+#include "forms/propertybag.h"
+#include "wendrake/FileNameOKCancel.h"
+#include "wendrake/HandDataFilenameEntry.h"
+#include "wendrake/genericFilenameEntry.h"
+
+namespace wendrake {
+
+namespace {
+constexpr uint32_t kGrey = 0x00808080u;
+constexpr uint32_t kYellow = 0x0000FFFFu;
+// The title of a message box that names none: the library's own.
+constexpr const char* kLibraryTitle = "Wendrake";
+}  // namespace
+
+// ---------------------------------------------------------------- FileNameOKCancel
+
+FileNameOKCancel::FileNameOKCancel(QWidget* parent) : forms::UserControl(parent) {
+  resize(1455 / 15, 2430 / 15);
+
+  lblFileName_ = new forms::Label(this);
+  lblFileName_->setObjectName("lblFileName");
+  forms::MoveTwips(*lblFileName_, 0, 0, 1455, 255);
+  lblFileName_->Caption("File Name");
+  lblFileName_->Font(forms::StdFont::Create("Arial", 8.25f));
+
+  textBoxFileName_ = new forms::TextBox(this);
+  textBoxFileName_->setObjectName("textBoxFileName");
+  forms::MoveTwips(*textBoxFileName_, 0, 260, 1430, 465);
+  textBoxFileName_->Text("Enter name");
+  textBoxFileName_->BackColor(kGrey);
+  textBoxFileName_->ForeColor(kYellow);
+  textBoxFileName_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f));
+
+  cmdOKCancel_ = new fenmorrow::ssOKCancel(this);
+  cmdOKCancel_->setObjectName("cmdOKCancel");
+  cmdOKCancel_->Extender().Move(0, 730, 1455, 1695);
+  forms::PropertyBag design;
+  design.WriteProperty("Default", false);
+  design.WriteProperty("Cancel", false);
+  design.WriteProperty("ItalicOK", false);
+  design.WriteProperty("ItalicCancel", true);
+  design.WriteProperty("OKToolTipText", "Press Alt-O or Click \"OK\" to use the selected file.");
+  cmdOKCancel_->ReadProperties(design);
+
+  connect(textBoxFileName_, &forms::TextBox::Click, this, [this] {
+    if (emptied_) return;
+    textBoxFileName_->Text("");
+    emptied_ = true;
+  });
+  // The prompt is no name: OK becomes available once the user has put one in the box.
+  connect(textBoxFileName_, &forms::TextBox::Change, this,
+          [this] { cmdOKCancel_->OKEnabled(!textBoxFileName_->Text().empty()); });
+  connect(cmdOKCancel_, &fenmorrow::ssOKCancel::OKWasClicked, this,
+          [this] { emit FilenameIS(textBoxFileName_->Text()); });
+  connect(cmdOKCancel_, &fenmorrow::ssOKCancel::CancelWasClicked, this,
+          [] { forms::MsgBox("[Cancel!]", forms::MsgButtons::OKOnly, forms::MsgIcon::None, kLibraryTitle); });
+}
+
+// ---------------------------------------------------------------- genericFilenameEntry
+
+genericFilenameEntry::genericFilenameEntry(QWidget* parent) : forms::UserControl(parent) {
+  resize(2490 / 15, 2430 / 15);
+
+  FileNameOKCancel_ = new FileNameOKCancel(this);
+  FileNameOKCancel_->setObjectName("FileNameOKCancel");
+  FileNameOKCancel_->Extender().Move(0, 0, 1455, 2415);
+
+  labelFilenameExtension_ = new forms::Label(this);
+  labelFilenameExtension_->setObjectName("labelFilenameExtension");
+  forms::MoveTwips(*labelFilenameExtension_, 1440, 420, 1020, 285);
+  labelFilenameExtension_->Caption(".Extension");
+  labelFilenameExtension_->BackColor(kGrey);
+  labelFilenameExtension_->ForeColor(kYellow);
+  labelFilenameExtension_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f));
+
+  connect(FileNameOKCancel_, &FileNameOKCancel::FilenameIS, this, [this](const std::string& n) {
+    lastFullName_ = n + filenameExtension_;
+    emit FilenameIS(lastFullName_);
+  });
+}
+
+void genericFilenameEntry::FilenameExtension(const std::string& newFilenameExtension) {
+  ShowExtension(newFilenameExtension);
+  emit PropertyChanged("FilenameExtension");
+}
+
+void genericFilenameEntry::ShowExtension(const std::string& extension) {
+  filenameExtension_ = extension;
+  labelFilenameExtension_->Caption(extension);
+}
+
+void genericFilenameEntry::ReadProperties(const forms::PropertyBag& PropBag) {
+  ShowExtension(PropBag.ReadProperty("FilenameExtension", "").ToText());
+}
+
+void genericFilenameEntry::WriteProperties(forms::PropertyBag& PropBag) {
+  PropBag.WriteProperty("FilenameExtension", filenameExtension_, "");
+}
+
+// ---------------------------------------------------------------- HandDataFilenameEntry
+
+HandDataFilenameEntry::HandDataFilenameEntry(QWidget* parent) : forms::UserControl(parent) {
+  resize(3030 / 15, 2430 / 15);
+
+  genericFilenameEntry_ = new genericFilenameEntry(this);
+  genericFilenameEntry_->setObjectName("genericFilenameEntry");
+  genericFilenameEntry_->Extender().Move(0, 0, 3015, 2415);
+  forms::PropertyBag design;
+  design.WriteProperty("FilenameExtension", ".HandData");
+  genericFilenameEntry_->ReadProperties(design);
+
+  connect(genericFilenameEntry_, &genericFilenameEntry::FilenameIS, this, [this](const std::string& n) {
+    lastFullName_ = n;
+    if (Ambient().UserMode) emit FilenameIS(lastFullName_);
+  });
+}
+
+}  // namespace wendrake

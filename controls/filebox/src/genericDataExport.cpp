@@ -1,0 +1,85 @@
+#include "wendrake/genericDataExport.h"
+
+#include "rt/error.h"
+#include "rt/file.h"
+#include "rt/format.h"
+#include "rt/state.h"
+
+namespace wendrake {
+
+namespace {
+
+constexpr int16_t kExportChannel = 103;
+
+// Which exporter opened channel 103 and has not closed it (0: none), so that one never
+// closes a file another holds.
+struct ChannelHolder {
+  uint64_t holder = 0;
+  uint64_t lastSerial = 0;
+};
+
+ChannelHolder& Holder() {
+  static ChannelHolder* h = [] {
+    auto* state = new ChannelHolder();
+    // The process reset closes every channel.
+    rt::RegisterProcessReset([state] { state->holder = 0; });
+    return state;
+  }();
+  return *h;
+}
+
+}  // namespace
+
+genericDataExport::genericDataExport()
+    : recordCounter_(std::make_shared<harrowel::IntegerData>()), serial_(++Holder().lastSerial) {}
+
+genericDataExport::~genericDataExport() { CloseOwnFile(); }
+
+void genericDataExport::BeginningOfCell() {}
+void genericDataExport::BeginningOfRecord() {}
+
+void genericDataExport::BeginningOfData() {
+  if (fileName_.empty()) rt::Raise(rt::err::PathNotFound, "", "Filename not Specified...");
+  rt::Open(fileName_, kExportChannel, rt::OpenMode::Output);
+  fileOpened_ = true;
+  Holder().holder = serial_;
+}
+
+void genericDataExport::HereIsAField(const int32_t& FieldData) { buffer_ += rt::Format(FieldData, "0000000") + " "; }
+
+void genericDataExport::HereIsAHeaderField(const std::string& HeaderData) { buffer_ += HeaderData + " "; }
+
+void genericDataExport::HereIsARowHeaderField(const std::string& HeaderData) {
+  buffer_ += HeaderData + " ";
+  MarkEndOfCell();
+}
+
+void genericDataExport::HereIsAHeaderRow(const std::string& HeaderData) {
+  buffer_ += HeaderData;
+  MarkEndOfRecord();
+}
+
+void genericDataExport::MarkEndOfCell() {
+  if (buffer_.empty()) rt::Raise(rt::err::InvalidCall);
+  buffer_.back() = ',';
+  buffer_ += ' ';
+}
+
+void genericDataExport::MarkEndOfRecord() {
+  if (buffer_.empty()) rt::Raise(rt::err::InvalidCall);
+  buffer_.pop_back();
+  rt::Print(kExportChannel, buffer_);
+  buffer_.clear();
+}
+
+void genericDataExport::MarkEndOfData() { CloseOwnFile(); }
+
+void genericDataExport::CloseOwnFile() noexcept {
+  if (!fileOpened_) return;
+  fileOpened_ = false;
+  if (Holder().holder != serial_) return;
+  Holder().holder = 0;
+  rt::Close(kExportChannel);
+}
+
+}  // namespace wendrake
