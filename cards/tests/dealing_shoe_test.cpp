@@ -111,6 +111,44 @@ TEST(DealingShoe, AHandedInShoeIsShared) {
   EXPECT_EQ(shoe->NumberOfCards(), 51);
 }
 
+// Every collection that shares the shoe's cards sees a dealt card go at once.
+TEST(DealingShoe, ADealtCardLeavesEveryHolderOfTheShoesCards) {
+  auto shoe = std::make_shared<aShoeOfCards>();
+  auto shared = shoe->ConstructAShoe(1, BoxCardOrderPossibilities::AK_AK_KA_KA);
+  auto view = shoe->AssumeTheseCards();
+  DealingShoeOfCards dealer;
+  dealer.HereIsAShoeOfCards(shoe);
+  auto top = shared->Item(1);
+  EXPECT_EQ(dealer.DealACard(), top);
+  EXPECT_EQ(shared->NumberOfCards(), 51);
+  EXPECT_EQ(view->NumberOfCards(), 51);
+  EXPECT_EQ(view->Item(1)->RawValue(), 102);
+  EXPECT_EQ(top.use_count(), 1);  // no list keeps the dealt card
+}
+
+// A shoe of a kind derived from the shoe is asked for its top card as such a shoe takes it.
+TEST(DealingShoe, ADerivedShoeTakesItsTopCardItsOwnWay) {
+  struct BottomDealingShoe : aShoeOfCards {
+    int asked = 0;
+    std::shared_ptr<aBunchOfCards> TakeCardsOffTheTop(int16_t ThisManyCards) override {
+      ++asked;
+      auto out = NewBunchOfCards();
+      for (int16_t i = 0; i < ThisManyCards && NumberOfCards() > 0; ++i) {
+        out->HereIsACard(LastCard());
+        Remove(NumberOfCards());
+      }
+      return out;
+    }
+  };
+  auto shoe = std::make_shared<BottomDealingShoe>();
+  shoe->MakeAShoe(1, BoxCardOrderPossibilities::AK_AK_KA_KA);
+  DealingShoeOfCards dealer;
+  dealer.HereIsAShoeOfCards(shoe);
+  EXPECT_EQ(dealer.DealACard()->RawValue(), 401);
+  EXPECT_EQ(shoe->asked, 1);
+  EXPECT_EQ(shoe->NumberOfCards(), 51);
+}
+
 TEST(DealingShoe, HereIsABunchOfCardsSharesTheGivenShoesCards) {
   DealingShoeOfCards dealer;
   dealer.CreateAStandardShoe(1);

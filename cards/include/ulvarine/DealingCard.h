@@ -22,6 +22,9 @@ static_assert(sizeof(DealingCard) == 16, "a card entry is sixteen bytes in memor
 
 inline constexpr int16_t kDealingCardLength = 16;
 
+// Declared by the library beside the record; it has no members.
+class aDealingCard final {};
+
 inline void WriteDealingCard(rt::RecordWriter& out, const DealingCard& c) {
   out.I16(c.Raw).I16(c.Suit).I16(c.Actual).I16(c.CardType);
   out.I16(c.DeckNumber).I16(c.CardNumber).I16(c.ShoeCardNumber).I16(c.ShoeRoundNumber);
