@@ -253,6 +253,24 @@ TEST(Events, HandlersRunInOrderAndMayAnswerByReference) {
   EXPECT_EQ(e.HandlerCount(), 1u);
 }
 
+TEST(Events, ConnectAndDisconnectDuringARaise) {
+  Event<> e;
+  std::vector<int> seen;
+  Connection second;
+  e.Connect([&] {
+    seen.push_back(1);
+    second.Disconnect();                    // skipped in this very raise
+    e.Connect([&] { seen.push_back(3); });  // not called until the next raise
+  });
+  second = e.Connect([&] { seen.push_back(2); });
+  e.Raise();
+  EXPECT_EQ(seen, (std::vector<int>{1}));
+  EXPECT_EQ(e.HandlerCount(), 2u);
+  seen.clear();
+  e.Raise();
+  EXPECT_EQ(seen, (std::vector<int>{1, 3}));
+}
+
 TEST(EventsAndPump, ValueArgumentsReachEveryHandler) {
   Event<std::string> e;
   std::vector<std::string> got;
