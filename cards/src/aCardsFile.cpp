@@ -1,6 +1,7 @@
 #include "ulvarine/aCardsFile.h"
 
-#include <optional>
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "harrowel/IntegerData.h"
@@ -16,23 +17,29 @@ constexpr char kDescriptor[] = "a .Cards File";
 // Both stamps and the descriptor's length come before the descriptor.
 constexpr int64_t kHeaderStart = 4 + 4 + 2;
 
-// Reads the header at the start of the shared file. A file that ends inside the header,
-// its descriptor included, has none.
-std::optional<CardsFileHeaderBlock> ReadHeaderOfSharedFile() {
+// Reads the header at the start of the shared file into `header`, as far as the file holds
+// it: a stamp that the file does not reach reads as zero bytes, as the run time's get does.
+// The position is then right after the header or, when the file ends inside it, at the end
+// of the file (no record can follow a cut header).
+void ReadHeaderOfSharedFile(CardsFileHeaderBlock& header) {
   SharedCardFileSeek(1);
   const int64_t length = SharedCardFileRemaining();
-  if (length < kHeaderStart) return std::nullopt;
-  std::vector<uint8_t> bytes(kHeaderStart);
-  SharedCardFileGet(bytes);
+  std::vector<uint8_t> bytes(kHeaderStart, 0);
+  SharedCardFileGet(std::span<uint8_t>(bytes).first(static_cast<size_t>(std::min(length, kHeaderStart))));
   rt::RecordReader start(bytes);
-  start.Skip(8);
+  header = CardsFileHeaderBlock{};
+  header.ID.OrvaneFileStamp = start.I32();
+  header.ID.CardsFileStamp = start.I32();
   const int64_t descriptorLength = static_cast<uint16_t>(start.I16());
   const int64_t headerLength = kHeaderStart + descriptorLength + 2;
-  if (headerLength > length) return std::nullopt;
+  if (headerLength > length) {
+    SharedCardFileSeek(length + 1);
+    return;
+  }
   bytes.resize(static_cast<size_t>(headerLength));
   SharedCardFileGet(std::span<uint8_t>(bytes).subspan(kHeaderStart));
   rt::RecordReader in(bytes);
-  return ReadCardsFileHeader(in);
+  header = ReadCardsFileHeader(in);
 }
 
 }  // namespace
@@ -57,13 +64,8 @@ aCardsFile::aCardsFile() : BunchOfCardsHolder(std::make_shared<BunchOfCards>()) 
 void aCardsFile::LoadYourSelf() {
   constexpr int32_t kNew = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
   constexpr int32_t kOld = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID);
-  auto header = ReadHeaderOfSharedFile();
-  if (!header) {
-    // Too short to be a .Cards file: nothing to load.
-    SharedCardFileSeek(1);
-    return;
-  }
-  header_ = *header;
+  // Even a header cut short by the end of the file is judged by its stamps.
+  ReadHeaderOfSharedFile(header_);
   const int32_t stamp = header_.ID.CardsFileStamp;
   // Not a .Cards header: the records, if any, start at the beginning of the file.
   if (header_.ID.OrvaneFileStamp != kOrvaneFileStamp || (stamp != kOld && stamp != kNew)) SharedCardFileSeek(1);

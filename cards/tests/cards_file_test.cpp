@@ -156,6 +156,18 @@ TEST_F(CardsFile, StampsDecideHowTheFileIsRead) {
   WriteCardData(w, first);
   start.WriteFile("bare.Cards", Str(w) + Records({222, 333}));
   EXPECT_EQ(Raws(*Load("bare.Cards")), (V{111, 222, 333}));
+  // The same when the bytes that would be the descriptor's length run past the end of
+  // the file: the stamps alone decide.
+  first.CardInPreviousShoe[1] = -1;
+  rt::RecordWriter cut;
+  WriteCardData(cut, first);
+  start.WriteFile("bare.Cards", Str(cut) + Records({222, 333}));
+  EXPECT_EQ(Raws(*Load("bare.Cards")), (V{111, 222, 333}));
+  // Older records likewise, 32 bytes each from the start of the file.
+  rt::RecordWriter old;
+  WriteCardData2003(old, CardData2003{1, 2, 0x2A99, 0x0420, -1, 0, 0, 111});
+  start.WriteFile("bare.Cards", Str(old) + OldRecords({222}));
+  EXPECT_EQ(Raws(*Load("bare.Cards")), (V{111, 222}));
 
   struct {
     int32_t first, second;
