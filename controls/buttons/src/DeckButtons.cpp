@@ -139,6 +139,10 @@ void DeckButtons::ArrangeWide() {
     optDeckCount(n).setEnabled(false);
   }
   Width(8115);
+  // After the narrow arrangement the control usually has this width already, so no
+  // resize comes; the panel must fill the control again or the buttons right of
+  // 396 pixels stay cut off.
+  Resize();
 }
 
 void DeckButtons::ArrangeNarrow() {

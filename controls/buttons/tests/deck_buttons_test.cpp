@@ -228,4 +228,33 @@ TEST_F(DeckFixture, WideAndNarrowLayouts) {
   EXPECT_EQ(panel.width(), 541);
 }
 
+TEST(DeckButtons, NarrowSetBeforeTheHostIsShownStaysNarrow) {
+  forms::HostWindow host;
+  host.resize(600, 120);
+  auto* decks = host.Place<DeckButtons>("DeckButtons1", 0, 0);
+  decks->ObjectWidth(ObjectWidthPossibilities::NarrowObject);
+  auto& panel = Child<forms::Panel3D>(*decks, "panelDeckCount");
+  ASSERT_EQ(panel.width(), 396);
+  host.show();  // showing is no resize
+  EXPECT_EQ(panel.width(), 396);
+}
+
+TEST_F(DeckFixture, WideAfterNarrowShowsEveryButtonAgain) {
+  auto& panel = Child<forms::Panel3D>(*decks, "panelDeckCount");
+  decks->ObjectWidth(ObjectWidthPossibilities::NarrowObject);
+  ASSERT_EQ(panel.width(), 396);
+  // The control kept its width, so going wide changes no size; the panel must still
+  // fill the control, or the buttons beyond 396 pixels lie outside it.
+  decks->ObjectWidth(ObjectWidthPossibilities::WideObject);
+  EXPECT_EQ(decks->Width(), 8115);
+  EXPECT_EQ(panel.width(), decks->width());
+  EXPECT_EQ(panel.height(), decks->height());
+  QRect inside = panel.rect();
+  for (int n : {1, 2, 4, 5, 6, 7, 8, 9, 10, 12})
+    EXPECT_TRUE(inside.contains(Option(n).geometry())) << n;
+  changes->clear();
+  QTest::mouseClick(&Option(8), Qt::LeftButton);
+  EXPECT_EQ(Events(), (std::vector<int16_t>{8}));
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "forms/hostwindow.h"
 
+#include <QCoreApplication>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QVariant>
 #include <map>
 
@@ -64,6 +66,14 @@ void HostWindow::Adopt(UserControl* c, const std::string& name, float left, floa
   forms::Extender e(*c);
   e.Left(left);
   e.Top(top);
+  // A control gets its first resize when it is sited, as on the platform, not when the
+  // window is first shown: by then the host may have arranged it, and a late resize
+  // would undo that.
+  if (c->testAttribute(Qt::WA_PendingResizeEvent)) {
+    c->setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent resize(c->size(), QSize());
+    QCoreApplication::sendEvent(c, &resize);
+  }
   c->show();
 }
 

@@ -157,6 +157,18 @@ TEST(UserControl, ResizeRunsWhenTheSizeIsSetEvenBeforeItIsShown) {
   EXPECT_EQ(c.resizes, before + 2);
 }
 
+TEST(HostWindow, APlacedControlIsResizedWhenSitedNotAgainWhenShown) {
+  forms::HostWindow host;
+  auto* c = host.Place<Probe>("Sited", 0, 0);
+  EXPECT_EQ(c->resizes, 1);
+  // What the host arranges before it shows the window stays arranged.
+  c->resizes = 0;
+  host.show();
+  EXPECT_EQ(c->resizes, 0);
+  c->Height(600);
+  EXPECT_EQ(c->resizes, 1);
+}
+
 TEST(UserControl, KeysPressedOnTheControlItselfReachKeyPress) {
   Probe c;
   auto* child = new QPushButton("x", &c);

@@ -42,7 +42,8 @@ class HostWindow : public QWidget, public ControlContainer {
 
   // ---- placing controls
   // Creates a control on this window (or on a container widget inside it) under a name,
-  // at a position in twips, at its own size. The control's life cycle is left to the caller.
+  // at a position in twips, at its own size; the control's first resize runs here. The
+  // control's life cycle is left to the caller.
   template <class T, class... Args>
   T* Place(const std::string& name, float left, float top, QWidget* on = nullptr, Args&&... args) {
     T* c = new T(std::forward<Args>(args)...);
