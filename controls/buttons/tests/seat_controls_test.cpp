@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -372,6 +373,103 @@ TEST(paneledSeatBoxes, DoneButtonSeatsAndTheSavedVisibility) {
   EXPECT_TRUE(reloaded->DoneButtonIsVisible());
   again.LoadControls(folder.Path() / "host.frm");
   EXPECT_FALSE(reloaded->DoneButtonIsVisible());
+}
+
+// ---------------------------------------------------------------- design values
+
+// A rectangle given in twips, as the controls place their parts in pixels.
+QRect Twips(int left, int top, int width, int height) {
+  auto px = [](int t) { return static_cast<int>(std::lround(t / 15.0)); };
+  return QRect(px(left), px(top), px(width), px(height));
+}
+
+TEST(SeatControlsDesign, CaptionsToolTipsFontsAndPlaces) {
+  const std::string comic = "Comic Sans MS";
+  const std::string sans = "MS Sans Serif";
+  const std::string clickHere = "   Click here to select a Seat  ";
+  const std::string hideHint = "Use Alt-V+S to hide this button";
+
+  PlayerButtons player;
+  EXPECT_EQ(player.size(), Twips(0, 0, 11730, 660).size());
+  auto& playerPanel = Child<forms::Panel3D>(player, "panelPlayerSeatButtons");
+  EXPECT_EQ(playerPanel.geometry(), Twips(0, 0, 11700, 615));
+  EXPECT_EQ(playerPanel.Caption(), "");
+  EXPECT_EQ(playerPanel.Font()->Name(), comic);
+  EXPECT_EQ(Element<OptionButton>(player, "optPlayerSeatSelector", 4).geometry().topLeft(), Twips(5030, 200, 0, 0).topLeft());
+  EXPECT_EQ(Element<OptionButton>(player, "optPlayerSeatSelector", 4).width(), Twips(0, 0, 1000, 0).width());
+
+  SitDownButton sit;
+  EXPECT_EQ(sit.size(), Twips(0, 0, 1320, 2625).size());
+  auto& sitPanel = Child<forms::Panel3D>(sit, "panelSitdown");
+  EXPECT_EQ(sitPanel.geometry(), Twips(80, 0, 1160, 920));
+  EXPECT_EQ(sitPanel.Caption(), "Sitdown Button");
+  EXPECT_EQ(sitPanel.ToolTipText(), hideHint);
+  EXPECT_EQ(sitPanel.Font()->Name(), comic);
+  auto& sitCmd = Child<forms::CommandButton>(sit, "cmdSitDown");
+  EXPECT_EQ(sitCmd.geometry(), Twips(40, 40, 1060, 820));
+  EXPECT_EQ(sitCmd.Caption(), " Sit Down");
+  EXPECT_EQ(sitCmd.ToolTipText(), clickHere);
+  EXPECT_EQ(sitCmd.Font()->Name(), comic);
+  auto& sitFrame = Child<forms::Frame3D>(sit, "frameSeatSelector");
+  EXPECT_EQ(sitFrame.geometry().topLeft(), Twips(0, 900, 0, 0).topLeft());
+  EXPECT_EQ(sitFrame.width(), Twips(0, 0, 1260, 0).width());
+  EXPECT_EQ(sitFrame.Caption(), "Select Seat");
+  EXPECT_EQ(sitFrame.Font()->Name(), comic);
+  const int sitLeft[] = {0, 730, 730, 730, 380, 150, 150, 150, 730, 150, 630};
+  const int sitTop[] = {0, 360, 620, 880, 1140, 880, 620, 360, 1140, 1400, 1400};
+  for (int i = 1; i <= 10; ++i) {
+    auto& opt = Element<OptionButton>(sit, "optSeatSelected", i);
+    EXPECT_EQ(opt.geometry(), Twips(sitLeft[i], sitTop[i], i == 10 ? 495 : 375, 180)) << i;
+    EXPECT_EQ(opt.Caption(), i == 10 ? "1&0" : "&" + std::to_string(i));
+    EXPECT_EQ(opt.ToolTipText(), "Sit-down at Seat " + std::to_string(i));
+    EXPECT_EQ(opt.Font()->Name(), comic) << i;
+  }
+
+  SeatCheckBoxes boxes;
+  EXPECT_EQ(boxes.size(), Twips(0, 0, 1800, 1740).size());
+  auto& spreadFrame = Child<forms::Frame3D>(boxes, "frameSeatSpread");
+  EXPECT_EQ(spreadFrame.geometry().topLeft(), QPoint(0, 0));
+  EXPECT_EQ(spreadFrame.width(), Twips(0, 0, 1780, 0).width());
+  EXPECT_EQ(spreadFrame.Font()->Name(), comic);
+  const int boxLeft[] = {0, 1300, 1200, 1100, 660, 310, 210, 110, 1000, 150, 1100};
+  const int boxTop[] = {0, 360, 620, 880, 1100, 880, 620, 360, 1140, 1400, 1400};
+  for (int i = 1; i <= 10; ++i) {
+    auto& box = Element<CheckBox>(boxes, "checkSeatSelected", i);
+    EXPECT_EQ(box.geometry(), Twips(boxLeft[i], boxTop[i], i == 10 ? 495 : 375, 195)) << i;
+    EXPECT_EQ(box.Font()->Name(), sans) << i;
+  }
+  auto& marker = Child<OptionButton>(boxes, "buttonSeatOwner");
+  EXPECT_EQ(marker.geometry(), Twips(720, 480, 380, 240));
+  EXPECT_EQ(marker.Font()->Name(), comic);
+
+  SpreadSeatButtons spread;
+  EXPECT_EQ(spread.size(), Twips(0, 0, 1830, 2775).size());
+  auto& spreadPanel = Child<forms::Panel3D>(spread, "panelSpreadSeatButton");
+  EXPECT_EQ(spreadPanel.geometry(), Twips(335, 0, 1140, 920));
+  EXPECT_EQ(spreadPanel.Caption(), "Sitdown Button");
+  EXPECT_EQ(spreadPanel.ToolTipText(), hideHint);
+  EXPECT_EQ(spreadPanel.Font()->Name(), comic);
+  auto& spreadCmd = Child<forms::CommandButton>(spread, "commandSpreadToSeats");
+  EXPECT_EQ(spreadCmd.geometry(), Twips(40, 60, 1050, 820));
+  EXPECT_EQ(spreadCmd.ToolTipText(), clickHere);
+  EXPECT_EQ(spreadCmd.Font()->Name(), comic);
+  auto& spreadBoxes = Child<SeatCheckBoxes>(spread, "SpreadSeatBoxes");
+  EXPECT_EQ(spreadBoxes.geometry().topLeft(), Twips(0, 915, 0, 0).topLeft());
+  EXPECT_EQ(spreadBoxes.width(), Twips(0, 0, 1815, 0).width());
+
+  paneledSeatBoxes paneled;
+  EXPECT_EQ(paneled.size(), Twips(0, 0, 2085, 1635).size());
+  auto& paneledPanel = Child<forms::Panel3D>(paneled, "panelSpreadTO");
+  EXPECT_EQ(paneledPanel.geometry(), Twips(0, 0, 2080, 1635));
+  EXPECT_EQ(paneledPanel.Caption(), "");
+  EXPECT_EQ(paneledPanel.Font()->Name(), comic);
+  auto& paneledBoxes = Child<SeatCheckBoxes>(paneled, "SpreadSeatBoxes");
+  EXPECT_EQ(paneledBoxes.geometry().topLeft(), Twips(150, 120, 0, 0).topLeft());
+  EXPECT_EQ(paneledBoxes.width(), Twips(0, 0, 1800, 0).width());
+  auto& done = Child<forms::CommandButton>(paneled, "commandDoneButton");
+  EXPECT_EQ(done.geometry(), Twips(700, 480, 735, 255));
+  EXPECT_EQ(done.Caption(), "Done");
+  EXPECT_EQ(done.Font()->Name(), sans);
 }
 
 // ---------------------------------------------------------------- OrvaneButtonGoodies

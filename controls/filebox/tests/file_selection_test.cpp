@@ -2,9 +2,11 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "fenmorrow/ssOKCancel.h"
 #include "forms/hostwindow.h"
 #include "forms/label.h"
 #include "rt/file.h"
@@ -189,6 +191,39 @@ TEST_F(SelectionFixture, SelectedFileNameAndTheSavedKind) {
   EXPECT_EQ(DialogParts(DialogOf(*reloaded)).Listed(), Strings{"Casino.ENV"});
   EXPECT_EQ(reloaded->SelectedFileName(), "");
   EXPECT_EQ(reloaded->Caption(), "File I/O (Open/Close) Box");
+}
+
+TEST_F(SelectionFixture, TheDialogAsDesigned) {
+  auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+  auto rect = [&](int l, int t, int w, int h) { return QRect(px(l), px(t), px(w), px(h)); };
+  EXPECT_EQ(box->size(), QSize(px(1200), px(555)));
+  auto& label = Child<forms::Label>(*box, "labelControlLabel");
+  EXPECT_EQ(label.geometry(), rect(100, 70, 960, 440));
+  EXPECT_EQ(label.BackColor(), 0x80000005u);  // window background
+  EXPECT_EQ(label.ForeColor(), 0x80000008u);  // window text
+
+  DialogParts d = Parts();
+  EXPECT_EQ(d.dialog.Caption(), "File I/O (Open/Close) Box");
+  EXPECT_EQ(d.dialog.size(), QSize(px(4455), px(2280)));
+  auto& name = Child<forms::Label>(d.dialog, "lblFileName");
+  EXPECT_EQ(name.Caption(), "File Name");
+  EXPECT_EQ(name.geometry(), rect(0, 0, 1395, 255));
+  EXPECT_EQ(d.name.geometry(), rect(0, 240, 2900, 420));
+  EXPECT_EQ(d.name.Text(), "Select a File");
+  EXPECT_EQ(d.name.ToolTipText(), "Type the Casino Name here");
+  EXPECT_EQ(d.name.BackColor(), 0x00808080u);  // grey
+  EXPECT_EQ(d.name.ForeColor(), 0x0000FFFFu);  // yellow
+  EXPECT_EQ(d.name.Font()->Name(), "Comic Sans MS");
+  EXPECT_EQ(d.list.geometry(), rect(0, 720, 2900, 1515));
+  EXPECT_EQ(d.list.ToolTipText(), "Double-Click Filename to Select it.");
+  EXPECT_EQ(d.list.Font()->Name(), "Comic Sans MS");
+  auto& pair = Child<fenmorrow::ssOKCancel>(d.dialog, "cmdOKCancel");
+  EXPECT_EQ(pair.geometry(), rect(2955, 570, 1455, 1700));
+  EXPECT_FALSE(pair.Default());
+  EXPECT_FALSE(pair.Cancel());
+  EXPECT_FALSE(pair.ItalicOK());
+  EXPECT_TRUE(pair.ItalicCancel());
+  EXPECT_EQ(pair.OKToolTipText(), "Press Alt-O or Click \"OK\" to use the selected file.");
 }
 
 // ---------------------------------------------------------------- typed file boxes

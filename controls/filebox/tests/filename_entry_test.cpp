@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,42 @@ struct EntryFixture : ::testing::Test {
   forms::HostWindow host;
   Strings names;
 };
+
+TEST_F(EntryFixture, TheEntriesAsDesigned) {
+  auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+  auto rect = [&](int l, int t, int w, int h) { return QRect(px(l), px(t), px(w), px(h)); };
+  auto* entry = Place<HandDataFilenameEntry>();
+  EXPECT_EQ(entry->size(), QSize(px(3030), px(2430)));
+  auto& generic = Child<genericFilenameEntry>(*entry, "genericFilenameEntry");
+  EXPECT_EQ(generic.geometry(), rect(0, 0, 3015, 2415));
+  EXPECT_EQ(generic.FilenameExtension(), ".HandData");
+  auto& extension = Child<forms::Label>(generic, "labelFilenameExtension");
+  EXPECT_EQ(extension.geometry(), rect(1440, 420, 1020, 285));
+  EXPECT_EQ(extension.BackColor(), 0x00808080u);
+  EXPECT_EQ(extension.ForeColor(), 0x0000FFFFu);
+  EXPECT_EQ(extension.Font()->Name(), "Comic Sans MS");
+
+  EntryParts p(*entry);
+  EXPECT_EQ(p.inner.geometry(), rect(0, 0, 1455, 2415));
+  auto& label = Child<forms::Label>(p.inner, "lblFileName");
+  EXPECT_EQ(label.geometry(), rect(0, 0, 1455, 255));
+  EXPECT_EQ(label.Caption(), "File Name");
+  EXPECT_EQ(label.Font()->Name(), "Arial");
+  EXPECT_EQ(p.name.geometry(), rect(0, 260, 1430, 465));
+  EXPECT_EQ(p.name.BackColor(), 0x00808080u);
+  EXPECT_EQ(p.name.ForeColor(), 0x0000FFFFu);
+  EXPECT_EQ(p.name.Font()->Name(), "Comic Sans MS");
+  EXPECT_EQ(p.pair.geometry(), rect(0, 730, 1455, 1695));
+  EXPECT_FALSE(p.pair.Default());
+  EXPECT_FALSE(p.pair.Cancel());
+  EXPECT_FALSE(p.pair.ItalicOK());
+  EXPECT_TRUE(p.pair.ItalicCancel());
+  EXPECT_EQ(p.pair.OKToolTipText(), "Press Alt-O or Click \"OK\" to use the selected file.");
+  FileNameOKCancel bare;
+  EXPECT_EQ(bare.size(), QSize(px(1455), px(2430)));
+  genericFilenameEntry plain;
+  EXPECT_EQ(plain.size(), QSize(px(2490), px(2430)));
+}
 
 TEST_F(EntryFixture, OnlyTheFirstClickEmptiesTheNameBox) {
   auto* entry = Place<FileNameOKCancel>();
