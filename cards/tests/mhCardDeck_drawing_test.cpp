@@ -44,13 +44,13 @@ class FaceSetFolder {
 };
 
 // A form with picture boxes on it and one clip, as a host would have them.
-struct Table : ::testing::Test {
+struct DrawableCardOnPictureBoxes : ::testing::Test {
   QWidget form;
   std::shared_ptr<forms::PictureClip> clip = std::make_shared<forms::PictureClip>();
   std::vector<std::shared_ptr<forms::PictureBox>> boxes;
 
-  Table() { form.resize(480, 220); }
-  ~Table() override {
+  DrawableCardOnPictureBoxes() { form.resize(480, 220); }
+  ~DrawableCardOnPictureBoxes() override {
     // The form must not delete the boxes the cards still share.
     for (auto& b : boxes) b->setParent(nullptr);
   }
@@ -62,7 +62,7 @@ struct Table : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Table, TheCellOfTheCardLandsInThePictureBox) {
+TEST_F(DrawableCardOnPictureBoxes, TheCellOfTheCardLandsInThePictureBox) {
   clip->Picture(TestBitmap());
   auto box = Box();
   mhCardDeck card;
@@ -90,7 +90,7 @@ TEST_F(Table, TheCellOfTheCardLandsInThePictureBox) {
   EXPECT_EQ(clip->ClipHeight(), 88);
 }
 
-TEST_F(Table, ScreenshotOfCardsDrawnFromTheBuiltFaces) {
+TEST_F(DrawableCardOnPictureBoxes, ScreenshotOfCardsDrawnFromTheBuiltFaces) {
   FaceSetFolder faces("csdh");
   clip->LoadPicture("Stuff\\Cards.Bmp");
   QImage bitmap(QString::fromStdString((std::filesystem::path(ORVANE_CARD_FACES) / "csdh/Stuff/Cards.Bmp").string()));
@@ -137,7 +137,7 @@ TEST_F(Table, ScreenshotOfCardsDrawnFromTheBuiltFaces) {
   EXPECT_EQ(shot.copy(84, 10, kCellW, kCellH).convertToFormat(QImage::Format_RGB888), queen);
 }
 
-TEST_F(Table, TheCardOnTopIsTheOneYouSee) {
+TEST_F(DrawableCardOnPictureBoxes, TheCardOnTopIsTheOneYouSee) {
   clip->Picture(TestBitmap());
   mhCardDeck under, over;
   for (mhCardDeck* c : {&under, &over}) c->GiveMeAPictureClip(clip);
@@ -164,7 +164,7 @@ TEST_F(Table, TheCardOnTopIsTheOneYouSee) {
   EXPECT_EQ(boxes[1]->geometry(), QRect(25, 37, 64, 90));
 }
 
-TEST_F(Table, AQuarterTurnOfTheCard) {
+TEST_F(DrawableCardOnPictureBoxes, AQuarterTurnOfTheCard) {
   FaceSetFolder faces("csdh");
   clip->LoadPicture("Stuff\\Cards.Bmp");
   auto cardBox = Box();
@@ -197,7 +197,7 @@ TEST_F(Table, AQuarterTurnOfTheCard) {
   forms::testing::SaveScreenshot(form, "ulvarine_drawable_card_turned");
 }
 
-TEST_F(Table, EnabledAndVisibleReachTheBox) {
+TEST_F(DrawableCardOnPictureBoxes, EnabledAndVisibleReachTheBox) {
   clip->Picture(TestBitmap());
   auto box = Box();
   mhCardDeck card;
