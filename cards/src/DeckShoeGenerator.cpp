@@ -6,6 +6,7 @@
 #include "ebbrith/MathSubs.h"
 #include "rt/error.h"
 #include "rt/random.h"
+#include "ulvarine/aDeckOfCards.h"
 
 namespace ulvarine {
 
@@ -23,30 +24,12 @@ const ebbrith::MathSubs& Math() {
   return math;
 }
 
-struct SuitRun {
-  int16_t start, end, step;
-};
-constexpr SuitRun kAK{1, 13, 1};
-constexpr SuitRun kKA{13, 1, -1};
-
-// The suit runs (Clubs, Hearts, Spades, Diamonds) of a new deck in each box order.
-std::array<SuitRun, 4> RunsFor(BoxCardOrderPossibilities order) {
-  switch (static_cast<int32_t>(order)) {
-    case 999:
-    case 2000:
-      return {kAK, kAK, kAK, kAK};
-    case 3000:
-      return {kAK, kKA, kAK, kKA};
-    case 4000:
-      return {kAK, kAK, kAK, kKA};
-    case 5000:
-      return {kKA, kKA, kKA, kKA};
-    case 6000:
-    case 7000:
-      return {kKA, kKA, kAK, kAK};
-    default:  // 1000, 8000 and every other value
-      return {kAK, kAK, kKA, kKA};
-  }
+// The suit runs (Clubs, Hearts, Spades, Diamonds) of a new deck: the deck's own box-order
+// table, except that the generator makes 7000 as King to Ace in Clubs and Hearts.
+std::array<BoxCardOrderBlock, 4> RunsFor(BoxCardOrderPossibilities order) {
+  if (static_cast<int32_t>(order) == 7000)
+    return BoxCardOrderTable(static_cast<BoxCardOrderPossibilities>(6000));
+  return BoxCardOrderTable(order);
 }
 
 int16_t Capped(int16_t rank) { return rank > 10 ? int16_t{10} : rank; }
@@ -114,8 +97,8 @@ void DeckShoeGenerator::MakeUsSomeCards(int16_t withthisDeckCount, int16_t andth
 
   const auto runs = RunsFor(usingthisBoxOrder);
   for (int16_t s = 1; s <= 4; ++s) {
-    const SuitRun& run = runs[static_cast<size_t>(s - 1)];
-    PlugBoxEntry(s, run.start, run.end, run.step);
+    const BoxCardOrderBlock& run = runs[static_cast<size_t>(s - 1)];
+    PlugBoxEntry(s, run.Card1, run.Card13, run.Direction);
   }
   BuildTheDeck();
 

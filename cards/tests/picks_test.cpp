@@ -9,18 +9,12 @@ using ulvarine::testing::Bunch;
 using ulvarine::testing::Card;
 using ulvarine::testing::CollectionOperations;
 using ulvarine::testing::ErrorOf;
+using ulvarine::testing::Holding;
 using ulvarine::testing::Raws;
 using ulvarine::testing::RawsOf;
 using V = std::vector<int16_t>;
 
 namespace {
-
-template <class B>
-std::shared_ptr<B> Holding(const V& raws) {
-  auto b = std::make_shared<B>();
-  for (int16_t r : raws) b->HereIsACard(Card(r));
-  return b;
-}
 
 // Picks and hands hand every collection request to the collection they hold.
 template <class B>

@@ -9,6 +9,7 @@ using ulvarine::testing::Bunch;
 using ulvarine::testing::Card;
 using ulvarine::testing::CollectionOperations;
 using ulvarine::testing::ErrorOf;
+using ulvarine::testing::Holding;
 using ulvarine::testing::Raws;
 using ulvarine::testing::RawsOf;
 using ulvarine::testing::ScriptTheDraws;
@@ -16,13 +17,6 @@ using ulvarine::testing::SharedCardFileTest;
 using V = std::vector<int16_t>;
 
 namespace {
-
-template <class B>
-std::shared_ptr<B> Side(const V& raws) {
-  auto b = std::make_shared<B>();
-  for (int16_t r : raws) b->HereIsACard(Card(r));
-  return b;
-}
 
 template <class B>
 class SideBunch : public ::testing::Test {};
@@ -34,7 +28,7 @@ TYPED_TEST(SideBunch, ItemAndRemoveRaise9ForAnyPlaceTheListDoesNotHold) {
   EXPECT_EQ(ErrorOf([&] { empty.Item(1); }), 9);
   EXPECT_EQ(ErrorOf([&] { empty.Remove(0); }), 9);
 
-  auto two = Side<TypeParam>({101, 102});
+  auto two = Holding<TypeParam>({101, 102});
   for (int32_t bad : {0, -1, 3}) EXPECT_EQ(ErrorOf([&] { two->Remove(bad); }), 9) << bad;
   for (int16_t bad : {0, 3}) EXPECT_EQ(ErrorOf([&] { two->Item(bad); }), 9) << bad;
   EXPECT_EQ(RawsOf(two->NewEnum()), (V{101, 102}));
@@ -50,7 +44,7 @@ TYPED_TEST(SideBunch, OtherwiseRunsAsTheCardCollection) {
   auto onSide = CollectionOperations<TypeParam>();
   auto onBunch = CollectionOperations<BunchOfCards>();
   for (size_t i = 0; i < onSide.size(); ++i) {
-    auto side = Side<TypeParam>(start);
+    auto side = Holding<TypeParam>(start);
     auto bunch = Bunch(start);
     EXPECT_EQ(onSide[i].second(*side), onBunch[i].second(*bunch)) << onSide[i].first;
     EXPECT_EQ(RawsOf(side->NewEnum()), Raws(*bunch)) << onSide[i].first;
@@ -58,18 +52,18 @@ TYPED_TEST(SideBunch, OtherwiseRunsAsTheCardCollection) {
 }
 
 TYPED_TEST(SideBunch, HandsOverAllItsCardsInOrder) {
-  auto side = Side<TypeParam>({101, 102, 103});
+  auto side = Holding<TypeParam>({101, 102, 103});
   auto out = side->GiveMeYourBunchOfCards();
   EXPECT_EQ(Raws(*out), (V{101, 102, 103}));
   EXPECT_EQ(side->NumberOfCards(), 0);
 
-  auto three = Side<TypeParam>({101, 102, 103});
+  auto three = Holding<TypeParam>({101, 102, 103});
   EXPECT_EQ(Raws(*three->TakeCardsOffTheTop(5)), (V{101, 102, 103}));
   EXPECT_FALSE(three->ThereAreCardsLeft());
 }
 
 TYPED_TEST(SideBunch, SharesCollectionsAndPlugsAfterAPlace) {
-  auto side = Side<TypeParam>({101, 102, 103});
+  auto side = Holding<TypeParam>({101, 102, 103});
   auto giver = Bunch({201, 202});
   side->PlugTheseCardsAt(giver, 2);
   EXPECT_EQ(RawsOf(side->NewEnum()), (V{101, 102, 201, 202, 103}));
@@ -85,7 +79,7 @@ TYPED_TEST(SideBunch, SharesCollectionsAndPlugsAfterAPlace) {
 
 TYPED_TEST(SideBunch, TheSeedDoesNotChangeTheDraws) {
   auto script = ScriptTheDraws({3, 3, 1});
-  auto side = Side<TypeParam>({101, 102, 103});
+  auto side = Holding<TypeParam>({101, 102, 103});
   side->RandomlyOrderYourCardsUsingThisSeed(5);
   // As the collection: each drawn card goes on top.
   EXPECT_EQ(RawsOf(side->NewEnum()), (V{102, 103, 101}));
@@ -121,7 +115,7 @@ TYPED_TEST(SideBunchFile, ACutRecordEndsTheLoad) {
 
 TYPED_TEST(SideBunchFile, SavingThenLoadingGivesTheSameCards) {
   this->Open("side.bin");
-  auto side = Side<TypeParam>({101, 0, 313});
+  auto side = Holding<TypeParam>({101, 0, 313});
   side->Item(3)->CardInPreviousShoe(2, 4);
   side->SaveYourSelf();
   EXPECT_EQ(SharedCardFileLength(), 3 * 132);

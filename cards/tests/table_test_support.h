@@ -68,6 +68,14 @@ std::vector<std::pair<std::string, std::function<std::vector<int16_t>(B&)>>> Col
 }
 
 // A fresh start folder with the shared card file open on a file of it.
+// A new container of kind B holding cards with these raw values, top first.
+template <class B>
+std::shared_ptr<B> Holding(const std::vector<int16_t>& raws) {
+  auto b = std::make_shared<B>();
+  for (int16_t r : raws) b->HereIsACard(Card(r));
+  return b;
+}
+
 class SharedCardFileTest : public ::testing::Test {
  protected:
   rt::testing::TempStartFolder start;
