@@ -7,17 +7,11 @@
 
 #include "rt/error.h"
 #include "ulvarine/ulvarine.h"
+#include "testsupport.h"
 
 namespace ulvarine::testing {
 
-inline int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 // A card that carries only a raw value (and the suit and blackjack value it implies).
 inline std::shared_ptr<playCard> Card(int16_t raw) {

@@ -10,18 +10,11 @@
 
 #include "forms/text.h"
 #include "rt/error.h"
+#include "testsupport.h"
 
 namespace fenmorrow_test {
 
-// The number of the run-time error that f raises; 0 when it raises none.
-inline int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 // A new empty folder under the system's temporary folder.
 inline std::filesystem::path FreshFolder() {

@@ -3,20 +3,13 @@
 #include "ebbrith/CommonSUBs.h"
 #include "ebbrith/DataManipulationSUBS.h"
 #include "rt/error.h"
+#include "testsupport.h"
 
 using ebbrith::DataManipulationSUBS;
 
 namespace {
 
-template <class F>
-int32_t ErrorOf(F f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 TEST(DataManipulationSUBS, RankTexts) {
   DataManipulationSUBS d;

@@ -9,20 +9,13 @@
 #include "ebbrith/MathSubs.h"
 #include "rt/error.h"
 #include "rt/random.h"
+#include "testsupport.h"
 
 using ebbrith::MathSubs;
 
 namespace {
 
-template <class F>
-int32_t ErrorOf(F f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 const MathSubs m;
 

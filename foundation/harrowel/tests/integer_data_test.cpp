@@ -4,19 +4,13 @@
 
 #include "harrowel/IntegerData.h"
 #include "rt/error.h"
+#include "testsupport.h"
 
 using harrowel::IntegerData;
 
 namespace {
 
-int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 IntegerData With(int16_t v) {
   IntegerData d;

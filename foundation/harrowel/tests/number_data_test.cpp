@@ -10,6 +10,7 @@
 #include "harrowel/LongData.h"
 #include "harrowel/SingleData.h"
 #include "rt/error.h"
+#include "testsupport.h"
 
 using harrowel::DoubleData;
 using harrowel::LongData;
@@ -17,15 +18,7 @@ using harrowel::SingleData;
 
 namespace {
 
-template <class F>
-int32_t ErrorOf(F f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 template <class F>
 std::string DescriptionOf(F f) {

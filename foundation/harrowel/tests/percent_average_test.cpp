@@ -7,20 +7,13 @@
 #include "harrowel/IntegerData.h"
 #include "harrowel/PercentData.h"
 #include "rt/error.h"
+#include "testsupport.h"
 
 using namespace harrowel;
 
 namespace {
 
-template <class F>
-int32_t ErrorOf(F f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 template <class T>
 class PercentCounters : public ::testing::Test {};

@@ -10,6 +10,7 @@
 #include "forms/sound.h"
 #include "mirewold/Resources.h"
 #include "rt/error.h"
+#include "testsupport.h"
 
 using mirewold::detail::LoadResData;
 
@@ -36,14 +37,7 @@ uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
 uint16_t U16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
 std::string Tag(const std::vector<uint8_t>& b, size_t at) { return std::string(b.begin() + at, b.begin() + at + 4); }
 
-int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 TEST(SoundClips, EachIsAPcmWaveOfItsFormatAndLength) {
   for (const ClipFormat& c : kClips) {

@@ -7,6 +7,7 @@
 #include "mirewold/Resources.h"
 #include "mirewold/SoundPlayerObject.h"
 #include "rt/error.h"
+#include "testsupport.h"
 
 using mirewold::EditSoundPossibilities;
 using mirewold::SoundPlayerObject;
@@ -14,14 +15,7 @@ using mirewold::detail::LoadResData;
 
 namespace {
 
-int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 class Player : public ::testing::Test {
  protected:

@@ -12,14 +12,7 @@
 
 namespace {
 
-int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 // A bitmap of rows x cols cells of cellW x cellH, each cell one colour that names it
 // (red = cell index, green = 0x40, blue = 0x80).

@@ -7,19 +7,13 @@
 #include "forms/font.h"
 #include "forms/propertybag.h"
 #include "rt/error.h"
+#include "testsupport.h"
 
 namespace {
 
 using forms::PropertyBag;
 
-int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 std::filesystem::path FreshFolder() {
   static std::mt19937_64 gen(std::random_device{}());

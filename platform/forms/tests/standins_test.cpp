@@ -22,17 +22,11 @@
 #include "forms/spinbutton.h"
 #include "rt/error.h"
 #include "screenshot.h"
+#include "testsupport.h"
 
 namespace {
 
-int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 // ---------------------------------------------------------------- default and cancel
 

@@ -12,17 +12,11 @@
 #include "forms/usercontrol.h"
 #include "rt/error.h"
 #include "screenshot.h"
+#include "testsupport.h"
 
 namespace {
 
-int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 std::filesystem::path FreshFolder() {
   static std::mt19937_64 gen(std::random_device{}());

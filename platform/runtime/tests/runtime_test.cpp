@@ -1,20 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "rt/rt.h"
+#include "testsupport.h"
 
 using namespace rt;
 
 namespace {
 
-template <class F>
-int32_t ErrorOf(F f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rt::testing::ErrorOf;
 
 TEST(RuntimeError, StandardNumbersAndTexts) {
   try {

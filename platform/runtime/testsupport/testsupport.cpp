@@ -73,3 +73,18 @@ std::string TempStartFolder::ReadFile(const std::string& relative) const {
 }
 
 }  // namespace rt::testing
+
+#include "rt/error.h"
+
+namespace rt::testing {
+
+int32_t ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const rt::RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+}  // namespace rt::testing

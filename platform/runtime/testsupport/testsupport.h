@@ -1,5 +1,6 @@
 #pragma once
 // Shared helpers of the test executables.
+#include <cstdint>
 #include <functional>
 
 namespace rt::testing {
@@ -37,5 +38,12 @@ class TempStartFolder {
   std::filesystem::path path_;
   std::filesystem::path previous_;
 };
+
+}  // namespace rt::testing
+
+namespace rt::testing {
+
+// The number of the run-time error that f raises; 0 when it raises none.
+int32_t ErrorOf(const std::function<void()>& f);
 
 }  // namespace rt::testing
