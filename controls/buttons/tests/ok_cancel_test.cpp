@@ -10,6 +10,7 @@
 #include "forms/hostwindow.h"
 #include "screenshot.h"
 #include "test_util.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -153,7 +154,8 @@ TEST_F(OKCancelFixture, SavedPropertiesOrderAndDefaults) {
 }
 
 TEST_F(OKCancelFixture, ReloadedHostStartsWithOKDisabledAgain) {
-  auto dir = fenmorrow_test::FreshFolder();
+  rt::testing::TempStartFolder folder;
+  const auto& dir = folder.Path();
   pair->OKEnabled(true);
   pair->OKToolTipText("go");
   host.SaveControls(dir / "dialog.frm");

@@ -16,14 +16,6 @@ namespace fenmorrow_test {
 
 using rt::testing::ErrorOf;
 
-// A new empty folder under the system's temporary folder.
-inline std::filesystem::path FreshFolder() {
-  static std::mt19937_64 gen(std::random_device{}());
-  auto dir = std::filesystem::temp_directory_path() / ("fenmorrow_" + std::to_string(gen()));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 // The named child of a control (the design's own names), which must exist.
 template <class T>
 T& Child(const QWidget& control, const char* name) {

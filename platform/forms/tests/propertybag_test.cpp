@@ -15,12 +15,6 @@ using forms::PropertyBag;
 
 using rt::testing::ErrorOf;
 
-std::filesystem::path FreshFolder() {
-  static std::mt19937_64 gen(std::random_device{}());
-  auto dir = std::filesystem::temp_directory_path() / ("forms_bag_" + std::to_string(gen()));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 TEST(PropertyBag, ReadsDefaultsAndLeavesOutValuesEqualToTheirDefault) {
   PropertyBag bag;
@@ -102,7 +96,8 @@ TEST(PropertyBag, FontsAreCopiedInAndOut) {
 }
 
 TEST(PropertyBag, FileRoundTripAndMissingFile) {
-  auto dir = FreshFolder();
+  rt::testing::TempStartFolder folder;
+  const auto& dir = folder.Path();
   PropertyBag bag;
   bag.WriteProperty("CounterValue", int16_t{42});
   bag.WriteProperty("OKToolTipText", "Press \"OK\"");

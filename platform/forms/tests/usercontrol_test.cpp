@@ -18,12 +18,6 @@ namespace {
 
 using rt::testing::ErrorOf;
 
-std::filesystem::path FreshFolder() {
-  static std::mt19937_64 gen(std::random_device{}());
-  auto dir = std::filesystem::temp_directory_path() / ("forms_host_" + std::to_string(gen()));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 // A control that records what its host and the user do to it.
 class Probe : public forms::UserControl {
@@ -195,7 +189,8 @@ TEST(UserControl, MouseDownGivesThePlatformsButtonAndShiftNumbers) {
 }
 
 TEST(HostWindow, SavedStateRoundTripsThroughAFile) {
-  auto dir = FreshFolder();
+  rt::testing::TempStartFolder folder;
+  const auto& dir = folder.Path();
   auto terminated = std::make_shared<int>(0);
   {
     forms::HostWindow host;
