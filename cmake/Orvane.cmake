@@ -1,10 +1,16 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# orvane_library(<name> [DEPENDS <targets...>])
+# orvane_library(<name> [CONTROL] [DEPENDS <targets...>])
 # A deliverable: src/*.cpp into one shared library, headers under include/.
+# CONTROL: a library that shows itself (the forms layer, control libraries, programs); only
+# these may link Qt, so the class libraries, benchmarks and fuzz targets run headless.
 function(orvane_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "CONTROL" "" "DEPENDS" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES ${name})
+  if(ARG_CONTROL)
+    set_property(GLOBAL APPEND PROPERTY ORVANE_CONTROL_LIBRARIES ${name})
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   # Headers are listed too, so Qt's moc finds the Q_OBJECT classes declared in them.
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/include/*.h)
@@ -29,4 +35,33 @@ function(orvane_tests name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANE_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Fails the configure when a class library links Qt, directly or through what it links.
+function(orvane_check_qt_free)
+  get_property(libs GLOBAL PROPERTY ORVANE_LIBRARIES)
+  get_property(controls GLOBAL PROPERTY ORVANE_CONTROL_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    if(lib IN_LIST controls)
+      continue()
+    endif()
+    set(pending ${lib})
+    set(seen "")
+    while(pending)
+      list(POP_FRONT pending dep)
+      if(dep IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen ${dep})
+      if(dep MATCHES "^Qt[0-9]*::" OR (dep IN_LIST controls))
+        message(FATAL_ERROR "${lib} is a class library but links ${dep}: only CONTROL libraries may link Qt")
+      endif()
+      if(TARGET ${dep})
+        get_target_property(links ${dep} LINK_LIBRARIES)
+        if(links)
+          list(APPEND pending ${links})
+        endif()
+      endif()
+    endwhile()
+  endforeach()
 endfunction()

@@ -4,6 +4,8 @@
 
 #include "rt/file.h"
 #include "rt/state.h"
+#include "library.h"
+#include "ulvarine/IncrementalShoeObject.h"
 
 namespace ulvarine {
 
@@ -18,6 +20,8 @@ struct SharedFile {
 
 SharedFile& Shared() {
   static SharedFile* s = [] {
+    // The shared file opens on a free channel: keep the library's fixed ones out of reach.
+    ReserveFixedChannels();
     auto* state = new SharedFile();
     rt::RegisterProcessReset([state] { *state = SharedFile{}; });
     return state;
@@ -26,6 +30,15 @@ SharedFile& Shared() {
 }
 
 }  // namespace
+
+void ReserveFixedChannels() {
+  static const bool reserved = [] {
+    rt::ReserveFixedChannel(kShoeFileChannelNumber);
+    rt::ReserveFixedChannel(static_cast<int16_t>(IncrementalShoeData::isfFileNumber));
+    return true;
+  }();
+  (void)reserved;
+}
 
 int16_t SharedCardFileChannel() { return Shared().channel; }
 

@@ -1,4 +1,5 @@
 #include "ulvarine/DeckShoeGenerator.h"
+#include "library.h"
 
 #include <vector>
 
@@ -12,7 +13,6 @@ namespace ulvarine {
 
 namespace {
 
-rt::RandomNumberSource& Random() { return rt::LibraryRandom("ulvarine").Get(); }
 
 const ebbrith::DataManipulationSUBS& DataHelpers() {
   static const ebbrith::DataManipulationSUBS helpers;

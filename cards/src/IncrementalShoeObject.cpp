@@ -5,6 +5,8 @@
 #include "rt/arith.h"
 #include "rt/date.h"
 #include "rt/error.h"
+#include "rt/file.h"
+#include "library.h"
 
 namespace ulvarine {
 
@@ -60,6 +62,7 @@ ShoeDataBlock ReadShoeDataBlock(std::span<const uint8_t> slot) {
 }
 
 IncrementalShoeObject::IncrementalShoeObject() : fileName_("DeckShoe\\ShoeFiles.Isf") {
+  ReserveFixedChannels();
   rt::Open(fileName_, kChannel, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, kShoeDataBlockLength);
 }
 
@@ -126,7 +129,7 @@ void IncrementalShoeObject::OutputThisShoeCombo(const rt::Array<int16_t>& Passed
 }
 
 void IncrementalShoeObject::OutputThisShoeOfCards(const std::shared_ptr<aBunchOfCards>& thisShoeOfCards) {
-  if (!thisShoeOfCards) rt::Raise(rt::err::ObjectNotSet);
+  rt::Need(thisShoeOfCards);
   for (const auto& card : thisShoeOfCards->NewEnum()) (void)card;
 }
 

@@ -7,21 +7,6 @@
 
 namespace ulvarine {
 
-namespace {
-
-// Closes a channel however the transfer on it ends.
-class ChannelCloser {
- public:
-  explicit ChannelCloser(int16_t channel) : channel_(channel) {}
-  ~ChannelCloser() { rt::Close(channel_); }
-  ChannelCloser(const ChannelCloser&) = delete;
-  ChannelCloser& operator=(const ChannelCloser&) = delete;
-
- private:
-  int16_t channel_;
-};
-
-}  // namespace
 
 void WriteCardDesignCounters(rt::RecordWriter& out, const CardDesignCounters& c) {
   for (int16_t v : c) out.I16(v);
@@ -79,8 +64,8 @@ void PlayingCardCountObject::OpenCountDataFile() {
 }
 
 void PlayingCardCountObject::LoadYourData() {
-  OpenCountDataFile();
-  ChannelCloser closer(channel_);
+  rt::ScopedChannel file(path_, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, kCardCountRecordLength);
+  channel_ = file;
   std::vector<uint8_t> record(kCardCountRecordLength);
   rt::Get(channel_, record, 1);
   rt::RecordReader in(record);
@@ -88,8 +73,8 @@ void PlayingCardCountObject::LoadYourData() {
 }
 
 void PlayingCardCountObject::SaveYourData() {
-  OpenCountDataFile();
-  ChannelCloser closer(channel_);
+  rt::ScopedChannel file(path_, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, kCardCountRecordLength);
+  channel_ = file;
   rt::RecordWriter out;
   WriteCardDesignCounters(out, counters_);
   rt::Put(channel_, out.Bytes(), 1);

@@ -1,4 +1,5 @@
 #include "ulvarine/aBunchOfBJPlayerCards.h"
+#include "library.h"
 
 #include <type_traits>
 #include <utility>
@@ -14,12 +15,6 @@ namespace {
 
 // A load keeps at most eight decks.
 constexpr int16_t kMostCardsLoaded = 416;
-
-template <class T>
-T& Need(const std::shared_ptr<T>& p) {
-  if (!p) rt::Raise(rt::err::ObjectNotSet);
-  return *p;
-}
 
 }  // namespace
 
@@ -54,7 +49,7 @@ void aBunchOfBJPlayerCards::AssumeTheseCards(const std::shared_ptr<aBunchOfCards
 
 int16_t aBunchOfBJPlayerCards::CardSelection(int16_t WhichCard) const {
   // A card reads as its place in the shoe, as in the card collection.
-  return Need(hand_->Item(WhichCard)).CardInShoe();
+  return rt::Need(hand_->Item(WhichCard)).CardInShoe();
 }
 
 std::shared_ptr<aBunchOfCards> aBunchOfBJPlayerCards::CollectSomeCards(int16_t CardsToCollect) {
@@ -77,7 +72,7 @@ void aBunchOfBJPlayerCards::GiveMeAnArrayOfCards(rt::Array<int16_t>& ReturnCardA
   for (const auto& card : hand_->NewEnum()) {
     currentCard_ = card;
     ++counter;
-    ReturnCardArray(0, counter) = Need(card).CardInShoe();
+    ReturnCardArray(0, counter) = rt::Need(card).CardInShoe();
   }
   Reset();
 }
@@ -126,13 +121,13 @@ void aBunchOfBJPlayerCards::MoveCard(int16_t FromSlot, int16_t ToSlot) {
 CardEnumeration aBunchOfBJPlayerCards::NewEnum() const { return hand_->NewEnum(); }
 
 void aBunchOfBJPlayerCards::PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, int16_t) {
-  for (const auto& card : Need(TheseCards).NewEnum()) hand_->HereIsACard(card);
+  for (const auto& card : rt::Need(TheseCards).NewEnum()) hand_->HereIsACard(card);
 }
 
 void aBunchOfBJPlayerCards::RandomlyOrderYourCards() {
   const int16_t n = NumberOfCards();
   if (n <= 0) return;
-  rt::RandomNumberSource& random = rt::LibraryRandom("ulvarine").Get();
+  rt::RandomNumberSource& random = Random();
   for (int16_t i = 0; i < n; ++i) {
     int16_t r;
     do {
@@ -151,7 +146,7 @@ void aBunchOfBJPlayerCards::RandomlyOrderYourCardsUsingThisSeed(int16_t) { Rando
 void aBunchOfBJPlayerCards::SaveYourSelf() {
   for (const auto& card : hand_->NewEnum()) {
     currentCard_ = card;
-    Need(card).SaveYourSelf();
+    rt::Need(card).SaveYourSelf();
   }
 }
 

@@ -42,7 +42,7 @@ std::vector<CardIndexPossibilities> aBunchOfCardIndexes::NewEnum() const {
 int16_t aBunchOfCardIndexes::NumberOfCardIndexes() const { return rt::CheckInt16(list_->Count()); }
 
 void playingCards::AppendThisDeckToTheShoe(const std::shared_ptr<CardCollection>& ThisDeck) {
-  if (!ThisDeck) rt::Raise(rt::err::ObjectNotSet);
+  rt::Need(ThisDeck);
   const int32_t n = ThisDeck->Count();
   for (int32_t i = 0; i < n; ++i) {
     auto card = ThisDeck->Item(1);

@@ -1,4 +1,5 @@
 #include "ulvarine/aBunchOfCards.h"
+#include "library.h"
 
 #include <algorithm>
 #include <span>
@@ -19,13 +20,6 @@ namespace {
 // A load keeps at most eight decks.
 constexpr int16_t kMostCardsLoaded = 416;
 
-template <class T>
-T& Need(const std::shared_ptr<T>& p) {
-  if (!p) rt::Raise(rt::err::ObjectNotSet);
-  return *p;
-}
-
-rt::RandomNumberSource& Random() { return rt::LibraryRandom("ulvarine").Get(); }
 
 // n / 2 rounded to the nearest whole number, an exact half going to the even neighbour.
 int16_t RoundedHalf(int16_t n) {
@@ -39,7 +33,7 @@ int16_t RoundedHalf(int16_t n) {
 BunchOfCards::BunchOfCards() : list_(std::make_shared<CardCollection>()) {}
 
 BunchOfCards::BunchOfCards(std::shared_ptr<CardCollection> list) : list_(std::move(list)) {
-  if (!list_) rt::Raise(rt::err::ObjectNotSet);
+  rt::Need(list_);
 }
 
 int16_t BunchOfCards::NumberOfCards() const { return rt::CheckInt16(list_->Count()); }
@@ -57,7 +51,7 @@ void BunchOfCards::Remove(int32_t CardToRemove) {
 void BunchOfCards::HereIsACard(const std::shared_ptr<playCard>& ThisCard) { list_->Add(ThisCard); }
 
 void BunchOfCards::AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunch) {
-  aBunchOfCards& giver = Need(ThisBunch);
+  aBunchOfCards& giver = rt::Need(ThisBunch);
   int16_t m = giver.NumberOfCards();
   if (m <= 0) return;
   if (auto from = giver.CardList()) {
@@ -73,9 +67,9 @@ void BunchOfCards::AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunch
 std::shared_ptr<aBunchOfCards> BunchOfCards::AssumeTheseCards() { return std::make_shared<BunchOfCards>(list_); }
 
 void BunchOfCards::AssumeTheseCards(const std::shared_ptr<aBunchOfCards>& TheseCards) {
-  aBunchOfCards& other = Need(TheseCards);
+  aBunchOfCards& other = rt::Need(TheseCards);
   auto list = other.CardList();
-  if (!list) list = Need(other.AssumeTheseCards()).CardList();
+  if (!list) list = rt::Need(other.AssumeTheseCards()).CardList();
   if (!list) rt::Raise(rt::err::TypeMismatch);
   list_ = std::move(list);
 }
@@ -83,7 +77,7 @@ void BunchOfCards::AssumeTheseCards(const std::shared_ptr<aBunchOfCards>& TheseC
 int16_t BunchOfCards::CardSelection(int16_t WhichCard) const {
   // A card reads as its place in the shoe: the number a shoe file's card array is
   // indexed by.
-  return Need(list_->Item(WhichCard)).CardInShoe();
+  return rt::Need(list_->Item(WhichCard)).CardInShoe();
 }
 
 std::shared_ptr<aBunchOfCards> BunchOfCards::CollectSomeCards(int16_t CardsToCollect) {
@@ -117,7 +111,7 @@ void BunchOfCards::GiveMeAnArrayOfCards(rt::Array<int16_t>& ReturnCardArray) {
   int32_t counter = 0;
   for (const auto& card : list_->Items()) {
     ++counter;
-    ReturnCardArray(0, counter) = Need(card).CardInShoe();
+    ReturnCardArray(0, counter) = rt::Need(card).CardInShoe();
   }
   list_ = std::make_shared<CardCollection>();
 }
@@ -140,7 +134,7 @@ void BunchOfCards::HereAreSomeCards(const std::shared_ptr<aBunchOfCards>& TheseC
 }
 
 void BunchOfCards::HereIsACardCollection(const std::shared_ptr<CardCollection>& ThisCardCollection) {
-  if (!ThisCardCollection) rt::Raise(rt::err::ObjectNotSet);
+  rt::Need(ThisCardCollection);
   list_ = ThisCardCollection;
 }
 
@@ -211,7 +205,7 @@ void BunchOfCards::MoveCard(int16_t FromSlot, int16_t ToSlot) {
 CardEnumeration BunchOfCards::NewEnum() const { return list_->Items(); }
 
 void BunchOfCards::PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, int16_t AtThisPlace) {
-  CardEnumeration cards = Need(TheseCards).NewEnum();
+  CardEnumeration cards = rt::Need(TheseCards).NewEnum();
   if (cards.empty()) return;
   if (AtThisPlace < 1 || AtThisPlace > list_->Count()) rt::Raise(rt::err::SubscriptOutOfRange);
   list_->InsertRange(AtThisPlace + 1, std::move(cards));
@@ -256,7 +250,7 @@ void BunchOfCards::SaveYourSelf() {
   const auto& items = list_->Items();
   for (size_t first = 0; first < items.size(); first += kBlockRecords) {
     rt::RecordWriter out;
-    for (size_t i = first; i < std::min(items.size(), first + kBlockRecords); ++i) WriteCardData(out, Need(items[i]).Data());
+    for (size_t i = first; i < std::min(items.size(), first + kBlockRecords); ++i) WriteCardData(out, rt::Need(items[i]).Data());
     SharedCardFilePut(out.Bytes());
   }
 }
@@ -299,8 +293,8 @@ void BunchOfCards::SortYourself(SortOrderPossibilities SortOrderRequested) {
   const size_t n = work.size();
   for (size_t i = 0; i < n; ++i) {
     for (size_t j = i + 1; j < n; ++j) {
-      int16_t earlier = Need(work[i]).RawValue();
-      int16_t later = Need(work[j]).RawValue();
+      int16_t earlier = rt::Need(work[i]).RawValue();
+      int16_t later = rt::Need(work[j]).RawValue();
       if (lowestOnTop ? later < earlier : later > earlier) std::swap(work[i], work[j]);
     }
   }
@@ -309,7 +303,7 @@ void BunchOfCards::SortYourself(SortOrderPossibilities SortOrderRequested) {
 }
 
 void BunchOfCards::StackThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunchOfCards) {
-  aBunchOfCards& giver = Need(ThisBunchOfCards);
+  aBunchOfCards& giver = rt::Need(ThisBunchOfCards);
   int16_t m = giver.NumberOfCards();
   if (m <= 0) return;
   if (auto from = giver.CardList()) {
@@ -360,10 +354,10 @@ bool BunchOfCards::ThereAreCardsLeft() const { return list_->Count() > 0; }
 
 std::shared_ptr<aBunchOfCards> aBOCSupport_Goodies::GiveMeHalfOfYourCards(
     const std::shared_ptr<aBunchOfCards>& TheseCards) const {
-  aBunchOfCards& bunch = Need(TheseCards);
+  aBunchOfCards& bunch = rt::Need(TheseCards);
   return bunch.TakeCardsOffTheTop(static_cast<int16_t>(bunch.NumberOfCards() / 2));
 }
 
-aBunchOfCards& BunchOfCardsHolder::Held() const { return Need(held_); }
+aBunchOfCards& BunchOfCardsHolder::Held() const { return rt::Need(held_); }
 
 }  // namespace ulvarine

@@ -25,7 +25,7 @@ void aBunchOfLikeCards::DestroyManyCards(int16_t CardsToDestroy) {
 std::shared_ptr<playCard> aBunchOfLikeCards::GiveMeACard() { return cards_->SnatchTheTopCard(); }
 
 void aBunchOfLikeCards::HereIsACard(const std::shared_ptr<playCard>& aCard) {
-  if (!aCard) rt::Raise(rt::err::ObjectNotSet);
+  rt::Need(aCard);
   aCard->CardIsLocatedAt(Location());
   cards_->HereIsACard(aCard);
 }
@@ -47,7 +47,7 @@ void aBunchOfLikeCards::LoadYourCards() {
 
 void aBunchOfLikeCards::MakeManyCards(int16_t CardsToMake) {
   if (CardsToMake < 1) return;
-  if (!templateCard_) rt::Raise(rt::err::ObjectNotSet);
+  rt::Need(templateCard_);
   for (int32_t i = 1; i <= CardsToMake; ++i) {
     workingCard_ = std::make_shared<playCard>();
     workingCard_->Suit(templateCard_->Suit());

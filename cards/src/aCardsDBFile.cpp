@@ -22,16 +22,11 @@ CardsDBFileIDBlock ReadCardsDBFileIDBlock(rt::RecordReader& in) {
 void aCardsDBFile::CheckTheHeader() {
   // Read-only on a channel of its own: a check neither creates the file nor disturbs the
   // shared card file.
-  const int16_t channel = rt::FreeFile();
-  rt::Open(kCardsDBFileName, channel, rt::OpenMode::Random, rt::OpenAccess::Read, kCardsDBHeaderRecordLength);
   std::vector<uint8_t> record(kCardsDBHeaderRecordLength);
-  try {
-    rt::Get(channel, record, 1);  // bytes past the end of the file read as 0
-  } catch (...) {
-    rt::Close(channel);
-    throw;
+  {
+    rt::ScopedChannel file(kCardsDBFileName, rt::OpenMode::Random, rt::OpenAccess::Read, kCardsDBHeaderRecordLength);
+    rt::Get(file, record, 1);  // bytes past the end of the file read as 0
   }
-  rt::Close(channel);
   rt::RecordReader in(record);
   header_.ID = ReadCardsDBFileIDBlock(in);
 

@@ -95,7 +95,7 @@ void aCardsFile::MakeTheseCardsSpanish() {
   int16_t n = Held().NumberOfCards();
   while (position.Value() <= n) {
     currentCard_ = Held().Item(position.Value());
-    if (!currentCard_) rt::Raise(rt::err::ObjectNotSet);
+    rt::Need(currentCard_);
     if (currentCard_->RawValue() % 100 == 10) {
       // The next card moves into this place.
       Held().Remove(position.Value());

@@ -7,7 +7,7 @@
 namespace ulvarine {
 
 aShoeOfCards& DealingShoeOfCards::Shoe() const {
-  if (!shoe_) rt::Raise(rt::err::ObjectNotSet);
+  rt::Need(shoe_);
   return *shoe_;
 }
 

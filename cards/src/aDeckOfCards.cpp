@@ -71,7 +71,7 @@ void aDeckOfCards::NumberTheseCardsForTheShoe(int16_t FromCardNo, int16_t ToCard
   harrowel::IntegerData counter;
   counter.Value(FromCardNo);
   for (const auto& card : Held().NewEnum()) {
-    if (!card) rt::Raise(rt::err::ObjectNotSet);
+    rt::Need(card);
     card->CardInShoe(counter.Value());
     counter.IncrementToLimit(ToCardNo);
   }

@@ -6,13 +6,15 @@
 
 #include "harrowel/IntegerData.h"
 #include "rt/error.h"
+#include "rt/file.h"
+#include "library.h"
 
 namespace ulvarine {
 
 namespace {
 
 // Shoe files are read and written on this channel.
-constexpr int16_t kShoeFileChannel = 7;
+constexpr int16_t kShoeFileChannel = kShoeFileChannelNumber;
 constexpr int16_t kCardsPerDeck = 52;
 constexpr int32_t kPointerGroup = 13;
 
@@ -21,18 +23,6 @@ std::string ShoeFileName(const std::string& name) {
   if (!name.empty()) return name;
   return (rt::StartFolder() / "DeckShoe" / "UserShoe.SHO").string();
 }
-
-// Closes the shoe-file channel however the transfer ends.
-class ChannelGuard {
- public:
-  explicit ChannelGuard(int16_t channel) : channel_(channel) {}
-  ~ChannelGuard() { rt::Close(channel_); }
-  ChannelGuard(const ChannelGuard&) = delete;
-  ChannelGuard& operator=(const ChannelGuard&) = delete;
-
- private:
-  int16_t channel_;
-};
 
 // The most a shoe file can hold that a reader looks at: the longest description, the
 // largest shoe's pointer and card entries. Bytes beyond it are never read.
@@ -169,8 +159,8 @@ void aShoeOfCards::MakeAShoe(int16_t NumberOfDecks, BoxCardOrderPossibilities Ca
 std::shared_ptr<aBunchOfCards> aShoeOfCards::InputTheShoe(const std::string& ThisShoeFile) {
   std::vector<uint8_t> bytes;
   {
-    rt::Open(ShoeFileName(ThisShoeFile), kShoeFileChannel, rt::OpenMode::Binary, rt::OpenAccess::Read);
-    ChannelGuard guard(kShoeFileChannel);
+    ReserveFixedChannels();
+    rt::ScopedChannel file(ShoeFileName(ThisShoeFile), kShoeFileChannel, rt::OpenMode::Binary, rt::OpenAccess::Read);
     bytes.resize(static_cast<size_t>(std::min(rt::Lof(kShoeFileChannel), LongestShoeFile())));
     rt::GetExact(kShoeFileChannel, bytes, 1);
   }
@@ -205,15 +195,15 @@ void aShoeOfCards::OutputTheShoe(const std::string& ThisShoeFile) {
   const int32_t cardEntries = int32_t{kCardsPerDeck} * descriptor_.NumberOfDecks + 1;
   for (int32_t i = 0; i < cardEntries; ++i) WriteDealingCard(out, cardArray_(i));
 
-  rt::Open(ShoeFileName(ThisShoeFile), kShoeFileChannel, rt::OpenMode::Binary, rt::OpenAccess::Write);
-  ChannelGuard guard(kShoeFileChannel);
+  ReserveFixedChannels();
+  rt::ScopedChannel file(ShoeFileName(ThisShoeFile), kShoeFileChannel, rt::OpenMode::Binary, rt::OpenAccess::Write);
   rt::Put(kShoeFileChannel, out.Bytes(), 1);
   // An older, longer file leaves nothing of itself behind.
   rt::Truncate(kShoeFileChannel);
 }
 
 std::shared_ptr<aBunchOfCards> aShoeOfCards::Retrieve(const std::optional<std::vector<int16_t>>& pointers) const {
-  if (!pointers) rt::Raise(rt::err::ObjectNotSet);
+  rt::Need(pointers);
   auto cards = std::make_shared<BunchOfCards>();
   for (int16_t p : *pointers) {
     if (p == 0) continue;

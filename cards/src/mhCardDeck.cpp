@@ -1,4 +1,5 @@
 #include "ulvarine/mhCardDeck.h"
+#include "library.h"
 
 #include <cmath>
 
@@ -49,17 +50,17 @@ class ScaleKeeper {
 
 mhCardDeck::mhCardDeck() {
   int16_t low = 1, high = 2;
-  backColor_ = rt::LibraryRandom("ulvarine").Get().RandomBetween(low, high) == 1 ? AsInt(CardBackColor::RedCardBacks)
+  backColor_ = Random().RandomBetween(low, high) == 1 ? AsInt(CardBackColor::RedCardBacks)
                                                                                : AsInt(CardBackColor::BlueCardBacks);
 }
 
 rt::PictureSurface& mhCardDeck::Box() const {
-  if (!pictureBox_) rt::Raise(rt::err::ObjectNotSet);
+  rt::Need(pictureBox_);
   return *pictureBox_;
 }
 
 rt::PictureClip& mhCardDeck::Clip() const {
-  if (!pictureClip_) rt::Raise(rt::err::ObjectNotSet);
+  rt::Need(pictureClip_);
   return *pictureClip_;
 }
 
@@ -325,7 +326,7 @@ void mhCardDeck::GiveMeAPictureObject(std::shared_ptr<rt::PictureSurface> thePic
 }
 
 void mhCardDeck::UseThisPictureBox(std::shared_ptr<rt::PictureSurface> thePictureBox) {
-  if (!thePictureBox) rt::Raise(rt::err::ObjectNotSet);
+  rt::Need(thePictureBox);
   int32_t height = thePictureBox->Height(), width = thePictureBox->Width();
   int32_t top = thePictureBox->Top(), left = thePictureBox->Left();
   GiveMeAPictureObject(std::move(thePictureBox), height, width, top, left);
@@ -339,7 +340,7 @@ void mhCardDeck::UseThisPictureBoxAndThisPictureClip(std::shared_ptr<rt::Picture
 
 void mhCardDeck::RotateTheCard(const std::shared_ptr<rt::PictureSurface>& theImageBOX) {
   rt::PictureSurface& card = Box();
-  if (!theImageBOX) rt::Raise(rt::err::ObjectNotSet);
+  rt::Need(theImageBOX);
   rt::PictureSurface& scratch = *theImageBOX;
 
   scratch.Width(card.Width());

@@ -3,7 +3,7 @@
 #include <QCursor>
 
 #include "forms/extender.h"
-#include "forms/messagebox.h"
+#include "rt/msgbox.h"
 
 namespace fenmorrow {
 
@@ -106,7 +106,7 @@ void DeckButtons::NumberOfDecks(int16_t v) {
     return;
   }
   if (v < 0 || v > 12 || v == 3 || v == 11) {
-    forms::Beep();
+    rt::Beep();
     return;
   }
   numberOfDecks_ = v;

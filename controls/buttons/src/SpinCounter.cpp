@@ -1,7 +1,7 @@
 #include "fenmorrow/SpinCounter.h"
 
 #include "forms/extender.h"
-#include "forms/messagebox.h"
+#include "rt/msgbox.h"
 #include "rt/error.h"
 #include "rt/format.h"
 
@@ -40,7 +40,7 @@ void SpinCounter::AllowNegNumbers(bool v) {
 void SpinCounter::ControlHandedness(SpinCounterPossibilities v) {
   int32_t n = static_cast<int32_t>(v);
   if (n < 1 || n > 4) {
-    forms::Beep();
+    rt::Beep();
     return;
   }
   handedness_ = v;
@@ -93,7 +93,7 @@ void SpinCounter::SpinDown() {
     else counter_.DecrementToZero();
   } catch (const rt::RuntimeError&) {
     // A step below -32768: the value stays, nothing is published, and the user hears it.
-    forms::Beep();
+    rt::Beep();
     return;
   }
   Publish();

@@ -8,7 +8,7 @@
 
 #include "fenmorrow/DeckButtons.h"
 #include "forms/hostwindow.h"
-#include "forms/messagebox.h"
+#include "rt/msgbox.h"
 #include "screenshot.h"
 #include "test_util.h"
 
@@ -78,9 +78,9 @@ TEST_F(DeckFixture, CreatedWideWithOneDeckSelected) {
 TEST_F(DeckFixture, CountsWithoutAButtonBeepAndChangeNothing) {
   decks->NumberOfDecks(6);
   changes->clear();
-  int64_t beeps = forms::BeepCount();
+  int64_t beeps = rt::BeepCount();
   for (int16_t bad : {3, 11, 13, -1, 100}) decks->NumberOfDecks(bad);
-  EXPECT_EQ(forms::BeepCount(), beeps + 5);
+  EXPECT_EQ(rt::BeepCount(), beeps + 5);
   EXPECT_EQ(decks->NumberOfDecks(), 6);
   EXPECT_EQ(Selected(), (std::vector<int>{6}));
   EXPECT_EQ(changes->count(), 0);

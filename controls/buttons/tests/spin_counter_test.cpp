@@ -5,7 +5,7 @@
 
 #include "fenmorrow/SpinCounter.h"
 #include "forms/hostwindow.h"
-#include "forms/messagebox.h"
+#include "rt/msgbox.h"
 #include "screenshot.h"
 #include "test_util.h"
 
@@ -156,19 +156,19 @@ TEST_F(SpinFixture, DownStepAtTheBottomOfTheRangeBeepsAndPublishesNothing) {
   spin->AllowNegNumbers(true);
   spin->CounterValue(-32768);
   values->clear();
-  int64_t beeps = forms::BeepCount();
+  int64_t beeps = rt::BeepCount();
   Down();
   EXPECT_EQ(spin->CounterValue(), -32768);
   EXPECT_EQ(values->count(), 0);
-  EXPECT_EQ(forms::BeepCount(), beeps + 1);
+  EXPECT_EQ(rt::BeepCount(), beeps + 1);
 }
 
 TEST_F(SpinFixture, HandednessArrangesOrBeeps) {
   auto& label = Child<forms::Label>(*spin, "labelCardsInStack");
   QSignalSpy changed(spin, &SpinCounter::PropertyChanged);
-  int64_t beeps = forms::BeepCount();
+  int64_t beeps = rt::BeepCount();
   for (int bad : {0, 5, -1}) spin->ControlHandedness(static_cast<SpinCounterPossibilities>(bad));
-  EXPECT_EQ(forms::BeepCount(), beeps + 3);
+  EXPECT_EQ(rt::BeepCount(), beeps + 3);
   EXPECT_EQ(spin->ControlHandedness(), SpinCounterPossibilities::RighHandSpinCounter);
   EXPECT_EQ(changed.count(), 0);
 
@@ -194,7 +194,7 @@ TEST_F(SpinFixture, HandednessArrangesOrBeeps) {
   spin->Height(600);
   EXPECT_EQ(label.height(), 40);
   EXPECT_EQ(Button().height(), 40);
-  EXPECT_EQ(beeps + 3, forms::BeepCount());
+  EXPECT_EQ(beeps + 3, rt::BeepCount());
 }
 
 TEST_F(SpinFixture, SizeHandling) {
@@ -254,12 +254,12 @@ TEST_F(SpinFixture, SavedPropertiesOrderDefaultsAndLoading) {
   raw.WriteProperty("MaximumLimit", int16_t{4000});
   raw.WriteProperty("ControlHandedness", int32_t{9});
   SpinCounter straight;
-  int64_t beeps = forms::BeepCount();
+  int64_t beeps = rt::BeepCount();
   straight.ReadProperties(raw);
   EXPECT_EQ(straight.CounterValue(), 5000);
   EXPECT_EQ(straight.MaximumLimit(), 4000);
   EXPECT_EQ(static_cast<int>(straight.ControlHandedness()), 9);
-  EXPECT_EQ(forms::BeepCount(), beeps);
+  EXPECT_EQ(rt::BeepCount(), beeps);
   EXPECT_EQ(Child<forms::Label>(straight, "labelCardsInStack").Caption(), "(5000)");
   // No font saved: the host's ambient font.
   EXPECT_EQ(straight.Font()->Name(), "MS Sans Serif");

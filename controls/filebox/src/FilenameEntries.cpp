@@ -1,6 +1,6 @@
 #include "forms/extender.h"
 #include "forms/font.h"
-#include "forms/messagebox.h"
+#include "rt/msgbox.h"
 #include "forms/propertybag.h"
 #include "wendrake/FileNameOKCancel.h"
 #include "wendrake/HandDataFilenameEntry.h"
@@ -56,7 +56,7 @@ FileNameOKCancel::FileNameOKCancel(QWidget* parent) : forms::UserControl(parent)
   connect(cmdOKCancel_, &fenmorrow::ssOKCancel::OKWasClicked, this,
           [this] { emit FilenameIS(textBoxFileName_->Text()); });
   connect(cmdOKCancel_, &fenmorrow::ssOKCancel::CancelWasClicked, this,
-          [] { forms::MsgBox("[Cancel!]", forms::MsgButtons::OKOnly, forms::MsgIcon::None, kLibraryTitle); });
+          [] { rt::MsgBox("[Cancel!]", rt::MsgButtons::OKOnly, rt::MsgIcon::None, kLibraryTitle); });
 }
 
 // ---------------------------------------------------------------- genericFilenameEntry

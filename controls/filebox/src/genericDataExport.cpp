@@ -40,6 +40,7 @@ void genericDataExport::BeginningOfRecord() {}
 
 void genericDataExport::BeginningOfData() {
   if (fileName_.empty()) rt::Raise(rt::err::PathNotFound, "", "Filename not Specified...");
+  rt::ReserveFixedChannel(kExportChannel);
   rt::Open(fileName_, kExportChannel, rt::OpenMode::Output);
   fileOpened_ = true;
   Holder().holder = serial_;

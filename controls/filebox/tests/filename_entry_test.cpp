@@ -10,7 +10,7 @@
 #include "fenmorrow/ssOKCancel.h"
 #include "forms/hostwindow.h"
 #include "forms/label.h"
-#include "forms/messagebox.h"
+#include "rt/msgbox.h"
 #include "screenshot.h"
 #include "test_util.h"
 #include "testsupport.h"
@@ -43,8 +43,8 @@ struct EntryParts {
 
 struct EntryFixture : ::testing::Test {
   EntryFixture() {
-    boxes = std::make_shared<forms::ScriptedMessageBoxService>();
-    forms::InstallMessageBoxes(boxes);
+    boxes = std::make_shared<rt::ScriptedMessageBoxService>();
+    rt::InstallMessageBoxes(boxes);
     host.resize(220, 180);
   }
   template <class T>
@@ -55,7 +55,7 @@ struct EntryFixture : ::testing::Test {
     return c;
   }
 
-  std::shared_ptr<forms::ScriptedMessageBoxService> boxes;
+  std::shared_ptr<rt::ScriptedMessageBoxService> boxes;
   forms::HostWindow host;
   Strings names;
 };
@@ -138,10 +138,10 @@ TEST_F(EntryFixture, CancelSaysSoEachTimeAndReportsNothing) {
   QTest::mouseClick(&p.cancel, Qt::LeftButton);
   QTest::mouseClick(&p.cancel, Qt::LeftButton);
   ASSERT_EQ(boxes->Shown().size(), 2u);
-  for (const forms::MessageBoxRequest& r : boxes->Shown()) {
+  for (const rt::MessageBoxRequest& r : boxes->Shown()) {
     EXPECT_EQ(r.text, "[Cancel!]");
-    EXPECT_EQ(r.buttons, forms::MsgButtons::OKOnly);
-    EXPECT_EQ(r.icon, forms::MsgIcon::None);
+    EXPECT_EQ(r.buttons, rt::MsgButtons::OKOnly);
+    EXPECT_EQ(r.icon, rt::MsgIcon::None);
   }
   EXPECT_TRUE(names.empty());
   EXPECT_EQ(p.name.Text(), "Enter name");

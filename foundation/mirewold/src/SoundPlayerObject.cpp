@@ -1,6 +1,6 @@
 #include "mirewold/SoundPlayerObject.h"
 
-#include "forms/sound.h"
+#include "rt/sound.h"
 #include "mirewold/Resources.h"
 
 namespace mirewold {
@@ -12,7 +12,7 @@ rt::Variant SoundPlayerObject::MakeEditSound(EditSoundPossibilities SoundID) {
 rt::Variant SoundPlayerObject::PlayThisSoundResource(int32_t SoundID) {
   clipBytes_ = std::make_shared<const std::vector<uint8_t>>(detail::LoadResData(SoundID, "SoundClips"));
   // Asynchronous, from memory, no fallback sound: the service reports nothing back.
-  forms::Sound().PlayWave(clipBytes_);
+  rt::Sound().PlayWave(clipBytes_);
   return {};
 }
 

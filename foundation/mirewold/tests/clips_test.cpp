@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/sound.h"
+#include "rt/sound.h"
 #include "mirewold/Resources.h"
 #include "rt/error.h"
 #include "testsupport.h"
@@ -71,7 +71,7 @@ TEST(SoundClips, EachIsAPcmWaveOfItsFormatAndLength) {
     EXPECT_GT(peak, 40);
 
     // The sound service reads the same format out of the image.
-    auto info = forms::ReadWave(b.data(), b.size());
+    auto info = rt::ReadWave(b.data(), b.size());
     ASSERT_TRUE(info);
     EXPECT_EQ(info->channels, c.channels);
     EXPECT_EQ(info->sampleRate, c.rate);

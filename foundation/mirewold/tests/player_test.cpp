@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "forms/sound.h"
+#include "rt/sound.h"
 #include "mirewold/Resources.h"
 #include "mirewold/SoundPlayerObject.h"
 #include "rt/error.h"
@@ -19,10 +19,10 @@ using rt::testing::ErrorOf;
 
 class Player : public ::testing::Test {
  protected:
-  void SetUp() override { forms::InstallSound(sound); }
+  void SetUp() override { rt::InstallSound(sound); }
   std::vector<uint8_t> Clip(int32_t id) { return LoadResData(id, "SoundClips"); }
 
-  std::shared_ptr<forms::RecordingSoundService> sound = std::make_shared<forms::RecordingSoundService>();
+  std::shared_ptr<rt::RecordingSoundService> sound = std::make_shared<rt::RecordingSoundService>();
   SoundPlayerObject player;
 };
 

@@ -12,20 +12,20 @@
 
 namespace {
 
-forms::WaveBytes Clip(int32_t id) {
+rt::WaveBytes Clip(int32_t id) {
   return std::make_shared<const std::vector<uint8_t>>(mirewold::detail::LoadResData(id, "SoundClips"));
 }
 
 TEST(QtSound, IsTheServiceAfterTheProcessReset) {
-  forms::InstallSound(std::make_shared<forms::RecordingSoundService>());
+  rt::InstallSound(std::make_shared<rt::RecordingSoundService>());
   rt::ResetProcessState();
-  EXPECT_NE(dynamic_cast<forms::QtSoundService*>(&forms::Sound()), nullptr);
+  EXPECT_NE(dynamic_cast<forms::QtSoundService*>(&rt::Sound()), nullptr);
   EXPECT_NO_THROW(mirewold::SoundPlayerObject().PlayThisSoundResource(1037));
 }
 
 TEST(QtSound, PlaysOrStaysSilentAndLetsGoOfTheBytesWhenDone) {
   forms::QtSoundService sound;
-  forms::WaveBytes clip = Clip(1037);
+  rt::WaveBytes clip = Clip(1037);
   std::weak_ptr<const std::vector<uint8_t>> held = clip;
   sound.PlayWave(std::move(clip));
   if (sound.Playing()) {
@@ -37,8 +37,8 @@ TEST(QtSound, PlaysOrStaysSilentAndLetsGoOfTheBytesWhenDone) {
 
 TEST(QtSound, ANewClipStopsTheLastEvenWhenItCannotBePlayed) {
   forms::QtSoundService sound;
-  forms::WaveBytes first = Clip(1036);
-  forms::WaveBytes second = Clip(1035);
+  rt::WaveBytes first = Clip(1036);
+  rt::WaveBytes second = Clip(1035);
   std::weak_ptr<const std::vector<uint8_t>> heldFirst = first;
   std::weak_ptr<const std::vector<uint8_t>> heldSecond = second;
   sound.PlayWave(std::move(first));

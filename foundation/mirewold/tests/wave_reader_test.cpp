@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/sound.h"
+#include "rt/sound.h"
 #include "mirewold/Resources.h"
 
 namespace {
@@ -45,11 +45,11 @@ Bytes Riff(const Bytes& chunks) {
   return b;
 }
 
-std::optional<forms::WaveInfo> Read(const Bytes& b) {
+std::optional<rt::WaveInfo> Read(const Bytes& b) {
   // A copy of exactly the image's length, so a read past its end is a sanitizer error.
   auto copy = std::make_unique<uint8_t[]>(b.size() + 1);
   if (!b.empty()) std::memcpy(copy.get(), b.data(), b.size());
-  return forms::ReadWave(copy.get(), b.size());
+  return rt::ReadWave(copy.get(), b.size());
 }
 
 TEST(WaveReader, FindsTheSamplesPastOtherChunksInAnyOrder) {

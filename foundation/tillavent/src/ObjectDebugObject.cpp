@@ -1,12 +1,12 @@
 #include "tillavent/ObjectDebugObject.h"
 
-#include "forms/messagebox.h"
+#include "rt/msgbox.h"
 
 namespace tillavent {
 
 namespace {
 void Show(const std::string& text, const std::string& title) {
-  forms::MsgBox(text, forms::MsgButtons::OKOnly, forms::MsgIcon::Information, title);
+  rt::MsgBox(text, rt::MsgButtons::OKOnly, rt::MsgIcon::Information, title);
 }
 }  // namespace
 

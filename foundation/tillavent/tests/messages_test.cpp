@@ -9,10 +9,10 @@
 #include "tillavent/ObjectDebugObject.h"
 #include "tillavent/OrvaneErrorMessages.h"
 
-using forms::MessageBoxRequest;
-using forms::MsgButtons;
-using forms::MsgIcon;
-using forms::MsgResult;
+using rt::MessageBoxRequest;
+using rt::MsgButtons;
+using rt::MsgIcon;
+using rt::MsgResult;
 using tillavent::ObjectDebugObject;
 using tillavent::OrvaneErrorMessages;
 
@@ -20,8 +20,8 @@ namespace {
 
 class ScriptedBoxes : public ::testing::Test {
  protected:
-  void SetUp() override { forms::InstallMessageBoxes(boxes); }
-  std::shared_ptr<forms::ScriptedMessageBoxService> boxes = std::make_shared<forms::ScriptedMessageBoxService>();
+  void SetUp() override { rt::InstallMessageBoxes(boxes); }
+  std::shared_ptr<rt::ScriptedMessageBoxService> boxes = std::make_shared<rt::ScriptedMessageBoxService>();
 };
 
 TEST_F(ScriptedBoxes, EachBoxHasItsTitleIconAndButtons) {
@@ -81,8 +81,8 @@ TEST_F(ScriptedBoxes, QuestionBoxesReturnThePlatformCodes) {
 TEST_F(ScriptedBoxes, OnlyTheStopMessageBeepsAndItBeepsBeforeItsBox) {
   std::vector<int64_t> beepsWhenShown;
   boxes->AnswerWith([&](const MessageBoxRequest& r) {
-    beepsWhenShown.push_back(forms::BeepCount());
-    return forms::ButtonsOf(r.buttons).front();
+    beepsWhenShown.push_back(rt::BeepCount());
+    return rt::ButtonsOf(r.buttons).front();
   });
   OrvaneErrorMessages m;
   m.DisplaySTOPMessage("a");
@@ -90,7 +90,7 @@ TEST_F(ScriptedBoxes, OnlyTheStopMessageBeepsAndItBeepsBeforeItsBox) {
   m.BeepStopMessage("c");
   m.DisplayWarningMessage("d");
   EXPECT_EQ(beepsWhenShown, (std::vector<int64_t>{0, 0, 1, 1}));
-  EXPECT_EQ(forms::BeepCount(), 1);
+  EXPECT_EQ(rt::BeepCount(), 1);
 }
 
 TEST_F(ScriptedBoxes, DebugObjectShowsItsDefaultTextsUnderItsTitle) {
@@ -140,11 +140,11 @@ TEST_F(ScriptedBoxes, DebugObjectGivenNullRaises94AndShowsNothing) {
 }
 
 TEST(MessageBoxService, ProcessResetPutsTheQtBoxesBackAndZeroesTheBeeps) {
-  forms::InstallMessageBoxes(std::make_shared<forms::ScriptedMessageBoxService>());
-  forms::Beep();
+  rt::InstallMessageBoxes(std::make_shared<rt::ScriptedMessageBoxService>());
+  rt::Beep();
   rt::ResetProcessState();
-  EXPECT_NE(dynamic_cast<forms::QtMessageBoxService*>(&forms::MessageBoxes()), nullptr);
-  EXPECT_EQ(forms::BeepCount(), 0);
+  EXPECT_NE(dynamic_cast<forms::QtMessageBoxService*>(&rt::MessageBoxes()), nullptr);
+  EXPECT_EQ(rt::BeepCount(), 0);
 }
 
 }  // namespace

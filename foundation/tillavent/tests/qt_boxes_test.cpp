@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <functional>
 
-#include "forms/messagebox.h"
+#include "rt/msgbox.h"
 #include "screenshot.h"
 #include "tillavent/OrvaneErrorMessages.h"
 
-using forms::MsgResult;
+using rt::MsgResult;
 
 namespace {
 
@@ -68,22 +68,22 @@ TEST(QtMessageBoxes, TheBoxCarriesTitleTextIconAndButtons) {
 
 TEST(QtMessageBoxes, EachButtonGivesItsCode) {
   struct Case {
-    forms::MsgButtons set;
+    rt::MsgButtons set;
     QMessageBox::StandardButton click;
     MsgResult result;
   } cases[] = {
-      {forms::MsgButtons::OKOnly, QMessageBox::Ok, MsgResult::OK},
-      {forms::MsgButtons::OKCancel, QMessageBox::Cancel, MsgResult::Cancel},
-      {forms::MsgButtons::AbortRetryIgnore, QMessageBox::Abort, MsgResult::Abort},
-      {forms::MsgButtons::AbortRetryIgnore, QMessageBox::Retry, MsgResult::Retry},
-      {forms::MsgButtons::AbortRetryIgnore, QMessageBox::Ignore, MsgResult::Ignore},
-      {forms::MsgButtons::YesNoCancel, QMessageBox::Yes, MsgResult::Yes},
-      {forms::MsgButtons::YesNo, QMessageBox::No, MsgResult::No},
-      {forms::MsgButtons::RetryCancel, QMessageBox::Retry, MsgResult::Retry},
+      {rt::MsgButtons::OKOnly, QMessageBox::Ok, MsgResult::OK},
+      {rt::MsgButtons::OKCancel, QMessageBox::Cancel, MsgResult::Cancel},
+      {rt::MsgButtons::AbortRetryIgnore, QMessageBox::Abort, MsgResult::Abort},
+      {rt::MsgButtons::AbortRetryIgnore, QMessageBox::Retry, MsgResult::Retry},
+      {rt::MsgButtons::AbortRetryIgnore, QMessageBox::Ignore, MsgResult::Ignore},
+      {rt::MsgButtons::YesNoCancel, QMessageBox::Yes, MsgResult::Yes},
+      {rt::MsgButtons::YesNo, QMessageBox::No, MsgResult::No},
+      {rt::MsgButtons::RetryCancel, QMessageBox::Retry, MsgResult::Retry},
   };
   for (const Case& c : cases) {
     WhenBoxShows([&](QMessageBox& box) { Click(box, c.click); });
-    EXPECT_EQ(forms::MsgBox("t", c.set, forms::MsgIcon::None, "x"), c.result) << static_cast<int>(c.result);
+    EXPECT_EQ(rt::MsgBox("t", c.set, rt::MsgIcon::None, "x"), c.result) << static_cast<int>(c.result);
   }
 }
 
@@ -93,7 +93,7 @@ TEST(QtMessageBoxes, EscapeAndTheCloseBoxAnswerCancel) {
   WhenBoxShows([](QMessageBox& box) { box.close(); });
   EXPECT_EQ(tillavent::OrvaneErrorMessages().DisplayYesNoCancelMessage("q"), 2);
   WhenBoxShows([](QMessageBox& box) { PressEscape(box); });
-  EXPECT_EQ(forms::MsgBox("t", forms::MsgButtons::OKOnly, forms::MsgIcon::Information, "x"), MsgResult::OK);
+  EXPECT_EQ(rt::MsgBox("t", rt::MsgButtons::OKOnly, rt::MsgIcon::Information, "x"), MsgResult::OK);
 }
 
 TEST(QtMessageBoxes, AYesNoBoxIgnoresEscapeAndTheCloseBox) {
@@ -115,7 +115,7 @@ TEST(QtMessageBoxes, StopBoxScreenshot) {
     Click(box, QMessageBox::Ok);
   });
   tillavent::OrvaneErrorMessages().BeepStopMessage("The card file could not be read.");
-  EXPECT_EQ(forms::BeepCount(), 1);
+  EXPECT_EQ(rt::BeepCount(), 1);
 }
 
 }  // namespace

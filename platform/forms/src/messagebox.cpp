@@ -7,9 +7,14 @@
 #include <QPushButton>
 
 #include "forms/text.h"
-#include "rt/state.h"
 
 namespace forms {
+
+using rt::ButtonsOf;
+using rt::MessageBoxRequest;
+using rt::MsgButtons;
+using rt::MsgIcon;
+using rt::MsgResult;
 
 namespace {
 
@@ -53,36 +58,7 @@ class NoEscape : public QObject {
   }
 };
 
-struct State {
-  std::shared_ptr<MessageBoxService> installed;
-  int64_t beeps = 0;
-};
-
-State& Current() {
-  static State* s = [] {
-    auto* st = new State();
-    rt::RegisterProcessReset([st] {
-      st->installed.reset();
-      st->beeps = 0;
-    });
-    return st;
-  }();
-  return *s;
-}
-
 }  // namespace
-
-std::vector<MsgResult> ButtonsOf(MsgButtons buttons) {
-  switch (buttons) {
-    case MsgButtons::OKOnly: return {MsgResult::OK};
-    case MsgButtons::OKCancel: return {MsgResult::OK, MsgResult::Cancel};
-    case MsgButtons::AbortRetryIgnore: return {MsgResult::Abort, MsgResult::Retry, MsgResult::Ignore};
-    case MsgButtons::YesNoCancel: return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
-    case MsgButtons::YesNo: return {MsgResult::Yes, MsgResult::No};
-    case MsgButtons::RetryCancel: return {MsgResult::Retry, MsgResult::Cancel};
-  }
-  return {MsgResult::OK};
-}
 
 MsgResult QtMessageBoxService::Show(const MessageBoxRequest& request) {
   const std::vector<MsgResult> buttons = ButtonsOf(request.buttons);
@@ -118,39 +94,8 @@ MsgResult QtMessageBoxService::Show(const MessageBoxRequest& request) {
   }
 }
 
-MsgResult ScriptedMessageBoxService::Show(const MessageBoxRequest& request) {
-  shown_.push_back(request);
-  if (!answers_.empty()) {
-    MsgResult r = answers_.front();
-    answers_.pop_front();
-    return r;
-  }
-  if (answerer_) return answerer_(request);
-  return ButtonsOf(request.buttons).front();
-}
-
-MessageBoxService& MessageBoxes() {
-  State& s = Current();
-  if (s.installed) return *s.installed;
-  static QtMessageBoxService qt;
-  return qt;
-}
-
-void InstallMessageBoxes(std::shared_ptr<MessageBoxService> service) { Current().installed = std::move(service); }
-
-MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
-  // Hold the service for the whole call: a box's answer may install another.
-  State& s = Current();
-  std::shared_ptr<MessageBoxService> held = s.installed;
-  MessageBoxService& service = held ? *held : MessageBoxes();
-  return service.Show(MessageBoxRequest{title, text, icon, buttons});
-}
-
-void Beep() {
-  ++Current().beeps;
+void QtMessageBoxService::Beep() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
 }
-
-int64_t BeepCount() { return Current().beeps; }
 
 }  // namespace forms

@@ -2,6 +2,7 @@
 
 #include "rt/error.h"
 #include "rt/file.h"
+#include "rt/state.h"
 #include "testsupport.h"
 
 using namespace rt;
@@ -18,12 +19,14 @@ class FileChannels : public ::testing::Test {
 };
 
 TEST_F(FileChannels, FreeNumbersSkipOpenAndFixedChannels) {
+  ReserveFixedChannel(1);  // as a library does for a number it opens as a fixed channel
   int16_t a = FreeFile();
-  EXPECT_EQ(a, 4);  // 1, 2 and 3 are fixed channels of the libraries
+  EXPECT_EQ(a, 2);
   Open("a.bin", a, OpenMode::Binary);
-  EXPECT_EQ(FreeFile(), 8);
-  ReserveFixedChannel(8);
-  EXPECT_EQ(FreeFile(), 12);
+  EXPECT_EQ(FreeFile(), 3);
+  ResetProcessState();  // reservations are the libraries' make-up: a reset keeps them
+  EXPECT_EQ(FreeFile(), 2);
+  Open("a.bin", a, OpenMode::Binary);
   EXPECT_EQ(ErrorOf([&] { Open("b.bin", a, OpenMode::Binary); }), 55);
   EXPECT_EQ(ErrorOf([] { Open("b.bin", 0, OpenMode::Binary); }), 52);
   Close(a);

@@ -1,103 +1,18 @@
 #pragma once
-// Modal message boxes and the beep. Libraries ask through MsgBox(); the installed
-// service shows the box (a real QMessageBox by default) or, in tests, answers it from a
-// script and records what would have been shown.
-#include <cstdint>
-#include <deque>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
+// The Qt message boxes and beep behind rt::MsgBox and rt::Beep.
+#include "rt/msgbox.h"
 
 namespace forms {
-
-// Button sets and icons as the platform numbers them; a box's style number is the sum of
-// its button set and its icon.
-enum class MsgButtons : int32_t {
-  OKOnly = 0,
-  OKCancel = 1,
-  AbortRetryIgnore = 2,
-  YesNoCancel = 3,
-  YesNo = 4,
-  RetryCancel = 5,
-};
-
-enum class MsgIcon : int32_t {
-  None = 0,
-  Critical = 16,
-  Question = 32,
-  Exclamation = 48,
-  Information = 64,
-};
-
-// The button that closed a box, as the platform codes it.
-enum class MsgResult : int16_t {
-  OK = 1,
-  Cancel = 2,
-  Abort = 3,
-  Retry = 4,
-  Ignore = 5,
-  Yes = 6,
-  No = 7,
-};
-
-struct MessageBoxRequest {
-  std::string title;
-  std::string text;
-  MsgIcon icon = MsgIcon::None;
-  MsgButtons buttons = MsgButtons::OKOnly;
-
-  int32_t Style() const { return static_cast<int32_t>(buttons) + static_cast<int32_t>(icon); }
-  bool operator==(const MessageBoxRequest&) const = default;
-};
-
-// The buttons a box of this set shows, left to right.
-std::vector<MsgResult> ButtonsOf(MsgButtons buttons);
-
-class MessageBoxService {
- public:
-  virtual ~MessageBoxService() = default;
-  // Shows the box modally and returns when it is closed, with the button that closed it.
-  virtual MsgResult Show(const MessageBoxRequest& request) = 0;
-};
 
 // A modal QMessageBox over the active window. Escape and the close box answer Cancel
 // where the box has a Cancel button and OK on a lone OK button; Yes/No and
 // Abort/Retry/Ignore boxes can only be closed by one of their buttons. With no
 // QApplication in the process nothing can be shown: the box answers its first button,
 // as Enter would.
-class QtMessageBoxService : public MessageBoxService {
+class QtMessageBoxService : public rt::MessageBoxService {
  public:
-  MsgResult Show(const MessageBoxRequest& request) override;
+  rt::MsgResult Show(const rt::MessageBoxRequest& request) override;
+  void Beep() override;
 };
-
-// For tests: records every box and answers from a queue of results, or from a function
-// when one is set. A box that finds neither answers its first button.
-class ScriptedMessageBoxService : public MessageBoxService {
- public:
-  MsgResult Show(const MessageBoxRequest& request) override;
-
-  void Answer(MsgResult result) { answers_.push_back(result); }
-  void AnswerWith(std::function<MsgResult(const MessageBoxRequest&)> f) { answerer_ = std::move(f); }
-  const std::vector<MessageBoxRequest>& Shown() const { return shown_; }
-
- private:
-  std::deque<MsgResult> answers_;
-  std::function<MsgResult(const MessageBoxRequest&)> answerer_;
-  std::vector<MessageBoxRequest> shown_;
-};
-
-// The service every box goes through; the Qt one until another is installed.
-MessageBoxService& MessageBoxes();
-// Installs a service; nullptr puts the Qt one back. The process reset does the same.
-void InstallMessageBoxes(std::shared_ptr<MessageBoxService> service);
-
-// Shows a box through the installed service.
-MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title);
-
-// The system beep. Every call is counted (the count restarts with the process reset),
-// so a test can see that a beep came and in what order.
-void Beep();
-int64_t BeepCount();
 
 }  // namespace forms

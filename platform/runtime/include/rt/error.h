@@ -62,4 +62,11 @@ std::string StandardErrorText(int32_t number);
 [[noreturn]] void Raise(int32_t number);
 [[noreturn]] void Raise(int32_t number, std::string source, std::string description);
 
+// The object a reference points to; a missing object raises 91 (object variable not set).
+template <class Pointer>
+auto& Need(const Pointer& p) {
+  if (!p) Raise(err::ObjectNotSet);
+  return *p;
+}
+
 }  // namespace rt

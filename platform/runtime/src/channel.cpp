@@ -1,4 +1,4 @@
-#include "rt/file.h"
+#include "rt/channel.h"
 
 #include <unistd.h>
 
@@ -12,132 +12,12 @@
 
 #include "rt/error.h"
 #include "rt/format.h"
+#include "rt/path.h"
 #include "rt/state.h"
 
 namespace fs = std::filesystem;
 
 namespace rt {
-
-// ============================================================ paths
-
-namespace {
-
-struct PathState {
-  fs::path start;
-  fs::path current;
-  bool set = false;
-};
-
-PathState& Paths() {
-  static PathState* p = new PathState();
-  if (!p->set) {
-    std::error_code ec;
-    p->start = fs::current_path(ec);
-    p->current = p->start;
-    p->set = true;
-  }
-  return *p;
-}
-
-// Finds `name` in `folder`: the exact name when it exists, else the first entry whose
-// name matches regardless of case.
-fs::path MatchComponent(const fs::path& folder, const std::string& name) {
-  std::error_code ec;
-  fs::path exact = folder / name;
-  if (fs::exists(exact, ec)) return exact;
-  if (fs::is_directory(folder, ec)) {
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-      if (EqualsNoCase(entry.path().filename().string(), name)) return entry.path();
-    }
-  }
-  return exact;
-}
-
-}  // namespace
-
-fs::path StartFolder() { return Paths().start; }
-
-void SetStartFolder(const fs::path& folder) {
-  auto& p = Paths();
-  p.start = fs::absolute(folder);
-  p.current = p.start;
-}
-
-fs::path CurDir() { return Paths().current; }
-
-void ChDir(std::string_view path) {
-  fs::path target = ResolvePath(path);
-  std::error_code ec;
-  if (!fs::is_directory(target, ec)) Raise(err::PathNotFound);
-  Paths().current = target.lexically_normal();
-}
-
-fs::path ResolvePath(std::string_view path) {
-  std::string p(path);
-  std::replace(p.begin(), p.end(), '\\', '/');
-  // A drive letter names the one disk we have: "C:/x" is "/x" under the start folder,
-  // "C:x" is relative to the current folder.
-  bool rooted = false, hostRooted = false;
-  if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':') p.erase(0, 2);
-  if (!p.empty() && p[0] == '/') {
-    // A host path (a temporary folder, a file a user picked, the current folder read
-    // back) starts with a folder that exists at the host's root; anything else rooted
-    // ("\DeckShoe") is taken from the start folder.
-    std::error_code ec;
-    fs::path host(p);
-    auto it = host.begin();
-    ++it;  // past the root
-    if (it != host.end() && fs::is_directory(fs::path("/") / *it, ec)) hostRooted = true;
-    else rooted = true;
-  }
-  fs::path base = hostRooted ? fs::path("/") : rooted ? StartFolder() : CurDir();
-  fs::path result = base;
-  fs::path rel(p);
-  for (const auto& part : rel) {
-    std::string s = part.string();
-    if (s.empty() || s == "/" || s == ".") continue;
-    if (s == "..") {
-      result = result.parent_path();
-      continue;
-    }
-    result = MatchComponent(result, s);
-  }
-  return result.lexically_normal();
-}
-
-bool FileExists(std::string_view path) {
-  std::error_code ec;
-  return fs::is_regular_file(ResolvePath(path), ec);
-}
-
-bool FolderExists(std::string_view path) {
-  std::error_code ec;
-  return fs::is_directory(ResolvePath(path), ec);
-}
-
-void Kill(std::string_view path) {
-  fs::path p = ResolvePath(path);
-  std::error_code ec;
-  if (!fs::is_regular_file(p, ec)) Raise(err::FileNotFound);
-  if (!fs::remove(p, ec)) Raise(err::PathFileAccessError);
-}
-
-void MkDir(std::string_view path) {
-  fs::path p = ResolvePath(path);
-  std::error_code ec;
-  if (fs::exists(p, ec)) Raise(err::PathFileAccessError);
-  if (!fs::is_directory(p.parent_path(), ec)) Raise(err::PathNotFound);
-  if (!fs::create_directory(p, ec)) Raise(err::PathFileAccessError);
-}
-
-int64_t FileLen(std::string_view path) {
-  fs::path p = ResolvePath(path);
-  std::error_code ec;
-  if (!fs::is_regular_file(p, ec)) Raise(err::FileNotFound);
-  return static_cast<int64_t>(fs::file_size(p, ec));
-}
-
-// ============================================================ channels
 
 namespace {
 
@@ -165,8 +45,6 @@ void CloseChannel(Channel& c) {
 ChannelTable& Table() {
   static ChannelTable* t = [] {
     auto* table = new ChannelTable();
-    // Numbers that the libraries open as fixed channels.
-    for (int16_t n : {1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 15, 16, 103, 111, 131}) table->fixed.insert(n);
     RegisterProcessReset([table] {
       for (auto& [n, c] : table->open) CloseChannel(c);
       table->open.clear();
@@ -365,92 +243,6 @@ void Print(int16_t channel, std::string_view text, bool newline) {
   if (newline) out += "\r\n";
   if (!out.empty() && std::fwrite(out.data(), 1, out.size(), c.file) != out.size()) Raise(err::DeviceIOError);
   c.pos += static_cast<int64_t>(out.size());
-}
-
-// ============================================================ record codec
-
-namespace {
-template <class T>
-void PutLE(std::vector<uint8_t>& buf, T v) {
-  uint8_t b[sizeof(T)];
-  std::memcpy(b, &v, sizeof(T));  // the machines we build for are little-endian
-  buf.insert(buf.end(), b, b + sizeof(T));
-}
-}  // namespace
-
-RecordWriter& RecordWriter::I16(int16_t v) { return PutLE(buf_, v), *this; }
-RecordWriter& RecordWriter::I32(int32_t v) { return PutLE(buf_, v), *this; }
-RecordWriter& RecordWriter::U8(uint8_t v) { return buf_.push_back(v), *this; }
-RecordWriter& RecordWriter::F32(float v) { return PutLE(buf_, v), *this; }
-RecordWriter& RecordWriter::F64(double v) { return PutLE(buf_, v), *this; }
-RecordWriter& RecordWriter::Bool16(bool v) { return I16(v ? -1 : 0); }
-RecordWriter& RecordWriter::DateValue(Date v) { return F64(v.serial); }
-RecordWriter& RecordWriter::FixedString(std::string_view s, size_t length) {
-  for (size_t i = 0; i < length; ++i) buf_.push_back(i < s.size() ? static_cast<uint8_t>(s[i]) : ' ');
-  return *this;
-}
-RecordWriter& RecordWriter::LString(std::string_view s) {
-  if (s.size() > 0xFFFF) Raise(err::Overflow);
-  PutLE(buf_, static_cast<uint16_t>(s.size()));
-  buf_.insert(buf_.end(), s.begin(), s.end());
-  return *this;
-}
-RecordWriter& RecordWriter::Raw(std::span<const uint8_t> bytes) {
-  buf_.insert(buf_.end(), bytes.begin(), bytes.end());
-  return *this;
-}
-RecordWriter& RecordWriter::Zeros(size_t count) {
-  buf_.insert(buf_.end(), count, 0);
-  return *this;
-}
-
-const uint8_t* RecordReader::Take(size_t n) {
-  if (n > Remaining()) Raise(err::InputPastEndOfFile);
-  const uint8_t* p = bytes_.data() + pos_;
-  pos_ += n;
-  return p;
-}
-
-namespace {
-template <class T>
-T GetLE(const uint8_t* p) {
-  T v;
-  std::memcpy(&v, p, sizeof(T));
-  return v;
-}
-}  // namespace
-
-int16_t RecordReader::I16() { return GetLE<int16_t>(Take(2)); }
-int32_t RecordReader::I32() { return GetLE<int32_t>(Take(4)); }
-uint8_t RecordReader::U8() { return *Take(1); }
-float RecordReader::F32() { return GetLE<float>(Take(4)); }
-double RecordReader::F64() { return GetLE<double>(Take(8)); }
-bool RecordReader::Bool16() { return I16() != 0; }
-Date RecordReader::DateValue() { return Date{F64()}; }
-std::string RecordReader::FixedString(size_t length) {
-  const uint8_t* p = Take(length);
-  return std::string(reinterpret_cast<const char*>(p), length);
-}
-std::string RecordReader::LString() {
-  uint16_t n = GetLE<uint16_t>(Take(2));
-  const uint8_t* p = Take(n);
-  return std::string(reinterpret_cast<const char*>(p), n);
-}
-void RecordReader::Skip(size_t count) { Take(count); }
-
-std::string GetLString(int16_t channel) {
-  uint8_t len[2];
-  GetExact(channel, len);
-  uint16_t n = GetLE<uint16_t>(len);
-  std::string s(n, '\0');
-  GetExact(channel, std::span<uint8_t>(reinterpret_cast<uint8_t*>(s.data()), n));
-  return s;
-}
-
-void PutLString(int16_t channel, std::string_view s) {
-  RecordWriter w;
-  w.LString(s);
-  Put(channel, w.Bytes());
 }
 
 }  // namespace rt

@@ -1,0 +1,85 @@
+#pragma once
+// The run time's numbered file channels: open, get and put at a position or a record,
+// text lines, and a guard that closes a channel on every way out of a scope.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rt {
+enum class OpenMode : int16_t { Input = 1, Output = 2, Random = 4, Append = 8, Binary = 32 };
+enum class OpenAccess : int16_t { ReadWrite = 0, Read = 1, Write = 2 };
+
+// Channel numbers 1..511. FreeFile skips every open channel and every number a library
+// opens as a fixed channel, so a free channel never collides with a later fixed open.
+int16_t FreeFile();
+// A library calls this, on its first use, for every number it opens as a fixed channel.
+// Reservations are part of the libraries' make-up, so the process reset keeps them.
+void ReserveFixedChannel(int16_t channel);
+
+// Opens a file on a channel. Binary and Random with ReadWrite create a missing file and
+// never truncate; Read requires the file (53); Output truncates; Append writes at the end.
+// A missing folder raises 76, a channel already open 55, a channel out of 1..511 52.
+// Random access needs a record length (1..32767; default 128).
+void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess access = OpenAccess::ReadWrite,
+          int32_t recordLength = 0);
+void Close(int16_t channel);  // a channel that is not open is ignored
+void CloseAll();
+bool IsOpen(int16_t channel);
+// The file's real path on an open channel (52 when not open).
+std::filesystem::path ChannelPath(int16_t channel);
+
+// Position: the next byte (1-based) in binary and text modes, the next record in random mode.
+int64_t Seek(int16_t channel);
+void Seek(int16_t channel, int64_t position);  // position < 1 raises 63
+// True when the position lies at or past the end of the file.
+bool Eof(int16_t channel);
+int64_t Lof(int16_t channel);  // length in bytes
+
+// Binary and random get and put of whole records. `at` is a byte position (binary) or
+// a record number (random); without it, the current position. A get that runs past the
+// end fills the rest with zero bytes, as the run time does, and returns the bytes that
+// were really read; GetExact raises 62 instead of reading short.
+void Put(int16_t channel, std::span<const uint8_t> bytes, std::optional<int64_t> at = std::nullopt);
+size_t Get(int16_t channel, std::span<uint8_t> bytes, std::optional<int64_t> at = std::nullopt);
+void GetExact(int16_t channel, std::span<uint8_t> bytes, std::optional<int64_t> at = std::nullopt);
+// Cuts the file at the current position (the bytes from there on are dropped).
+void Truncate(int16_t channel);
+// Writes buffered bytes to the disk.
+void Flush(int16_t channel);
+
+// Text input and output (modes Input, Output, Append): lines end in CR LF.
+std::string LineInput(int16_t channel);  // 62 at the end of the file; the line without its ending
+void Print(int16_t channel, std::string_view text, bool newline = true);
+
+// Reads a variable string with its 2-byte length straight from a channel at the current
+// position; a length that runs past the end of the file raises 62.
+std::string GetLString(int16_t channel);
+void PutLString(int16_t channel, std::string_view s);
+
+// Opens a channel and closes it when the scope ends, however it ends. Every file format
+// opens its files through one of these.
+class ScopedChannel {
+ public:
+  ScopedChannel(std::string_view path, int16_t channel, OpenMode mode, OpenAccess access = OpenAccess::ReadWrite,
+                int32_t recordLength = 0)
+      : channel_(channel) {
+    Open(path, channel, mode, access, recordLength);
+  }
+  // Opens on a free channel.
+  ScopedChannel(std::string_view path, OpenMode mode, OpenAccess access = OpenAccess::ReadWrite,
+                int32_t recordLength = 0)
+      : ScopedChannel(path, FreeFile(), mode, access, recordLength) {}
+  ~ScopedChannel() { Close(channel_); }
+  ScopedChannel(const ScopedChannel&) = delete;
+  ScopedChannel& operator=(const ScopedChannel&) = delete;
+  int16_t Number() const { return channel_; }
+  operator int16_t() const { return channel_; }
+
+ private:
+  int16_t channel_;
+};
+
+}  // namespace rt
