@@ -1,0 +1,196 @@
+#include "wystrel/FileIoObject.h"
+
+#include <array>
+
+#include "Library.h"
+#include "rt/arith.h"
+#include "rt/channel.h"
+#include "rt/error.h"
+#include "rt/msgbox.h"
+#include "rt/path.h"
+
+namespace wystrel {
+
+namespace {
+
+constexpr int16_t kMessageCount = 220;
+constexpr size_t kMessageLength = 65;
+constexpr const char* kMessageFile = "Messages.Bjf";
+
+// The persistence members report every failed open alike.
+[[noreturn]] void RaiseOpenFailure() {
+  rt::Raise(rt::kObjectErrorBase + 513, "FileIO:: WriteFile ", "Error opening file.");
+}
+
+}  // namespace
+
+FileIoObject::FileIoObject() { detail::StartLibrary(); }
+
+void FileIoObject::CloseSpreadSheetFile() { rt::Close(ChannelOf(DiskFileChannelNumbers::SpreadSheetFile)); }
+
+int16_t FileIoObject::CzechForBadCharacters(const std::string& thisFileName) const {
+  for (char bad : {'+', '/', '?'}) {
+    size_t p = thisFileName.find(bad);
+    if (p != std::string::npos) return rt::CheckInt16(static_cast<int64_t>(p) + 1);
+  }
+  return 0;
+}
+
+std::string FileIoObject::Scramble(const std::string& text, int sign) const {
+  std::string out;
+  out.reserve(text.size());
+  const int16_t shift = sign > 0 ? encryptionKey_ : rt::Neg16(encryptionKey_);
+  for (char ch : text) {
+    int16_t c = static_cast<unsigned char>(ch);
+    if (c == 0) break;
+    int16_t d = rt::Add16(c, shift);
+    // A zero would end the text early and codes past 255 are no characters.
+    if (d < 1 || d > 255) rt::Raise(rt::err::InvalidCall);
+    out += static_cast<char>(static_cast<unsigned char>(d));
+  }
+  return out;
+}
+
+std::string FileIoObject::DecryptMessage(const std::string& MessageText) const { return Scramble(MessageText, -1); }
+
+std::string FileIoObject::EncryptMessage(const std::string& MessageText) const { return Scramble(MessageText, +1); }
+
+std::string FileIoObject::ExtractFileName(const std::string& originalFileName) const {
+  int16_t p = CzechForBadCharacters(originalFileName);
+  if (p == 0) return originalFileName;
+  std::string s = originalFileName;
+  while (p != 0) {
+    s.erase(static_cast<size_t>(p) - 1, 1);
+    p = CzechForBadCharacters(s);
+  }
+  return s;
+}
+
+bool FileIoObject::FileExists(const std::string& FileName) const { return !rt::Dir(FileName).empty(); }
+
+std::string FileIoObject::fileExtension(const std::string& RawExtension) const {
+  return RawExtension.size() <= 4 ? RawExtension : RawExtension.substr(RawExtension.size() - 4);
+}
+
+bool FileIoObject::FileExistsRetryCancel(const std::string& FileName) const {
+  while (!FileExists(FileName)) {
+    rt::MsgResult answer = rt::MsgBox("Strategy File Missing: " + FileName, rt::MsgButtons::RetryCancel,
+                                      rt::MsgIcon::Question, "File ERROR");
+    if (answer != rt::MsgResult::Retry) return false;
+  }
+  return true;
+}
+
+std::string FileIoObject::getApplicationPathName() const {
+  std::string path = rt::ApplicationPath().string();
+  return path.empty() ? std::string(260, ' ') : path;
+}
+
+std::string FileIoObject::getDirectoryName(const std::string& DirectoryString) const {
+  if (!DirectoryString.empty() && DirectoryString.back() == '\\') return DirectoryString;
+  return DirectoryString + "\\";
+}
+
+std::string FileIoObject::GetMessage(int16_t MessageNo) const {
+  if (MessageNo < 1 || MessageNo > kMessageCount) {
+    rt::Beep();
+    return std::string();
+  }
+  // Every FileIoObject reads through the channel the library's own one opened; a record
+  // past the end of a short file reads as zeros, an empty text.
+  std::array<uint8_t, kMessageLength> record{};
+  rt::Get(ChannelOf(DiskFileChannelNumbers::MessageFile), record, MessageNo);
+  return DecryptMessage(std::string(record.begin(), record.end()));
+}
+
+void FileIoObject::InputHoldingShoe(int16_t) const {}
+
+void FileIoObject::InputInteger(int16_t FromThisChannel, int16_t& StickItHere) const {
+  int16_t value = rt::CInt(rt::InputNumber(FromThisChannel));
+  StickItHere = value;
+}
+
+void FileIoObject::LocateFile(const std::string&) const {}
+
+void FileIoObject::NameTheSpreadSheet(const std::string& ShoeName) {
+  size_t dot = ShoeName.find('.');
+  if (dot == std::string::npos) rt::Raise(rt::err::InvalidCall);
+  spreadSheetName_ = ShoeName.substr(0, dot) + ".sht";
+}
+
+void FileIoObject::OpenMessageFile() {
+  if (messageFileOpen_) return;
+  FileControl& fc = detail::LibraryFileControl();
+  fc.OpenCloseDirectoryPath(fc.OrvaneDirectoryPath());
+  if (FileExists(kMessageFile)) {
+    rt::Open(kMessageFile, ChannelOf(DiskFileChannelNumbers::MessageFile), rt::OpenMode::Random,
+             rt::OpenAccess::Read, static_cast<int32_t>(kMessageLength));
+    messageFileOpen_ = true;
+    return;
+  }
+  rt::Beep();
+  rt::MsgBox("Bad or missing file: Messages.Bjf", rt::MsgButtons::OKOnly, rt::MsgIcon::Critical, "FATAL  ERROR");
+}
+
+void FileIoObject::OpenTheFile(int16_t DeleteInstructions) {
+  if (DeleteInstructions == static_cast<int16_t>(fioCommands::fioDeleteFileFirst)) {
+    try {
+      rt::Kill(fileName_);
+    } catch (const rt::RuntimeError&) {
+      // An absent file needs no deleting.
+    }
+  }
+  channel_ = rt::FreeFile();
+  rt::Open(fileName_, channel_, rt::OpenMode::Binary);
+}
+
+void FileIoObject::OpenSpreadSheet() const {}
+
+void FileIoObject::OutputTextToSpreadSheet(const std::string&, bool) const {}
+
+std::string FileIoObject::ReadCasinoName(OrvaneFileTypePossibilities) const { return std::string(); }
+
+void FileIoObject::Persist(const std::shared_ptr<PersistentObject>& FileObject, fioCommands instructions, Call call) {
+  try {
+    OpenTheFile(static_cast<int16_t>(instructions));
+  } catch (const rt::RuntimeError&) {
+    RaiseOpenFailure();
+  }
+  // The channel is closed whatever the object does, so a failing object cannot leave the
+  // number taken for every later open.
+  rt::ScopedChannel open(channel_);
+  PersistentObject& object = rt::Need(FileObject);
+  switch (call) {
+    case Call::Read:
+      object.ReadObjectData(channel_);
+      break;
+    case Call::WriteObject:
+      object.WriteObjectData(channel_);
+      break;
+    case Call::WriteFile:
+      object.WriteFileData(channel_);
+      break;
+  }
+}
+
+void FileIoObject::ReadObjectFromFile(const std::shared_ptr<PersistentObject>& FileObject) {
+  Persist(FileObject, fioCommands::fioDontDeleteFileFirst, Call::Read);
+}
+
+std::string FileIoObject::ReadPlayerName(const std::string&) const { return std::string(); }
+
+void FileIoObject::ReadWriteStrategyFile(int16_t, const std::string&) const {}
+
+void FileIoObject::ResetCasinoNeedsSavingFlag() const {}
+
+std::string FileIoObject::thePathOfStrategy(const std::string&, int16_t) const { return std::string(); }
+
+void FileIoObject::WriteFile(const std::shared_ptr<PersistentObject>& FileObject) {
+  Persist(FileObject, fioCommands::fioDeleteFileFirst, Call::WriteFile);
+}
+
+void FileIoObject::WriteObjectToFile(const std::shared_ptr<PersistentObject>& FileObject) {
+  Persist(FileObject, fioCommands::fioDeleteFileFirst, Call::WriteObject);
+}
+
+}  // namespace wystrel

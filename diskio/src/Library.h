@@ -1,0 +1,22 @@
+#pragma once
+// The library's module state: its own FileIoObject, DebugObject and FileControl, made by
+// the start-up on the first use of any of its classes and dropped by the process reset, so
+// the next use starts the library afresh.
+#include "DebugObject.h"
+#include "wystrel/FileControl.h"
+#include "wystrel/FileIoObject.h"
+
+namespace wystrel::detail {
+
+// Runs the start-up once: reserves the library's fixed channels, fixes the start folder,
+// derives the folder and INI paths and opens the message file. A start-up that is
+// running (the library's own objects being made) is not entered again.
+void StartLibrary();
+
+// The library's own objects (starting the library first). They are never handed to
+// clients; the library's classes read them.
+FileControl& LibraryFileControl();
+FileIoObject& LibraryFileIo();
+DebugObject& LibraryDebugObject();
+
+}  // namespace wystrel::detail
