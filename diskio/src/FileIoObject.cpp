@@ -1,6 +1,7 @@
 #include "wystrel/FileIoObject.h"
 
 #include <array>
+#include <optional>
 
 #include "Library.h"
 #include "rt/arith.h"
@@ -132,14 +133,17 @@ void FileIoObject::OpenMessageFile() {
   rt::MsgBox("Bad or missing file: Messages.Bjf", rt::MsgButtons::OKOnly, rt::MsgIcon::Critical, "FATAL  ERROR");
 }
 
-void FileIoObject::OpenTheFile(int16_t DeleteInstructions) {
-  if (DeleteInstructions == static_cast<int16_t>(fioCommands::fioDeleteFileFirst)) {
-    try {
-      rt::Kill(fileName_);
-    } catch (const rt::RuntimeError&) {
-      // An absent file needs no deleting.
-    }
+void FileIoObject::DeleteFirstWhenAsked(int16_t DeleteInstructions) const {
+  if (DeleteInstructions != static_cast<int16_t>(fioCommands::fioDeleteFileFirst)) return;
+  try {
+    rt::Kill(fileName_);
+  } catch (const rt::RuntimeError&) {
+    // An absent file needs no deleting.
   }
+}
+
+void FileIoObject::OpenTheFile(int16_t DeleteInstructions) {
+  DeleteFirstWhenAsked(DeleteInstructions);
   channel_ = rt::FreeFile();
   rt::Open(fileName_, channel_, rt::OpenMode::Binary);
 }
@@ -151,14 +155,16 @@ void FileIoObject::OutputTextToSpreadSheet(const std::string&, bool) const {}
 std::string FileIoObject::ReadCasinoName(OrvaneFileTypePossibilities) const { return std::string(); }
 
 void FileIoObject::Persist(const std::shared_ptr<PersistentObject>& FileObject, fioCommands instructions, Call call) {
+  // The persistence open of OpenTheFile, with a channel that is closed whatever the object
+  // does, so a failing object cannot leave the number taken for every later open.
+  DeleteFirstWhenAsked(static_cast<int16_t>(instructions));
+  channel_ = rt::FreeFile();
+  std::optional<rt::ScopedChannel> open;
   try {
-    OpenTheFile(static_cast<int16_t>(instructions));
+    open.emplace(fileName_, channel_, rt::OpenMode::Binary);
   } catch (const rt::RuntimeError&) {
     RaiseOpenFailure();
   }
-  // The channel is closed whatever the object does, so a failing object cannot leave the
-  // number taken for every later open.
-  rt::ScopedChannel open(channel_);
   PersistentObject& object = rt::Need(FileObject);
   switch (call) {
     case Call::Read:

@@ -91,8 +91,7 @@ void SoftwareSettings::LoadFromSettingsFile() {
   }
   std::string outcome;
   {
-    rt::Open(kSettingsFile, SettingsChannel(), rt::OpenMode::Binary, rt::OpenAccess::Read);
-    rt::ScopedChannel open(SettingsChannel());
+    rt::ScopedChannel open(kSettingsFile, SettingsChannel(), rt::OpenMode::Binary, rt::OpenAccess::Read);
     const int64_t length = rt::Lof(SettingsChannel());
     if (length < static_cast<int64_t>(kOpSettingsFixedBytes)) {
       outcome = "Settings File - Incorrect Version!";
@@ -124,9 +123,8 @@ void SoftwareSettings::LoadFromSettingsFile() {
 
 void SoftwareSettings::SaveToSettingsFile() {
   const std::vector<uint8_t> bytes = EncodeOpSettings(current_);
-  rt::Open(kSettingsFile, SettingsChannel(), rt::OpenMode::Binary, rt::OpenAccess::Write);
   {
-    rt::ScopedChannel open(SettingsChannel());
+    rt::ScopedChannel open(kSettingsFile, SettingsChannel(), rt::OpenMode::Binary, rt::OpenAccess::Write);
     rt::Put(SettingsChannel(), bytes, 1);
     // A longer file of an earlier save would keep its tail and never load again.
     rt::Truncate(SettingsChannel());

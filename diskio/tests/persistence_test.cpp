@@ -93,7 +93,7 @@ TEST_F(PersistenceTest, AFailedOpenRaisesTheOpenErrorAndCallsNothing) {
   using Member = void (FileIoObject::*)(const std::shared_ptr<PersistentObject>&);
   const Member members[] = {&FileIoObject::ReadObjectFromFile, &FileIoObject::WriteObjectToFile,
                             &FileIoObject::WriteFile};
-  for (const std::string name : {std::string(), (folder.Path() / "NoSuchFolder" / "x.Dat").string()}) {
+  for (const std::string& name : {std::string(), (folder.Path() / "NoSuchFolder" / "x.Dat").string()}) {
     io.FileName(name);
     for (Member m : members) {
       try {
@@ -107,8 +107,9 @@ TEST_F(PersistenceTest, AFailedOpenRaisesTheOpenErrorAndCallsNothing) {
     }
   }
   EXPECT_TRUE(object->calls.empty());
-  for (int16_t n = 1; n < 20; ++n)
+  for (int16_t n = 1; n < 20; ++n) {
     if (n != 3) EXPECT_FALSE(rt::IsOpen(n)) << n;
+  }
 }
 
 TEST_F(PersistenceTest, AnObjectThatRaisesLeavesNoChannelOpen) {
@@ -133,8 +134,9 @@ TEST_F(PersistenceTest, AMissingObjectOrMemberRaisesTheRunTimesError) {
   auto plain = std::make_shared<PersistentObject>();
   EXPECT_EQ(ErrorOf([&] { io.ReadObjectFromFile(plain); }), rt::err::NotSupported);
   EXPECT_EQ(ErrorOf([&] { io.WriteFile(plain); }), rt::err::NotSupported);
-  for (int16_t n = 1; n < 20; ++n)
+  for (int16_t n = 1; n < 20; ++n) {
     if (n != 3) EXPECT_FALSE(rt::IsOpen(n)) << n;
+  }
 }
 
 TEST_F(PersistenceTest, ANestedStoreTakesAChannelOfItsOwn) {

@@ -76,6 +76,7 @@ class FileIoObject {
 
  private:
   enum class Call { Read, WriteObject, WriteFile };
+  void DeleteFirstWhenAsked(int16_t DeleteInstructions) const;
   void Persist(const std::shared_ptr<PersistentObject>& FileObject, fioCommands instructions, Call call);
   std::string Scramble(const std::string& text, int sign) const;
 

@@ -15,34 +15,6 @@ namespace forms {
 
 namespace fs = std::filesystem;
 
-namespace detail {
-
-bool MatchesPattern(std::string_view name, std::string_view pattern) {
-  // "*.*" is every file, with or without an extension, as on the platform.
-  if (pattern.empty() || pattern == "*.*") return true;
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  // Greedy match with one back-track point: the last "*" seen.
-  size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
-      ++n;
-      ++p;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      starP = p++;
-      starN = n;
-    } else if (starP != std::string_view::npos) {
-      p = starP + 1;
-      n = ++starN;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
-}
-
-}  // namespace detail
-
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent), path_(rt::CurDir().string()) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   Fill();
@@ -64,18 +36,8 @@ void FileListBox::Pattern(const std::string& v) {
 void FileListBox::Refresh() { Fill(); }
 
 void FileListBox::Fill() {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code ec2;
-    if (!it->is_regular_file(ec2)) continue;
-    std::string name = it->path().filename().string();
-    if (detail::MatchesPattern(name, pattern_)) names.push_back(std::move(name));
-  }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    std::string ua = rt::UCase(a), ub = rt::UCase(b);
-    return ua != ub ? ua < ub : a < b;
-  });
+  // The same search as the run time's Dir, so a file box and a file check agree.
+  std::vector<std::string> names = rt::FilesMatching(path_, pattern_);
   clear();
   for (const std::string& n : names) addItem(ToQString(n));
   setCurrentRow(-1);

@@ -60,30 +60,13 @@ TEST(TextBox, ColoursAndFont) {
 
 // ---------------------------------------------------------------- file list box
 
-TEST(FileListBox, PatternsMatchRegardlessOfCase) {
-  struct Case {
-    const char* name;
-    const char* pattern;
-    bool match;
-  };
-  const Case cases[] = {
-      {"Cards1.Bmp", "Cards*.Bmp", true},   {"CARDSX.BMP", "cards*.bmp", true},
-      {"ClubCards.Bmp", "Cards*.Bmp", false}, {"Cards.Bmp", "Cards*.Bmp", true},
-      {"Cards1.Bmp.bak", "Cards*.Bmp", false}, {"a.b.SHT", "*.SHT", true},
-      {"x.sht", "*.SHT", true},             {"x.shtm", "*.SHT", false},
-      {"Week1.HandData", "*.HandData", true}, {"Week1.HandStats", "*.HandData", false},
-      {"ab", "a?", true},                   {"a", "a?", false},
-      {"noext", "*.*", true},               {"anything", "", true},
-  };
-  for (const Case& c : cases) EXPECT_EQ(forms::detail::MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
-}
-
 struct FileListFixture : ::testing::Test {
   FileListFixture() {
     folder.WriteFile("b.SHT", "");
     folder.WriteFile("A.sht", "");
     folder.WriteFile("c.txt", "");
     folder.MakeFolder("d.SHT");  // a folder: never listed
+    folder.WriteFile(".e.SHT", "");  // hidden: never listed
     list = std::make_unique<forms::FileListBox>();
     list->resize(190, 100);
     list->show();

@@ -235,6 +235,45 @@ std::string LineInput(int16_t channel) {
   return line;
 }
 
+double InputNumber(int16_t channel) {
+  Channel& c = Get(channel);
+  if (c.mode != OpenMode::Input) Raise(err::BadFileMode);
+  const int64_t length = Length(c);
+  std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET);
+  auto peek = [&]() -> int {
+    if (c.pos >= length) return EOF;
+    int ch = std::fgetc(c.file);
+    std::ungetc(ch, c.file);
+    return ch;
+  };
+  auto take = [&] {
+    std::fgetc(c.file);
+    ++c.pos;
+  };
+  auto isBlank = [](int ch) { return ch == ' ' || ch == '\t'; };
+  auto isLineEnd = [](int ch) { return ch == '\r' || ch == '\n'; };
+  while (peek() != EOF && (isBlank(peek()) || isLineEnd(peek()))) take();
+  if (peek() == EOF) Raise(err::InputPastEndOfFile);
+  std::string field;
+  while (peek() != EOF && peek() != ',' && !isBlank(peek()) && !isLineEnd(peek())) {
+    field += static_cast<char>(peek());
+    take();
+  }
+  while (peek() != EOF && isBlank(peek())) take();
+  if (peek() == ',') {
+    take();
+  } else if (peek() == '\r') {
+    take();
+    if (peek() == '\n') take();
+  } else if (peek() == '\n') {
+    take();
+  }
+  if (field.empty()) return 0.0;
+  double value = 0.0;
+  if (!TryParseNumber(field, value)) Raise(err::TypeMismatch);
+  return value;
+}
+
 void Print(int16_t channel, std::string_view text, bool newline) {
   Channel& c = Get(channel);
   if (c.mode != OpenMode::Output && c.mode != OpenMode::Append) Raise(err::BadFileMode);

@@ -135,4 +135,59 @@ int64_t FileLen(std::string_view path) {
   return static_cast<int64_t>(fs::file_size(p, ec));
 }
 
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  if (pattern.empty() || pattern == "*.*") return true;
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  // Greedy match with one back-track point: the last "*" seen.
+  size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+std::vector<std::string> FilesMatching(const fs::path& folder, std::string_view pattern) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ec2;
+    if (!it->is_regular_file(ec2)) continue;
+    std::string name = it->path().filename().string();
+    if (name.empty() || name[0] == '.') continue;
+    if (MatchesPattern(name, pattern)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    std::string ua = UCase(a), ub = UCase(b);
+    return ua != ub ? ua < ub : a < b;
+  });
+  return names;
+}
+
+std::string Dir(std::string_view pathPattern) {
+  size_t cut = pathPattern.find_last_of("\\/");
+  std::string_view pattern = cut == std::string_view::npos ? pathPattern : pathPattern.substr(cut + 1);
+  if (pattern.empty()) return std::string();
+  fs::path folder = cut == std::string_view::npos ? CurDir() : ResolvePath(pathPattern.substr(0, cut + 1));
+  std::vector<std::string> names = FilesMatching(folder, pattern);
+  return names.empty() ? std::string() : names.front();
+}
+
+fs::path ApplicationPath() {
+  std::error_code ec;
+  fs::path p = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : p;
+}
+
 }  // namespace rt

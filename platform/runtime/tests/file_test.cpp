@@ -125,6 +125,64 @@ TEST_F(FileChannels, PathsMapBackslashesAndIgnoreCase) {
   EXPECT_EQ(ErrorOf([] { Kill("DeckShoe\\UserShoe.SHO"); }), 53);
 }
 
+TEST(FilePatterns, MatchRegardlessOfCase) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool match;
+  };
+  const Case cases[] = {
+      {"Cards1.Bmp", "Cards*.Bmp", true},     {"CARDSX.BMP", "cards*.bmp", true},
+      {"ClubCards.Bmp", "Cards*.Bmp", false}, {"Cards.Bmp", "Cards*.Bmp", true},
+      {"Cards1.Bmp.bak", "Cards*.Bmp", false}, {"a.b.SHT", "*.SHT", true},
+      {"x.sht", "*.SHT", true},               {"x.shtm", "*.SHT", false},
+      {"Week1.HandData", "*.HandData", true}, {"Week1.HandStats", "*.HandData", false},
+      {"ab", "a?", true},                     {"a", "a?", false},
+      {"noext", "*.*", true},                 {"anything", "", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+}
+
+TEST_F(FileChannels, DirFindsPlainFilesByPattern) {
+  start.WriteFile("Players/b.PLA", "x");
+  start.WriteFile("Players/A.pla", "x");
+  start.WriteFile("Players/.c.PLA", "x");  // hidden
+  start.MakeFolder("Players/d.PLA");        // a folder
+  EXPECT_EQ(FilesMatching(start.Path() / "Players", "*.PLA"), (std::vector<std::string>{"A.pla", "b.PLA"}));
+  struct Case {
+    const char* path;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"Players\\*.pla", "A.pla"}, {"players\\B.*", "b.PLA"}, {"\\Players\\?.PLA", "A.pla"},
+      {"Players\\.c.PLA", ""},     {"Players\\d.PLA", ""},    {"Players\\*.CDF", ""},
+      {"Players\\", ""},           {"", ""},                     {"Nowhere\\*.*", ""},
+      {"Players", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Dir(c.path), c.found) << c.path;
+  ChDir("Players");
+  EXPECT_EQ(Dir("*.*"), "A.pla");
+}
+
+TEST(ProgramPath, NamesTheRunningProgram) {
+  std::filesystem::path p = ApplicationPath();
+  EXPECT_TRUE(p.is_absolute());
+  EXPECT_EQ(p.filename(), "rt_tests");
+}
+
+TEST_F(FileChannels, NumbersInTextMode) {
+  start.WriteFile("n.txt", "  12, -7\r\n3.5 4\r\n,&H10,abc\r\n\r\n");
+  Open("n.txt", 6, OpenMode::Input);
+  std::vector<double> read;
+  for (int i = 0; i < 6; ++i) read.push_back(InputNumber(6));
+  EXPECT_EQ(read, (std::vector<double>{12, -7, 3.5, 4, 0, 16}));
+  EXPECT_EQ(ErrorOf([] { InputNumber(6); }), 13);
+  EXPECT_EQ(ErrorOf([] { InputNumber(6); }), 62);
+  Close(6);
+  Open("n.txt", 6, OpenMode::Binary);
+  EXPECT_EQ(ErrorOf([] { InputNumber(6); }), 54);
+}
+
 TEST(RecordCodec, LittleEndianFieldsInOrder) {
   RecordWriter w;
   w.I16(413).I32(-2).Bool16(true).FixedString("ab", 4).LString("xyz").F32(1.5f).F64(2.0).U8(7);

@@ -64,9 +64,4 @@ class FileListBox : public QListWidget {
   WidgetFont font_{this};
 };
 
-namespace detail {
-// Whether a file name matches a pattern of "*" and "?" regardless of case.
-bool MatchesPattern(std::string_view name, std::string_view pattern);
-}  // namespace detail
-
 }  // namespace forms

@@ -53,6 +53,11 @@ void Flush(int16_t channel);
 // Text input and output (modes Input, Output, Append): lines end in CR LF.
 std::string LineInput(int16_t channel);  // 62 at the end of the file; the line without its ending
 void Print(int16_t channel, std::string_view text, bool newline = true);
+// One number read in text mode (Input #): blanks and line ends before it are skipped, the
+// number ends at a comma, blank or line end, and one comma or line end after it is
+// consumed. An empty field reads 0; text that is no number raises 13, the end of the
+// file 62.
+double InputNumber(int16_t channel);
 
 // Reads a variable string with its 2-byte length straight from a channel at the current
 // position; a length that runs past the end of the file raises 62.

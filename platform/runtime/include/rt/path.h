@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 // Paths are written as the Windows originals wrote them ("Stuff\Cards.Bmp",
@@ -26,5 +27,19 @@ bool FolderExists(std::string_view path);  // an existing folder
 void Kill(std::string_view path);          // deletes a file; 53 when missing
 void MkDir(std::string_view path);         // 75 when it exists, 76 when the parent is missing
 int64_t FileLen(std::string_view path);    // 53 when missing
+
+// Whether a file name matches a pattern of "*" and "?" regardless of case; "" and "*.*"
+// match every name, with or without an extension.
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+// The plain files of a folder whose names match a pattern, sorted regardless of case.
+// Folders and dot-files (hidden) are not listed; a missing folder lists nothing.
+std::vector<std::string> FilesMatching(const std::filesystem::path& folder, std::string_view pattern);
+// The run time's directory search (Dir): the last component of the path is a pattern,
+// the folder before it is resolved as above. The first matching plain file's name, or ""
+// when there is none (also for a path with no name part).
+std::string Dir(std::string_view pathPattern);
+
+// The full path of the running program's file; empty when the system cannot tell.
+std::filesystem::path ApplicationPath();
 
 }  // namespace rt
