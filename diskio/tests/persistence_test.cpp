@@ -108,7 +108,9 @@ TEST_F(PersistenceTest, AFailedOpenRaisesTheOpenErrorAndCallsNothing) {
   }
   EXPECT_TRUE(object->calls.empty());
   for (int16_t n = 1; n < 20; ++n) {
-    if (n != 3) EXPECT_FALSE(rt::IsOpen(n)) << n;
+    if (n != 3) {
+      EXPECT_FALSE(rt::IsOpen(n)) << n;
+    }
   }
 }
 
@@ -135,7 +137,9 @@ TEST_F(PersistenceTest, AMissingObjectOrMemberRaisesTheRunTimesError) {
   EXPECT_EQ(ErrorOf([&] { io.ReadObjectFromFile(plain); }), rt::err::NotSupported);
   EXPECT_EQ(ErrorOf([&] { io.WriteFile(plain); }), rt::err::NotSupported);
   for (int16_t n = 1; n < 20; ++n) {
-    if (n != 3) EXPECT_FALSE(rt::IsOpen(n)) << n;
+    if (n != 3) {
+      EXPECT_FALSE(rt::IsOpen(n)) << n;
+    }
   }
 }
 
