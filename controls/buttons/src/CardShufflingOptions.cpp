@@ -1,5 +1,6 @@
 #include "fenmorrow/CardShufflingOptions.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "rt/arith.h"
 
@@ -29,11 +30,9 @@ constexpr MethodOption kMethods[] = {
 
 CardShufflingOptions::CardShufflingOptions(QWidget* parent) : forms::UserControl(parent) {
   ScaleMode(forms::ScaleUnits::Pixels);
-  resize(8565 / 15, 1245 / 15);
+  resize(forms::SizeTwips(8565, 1245));
 
-  panelCardShufflingOptions_ = new forms::Panel3D(this);
-  panelCardShufflingOptions_->setObjectName("panelCardShufflingOptions");
-  forms::MoveTwips(*panelCardShufflingOptions_, 0, 0, 8565, 1250);
+  panelCardShufflingOptions_ = forms::Make<forms::Panel3D>(this, "panelCardShufflingOptions", {0, 0, 8565, 1250});
   panelCardShufflingOptions_->Caption("Card Shuffling Options");
   panelCardShufflingOptions_->CaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
   panelCardShufflingOptions_->Font(forms::StdFont::Create("Comic Sans MS", 14.25f, true));
@@ -41,8 +40,7 @@ CardShufflingOptions::CardShufflingOptions(QWidget* parent) : forms::UserControl
       "Different Shuffle Methods produce a different \"Flavor\" of Drills.");
 
   for (const MethodOption& m : kMethods) {
-    auto* opt = optCardShuffleMethod.Add(m.index, new forms::OptionButton(panelCardShufflingOptions_));
-    forms::MoveTwips(*opt, m.left, 550, 1215, 500);
+    auto* opt = forms::Make(optCardShuffleMethod, m.index, panelCardShufflingOptions_, {m.left, 550, 1215, 500});
     opt->Caption(m.caption);
     opt->ToolTipText(m.toolTip);
     opt->BackColor(0x00C0C0C0u);

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "rt/msgbox.h"
 
@@ -61,11 +62,9 @@ int16_t DecksOfRegion(int16_t i) {
 
 DeckButtons::DeckButtons(QWidget* parent) : forms::UserControl(parent) {
   ScaleMode(forms::ScaleUnits::Pixels);
-  resize(8115 / 15, 930 / 15);
+  resize(forms::SizeTwips(8115, 930));
 
-  panelDeckCount_ = new forms::Panel3D(this);
-  panelDeckCount_->setObjectName("panelDeckCount");
-  forms::MoveTwips(*panelDeckCount_, 0, 0, 8100, 930);
+  panelDeckCount_ = forms::Make<forms::Panel3D>(this, "panelDeckCount", {0, 0, 8100, 930});
   panelDeckCount_->Caption("# of Decks");
   panelDeckCount_->CaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
   panelDeckCount_->Font(forms::StdFont::Create("Arial", 9.75f, true));
@@ -74,8 +73,7 @@ DeckButtons::DeckButtons(QWidget* parent) : forms::UserControl(parent) {
           [this](int16_t b, int16_t s, float x, float y) { MouseDown(b, s, x, y); });
 
   for (const DeckOption& o : kOptions) {
-    auto* opt = optDeckCount.Add(o.n, new forms::OptionButton(panelDeckCount_));
-    forms::MoveTwips(*opt, 0, 0, 1050, 255);
+    auto* opt = forms::Make(optDeckCount, o.n, panelDeckCount_, {0, 0, 1050, 255});
     opt->Caption(o.caption);
     opt->ToolTipText(o.toolTip);
     opt->BackColor(0x00C0C0C0u);

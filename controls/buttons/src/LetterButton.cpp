@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "rt/arith.h"
 
@@ -9,17 +10,13 @@ namespace fenmorrow {
 
 LetterButton::LetterButton(QWidget* parent) : forms::UserControl(parent) {
   ScaleMode(forms::ScaleUnits::Pixels);
-  resize(495 / 15, 495 / 15);
+  resize(forms::SizeTwips(495, 495));
 
-  circleLetter_ = new forms::Shape(this);
-  circleLetter_->setObjectName("circleLetter");
-  forms::MoveTwips(*circleLetter_, 30, 30, 360, 345);
+  circleLetter_ = forms::Make<forms::Shape>(this, "circleLetter", {30, 30, 360, 345});
   circleLetter_->ShapeNumber(forms::Shape::kCircle);
   circleLetter_->BorderWidth(5);
 
-  labelLetter_ = new forms::Label(this);
-  labelLetter_->setObjectName("labelLetter");
-  forms::MoveTwips(*labelLetter_, 90, 0, 210, 345);
+  labelLetter_ = forms::Make<forms::Label>(this, "labelLetter", {90, 0, 210, 345});
   labelLetter_->Caption("A");
   labelLetter_->ForeColor(0x000000FFu);
   labelLetter_->Opaque(false);

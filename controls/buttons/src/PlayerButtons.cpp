@@ -1,5 +1,6 @@
 #include "fenmorrow/PlayerButtons.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "forms/font.h"
 #include "seats.h"
@@ -12,16 +13,13 @@ constexpr int kSeatLeft[8] = {0, 10270, 8400, 6750, 5030, 3400, 1820, 250};
 }  // namespace
 
 PlayerButtons::PlayerButtons(QWidget* parent) : forms::UserControl(parent) {
-  resize(11730 / 15, 660 / 15);
+  resize(forms::SizeTwips(11730, 660));
 
-  panelPlayerSeatButtons_ = new forms::Panel3D(this);
-  panelPlayerSeatButtons_->setObjectName("panelPlayerSeatButtons");
-  forms::MoveTwips(*panelPlayerSeatButtons_, 0, 0, 11700, 615);
+  panelPlayerSeatButtons_ = forms::Make<forms::Panel3D>(this, "panelPlayerSeatButtons", {0, 0, 11700, 615});
   panelPlayerSeatButtons_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f));
 
   for (int16_t i = 1; i <= 7; ++i) {
-    auto* opt = optPlayerSeatSelector.Add(i, new forms::OptionButton(panelPlayerSeatButtons_));
-    forms::MoveTwips(*opt, kSeatLeft[i], 200, 1000, 255);
+    auto* opt = forms::Make(optPlayerSeatSelector, i, panelPlayerSeatButtons_, {kSeatLeft[i], 200, 1000, 255});
     opt->Caption("Seat &" + std::to_string(i));
     opt->Font(forms::StdFont::Create("MS Sans Serif", 8.25f));
     connect(opt, &forms::OptionButton::Click, this, [this, i] { emit PlayerSeatSelected(i); });

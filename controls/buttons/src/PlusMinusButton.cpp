@@ -1,22 +1,22 @@
 #include "fenmorrow/PlusMinusButton.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
-#include "pictures.h"
+#include "forms/paint.h"
+#include "paint/pictures.h"
 
 namespace fenmorrow {
 
 PlusMinusButton::PlusMinusButton(QWidget* parent) : forms::UserControl(parent) {
   ScaleMode(forms::ScaleUnits::Pixels);
-  resize(450 / 15, 450 / 15);
+  resize(forms::SizeTwips(450, 450));
 
-  auto* plus = ImagePlusMinus.Add(2, new forms::Image(this));
-  forms::MoveTwips(*plus, 0, 0, 450, 450);
-  plus->Picture(detail::PlusPicture());
+  auto* plus = forms::Make(ImagePlusMinus, 2, this, {0, 0, 450, 450});
+  plus->Picture(forms::PaintedPixmap(paint::PlusSign()));
   plus->ToolTipText("Click here for SUBTRACT-mode");
 
-  auto* minus = ImagePlusMinus.Add(3, new forms::Image(this));
-  forms::MoveTwips(*minus, 0, 0, 450, 450);
-  minus->Picture(detail::MinusPicture());
+  auto* minus = forms::Make(ImagePlusMinus, 3, this, {0, 0, 450, 450});
+  minus->Picture(forms::PaintedPixmap(paint::MinusSign()));
   minus->ToolTipText("Click here for ADD-mode");
   minus->setVisible(false);
 

@@ -1,5 +1,6 @@
 #include "fenmorrow/SeatCheckBoxes.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "forms/font.h"
 #include "seats.h"
@@ -21,17 +22,14 @@ constexpr SeatBox kBoxes[11] = {{0, 0, false},      {1300, 360, true},  {1200, 6
 }  // namespace
 
 SeatCheckBoxes::SeatCheckBoxes(QWidget* parent) : forms::UserControl(parent) {
-  resize(1800 / 15, 1740 / 15);
+  resize(forms::SizeTwips(1800, 1740));
 
-  frameSeatSpread_ = new forms::Frame3D(this);
-  frameSeatSpread_->setObjectName("frameSeatSpread");
-  forms::MoveTwips(*frameSeatSpread_, 0, 0, 1780, 1740);
+  frameSeatSpread_ = forms::Make<forms::Frame3D>(this, "frameSeatSpread", {0, 0, 1780, 1740});
   frameSeatSpread_->Caption("Spread To");
   frameSeatSpread_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f));
 
   for (int16_t i = 1; i <= 10; ++i) {
-    auto* box = checkSeatSelected.Add(i, new forms::CheckBox(frameSeatSpread_));
-    forms::MoveTwips(*box, kBoxes[i].left, kBoxes[i].top, i == 10 ? 495 : 375, 195);
+    auto* box = forms::Make(checkSeatSelected, i, frameSeatSpread_, {kBoxes[i].left, kBoxes[i].top, i == 10 ? 495 : 375, 195});
     box->Caption(std::to_string(i));
     box->Font(forms::StdFont::Create("MS Sans Serif", 8.25f));
     // Right to left puts the caption before the box.
@@ -40,9 +38,7 @@ SeatCheckBoxes::SeatCheckBoxes(QWidget* parent) : forms::UserControl(parent) {
     connect(box, &forms::CheckBox::Click, this, [this, i] { BoxClicked(i); });
   }
 
-  buttonSeatOwner_ = new forms::OptionButton(frameSeatSpread_);
-  buttonSeatOwner_->setObjectName("buttonSeatOwner");
-  forms::MoveTwips(*buttonSeatOwner_, 720, 480, 380, 240);
+  buttonSeatOwner_ = forms::Make<forms::OptionButton>(frameSeatSpread_, "buttonSeatOwner", {720, 480, 380, 240});
   buttonSeatOwner_->Caption("?");
   buttonSeatOwner_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f));
   buttonSeatOwner_->hide();

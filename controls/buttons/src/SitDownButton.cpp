@@ -1,5 +1,6 @@
 #include "fenmorrow/SitDownButton.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "forms/font.h"
 #include "seats.h"
@@ -21,32 +22,25 @@ std::shared_ptr<forms::StdFont> Comic() { return forms::StdFont::Create("Comic S
 }  // namespace
 
 SitDownButton::SitDownButton(QWidget* parent) : forms::UserControl(parent) {
-  resize(1320 / 15, 2625 / 15);
+  resize(forms::SizeTwips(1320, 2625));
 
-  panelSitdown_ = new forms::Panel3D(this);
-  panelSitdown_->setObjectName("panelSitdown");
-  forms::MoveTwips(*panelSitdown_, 80, 0, 1160, 920);
+  panelSitdown_ = forms::Make<forms::Panel3D>(this, "panelSitdown", {80, 0, 1160, 920});
   panelSitdown_->Caption("Sitdown Button");
   panelSitdown_->ToolTipText("Use Alt-V+S to hide this button");
   panelSitdown_->Font(Comic());
 
-  cmdSitDown_ = new forms::CommandButton(panelSitdown_);
-  cmdSitDown_->setObjectName("cmdSitDown");
-  forms::MoveTwips(*cmdSitDown_, 40, 40, 1060, 820);
+  cmdSitDown_ = forms::Make<forms::CommandButton>(panelSitdown_, "cmdSitDown", {40, 40, 1060, 820});
   cmdSitDown_->Caption(" Sit Down");
   cmdSitDown_->ToolTipText("   Click here to select a Seat  ");
   cmdSitDown_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f, true));
   connect(cmdSitDown_, &forms::CommandButton::Click, this, &SitDownButton::SitDownClicked);
 
-  frameSeatSelector_ = new forms::Frame3D(this);
-  frameSeatSelector_->setObjectName("frameSeatSelector");
-  forms::MoveTwips(*frameSeatSelector_, 0, 900, 1260, 1725);
+  frameSeatSelector_ = forms::Make<forms::Frame3D>(this, "frameSeatSelector", {0, 900, 1260, 1725});
   frameSeatSelector_->Caption("Select Seat");
   frameSeatSelector_->Font(Comic());
 
   for (int16_t i = 1; i <= 10; ++i) {
-    auto* opt = optSeatSelected.Add(i, new forms::OptionButton(frameSeatSelector_));
-    forms::MoveTwips(*opt, kSeats[i].left, kSeats[i].top, i == 10 ? 495 : 375, 180);
+    auto* opt = forms::Make(optSeatSelected, i, frameSeatSelector_, {kSeats[i].left, kSeats[i].top, i == 10 ? 495 : 375, 180});
     opt->Caption(i == 10 ? "1&0" : "&" + std::to_string(i));
     opt->ToolTipText("Sit-down at Seat " + std::to_string(i));
     opt->Font(Comic());

@@ -1,5 +1,6 @@
 #include "fenmorrow/SpinCounter.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "rt/msgbox.h"
 #include "rt/error.h"
@@ -15,18 +16,14 @@ constexpr uint32_t kWhite = 0x00FFFFFFu;
 
 SpinCounter::SpinCounter(QWidget* parent) : forms::UserControl(parent) {
   ScaleMode(forms::ScaleUnits::Pixels);
-  resize(1500 / 15, 720 / 15);
+  resize(forms::SizeTwips(1500, 720));
 
-  labelCardsInStack_ = new forms::Label(this);
-  labelCardsInStack_->setObjectName("labelCardsInStack");
-  forms::MoveTwips(*labelCardsInStack_, 0, 0, 975, 360);
+  labelCardsInStack_ = forms::Make<forms::Label>(this, "labelCardsInStack", {0, 0, 975, 360});
   labelCardsInStack_->Caption("(###)");
   labelCardsInStack_->BackColor(kWhite);
   labelCardsInStack_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f, true, true));
 
-  SpinButton_ = new forms::SpinButton(this);
-  SpinButton_->setObjectName("SpinButton");
-  forms::MoveTwips(*SpinButton_, 991, 0, 495, 345);
+  SpinButton_ = forms::Make<forms::SpinButton>(this, "SpinButton", {991, 0, 495, 345});
 
   connect(SpinButton_, &forms::SpinButton::SpinDown, this, &SpinCounter::SpinDown);
   connect(SpinButton_, &forms::SpinButton::SpinUp, this, &SpinCounter::SpinUp);

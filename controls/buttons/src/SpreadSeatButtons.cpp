@@ -1,30 +1,25 @@
 #include "fenmorrow/SpreadSeatButtons.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "forms/font.h"
 
 namespace fenmorrow {
 
 SpreadSeatButtons::SpreadSeatButtons(QWidget* parent) : forms::UserControl(parent) {
-  resize(1830 / 15, 2775 / 15);
+  resize(forms::SizeTwips(1830, 2775));
 
-  panelSpreadSeatButton_ = new forms::Panel3D(this);
-  panelSpreadSeatButton_->setObjectName("panelSpreadSeatButton");
-  forms::MoveTwips(*panelSpreadSeatButton_, 335, 0, 1140, 920);
+  panelSpreadSeatButton_ = forms::Make<forms::Panel3D>(this, "panelSpreadSeatButton", {335, 0, 1140, 920});
   panelSpreadSeatButton_->Caption("Sitdown Button");
   panelSpreadSeatButton_->ToolTipText("Use Alt-V+S to hide this button");
   panelSpreadSeatButton_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f));
 
-  commandSpreadToSeats_ = new forms::CommandButton(panelSpreadSeatButton_);
-  commandSpreadToSeats_->setObjectName("commandSpreadToSeats");
-  forms::MoveTwips(*commandSpreadToSeats_, 40, 60, 1050, 820);
+  commandSpreadToSeats_ = forms::Make<forms::CommandButton>(panelSpreadSeatButton_, "commandSpreadToSeats", {40, 60, 1050, 820});
   commandSpreadToSeats_->Caption("Spread    Seats");
   commandSpreadToSeats_->ToolTipText("   Click here to select a Seat  ");
   commandSpreadToSeats_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f, true));
 
-  SpreadSeatBoxes_ = new SeatCheckBoxes(this);
-  SpreadSeatBoxes_->setObjectName("SpreadSeatBoxes");
-  forms::Extender(*SpreadSeatBoxes_).Move(0, 915, 1815, 1695);
+  SpreadSeatBoxes_ = forms::Make<SeatCheckBoxes>(this, "SpreadSeatBoxes", {0, 915, 1815, 1695});
   // The boxes are loaded with this control, from their design state.
   SpreadSeatBoxes_->ReadProperties(forms::PropertyBag());
   SpreadSeatBoxes_->NumberOfSeatsAllowed(SeatSelectionPossibilities::Seat7WasSelected);

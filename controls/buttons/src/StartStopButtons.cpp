@@ -1,5 +1,6 @@
 #include "fenmorrow/StartStopButtons.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 
 namespace fenmorrow {
@@ -8,9 +9,7 @@ namespace {
 
 forms::CommandButton* MakeButton(QWidget* panel, const char* name, const std::string& caption,
                                  const std::string& toolTip) {
-  auto* b = new forms::CommandButton(panel);
-  b->setObjectName(name);
-  forms::MoveTwips(*b, 120, 120, 1000, 495);
+  auto* b = forms::Make<forms::CommandButton>(panel, name, {120, 120, 1000, 495});
   b->Caption(caption);
   b->ToolTipText(toolTip);
   b->BackColor(0x00E0E0E0u);
@@ -21,16 +20,10 @@ forms::CommandButton* MakeButton(QWidget* panel, const char* name, const std::st
 }  // namespace
 
 StartStopButtons::StartStopButtons(QWidget* parent) : forms::UserControl(parent) {
-  resize(2730 / 15, 975 / 15);
-  panelStartStop_ = new forms::Panel3D(this);
-  panelStartStop_->setObjectName("panelStartStop");
-  forms::MoveTwips(*panelStartStop_, 0, 0, 2730, 975);
-  panelStart_ = new forms::Panel3D(panelStartStop_);
-  panelStart_->setObjectName("panelStart");
-  forms::MoveTwips(*panelStart_, 120, 120, 1240, 735);
-  panelStop_ = new forms::Panel3D(panelStartStop_);
-  panelStop_->setObjectName("panelStop");
-  forms::MoveTwips(*panelStop_, 1360, 120, 1240, 735);
+  resize(forms::SizeTwips(2730, 975));
+  panelStartStop_ = forms::Make<forms::Panel3D>(this, "panelStartStop", {0, 0, 2730, 975});
+  panelStart_ = forms::Make<forms::Panel3D>(panelStartStop_, "panelStart", {120, 120, 1240, 735});
+  panelStop_ = forms::Make<forms::Panel3D>(panelStartStop_, "panelStop", {1360, 120, 1240, 735});
 
   StartButton_ = MakeButton(panelStart_, "StartButton", "START", "Click Start to Begin Operation");
   StopButton_ = MakeButton(panelStop_, "StopButton", "STOP", "Click Stop to End Operation");

@@ -1,21 +1,18 @@
 #include "fenmorrow/SwitchCardsButton.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 
 namespace fenmorrow {
 
 SwitchCardsButton::SwitchCardsButton(QWidget* parent) : forms::UserControl(parent) {
-  resize(1785 / 15, 720 / 15);
+  resize(forms::SizeTwips(1785, 720));
 
-  panelSwitch_ = new forms::Panel3D(this);
-  panelSwitch_->setObjectName("panelSwitch");
-  forms::MoveTwips(*panelSwitch_, 0, 0, 1780, 700);
+  panelSwitch_ = forms::Make<forms::Panel3D>(this, "panelSwitch", {0, 0, 1780, 700});
   panelSwitch_->Caption("Switch-Cards Button");
   panelSwitch_->ToolTipText("Use Alt-V+S to hide this button");
 
-  commandSwitch_ = new forms::CommandButton(panelSwitch_);
-  commandSwitch_->setObjectName("commandSwitch");
-  forms::MoveTwips(*commandSwitch_, 60, 40, 1660, 600);
+  commandSwitch_ = forms::Make<forms::CommandButton>(panelSwitch_, "commandSwitch", {60, 40, 1660, 600});
   commandSwitch_->Caption("Switch Cards");
   commandSwitch_->BackColor(0x00C0E0FFu);
   commandSwitch_->Font(forms::StdFont::Create("Comic Sans MS", 12));

@@ -1,28 +1,23 @@
 #include "fenmorrow/paneledSeatBoxes.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "forms/font.h"
 
 namespace fenmorrow {
 
 paneledSeatBoxes::paneledSeatBoxes(QWidget* parent) : forms::UserControl(parent) {
-  resize(2085 / 15, 1635 / 15);
+  resize(forms::SizeTwips(2085, 1635));
 
-  panelSpreadTO_ = new forms::Panel3D(this);
-  panelSpreadTO_->setObjectName("panelSpreadTO");
-  forms::MoveTwips(*panelSpreadTO_, 0, 0, 2080, 1635);
+  panelSpreadTO_ = forms::Make<forms::Panel3D>(this, "panelSpreadTO", {0, 0, 2080, 1635});
   panelSpreadTO_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f));
 
-  SpreadSeatBoxes_ = new SeatCheckBoxes(panelSpreadTO_);
-  SpreadSeatBoxes_->setObjectName("SpreadSeatBoxes");
-  forms::Extender(*SpreadSeatBoxes_).Move(150, 120, 1800, 1400);
+  SpreadSeatBoxes_ = forms::Make<SeatCheckBoxes>(panelSpreadTO_, "SpreadSeatBoxes", {150, 120, 1800, 1400});
   // The boxes are loaded with this control, from their design state.
   SpreadSeatBoxes_->ReadProperties(forms::PropertyBag());
 
   // Made after the boxes, so it lies above them inside their arc.
-  commandDoneButton_ = new forms::CommandButton(panelSpreadTO_);
-  commandDoneButton_->setObjectName("commandDoneButton");
-  forms::MoveTwips(*commandDoneButton_, 700, 480, 735, 255);
+  commandDoneButton_ = forms::Make<forms::CommandButton>(panelSpreadTO_, "commandDoneButton", {700, 480, 735, 255});
   commandDoneButton_->Caption("Done");
   commandDoneButton_->Font(forms::StdFont::Create("MS Sans Serif", 8.25f));
 

@@ -1,5 +1,6 @@
 #include "fenmorrow/ssOKCancel.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "forms/font.h"
 
@@ -10,24 +11,18 @@ constexpr uint32_t kLightGrey = 0x00C0C0C0u;
 }
 
 ssOKCancel::ssOKCancel(QWidget* parent) : forms::UserControl(parent) {
-  resize(1455 / 15, 1695 / 15);
+  resize(forms::SizeTwips(1455, 1695));
 
-  panelCmdOK_ = new forms::Panel3D(this);
-  panelCmdOK_->setObjectName("panelCmdOK");
-  forms::MoveTwips(*panelCmdOK_, 0, 0, 1455, 1695);
+  panelCmdOK_ = forms::Make<forms::Panel3D>(this, "panelCmdOK", {0, 0, 1455, 1695});
 
-  cmdOK_ = new forms::CommandButton(panelCmdOK_);
-  cmdOK_->setObjectName("cmdOK");
-  forms::MoveTwips(*cmdOK_, 240, 240, 975, 615);
+  cmdOK_ = forms::Make<forms::CommandButton>(panelCmdOK_, "cmdOK", {240, 240, 975, 615});
   cmdOK_->Caption("&OK");
   cmdOK_->BackColor(kLightGrey);
   cmdOK_->Font(forms::StdFont::Create("Comic Sans MS", 12));
   cmdOK_->setEnabled(false);
   cmdOK_->Default(true);
 
-  cmdCancel_ = new forms::CommandButton(panelCmdOK_);
-  cmdCancel_->setObjectName("cmdCancel");
-  forms::MoveTwips(*cmdCancel_, 240, 840, 975, 615);
+  cmdCancel_ = forms::Make<forms::CommandButton>(panelCmdOK_, "cmdCancel", {240, 840, 975, 615});
   cmdCancel_->Caption("&Cancel");
   cmdCancel_->BackColor(kLightGrey);
   cmdCancel_->Font(forms::StdFont::Create("Comic Sans MS", 12, false, true));

@@ -1,14 +1,13 @@
 #include "fenmorrow/verticalOK.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 
 namespace fenmorrow {
 
 verticalOK::verticalOK(QWidget* parent) : forms::UserControl(parent) {
-  resize(300 / 15, 420 / 15);
-  commandVerticalOK_ = new forms::CommandButton(this);
-  commandVerticalOK_->setObjectName("commandVerticalOK");
-  forms::MoveTwips(*commandVerticalOK_, 0, 0, 300, 420);
+  resize(forms::SizeTwips(300, 420));
+  commandVerticalOK_ = forms::Make<forms::CommandButton>(this, "commandVerticalOK", {0, 0, 300, 420});
   commandVerticalOK_->Caption("OK");
   auto font = forms::StdFont::Create("Arial Black", 8.25f);
   font->Weight(900);

@@ -1,5 +1,6 @@
 #include "wendrake/FileBox.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "forms/font.h"
 #include "forms/propertybag.h"
@@ -13,26 +14,20 @@ constexpr const char* kPrompt = "Select a File";
 }  // namespace
 
 FileBox::FileBox(QWidget* owner) : forms::Form(owner) {
-  resize(4455 / 15, 2280 / 15);
+  resize(forms::SizeTwips(4455, 2280));
   Caption("File I/O (Open/Close) Box");
 
-  lblFileName_ = new forms::Label(this);
-  lblFileName_->setObjectName("lblFileName");
-  forms::MoveTwips(*lblFileName_, 0, 0, 1395, 255);
+  lblFileName_ = forms::Make<forms::Label>(this, "lblFileName", {0, 0, 1395, 255});
   lblFileName_->Caption("File Name");
 
-  txtFileName_ = new forms::TextBox(this);
-  txtFileName_->setObjectName("txtFileName");
-  forms::MoveTwips(*txtFileName_, 0, 240, 2900, 420);
+  txtFileName_ = forms::Make<forms::TextBox>(this, "txtFileName", {0, 240, 2900, 420});
   txtFileName_->Text(kPrompt);
   txtFileName_->ToolTipText("Type the Casino Name here");
   txtFileName_->BackColor(kGrey);
   txtFileName_->ForeColor(kYellow);
   txtFileName_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f));
 
-  filFiles_ = new forms::FileListBox(this);
-  filFiles_->setObjectName("filFiles");
-  forms::MoveTwips(*filFiles_, 0, 720, 2900, 1515);
+  filFiles_ = forms::Make<forms::FileListBox>(this, "filFiles", {0, 720, 2900, 1515});
   filFiles_->ToolTipText("Double-Click Filename to Select it.");
   filFiles_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f));
 

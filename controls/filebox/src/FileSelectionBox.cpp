@@ -1,5 +1,6 @@
 #include "wendrake/FileSelectionBox.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "rt/file.h"
 
@@ -25,11 +26,9 @@ std::string PatternOf(OrvaneFileTypePossibilities kind) {
 }  // namespace detail
 
 FileSelectionBox::FileSelectionBox(QWidget* parent) : forms::UserControl(parent) {
-  resize(1200 / 15, 555 / 15);
+  resize(forms::SizeTwips(1200, 555));
 
-  labelControlLabel_ = new forms::Label(this);
-  labelControlLabel_->setObjectName("labelControlLabel");
-  forms::MoveTwips(*labelControlLabel_, 100, 70, 960, 440);
+  labelControlLabel_ = forms::Make<forms::Label>(this, "labelControlLabel", {100, 70, 960, 440});
   labelControlLabel_->Caption("a Generic          FileBOX");
   labelControlLabel_->BackColor(0x80000005u);  // window background
   labelControlLabel_->ForeColor(0x80000008u);  // window text

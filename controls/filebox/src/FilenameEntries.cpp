@@ -1,3 +1,4 @@
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "forms/font.h"
 #include "rt/msgbox.h"
@@ -18,25 +19,19 @@ constexpr const char* kLibraryTitle = "Wendrake";
 // ---------------------------------------------------------------- FileNameOKCancel
 
 FileNameOKCancel::FileNameOKCancel(QWidget* parent) : forms::UserControl(parent) {
-  resize(1455 / 15, 2430 / 15);
+  resize(forms::SizeTwips(1455, 2430));
 
-  lblFileName_ = new forms::Label(this);
-  lblFileName_->setObjectName("lblFileName");
-  forms::MoveTwips(*lblFileName_, 0, 0, 1455, 255);
+  lblFileName_ = forms::Make<forms::Label>(this, "lblFileName", {0, 0, 1455, 255});
   lblFileName_->Caption("File Name");
   lblFileName_->Font(forms::StdFont::Create("Arial", 8.25f));
 
-  textBoxFileName_ = new forms::TextBox(this);
-  textBoxFileName_->setObjectName("textBoxFileName");
-  forms::MoveTwips(*textBoxFileName_, 0, 260, 1430, 465);
+  textBoxFileName_ = forms::Make<forms::TextBox>(this, "textBoxFileName", {0, 260, 1430, 465});
   textBoxFileName_->Text("Enter name");
   textBoxFileName_->BackColor(kGrey);
   textBoxFileName_->ForeColor(kYellow);
   textBoxFileName_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f));
 
-  cmdOKCancel_ = new fenmorrow::ssOKCancel(this);
-  cmdOKCancel_->setObjectName("cmdOKCancel");
-  cmdOKCancel_->Extender().Move(0, 730, 1455, 1695);
+  cmdOKCancel_ = forms::Make<fenmorrow::ssOKCancel>(this, "cmdOKCancel", {0, 730, 1455, 1695});
   forms::PropertyBag design;
   design.WriteProperty("Default", false);
   design.WriteProperty("Cancel", false);
@@ -62,15 +57,11 @@ FileNameOKCancel::FileNameOKCancel(QWidget* parent) : forms::UserControl(parent)
 // ---------------------------------------------------------------- genericFilenameEntry
 
 genericFilenameEntry::genericFilenameEntry(QWidget* parent) : forms::UserControl(parent) {
-  resize(2490 / 15, 2430 / 15);
+  resize(forms::SizeTwips(2490, 2430));
 
-  FileNameOKCancel_ = new FileNameOKCancel(this);
-  FileNameOKCancel_->setObjectName("FileNameOKCancel");
-  FileNameOKCancel_->Extender().Move(0, 0, 1455, 2415);
+  FileNameOKCancel_ = forms::Make<FileNameOKCancel>(this, "FileNameOKCancel", {0, 0, 1455, 2415});
 
-  labelFilenameExtension_ = new forms::Label(this);
-  labelFilenameExtension_->setObjectName("labelFilenameExtension");
-  forms::MoveTwips(*labelFilenameExtension_, 1440, 420, 1020, 285);
+  labelFilenameExtension_ = forms::Make<forms::Label>(this, "labelFilenameExtension", {1440, 420, 1020, 285});
   labelFilenameExtension_->Caption(".Extension");
   labelFilenameExtension_->BackColor(kGrey);
   labelFilenameExtension_->ForeColor(kYellow);
@@ -103,11 +94,9 @@ void genericFilenameEntry::WriteProperties(forms::PropertyBag& PropBag) {
 // ---------------------------------------------------------------- HandDataFilenameEntry
 
 HandDataFilenameEntry::HandDataFilenameEntry(QWidget* parent) : forms::UserControl(parent) {
-  resize(3030 / 15, 2430 / 15);
+  resize(forms::SizeTwips(3030, 2430));
 
-  genericFilenameEntry_ = new genericFilenameEntry(this);
-  genericFilenameEntry_->setObjectName("genericFilenameEntry");
-  genericFilenameEntry_->Extender().Move(0, 0, 3015, 2415);
+  genericFilenameEntry_ = forms::Make<genericFilenameEntry>(this, "genericFilenameEntry", {0, 0, 3015, 2415});
   forms::PropertyBag design;
   design.WriteProperty("FilenameExtension", ".HandData");
   genericFilenameEntry_->ReadProperties(design);

@@ -1,5 +1,6 @@
 #include "wendrake/TypedFileBoxes.h"
 
+#include "forms/design.h"
 #include "forms/extender.h"
 #include "forms/propertybag.h"
 
@@ -9,11 +10,9 @@ namespace detail {
 
 TypedFileBox::TypedFileBox(OrvaneFileTypePossibilities kind, const std::string& caption, QWidget* parent)
     : forms::UserControl(parent), kind_(kind) {
-  resize(1200 / 15, 630 / 15);
+  resize(forms::SizeTwips(1200, 630));
 
-  ourFileBox_ = new FileSelectionBox(this);
-  ourFileBox_->setObjectName("ourFileBox");
-  ourFileBox_->Extender().Move(0, 0, 1200, 615);
+  ourFileBox_ = forms::Make<FileSelectionBox>(this, "ourFileBox", {0, 0, 1200, 615});
   // The inner box is loaded with this control, saved with the box's kind.
   forms::PropertyBag design;
   design.WriteProperty("FileBoxType", static_cast<int32_t>(kind));

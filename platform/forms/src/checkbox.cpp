@@ -8,10 +8,9 @@
 
 namespace forms {
 
-CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Look(this, Colours::Window) {
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Window);
-  ApplyColours();
   connect(this, &QCheckBox::stateChanged, this, [this] { emit Click(); });
 }
 
@@ -31,27 +30,5 @@ void CheckBox::Value(int16_t v) {
 
 void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 
-std::string CheckBox::Caption() const { return FromQString(text()); }
-void CheckBox::Caption(const std::string& v) { setText(ToQString(v)); }
-
-void CheckBox::BackColor(uint32_t v) {
-  backColor_ = v;
-  ApplyColours();
-}
-
-void CheckBox::ForeColor(uint32_t v) {
-  foreColor_ = v;
-  ApplyColours();
-}
-
-void CheckBox::ApplyColours() {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, FromOleColor(backColor_));
-  p.setColor(QPalette::WindowText, FromOleColor(foreColor_));
-  setPalette(p);
-}
-
-std::string CheckBox::ToolTipText() const { return FromQString(toolTip()); }
-void CheckBox::ToolTipText(const std::string& v) { setToolTip(ToQString(v)); }
 
 }  // namespace forms

@@ -51,14 +51,11 @@ void InstallKeys() {
 
 }  // namespace
 
-CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Look(this, Colours::Button) {
   setAutoDefault(false);
-  ApplyColours();
   connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
 }
 
-std::string CommandButton::Caption() const { return FromQString(text()); }
-void CommandButton::Caption(const std::string& v) { setText(ToQString(v)); }
 
 void CommandButton::Default(bool v) {
   if (v) {
@@ -98,23 +95,6 @@ CommandButton* CommandButton::CancelButtonOf(QWidget* window) {
   return best;
 }
 
-void CommandButton::BackColor(uint32_t v) {
-  backColor_ = v;
-  ApplyColours();
-}
-
-void CommandButton::ForeColor(uint32_t v) {
-  foreColor_ = v;
-  ApplyColours();
-}
-
-void CommandButton::ApplyColours() {
-  QPalette p = palette();
-  p.setColor(QPalette::Button, FromOleColor(backColor_));
-  p.setColor(QPalette::ButtonText, FromOleColor(foreColor_));
-  setPalette(p);
-}
-
 void CommandButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QRect r = rect();
@@ -124,13 +104,13 @@ void CommandButton::paintEvent(QPaintEvent*) {
     p.drawRect(r.adjusted(0, 0, -1, -1));
     r.adjust(1, 1, -1, -1);
   }
-  p.fillRect(r, FromOleColor(backColor_));
+  p.fillRect(r, FromOleColor(BackColor()));
   bool down = isDown();
   detail::DrawBevel(p, r, down ? Bevel::Inset : Bevel::Raised, 2);
   QRect text = r.adjusted(3, 3, -3, -3);
   if (down) text.translate(1, 1);
   p.setFont(font());
-  p.setPen(isEnabled() ? FromOleColor(foreColor_) : QColor(128, 128, 128));
+  p.setPen(isEnabled() ? FromOleColor(ForeColor()) : QColor(128, 128, 128));
   p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, QPushButton::text());
   if (hasFocus()) {
     QPen pen(Qt::black);
@@ -140,7 +120,5 @@ void CommandButton::paintEvent(QPaintEvent*) {
   }
 }
 
-std::string CommandButton::ToolTipText() const { return FromQString(toolTip()); }
-void CommandButton::ToolTipText(const std::string& v) { setToolTip(ToQString(v)); }
 
 }  // namespace forms

@@ -58,8 +58,45 @@ bool StdFont::SameAs(const StdFont& o) const {
          underline_ == o.underline_ && strikethrough_ == o.strikethrough_;
 }
 
+namespace {
+
+struct FamilyStandIn {
+  const char* requested;
+  const char* installed;
+};
+
+// Widths decide: a wider face clips the captions the designs were laid out for.
+constexpr FamilyStandIn kFamilies[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+    {"MS Shell Dlg", "Liberation Sans"},
+    {"MS Shell Dlg 2", "Liberation Sans"},
+    {"System", "Liberation Sans"},
+    {"Microsoft Sans Serif", "Liberation Sans"},
+    {"Tahoma", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Helvetica", "Liberation Sans"},
+    {"Arial Narrow", "Liberation Sans Narrow"},
+    // No free black weight of that width exists; the heaviest Liberation Sans comes nearest.
+    {"Arial Black", "Liberation Sans"},
+    // Verdana is the wide face; the Vera design it shares its proportions with.
+    {"Verdana", "DejaVu Sans"},
+    {"Comic Sans MS", "Comic Neue"},
+    {"Times New Roman", "Liberation Serif"},
+    {"MS Serif", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Liberation Mono"},
+};
+
+}  // namespace
+
+std::string InstalledFamily(const std::string& requested) {
+  for (const FamilyStandIn& f : kFamilies)
+    if (rt::EqualsNoCase(requested, f.requested)) return f.installed;
+  return requested;
+}
+
 QFont StdFont::ToQFont() const {
-  QFont f(ToQString(name_));
+  QFont f(ToQString(InstalledFamily(name_)));
   if (size_ > 0) f.setPointSizeF(size_);
   // Weights run 100 to 900 in both systems.
   int w = weight_ < 100 ? 100 : weight_ > 900 ? 900 : weight_;

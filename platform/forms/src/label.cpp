@@ -8,22 +8,7 @@
 
 namespace forms {
 
-Label::Label(QWidget* parent) : QWidget(parent) {}
-
-void Label::Caption(const std::string& v) {
-  caption_ = v;
-  update();
-}
-
-void Label::BackColor(uint32_t v) {
-  backColor_ = v;
-  update();
-}
-
-void Label::ForeColor(uint32_t v) {
-  foreColor_ = v;
-  update();
-}
+Label::Label(QWidget* parent) : QWidget(parent), Look(this, Colours::Painted) {}
 
 void Label::Opaque(bool v) {
   opaque_ = v;
@@ -35,19 +20,16 @@ void Label::Alignment(LabelAlignment v) {
   update();
 }
 
-std::string Label::ToolTipText() const { return FromQString(toolTip()); }
-void Label::ToolTipText(const std::string& v) { setToolTip(ToQString(v)); }
-
 void Label::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (opaque_) p.fillRect(rect(), FromOleColor(backColor_));
+  if (opaque_) p.fillRect(rect(), FromOleColor(BackColor()));
   p.setFont(font());
-  p.setPen(FromOleColor(foreColor_));
+  p.setPen(FromOleColor(ForeColor()));
   int align = Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
   align |= alignment_ == LabelAlignment::RightJustify ? Qt::AlignRight
            : alignment_ == LabelAlignment::Center     ? Qt::AlignHCenter
                                                       : Qt::AlignLeft;
-  p.drawText(rect(), align, ToQString(caption_));
+  p.drawText(rect(), align, ToQString(Caption()));
 }
 
 // Taking the press makes the release come here too.

@@ -30,25 +30,10 @@ void DrawBevel(QPainter& p, const QRect& r, Bevel bevel, int width) {
 
 }  // namespace detail
 
-Panel3D::Panel3D(QWidget* parent) : QWidget(parent) {}
-
-void Panel3D::Caption(const std::string& v) {
-  caption_ = v;
-  update();
-}
+Panel3D::Panel3D(QWidget* parent) : QWidget(parent), Look(this, Colours::Painted) {}
 
 void Panel3D::CaptionAlignment(Qt::Alignment v) {
   captionAlignment_ = v;
-  update();
-}
-
-void Panel3D::BackColor(uint32_t v) {
-  backColor_ = v;
-  update();
-}
-
-void Panel3D::ForeColor(uint32_t v) {
-  foreColor_ = v;
   update();
 }
 
@@ -62,19 +47,16 @@ void Panel3D::BevelWidth(int16_t v) {
   update();
 }
 
-std::string Panel3D::ToolTipText() const { return FromQString(toolTip()); }
-void Panel3D::ToolTipText(const std::string& v) { setToolTip(ToQString(v)); }
-
 void Panel3D::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), FromOleColor(backColor_));
+  p.fillRect(rect(), FromOleColor(BackColor()));
   detail::DrawBevel(p, rect(), bevelOuter_, bevelWidth_);
-  if (caption_.empty()) return;
+  if (Caption().empty()) return;
   int inset = bevelOuter_ == Bevel::None ? 0 : bevelWidth_;
   p.setFont(font());
-  p.setPen(FromOleColor(foreColor_));
+  p.setPen(FromOleColor(ForeColor()));
   p.drawText(rect().adjusted(inset + 2, inset + 1, -inset - 2, -inset - 1),
-             static_cast<int>(captionAlignment_) | Qt::TextShowMnemonic, ToQString(caption_));
+             static_cast<int>(captionAlignment_) | Qt::TextShowMnemonic, ToQString(Caption()));
 }
 
 void Panel3D::mousePressEvent(QMouseEvent* e) {

@@ -10,33 +10,13 @@
 
 namespace forms {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-  ApplyColours();
+// Window background and window text.
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Look(this, Colours::Base, 0x80000005u, 0x80000008u) {
   connect(this, &QLineEdit::textChanged, this, [this] { emit Change(); });
 }
 
 std::string TextBox::Text() const { return FromQString(text()); }
 void TextBox::Text(const std::string& v) { setText(ToQString(v)); }
-
-void TextBox::BackColor(uint32_t v) {
-  backColor_ = v;
-  ApplyColours();
-}
-
-void TextBox::ForeColor(uint32_t v) {
-  foreColor_ = v;
-  ApplyColours();
-}
-
-void TextBox::ApplyColours() {
-  QPalette p = palette();
-  p.setColor(QPalette::Base, FromOleColor(backColor_));
-  p.setColor(QPalette::Text, FromOleColor(foreColor_));
-  setPalette(p);
-}
-
-std::string TextBox::ToolTipText() const { return FromQString(toolTip()); }
-void TextBox::ToolTipText(const std::string& v) { setToolTip(ToQString(v)); }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
   // Reported first: the line edit changes the text only when the event reaches it.

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "forms/font.h"
+#include "forms/look.h"
 
 namespace forms {
 
-class CheckBox : public QCheckBox {
+class CheckBox : public QCheckBox, public Look {
   Q_OBJECT
 
  public:
@@ -21,29 +21,14 @@ class CheckBox : public QCheckBox {
   int16_t Value() const;
   // 0, 1 or 2; any other value is an invalid property value (380).
   void Value(int16_t v);
-  std::string Caption() const;
-  void Caption(const std::string& v);
-  uint32_t BackColor() const { return backColor_; }
-  void BackColor(uint32_t v);
-  uint32_t ForeColor() const { return foreColor_; }
-  void ForeColor(uint32_t v);
-  std::shared_ptr<StdFont> Font() const { return font_.Get(); }
-  void Font(std::shared_ptr<StdFont> v) { font_.Set(std::move(v)); }
-  std::string ToolTipText() const;
-  void ToolTipText(const std::string& v);
 
  signals:
   void Click();
 
  protected:
+  void ShowCaption(const QString& text) override { setText(text); }
   void nextCheckState() override;
 
- private:
-  void ApplyColours();
-
-  uint32_t backColor_ = 0x8000000Fu;
-  uint32_t foreColor_ = 0x80000012u;
-  WidgetFont font_{this};
 };
 
 }  // namespace forms

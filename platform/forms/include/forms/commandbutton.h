@@ -9,37 +9,27 @@
 #include <memory>
 #include <string>
 
-#include "forms/font.h"
+#include "forms/look.h"
 
 namespace forms {
 
-class CommandButton : public QPushButton {
+class CommandButton : public QPushButton, public Look {
   Q_OBJECT
 
  public:
   explicit CommandButton(QWidget* parent = nullptr);
 
-  // "&" marks the access key, as on the platform.
-  std::string Caption() const;
-  void Caption(const std::string& v);
   bool Default() const { return default_; }
   void Default(bool v);
   bool Cancel() const { return cancel_; }
   void Cancel(bool v);
-  uint32_t BackColor() const { return backColor_; }
-  void BackColor(uint32_t v);
-  uint32_t ForeColor() const { return foreColor_; }
-  void ForeColor(uint32_t v);
-  std::shared_ptr<StdFont> Font() const { return font_.Get(); }
-  void Font(std::shared_ptr<StdFont> v) { font_.Set(std::move(v)); }
-  std::string ToolTipText() const;
-  void ToolTipText(const std::string& v);
 
   // The button that Enter (Escape) presses on the window, or nullptr.
   static CommandButton* DefaultButtonOf(QWidget* window);
   static CommandButton* CancelButtonOf(QWidget* window);
 
  protected:
+  void ShowCaption(const QString& text) override { setText(text); }
   // A flat face in the back colour with a raised bevel, as the platform draws it.
   void paintEvent(QPaintEvent*) override;
 
@@ -49,15 +39,10 @@ class CommandButton : public QPushButton {
   void Click();
 
  private:
-  void ApplyColours();
-
   bool default_ = false;
   bool cancel_ = false;
   uint64_t defaultStamp_ = 0;
   uint64_t cancelStamp_ = 0;
-  uint32_t backColor_ = 0x8000000Fu;
-  uint32_t foreColor_ = 0x80000012u;
-  WidgetFont font_{this};
 };
 
 }  // namespace forms

@@ -41,7 +41,7 @@ class StdFont : public rt::Object {
   std::shared_ptr<StdFont> Clone() const;
   // Same settings; the name is compared regardless of case.
   bool SameAs(const StdFont& other) const;
-  // The font asked for by name; Qt substitutes another when it is not installed.
+  // The font asked for by name, in the installed family that stands in for it.
   QFont ToQFont() const;
 
   // Raised after every change of a setting.
@@ -58,6 +58,11 @@ class StdFont : public rt::Object {
   bool strikethrough_ = false;
   rt::Event<> changed_;
 };
+
+// The installed family shown for a requested one: a family of near-equal metrics, so a
+// caption laid out for the requested font fits its box. Names are matched regardless of
+// case; a family the table does not know is asked for as it stands.
+std::string InstalledFamily(const std::string& requested);
 
 // A font travels in a property bag or a variant as an object.
 rt::Variant FontVariant(const std::shared_ptr<StdFont>& font);

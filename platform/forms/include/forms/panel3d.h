@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "forms/font.h"
+#include "forms/look.h"
 
 class QPainter;
 
@@ -15,30 +15,20 @@ namespace forms {
 
 enum class Bevel : int16_t { None = 0, Inset = 1, Raised = 2 };
 
-class Panel3D : public QWidget {
+class Panel3D : public QWidget, public Look {
   Q_OBJECT
 
  public:
   explicit Panel3D(QWidget* parent = nullptr);
 
-  const std::string& Caption() const { return caption_; }
-  void Caption(const std::string& v);
   // Where the caption is drawn; centred by default.
   Qt::Alignment CaptionAlignment() const { return captionAlignment_; }
   void CaptionAlignment(Qt::Alignment v);
-  uint32_t BackColor() const { return backColor_; }
-  void BackColor(uint32_t v);
-  uint32_t ForeColor() const { return foreColor_; }
-  void ForeColor(uint32_t v);
   Bevel BevelOuter() const { return bevelOuter_; }
   void BevelOuter(Bevel v);
   // Pixels.
   int16_t BevelWidth() const { return bevelWidth_; }
   void BevelWidth(int16_t v);
-  std::shared_ptr<StdFont> Font() const { return font_.Get(); }
-  void Font(std::shared_ptr<StdFont> v) { font_.Set(std::move(v)); }
-  std::string ToolTipText() const;
-  void ToolTipText(const std::string& v);
 
  signals:
   // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 control, 4 alt; X, Y in twips.
@@ -49,13 +39,9 @@ class Panel3D : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
-  std::string caption_;
   Qt::Alignment captionAlignment_ = Qt::AlignCenter;
-  uint32_t backColor_ = 0x8000000Fu;
-  uint32_t foreColor_ = 0x80000012u;
   Bevel bevelOuter_ = Bevel::Raised;
   int16_t bevelWidth_ = 1;
-  WidgetFont font_{this};
 };
 
 namespace detail {

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "forms/font.h"
+#include "forms/look.h"
 
 namespace forms {
 
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit, public Look {
   Q_OBJECT
 
  public:
@@ -20,14 +20,6 @@ class TextBox : public QLineEdit {
 
   std::string Text() const;
   void Text(const std::string& v);
-  uint32_t BackColor() const { return backColor_; }
-  void BackColor(uint32_t v);
-  uint32_t ForeColor() const { return foreColor_; }
-  void ForeColor(uint32_t v);
-  std::shared_ptr<StdFont> Font() const { return font_.Get(); }
-  void Font(std::shared_ptr<StdFont> v) { font_.Set(std::move(v)); }
-  std::string ToolTipText() const;
-  void ToolTipText(const std::string& v);
 
  signals:
   // KeyAscii: 13 Enter, 27 Escape, 8 backspace, else the character typed. Keys that
@@ -41,11 +33,8 @@ class TextBox : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  void ApplyColours();
-
-  uint32_t backColor_ = 0x80000005u;  // window background
-  uint32_t foreColor_ = 0x80000008u;  // window text
-  WidgetFont font_{this};
+  // A text box shows its Text, not a caption.
+  using Look::Caption;
 };
 
 }  // namespace forms

@@ -3,17 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace fenmorrow::detail {
+namespace fenmorrow::paint {
 
 namespace {
-
-constexpr int kSize = 30;
-
-QPixmap Blank() {
-  QPixmap pm(kSize, kSize);
-  pm.fill(Qt::transparent);
-  return pm;
-}
 
 // A card seen from above: white with a dark edge and a red pip.
 void Card(QPainter& p, const QRectF& r, qreal angle) {
@@ -30,27 +22,9 @@ void Card(QPainter& p, const QRectF& r, qreal angle) {
   p.restore();
 }
 
-QPixmap Sign(QColor colour, bool plus) {
-  QPixmap pm = Blank();
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(64, 64, 64), 1));
-  p.setBrush(Qt::white);
-  p.drawEllipse(QRectF(1.5, 1.5, kSize - 3, kSize - 3));
-  p.setPen(Qt::NoPen);
-  p.setBrush(colour);
-  p.drawRect(QRectF(7, 13, 16, 4));
-  if (plus) p.drawRect(QRectF(13, 7, 4, 16));
-  return pm;
-}
-
 }  // namespace
 
-QPixmap DiscardTrayPicture() {
-  QPixmap pm = Blank();
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  // Cards standing in an open-topped tray.
+void DiscardTray::Paint(QPainter& p) const {
   for (int i = 0; i < 4; ++i) Card(p, QRectF(8 + i * 3, 5 + i, 10, 14), -12 + i * 6);
   p.setPen(QPen(QColor(40, 40, 40), 1));
   p.setBrush(QColor(150, 90, 40));
@@ -61,14 +35,9 @@ QPixmap DiscardTrayPicture() {
   tray.lineTo(4, 26);
   tray.closeSubpath();
   p.drawPath(tray);
-  return pm;
 }
 
-QPixmap TableCardsPicture() {
-  QPixmap pm = Blank();
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  // Green felt with two hands of cards lying on it.
+void TableCards::Paint(QPainter& p) const {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 110, 50));
   p.drawRoundedRect(QRectF(1, 6, 28, 20), 4, 4);
@@ -76,14 +45,9 @@ QPixmap TableCardsPicture() {
   Card(p, QRectF(8, 11, 9, 12), 8);
   Card(p, QRectF(16, 9, 9, 12), -6);
   Card(p, QRectF(19, 10, 9, 12), 12);
-  return pm;
 }
 
-QPixmap DealingShoePicture() {
-  QPixmap pm = Blank();
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  // A box, seen from the side, with the front card showing at its sloped mouth.
+void DealingShoe::Paint(QPainter& p) const {
   p.setPen(QPen(QColor(30, 30, 30), 1));
   p.setBrush(QColor(60, 60, 70));
   QPainterPath shoe;
@@ -94,10 +58,16 @@ QPixmap DealingShoePicture() {
   shoe.closeSubpath();
   p.drawPath(shoe);
   Card(p, QRectF(17, 13, 8, 11), -27);
-  return pm;
 }
 
-QPixmap PlusPicture() { return Sign(QColor(0, 160, 0), true); }
-QPixmap MinusPicture() { return Sign(QColor(128, 0, 0), false); }
+void Sign::Paint(QPainter& p) const {
+  p.setPen(QPen(QColor(64, 64, 64), 1));
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(1.5, 1.5, kDesignSize.width() - 3, kDesignSize.height() - 3));
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawRect(QRectF(7, 13, 16, 4));
+  if (plus) p.drawRect(QRectF(13, 7, 4, 16));
+}
 
-}  // namespace fenmorrow::detail
+}  // namespace fenmorrow::paint

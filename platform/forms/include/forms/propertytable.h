@@ -1,0 +1,114 @@
+#pragma once
+// A control's saved properties as one table: each row names a property, its default,
+// how to read it from the control and how to set it. InitProperties, ReadProperties and
+// WriteProperties all walk the same rows, so a default is written once and reading and
+// writing cannot drift apart.
+//
+// A row without a default is always saved, and a bag that lacks it leaves the control's
+// current value. Rows marked SetDefault are set to their default by InitProperties.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/font.h"
+#include "forms/propertybag.h"
+#include "rt/variant.h"
+
+namespace forms {
+
+namespace detail {
+template <class V>
+V FromVariant(const rt::Variant& v) {
+  if constexpr (std::is_same_v<V, bool>) return v.ToBoolean();
+  else if constexpr (std::is_same_v<V, int16_t>) return v.ToInteger();
+  else if constexpr (std::is_same_v<V, int32_t>) return v.ToLong();
+  else if constexpr (std::is_same_v<V, float>) return v.ToSingle();
+  else if constexpr (std::is_same_v<V, std::string>) return v.ToText();
+  else if constexpr (std::is_same_v<V, std::shared_ptr<StdFont>>) return FontFromVariant(v);
+  else static_assert(sizeof(V) == 0, "no conversion from a variant");
+}
+template <class V>
+rt::Variant ToVariant(const V& v) {
+  if constexpr (std::is_same_v<V, std::shared_ptr<StdFont>>) return FontVariant(v);
+  else return rt::Variant(v);
+}
+}  // namespace detail
+
+// Whether InitProperties sets a row to its default.
+enum class OnInit { Leave, SetDefault };
+
+template <class C>
+class PropertyTable {
+ public:
+  struct Row {
+    std::string name;
+    // The default for this control (a font may default to the host's); none: always saved.
+    std::function<std::optional<rt::Variant>(const C&)> defaultOf;
+    std::function<rt::Variant(const C&)> get;
+    std::function<void(C&, const rt::Variant&)> set;
+    OnInit init = OnInit::Leave;
+  };
+
+  // A row of values of type V with a fixed default.
+  template <class V>
+  PropertyTable& Add(std::string name, V def, std::function<V(const C&)> get, std::function<void(C&, V)> set,
+                     OnInit init = OnInit::Leave) {
+    rt::Variant d = detail::ToVariant<V>(def);
+    return AddRow(std::move(name), [d](const C&) { return std::optional<rt::Variant>(d); }, std::move(get),
+                  std::move(set), init);
+  }
+  // A row whose default depends on the control (the host's font, say).
+  template <class V>
+  PropertyTable& AddWithDefaultOf(std::string name, std::function<V(const C&)> defaultOf,
+                                  std::function<V(const C&)> get, std::function<void(C&, V)> set) {
+    return AddRow(
+        std::move(name), [defaultOf](const C& c) { return std::optional<rt::Variant>(detail::ToVariant<V>(defaultOf(c))); },
+        std::move(get), std::move(set), OnInit::Leave);
+  }
+  // A row with no default: always saved; a bag without it keeps the current value.
+  template <class V>
+  PropertyTable& AddAlwaysSaved(std::string name, std::function<V(const C&)> get, std::function<void(C&, V)> set) {
+    return AddRow(std::move(name), [](const C&) { return std::optional<rt::Variant>(); }, std::move(get),
+                  std::move(set), OnInit::Leave);
+  }
+
+  // Sets the SetDefault rows to their defaults, in table order.
+  void Init(C& c) const {
+    for (const Row& r : rows_)
+      if (r.init == OnInit::SetDefault)
+        if (auto d = r.defaultOf(c)) r.set(c, *d);
+  }
+  // Sets every row from the bag, in table order.
+  void Read(C& c, const PropertyBag& bag) const {
+    for (const Row& r : rows_) {
+      auto d = r.defaultOf(c);
+      r.set(c, bag.ReadProperty(r.name, d ? *d : r.get(c)));
+    }
+  }
+  // Writes every row to the bag, in table order; a value equal to its default is left out.
+  void Write(const C& c, PropertyBag& bag) const {
+    for (const Row& r : rows_) {
+      if (auto d = r.defaultOf(c)) bag.WriteProperty(r.name, r.get(c), *d);
+      else bag.WriteProperty(r.name, r.get(c));
+    }
+  }
+
+  const std::vector<Row>& Rows() const { return rows_; }
+
+ private:
+  template <class V>
+  PropertyTable& AddRow(std::string name, std::function<std::optional<rt::Variant>(const C&)> defaultOf,
+                        std::function<V(const C&)> get, std::function<void(C&, V)> set, OnInit init) {
+    rows_.push_back(Row{std::move(name), std::move(defaultOf),
+                        [get](const C& c) { return detail::ToVariant<V>(get(c)); },
+                        [set](C& c, const rt::Variant& v) { set(c, detail::FromVariant<V>(v)); }, init});
+    return *this;
+  }
+
+  std::vector<Row> rows_;
+};
+
+}  // namespace forms
