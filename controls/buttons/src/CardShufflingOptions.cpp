@@ -61,13 +61,17 @@ void CardShufflingOptions::CardShuffleMethod(GenericCardShufflePossibilities v) 
   opt.Value(true);
 }
 
-void CardShufflingOptions::ReadProperties(const forms::PropertyBag& PropBag) {
-  CardShuffleMethod(static_cast<GenericCardShufflePossibilities>(
-      PropBag.ReadProperty("CardShuffleMethod", int32_t{0}).ToLong()));
+const forms::PropertyTable<CardShufflingOptions>& CardShufflingOptions::Properties() {
+  using T = CardShufflingOptions;
+  // Loaded through the let: the button is selected and reports.
+  static const auto table = forms::PropertyTable<T>().Add<int32_t>(
+      "CardShuffleMethod", 0, [](const T& c) { return static_cast<int32_t>(c.method_); },
+      [](T& c, int32_t v) { c.CardShuffleMethod(static_cast<GenericCardShufflePossibilities>(v)); });
+  return table;
 }
 
-void CardShufflingOptions::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty("CardShuffleMethod", static_cast<int32_t>(method_), int32_t{0});
-}
+void CardShufflingOptions::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
+
+void CardShufflingOptions::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 }  // namespace fenmorrow

@@ -151,31 +151,46 @@ void SpinCounter::Arrange() {
   }
 }
 
+// Loading takes the values straight, without the lets' checks; only AllowNegNumbers goes
+// through its let.
+const forms::PropertyTable<SpinCounter>& SpinCounter::Properties() {
+  using T = SpinCounter;
+  using forms::OnInit;
+  static const auto table =
+      forms::PropertyTable<T>()
+          .Add<float>("Height", kDefaultHeight, [](const T& c) { return c.Height(); },
+                      [](T& c, float v) { c.Height(v); })
+          .Add<int16_t>("CounterValue", 0, [](const T& c) { return c.counter_.Value(); },
+                        [](T& c, int16_t v) { c.counter_.Default(v); })
+          .Add<bool>("AllowNegNumbers", false, [](const T& c) { return c.allowNeg_; },
+                     [](T& c, bool v) { c.AllowNegNumbers(v); })
+          .Add<int16_t>(
+              "MaximumLimit", 999, [](const T& c) { return c.maximumLimit_; },
+              [](T& c, int16_t v) { c.maximumLimit_ = v; }, OnInit::SetDefault)
+          .Add<int32_t>(
+              "ControlHandedness", static_cast<int32_t>(SpinCounterPossibilities::RighHandSpinCounter),
+              [](const T& c) { return static_cast<int32_t>(c.handedness_); },
+              [](T& c, int32_t v) { c.handedness_ = static_cast<SpinCounterPossibilities>(v); }, OnInit::SetDefault)
+          // No font saved: the host's ambient font.
+          .AddWithDefaultOf<std::shared_ptr<forms::StdFont>>(
+              "Font", [](const T& c) { return c.Ambient().Font; },
+              [](const T& c) { return c.labelCardsInStack_->Font(); },
+              [](T& c, std::shared_ptr<forms::StdFont> v) { c.labelCardsInStack_->Font(std::move(v)); });
+  return table;
+}
+
 void SpinCounter::InitProperties() {
-  MaximumLimit(999);
-  handedness_ = SpinCounterPossibilities::RighHandSpinCounter;
+  Properties().Init(*this);
   ApplyAmbientColours();
 }
 
 void SpinCounter::ReadProperties(const forms::PropertyBag& PropBag) {
-  counter_.Default(PropBag.ReadProperty("CounterValue", int16_t{0}).ToInteger());
-  AllowNegNumbers(PropBag.ReadProperty("AllowNegNumbers", false).ToBoolean());
-  maximumLimit_ = PropBag.ReadProperty("MaximumLimit", int16_t{999}).ToInteger();
-  Height(PropBag.ReadProperty("Height", int16_t{360}).ToSingle());
-  handedness_ = static_cast<SpinCounterPossibilities>(PropBag.ReadProperty("ControlHandedness", int32_t{2}).ToLong());
-  labelCardsInStack_->Font(forms::FontFromVariant(PropBag.ReadProperty("Font", forms::FontVariant(Ambient().Font))));
+  Properties().Read(*this, PropBag);
   forcedWidth_ = kDesignWidth;
   ApplyAmbientColours();
   ShowValue();
 }
 
-void SpinCounter::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty("Height", Height(), int16_t{360});
-  PropBag.WriteProperty("CounterValue", counter_.Value(), int16_t{0});
-  PropBag.WriteProperty("AllowNegNumbers", allowNeg_, false);
-  PropBag.WriteProperty("MaximumLimit", maximumLimit_, int16_t{999});
-  PropBag.WriteProperty("ControlHandedness", static_cast<int32_t>(handedness_), int32_t{2});
-  PropBag.WriteProperty("Font", forms::FontVariant(labelCardsInStack_->Font()), forms::FontVariant(Ambient().Font));
-}
+void SpinCounter::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 }  // namespace fenmorrow

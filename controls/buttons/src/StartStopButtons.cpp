@@ -70,17 +70,25 @@ void StartStopButtons::StopButtonToolTip(const std::string& v) {
   emit PropertyChanged("StopButtonToolTip");
 }
 
+// The tool tips have no default: both are always saved, and a bag without them keeps the
+// texts the control holds.
+const forms::PropertyTable<StartStopButtons>& StartStopButtons::Properties() {
+  using T = StartStopButtons;
+  static const auto table = forms::PropertyTable<T>()
+      .AddAlwaysSaved<std::string>("StartButtonToolTip", [](const T& c) { return c.startToolTip_; },
+                                   [](T& c, std::string v) { c.startToolTip_ = std::move(v); })
+      .AddAlwaysSaved<std::string>("StopButtonToolTip", [](const T& c) { return c.stopToolTip_; },
+                                   [](T& c, std::string v) { c.stopToolTip_ = std::move(v); });
+  return table;
+}
+
 void StartStopButtons::ReadProperties(const forms::PropertyBag& PropBag) {
-  stopToolTip_ = PropBag.ReadProperty("StopButtonToolTip", stopToolTip_).ToText();
-  startToolTip_ = PropBag.ReadProperty("StartButtonToolTip", startToolTip_).ToText();
+  Properties().Read(*this, PropBag);
   StartButton_->ToolTipText(startToolTip_);
   StopButton_->ToolTipText(stopToolTip_);
   Reset();
 }
 
-void StartStopButtons::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty("StartButtonToolTip", startToolTip_);
-  PropBag.WriteProperty("StopButtonToolTip", stopToolTip_);
-}
+void StartStopButtons::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 }  // namespace fenmorrow

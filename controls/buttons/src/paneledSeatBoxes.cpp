@@ -44,12 +44,17 @@ SeatSelectionPossibilities paneledSeatBoxes::NumberOfSeatsAllowed() const {
 
 void paneledSeatBoxes::NumberOfSeatsAllowed(SeatSelectionPossibilities v) { SpreadSeatBoxes_->NumberOfSeatsAllowed(v); }
 
-void paneledSeatBoxes::ReadProperties(const forms::PropertyBag& PropBag) {
-  commandDoneButton_->setVisible(PropBag.ReadProperty("DoneButtonIsVisible", true).ToBoolean());
+const forms::PropertyTable<paneledSeatBoxes>& paneledSeatBoxes::Properties() {
+  using T = paneledSeatBoxes;
+  // Loaded without notification.
+  static const auto table = forms::PropertyTable<T>().Add<bool>(
+      "DoneButtonIsVisible", true, [](const T& c) { return c.DoneButtonIsVisible(); },
+      [](T& c, bool v) { c.commandDoneButton_->setVisible(v); });
+  return table;
 }
 
-void paneledSeatBoxes::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty("DoneButtonIsVisible", DoneButtonIsVisible(), true);
-}
+void paneledSeatBoxes::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
+
+void paneledSeatBoxes::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 }  // namespace fenmorrow

@@ -87,22 +87,26 @@ void ssOKCancel::KeyPress(int16_t& KeyAscii) {
   else if (KeyAscii == 27) emit CancelWasClicked();
 }
 
-void ssOKCancel::ReadProperties(const forms::PropertyBag& PropBag) {
-  cmdOK_->Default(PropBag.ReadProperty("Default", true).ToBoolean());
-  cmdCancel_->Cancel(PropBag.ReadProperty("Cancel", true).ToBoolean());
-  cmdOK_->Font()->Italic(PropBag.ReadProperty("ItalicOK", true).ToBoolean());
-  cmdCancel_->Font()->Italic(PropBag.ReadProperty("ItalicCancel", true).ToBoolean());
-  cmdOK_->ToolTipText(PropBag.ReadProperty("OKToolTipText", "").ToText());
-  cmdCancel_->ToolTipText(PropBag.ReadProperty("CancelToolTipText", "").ToText());
+const forms::PropertyTable<ssOKCancel>& ssOKCancel::Properties() {
+  using T = ssOKCancel;
+  static const auto table = forms::PropertyTable<T>()
+      .Add<bool>("Default", true, [](const T& c) { return c.cmdOK_->Default(); },
+                 [](T& c, bool v) { c.cmdOK_->Default(v); })
+      .Add<bool>("Cancel", true, [](const T& c) { return c.cmdCancel_->Cancel(); },
+                 [](T& c, bool v) { c.cmdCancel_->Cancel(v); })
+      .Add<bool>("ItalicOK", true, [](const T& c) { return c.cmdOK_->Font()->Italic(); },
+                 [](T& c, bool v) { c.cmdOK_->Font()->Italic(v); })
+      .Add<bool>("ItalicCancel", true, [](const T& c) { return c.cmdCancel_->Font()->Italic(); },
+                 [](T& c, bool v) { c.cmdCancel_->Font()->Italic(v); })
+      .Add<std::string>("OKToolTipText", "", [](const T& c) { return c.cmdOK_->ToolTipText(); },
+                        [](T& c, std::string v) { c.cmdOK_->ToolTipText(v); })
+      .Add<std::string>("CancelToolTipText", "", [](const T& c) { return c.cmdCancel_->ToolTipText(); },
+                        [](T& c, std::string v) { c.cmdCancel_->ToolTipText(v); });
+  return table;
 }
 
-void ssOKCancel::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty("Default", cmdOK_->Default(), true);
-  PropBag.WriteProperty("Cancel", cmdCancel_->Cancel(), true);
-  PropBag.WriteProperty("ItalicOK", cmdOK_->Font()->Italic());
-  PropBag.WriteProperty("ItalicCancel", cmdCancel_->Font()->Italic());
-  PropBag.WriteProperty("OKToolTipText", cmdOK_->ToolTipText(), "");
-  PropBag.WriteProperty("CancelToolTipText", cmdCancel_->ToolTipText(), "");
-}
+void ssOKCancel::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
+
+void ssOKCancel::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 }  // namespace fenmorrow

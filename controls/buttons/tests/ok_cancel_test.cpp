@@ -124,13 +124,13 @@ TEST_F(OKCancelFixture, EachSavedPropertyIsNotifiedAndOKEnabledIsNot) {
 TEST_F(OKCancelFixture, SavedPropertiesOrderAndDefaults) {
   forms::PropertyBag fresh;
   pair->WriteProperties(fresh);
-  // The two italic flags are always written; the rest equal their defaults.
-  EXPECT_EQ(fresh.Names(), (std::vector<std::string>{"ItalicOK", "ItalicCancel"}));
+  // Read and written with the same defaults (italic on both): only the upright OK differs.
+  EXPECT_EQ(fresh.Names(), (std::vector<std::string>{"ItalicOK"}));
   EXPECT_FALSE(fresh.ReadProperty("ItalicOK").ToBoolean());
-  EXPECT_TRUE(fresh.ReadProperty("ItalicCancel").ToBoolean());
 
   pair->Default(false);
   pair->Cancel(false);
+  pair->ItalicCancel(false);
   pair->OKToolTipText("Accept");
   pair->CancelToolTipText("Leave");
   forms::PropertyBag all;
@@ -149,6 +149,7 @@ TEST_F(OKCancelFixture, SavedPropertiesOrderAndDefaults) {
   EXPECT_FALSE(loaded.Default());
   EXPECT_FALSE(loaded.Cancel());
   EXPECT_FALSE(loaded.ItalicOK());
+  EXPECT_FALSE(loaded.ItalicCancel());
   EXPECT_EQ(loaded.OKToolTipText(), "Accept");
   EXPECT_EQ(loaded.CancelToolTipText(), "Leave");
 }

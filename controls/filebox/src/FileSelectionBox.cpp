@@ -64,14 +64,19 @@ std::string FileSelectionBox::FileTypeString() const { return detail::PatternOf(
 
 void FileSelectionBox::RefreshDialog() { ownDialog_->FileFolderAndPath(rt::CurDir().string(), FileTypeString()); }
 
+const forms::PropertyTable<FileSelectionBox>& FileSelectionBox::Properties() {
+  using T = FileSelectionBox;
+  static const auto table = forms::PropertyTable<T>().Add<int32_t>(
+      "FileBoxType", 0, [](const T& c) { return static_cast<int32_t>(c.fileBoxType_); },
+      [](T& c, int32_t v) { c.ApplyFileBoxType(static_cast<OrvaneFileTypePossibilities>(v)); });
+  return table;
+}
+
 void FileSelectionBox::ReadProperties(const forms::PropertyBag& PropBag) {
-  ApplyFileBoxType(
-      static_cast<OrvaneFileTypePossibilities>(PropBag.ReadProperty("FileBoxType", int32_t{0}).ToLong()));
+  Properties().Read(*this, PropBag);
   RefreshDialog();
 }
 
-void FileSelectionBox::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty("FileBoxType", static_cast<int32_t>(fileBoxType_), int32_t{0});
-}
+void FileSelectionBox::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 }  // namespace wendrake

@@ -83,13 +83,17 @@ void genericFilenameEntry::ShowExtension(const std::string& extension) {
   labelFilenameExtension_->Caption(extension);
 }
 
-void genericFilenameEntry::ReadProperties(const forms::PropertyBag& PropBag) {
-  ShowExtension(PropBag.ReadProperty("FilenameExtension", "").ToText());
+const forms::PropertyTable<genericFilenameEntry>& genericFilenameEntry::Properties() {
+  using T = genericFilenameEntry;
+  static const auto table = forms::PropertyTable<T>().Add<std::string>(
+      "FilenameExtension", "", [](const T& c) { return c.filenameExtension_; },
+      [](T& c, std::string v) { c.ShowExtension(v); });
+  return table;
 }
 
-void genericFilenameEntry::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty("FilenameExtension", filenameExtension_, "");
-}
+void genericFilenameEntry::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
+
+void genericFilenameEntry::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 // ---------------------------------------------------------------- HandDataFilenameEntry
 

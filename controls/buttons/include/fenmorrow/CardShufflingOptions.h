@@ -5,6 +5,7 @@
 #include "forms/controlarray.h"
 #include "forms/optionbutton.h"
 #include "forms/panel3d.h"
+#include "forms/propertytable.h"
 #include "forms/usercontrol.h"
 
 namespace fenmorrow {
@@ -37,6 +38,8 @@ class CardShufflingOptions : public forms::UserControl {
   void CardShuffleMethodChanged(int16_t ShuffleMethodSelected);
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<CardShufflingOptions>& Properties();
   GenericCardShufflePossibilities method_ = GenericCardShufflePossibilities::noGenericCardShuffle;
   forms::Panel3D* panelCardShufflingOptions_;
   forms::ControlArray<forms::OptionButton> optCardShuffleMethod{"optCardShuffleMethod"};

@@ -8,6 +8,7 @@
 #include "forms/font.h"
 #include "forms/label.h"
 #include "forms/spinbutton.h"
+#include "forms/propertytable.h"
 #include "forms/usercontrol.h"
 #include "harrowel/IntegerData.h"
 
@@ -61,6 +62,8 @@ class SpinCounter : public forms::UserControl {
   void Resize() override;
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<SpinCounter>& Properties();
   void SpinDown();
   void SpinUp();
   void ShowValue();

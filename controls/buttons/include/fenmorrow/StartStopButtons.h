@@ -5,6 +5,7 @@
 
 #include "forms/commandbutton.h"
 #include "forms/panel3d.h"
+#include "forms/propertytable.h"
 #include "forms/usercontrol.h"
 
 namespace fenmorrow {
@@ -32,6 +33,8 @@ class StartStopButtons : public forms::UserControl {
   void StopButtonWasClicked();
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<StartStopButtons>& Properties();
   void StartClicked();
   void StopClicked();
 

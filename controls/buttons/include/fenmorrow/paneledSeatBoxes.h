@@ -7,6 +7,7 @@
 #include "fenmorrow/SeatPossibilities.h"
 #include "forms/commandbutton.h"
 #include "forms/panel3d.h"
+#include "forms/propertytable.h"
 #include "forms/usercontrol.h"
 #include "rt/array.h"
 
@@ -36,6 +37,8 @@ class paneledSeatBoxes : public forms::UserControl {
   void SeatSpreadToWas(fenmorrow::SeatSelectionPossibilities SelectedSeat);
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<paneledSeatBoxes>& Properties();
   forms::Panel3D* panelSpreadTO_;
   SeatCheckBoxes* SpreadSeatBoxes_;
   forms::CommandButton* commandDoneButton_;

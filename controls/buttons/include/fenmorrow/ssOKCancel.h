@@ -5,6 +5,7 @@
 
 #include "forms/commandbutton.h"
 #include "forms/panel3d.h"
+#include "forms/propertytable.h"
 #include "forms/usercontrol.h"
 
 namespace fenmorrow {
@@ -46,6 +47,8 @@ class ssOKCancel : public forms::UserControl {
   void KeyPress(int16_t& KeyAscii) override;
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<ssOKCancel>& Properties();
   forms::Panel3D* panelCmdOK_;
   forms::CommandButton* cmdOK_;
   forms::CommandButton* cmdCancel_;

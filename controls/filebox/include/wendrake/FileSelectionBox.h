@@ -5,6 +5,7 @@
 #include <string>
 
 #include "forms/label.h"
+#include "forms/propertytable.h"
 #include "forms/usercontrol.h"
 #include "wendrake/FileBox.h"
 #include "wendrake/OrvaneFileTypePossibilities.h"
@@ -44,6 +45,8 @@ class FileSelectionBox : public forms::UserControl {
   void OKWasClicked();
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<FileSelectionBox>& Properties();
   void ApplyFileBoxType(OrvaneFileTypePossibilities kind);
   void RefreshDialog();
 

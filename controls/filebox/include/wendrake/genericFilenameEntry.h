@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/label.h"
+#include "forms/propertytable.h"
 #include "forms/usercontrol.h"
 #include "wendrake/FileNameOKCancel.h"
 
@@ -27,6 +28,8 @@ class genericFilenameEntry : public forms::UserControl {
   void FilenameIS(const std::string& enteredFileName);
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<genericFilenameEntry>& Properties();
   void ShowExtension(const std::string& extension);
 
   std::string filenameExtension_;
