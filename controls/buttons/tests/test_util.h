@@ -10,26 +10,14 @@
 
 #include "forms/text.h"
 #include "rt/error.h"
+#include "formstest.h"
 #include "testsupport.h"
 
 namespace fenmorrow_test {
 
 using rt::testing::ErrorOf;
 
-// The named child of a control (the design's own names), which must exist.
-template <class T>
-T& Child(const QWidget& control, const char* name) {
-  T* c = control.findChild<T*>(QString::fromLatin1(name));
-  if (!c) throw std::runtime_error(std::string("no child ") + name);
-  return *c;
-}
-
-// The element of a control array with the given index.
-template <class T>
-T& Element(const QWidget& control, const char* name, int index) {
-  for (T* c : control.findChildren<T*>(QString::fromLatin1(name)))
-    if (c->property("forms_index").toInt() == index) return *c;
-  throw std::runtime_error(std::string("no element ") + name + "(" + std::to_string(index) + ")");
-}
+using forms::testing::Child;
+using forms::testing::Element;
 
 }  // namespace fenmorrow_test

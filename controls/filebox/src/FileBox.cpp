@@ -4,12 +4,11 @@
 #include "forms/extender.h"
 #include "forms/font.h"
 #include "forms/propertybag.h"
+#include "namebox.h"
 
 namespace wendrake {
 
 namespace {
-constexpr uint32_t kGrey = 0x00808080u;
-constexpr uint32_t kYellow = 0x0000FFFFu;
 constexpr const char* kPrompt = "Select a File";
 }  // namespace
 
@@ -21,11 +20,8 @@ FileBox::FileBox(QWidget* owner) : forms::Form(owner) {
   lblFileName_->Caption("File Name");
 
   txtFileName_ = forms::Make<forms::TextBox>(this, "txtFileName", {0, 240, 2900, 420});
-  txtFileName_->Text(kPrompt);
+  detail::DesignNameBox(*txtFileName_, kPrompt);
   txtFileName_->ToolTipText("Type the Casino Name here");
-  txtFileName_->BackColor(kGrey);
-  txtFileName_->ForeColor(kYellow);
-  txtFileName_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f));
 
   filFiles_ = forms::Make<forms::FileListBox>(this, "filFiles", {0, 720, 2900, 1515});
   filFiles_->ToolTipText("Double-Click Filename to Select it.");
@@ -33,13 +29,7 @@ FileBox::FileBox(QWidget* owner) : forms::Form(owner) {
 
   cmdOKCancel_ = Place<fenmorrow::ssOKCancel>("cmdOKCancel", 2955, 570);
   cmdOKCancel_->Extender().Height(1700);
-  forms::PropertyBag design;
-  design.WriteProperty("Default", false);
-  design.WriteProperty("Cancel", false);
-  design.WriteProperty("ItalicOK", false);
-  design.WriteProperty("ItalicCancel", true);
-  design.WriteProperty("OKToolTipText", "Press Alt-O or Click \"OK\" to use the selected file.");
-  cmdOKCancel_->ReadProperties(design);
+  detail::DesignOKCancel(*cmdOKCancel_);
 
   connect(filFiles_, &forms::FileListBox::Click, this, [this] {
     Choose(filFiles_->FileName());

@@ -3,6 +3,7 @@
 #include "forms/font.h"
 #include "rt/msgbox.h"
 #include "forms/propertybag.h"
+#include "namebox.h"
 #include "wendrake/FileNameOKCancel.h"
 #include "wendrake/HandDataFilenameEntry.h"
 #include "wendrake/genericFilenameEntry.h"
@@ -26,19 +27,10 @@ FileNameOKCancel::FileNameOKCancel(QWidget* parent) : forms::UserControl(parent)
   lblFileName_->Font(forms::StdFont::Create("Arial", 8.25f));
 
   textBoxFileName_ = forms::Make<forms::TextBox>(this, "textBoxFileName", {0, 260, 1430, 465});
-  textBoxFileName_->Text("Enter name");
-  textBoxFileName_->BackColor(kGrey);
-  textBoxFileName_->ForeColor(kYellow);
-  textBoxFileName_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f));
+  detail::DesignNameBox(*textBoxFileName_, "Enter name");
 
   cmdOKCancel_ = forms::Make<fenmorrow::ssOKCancel>(this, "cmdOKCancel", {0, 730, 1455, 1695});
-  forms::PropertyBag design;
-  design.WriteProperty("Default", false);
-  design.WriteProperty("Cancel", false);
-  design.WriteProperty("ItalicOK", false);
-  design.WriteProperty("ItalicCancel", true);
-  design.WriteProperty("OKToolTipText", "Press Alt-O or Click \"OK\" to use the selected file.");
-  cmdOKCancel_->ReadProperties(design);
+  detail::DesignOKCancel(*cmdOKCancel_);
 
   connect(textBoxFileName_, &forms::TextBox::Click, this, [this] {
     if (emptied_) return;

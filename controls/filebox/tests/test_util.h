@@ -10,16 +10,12 @@
 #include "forms/commandbutton.h"
 #include "forms/filelistbox.h"
 #include "forms/textbox.h"
+#include "formstest.h"
 #include "wendrake/FileBox.h"
 
 namespace wendrake_test {
 
-template <class T>
-T& Child(const QObject& parent, const char* name) {
-  T* c = parent.findChild<T*>(QString::fromLatin1(name));
-  if (!c) throw std::runtime_error(std::string("no child ") + name);
-  return *c;
-}
+using forms::testing::Child;
 
 // The dialog a file box owns.
 inline wendrake::FileBox& DialogOf(const QObject& control) {

@@ -107,11 +107,12 @@ void CommandButton::paintEvent(QPaintEvent*) {
   p.fillRect(r, FromOleColor(BackColor()));
   bool down = isDown();
   detail::DrawBevel(p, r, down ? Bevel::Inset : Bevel::Raised, 2);
-  QRect text = r.adjusted(3, 3, -3, -3);
+  QRect text = detail::CommandCaptionRect(r);
   if (down) text.translate(1, 1);
   p.setFont(font());
   p.setPen(isEnabled() ? FromOleColor(ForeColor()) : QColor(128, 128, 128));
-  p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, QPushButton::text());
+  p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap | Qt::TextDontClip,
+             QPushButton::text());
   if (hasFocus()) {
     QPen pen(Qt::black);
     pen.setStyle(Qt::DotLine);

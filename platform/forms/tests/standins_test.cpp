@@ -115,10 +115,12 @@ TEST(CommandButton, CaptionFontAndColours) {
   EXPECT_EQ(b.palette().color(QPalette::Button), QColor(0xFF, 0xE0, 0xC0));
   b.resize(60, 30);
   b.show();
-  QColor middle = b.grab().toImage().pixelColor(30, 15);
-  EXPECT_NEAR(middle.red(), 0xFF, 24);
-  EXPECT_NEAR(middle.green(), 0xE0, 24);
-  EXPECT_NEAR(middle.blue(), 0xC0, 24);
+  // Sampled on the face just inside the bevel, left of the centred caption: no text can
+  // fall there whatever font stands in.
+  QColor face = b.grab().toImage().pixelColor(3, 15);
+  EXPECT_NEAR(face.red(), 0xFF, 24);
+  EXPECT_NEAR(face.green(), 0xE0, 24);
+  EXPECT_NEAR(face.blue(), 0xC0, 24);
   b.ToolTipText("tip");
   EXPECT_EQ(b.ToolTipText(), "tip");
 }

@@ -26,6 +26,9 @@ class CheckBox : public QCheckBox, public Look {
   void Click();
 
  protected:
+  void paintEvent(QPaintEvent*) override { detail::PaintIndicatorButton(*this, false); }
+  // The whole face takes the click, caption included.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void ShowCaption(const QString& text) override { setText(text); }
   void nextCheckState() override;
 

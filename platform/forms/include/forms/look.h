@@ -3,7 +3,9 @@
 // tool tip. The stand-ins inherit it beside their Qt widget; each says which palette
 // roles carry its colours (or that it paints them itself) and, when its caption is a
 // Qt text, how to show it.
+#include <QAbstractButton>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -52,5 +54,21 @@ class Look {
   uint32_t foreColor_;
   WidgetFont font_;
 };
+
+namespace detail {
+// Check boxes and option buttons draw as the platform does: a 13-pixel indicator, 4
+// pixels of gap, and the caption wrapped at blanks in the rest of the width (the
+// indicator at the right and the caption before it when laid out right to left).
+inline constexpr int kIndicatorSize = 13;
+inline constexpr int kIndicatorGap = 4;
+QRect IndicatorRect(const QWidget& button);
+QRect IndicatorCaptionRect(const QWidget& button);
+inline constexpr int kIndicatorCaptionFlags = Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+// Paints such a button: its indicator (a box, or a circle when radio) and its caption.
+void PaintIndicatorButton(QAbstractButton& button, bool radio);
+// Captions of command buttons are laid out inside the outer edge; the platform draws
+// them over the inner bevel where they need the room.
+inline QRect CommandCaptionRect(const QRect& face) { return face.adjusted(1, 1, -1, -1); }
+}  // namespace detail
 
 }  // namespace forms

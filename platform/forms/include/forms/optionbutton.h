@@ -25,6 +25,9 @@ class OptionButton : public QRadioButton, public Look {
   void Click();
 
  protected:
+  void paintEvent(QPaintEvent*) override { detail::PaintIndicatorButton(*this, true); }
+  // The whole face takes the click, caption included.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void ShowCaption(const QString& text) override { setText(text); }
   // A click selects; it never clears.
   void nextCheckState() override { setChecked(true); }

@@ -1,0 +1,116 @@
+// Each control as designed: its child tree against the committed golden dump, what a
+// person sees (a screenshot), and the fit check on that picture.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fenmorrow/CardShufflingOptions.h"
+#include "fenmorrow/DeckButtons.h"
+#include "fenmorrow/GOButton.h"
+#include "fenmorrow/GamingCardSelection.h"
+#include "fenmorrow/LetterButton.h"
+#include "fenmorrow/PlayerButtons.h"
+#include "fenmorrow/PlusMinusButton.h"
+#include "fenmorrow/SeatCheckBoxes.h"
+#include "fenmorrow/SitDownButton.h"
+#include "fenmorrow/SpinCounter.h"
+#include "fenmorrow/SpreadSeatButtons.h"
+#include "fenmorrow/StartStopButtons.h"
+#include "fenmorrow/SwitchCardsButton.h"
+#include "fenmorrow/paneledSeatBoxes.h"
+#include "fenmorrow/ssOKCancel.h"
+#include "fenmorrow/verticalOK.h"
+#include "forms/hostwindow.h"
+#include "formstest.h"
+#include "screenshot.h"
+
+namespace {
+
+using namespace fenmorrow;
+using forms::testing::Overlap;
+
+struct Design {
+  const char* name;
+  // Places the control on the host and brings it to the state shown.
+  std::function<QWidget*(forms::HostWindow&)> make;
+  std::vector<Overlap> overlaps;
+};
+
+template <class T>
+std::function<QWidget*(forms::HostWindow&)> Placed(std::function<void(T&)> then = nullptr) {
+  return [then](forms::HostWindow& host) {
+    T* c = host.Place<T>("Control1", 0, 0);
+    if (then) then(*c);
+    return c;
+  };
+}
+
+rt::Array<bool> AllSeats(int n) {
+  rt::Array<bool> a(0, n);
+  for (int i = 0; i <= n; ++i) a.Data()[i] = true;
+  return a;
+}
+
+// The seat boxes' frame holds the marker over a box by design.
+const Overlap kMarker{"buttonSeatOwner", "checkSeatSelected(*)"};
+// Boxes 4 and 8 share two empty pixels: box 4's indicator ends where box 8's caption room begins.
+const Overlap kBoxes48{"checkSeatSelected(4)", "checkSeatSelected(8)"};
+
+const Design kDesigns[] = {
+    // The design has the two buttons meet with a pixel in common.
+    {"ssOKCancel", Placed<ssOKCancel>(), {{"cmdOK", "cmdCancel"}}},
+    {"verticalOK", Placed<verticalOK>(), {}},
+    {"StartStopButtons", Placed<StartStopButtons>(), {}},
+    {"PlayerButtons", Placed<PlayerButtons>(), {}},
+    {"SitDownButton", Placed<SitDownButton>([](SitDownButton& c) {
+       c.ReadProperties(forms::PropertyBag());
+       c.AvailableSeatsAre(AllSeats(10));
+       c.findChild<QWidget*>("frameSeatSelector")->show();
+     }),
+     // The frame's top edge runs under the panel's foot.
+     {{"panelSitdown", "frameSeatSelector"}}},
+    {"SeatCheckBoxes", Placed<SeatCheckBoxes>([](SeatCheckBoxes& c) {
+       c.ReadProperties(forms::PropertyBag());
+       c.AvailableSeatsAre(AllSeats(10));
+       c.MySeatIS(SeatSpreadPossibilities::SpreadToSeat3Requested);
+     }),
+     {kMarker, kBoxes48}},
+    {"SpreadSeatButtons", Placed<SpreadSeatButtons>(), {kMarker, kBoxes48}},
+    {"paneledSeatBoxes", Placed<paneledSeatBoxes>([](paneledSeatBoxes& c) { c.AvailableSeatsAre(AllSeats(7)); }),
+     // The Done button sits inside the arc of boxes, on their frame.
+     {{"commandDoneButton", "SpreadSeatBoxes"}, {"commandDoneButton", "frameSeatSpread"}, kMarker, kBoxes48}},
+    // The close boxes lie over the panel's ends.
+    {"GamingCardSelection", Placed<GamingCardSelection>(), {{"chkXButton(*)", "SSPanel1"}}},
+    {"CardShufflingOptions", Placed<CardShufflingOptions>(), {}},
+    // The two pictures share one place; one of them shows at a time.
+    {"PlusMinusButton", Placed<PlusMinusButton>(), {}},
+    {"LetterButton", Placed<LetterButton>(), {{"labelLetter", "circleLetter"}}},
+    {"GOButton", Placed<GOButton>(), {{"labelGO", "theGOButton"}}},
+    {"paneledGOButton", Placed<paneledGOButton>(), {{"labelGO", "theGOButton"}}},
+    {"SwitchCardsButton", Placed<SwitchCardsButton>(), {}},
+    {"DeckButtons", Placed<DeckButtons>(), {}},
+    {"DeckButtons_narrow",
+     Placed<DeckButtons>([](DeckButtons& c) { c.ObjectWidth(ObjectWidthPossibilities::NarrowObject); }), {}},
+    {"SpinCounter", Placed<SpinCounter>([](SpinCounter& c) { c.InitProperties(); }), {}},
+};
+
+class ControlDesign : public ::testing::TestWithParam<Design> {};
+
+TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) {
+  const Design& d = GetParam();
+  forms::HostWindow host;
+  host.resize(800, 300);
+  QWidget* control = d.make(host);
+  host.show();
+  forms::testing::SaveScreenshot(*control, QString("fenmorrow_design_") + d.name);
+  EXPECT_EQ(forms::testing::CompareWithGolden(*control, ORVANE_GOLDEN_DIR, d.name), "");
+  for (const std::string& problem : forms::testing::FitProblems(*control, d.overlaps)) ADD_FAILURE() << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenmorrow, ControlDesign, ::testing::ValuesIn(kDesigns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
