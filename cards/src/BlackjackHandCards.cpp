@@ -4,7 +4,7 @@ namespace ulvarine {
 
 BlackjackHandCards::BlackjackHandCards() : cards_(NewBunchOfCards()) {}
 
-void BlackjackHandCards::AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunch) {
+void BlackjackHandCards::AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunch) {
   cards_->AppendThisBunchOfCardsToOurCards(ThisBunch);
 }
 

@@ -11,11 +11,12 @@ namespace ulvarine {
 
 namespace {
 
-// The library's module state: the shared file's name (empty while no file is in use) and
-// the channel last opened for it.
+// The library's module state: the shared file's name, the channel last opened for it, and
+// whether that file is still in use.
 struct SharedFile {
   std::string name;
   int16_t channel = 0;
+  bool inUse = false;
 };
 
 SharedFile& Shared() {
@@ -42,41 +43,55 @@ void ReserveFixedChannels() {
 
 int16_t SharedCardFileChannel() { return Shared().channel; }
 
-bool SharedCardFileEOF() { return rt::Eof(SharedCardFileChannel()); }
+namespace {
 
-int64_t SharedCardFilePosition() { return rt::Seek(SharedCardFileChannel()); }
+// The channel of the file in use. With none in use the transfers raise the bad-file-number
+// error, even when the last number has since been taken by a file opened elsewhere.
+int16_t InUseChannel() {
+  const SharedFile& s = Shared();
+  if (!s.inUse) rt::Raise(rt::err::BadFileNameOrNumber);
+  return s.channel;
+}
 
-void SharedCardFileSeek(int64_t position) { rt::Seek(SharedCardFileChannel(), position); }
+}  // namespace
 
-int64_t SharedCardFileLength() { return rt::Lof(SharedCardFileChannel()); }
+bool SharedCardFileEOF() { return rt::Eof(InUseChannel()); }
+
+int64_t SharedCardFilePosition() { return rt::Seek(InUseChannel()); }
+
+void SharedCardFileSeek(int64_t position) { rt::Seek(InUseChannel(), position); }
+
+int64_t SharedCardFileLength() { return rt::Lof(InUseChannel()); }
 
 int64_t SharedCardFileRemaining() {
-  int16_t channel = SharedCardFileChannel();
+  int16_t channel = InUseChannel();
   return std::max<int64_t>(0, rt::Lof(channel) - (rt::Seek(channel) - 1));
 }
 
-void SharedCardFileGet(std::span<uint8_t> bytes) { rt::GetExact(SharedCardFileChannel(), bytes); }
+void SharedCardFileGet(std::span<uint8_t> bytes) { rt::GetExact(InUseChannel(), bytes); }
 
-void SharedCardFilePut(std::span<const uint8_t> bytes) { rt::Put(SharedCardFileChannel(), bytes); }
+void SharedCardFilePut(std::span<const uint8_t> bytes) { rt::Put(InUseChannel(), bytes); }
 
-void SharedCardFileTruncate() { rt::Truncate(SharedCardFileChannel()); }
+void SharedCardFileTruncate() { rt::Truncate(InUseChannel()); }
 
 void CardPersistence::CloseTheABOCFile() {
   SharedFile& s = Shared();
-  // Before the first open there is no channel to close.
-  if (s.channel != 0) rt::Close(s.channel);
+  // Only the file in use is closed: the kept number may name another file by now.
+  if (s.inUse) rt::Close(s.channel);
+  s.inUse = false;
   s.name.clear();
 }
 
 void CardPersistence::UseThisBOCFileConditionally(const std::string& DesiredFile) {
   SharedFile& s = Shared();
-  if (!s.name.empty()) return;
+  if (s.inUse) return;
   int16_t channel = rt::FreeFile();
   rt::Open(DesiredFile, channel, rt::OpenMode::Binary, rt::OpenAccess::ReadWrite);
   // Only a file that really opened is in use; a failed open leaves the library free to
   // open another.
   s.name = DesiredFile;
   s.channel = channel;
+  s.inUse = true;
 }
 
 }  // namespace ulvarine

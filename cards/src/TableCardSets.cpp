@@ -35,7 +35,7 @@ int16_t aBunchOfGamingCards::NumberOfCards(WhereToPlaceTheCards WhereToStickem) 
   return AtThePlace<int16_t>(WhereToStickem, [](auto& place) { return place.NumberOfCards(); });
 }
 
-void aBunchOfGamingCards::PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards,
+void aBunchOfGamingCards::PlugTheseCardsAt(const std::shared_ptr<iCardStack>& TheseCards,
                                            WhereToPlaceTheCards WhereToPlugEm, int16_t AtThisPlace) {
   AtThePlace(WhereToPlugEm, [&](auto& place) { place.PlugTheseCardsAt(TheseCards, AtThisPlace); });
 }

@@ -37,7 +37,7 @@ auto aBunchOfBJPlayerCards::OnTheHandsCards(Operation operation) {
   }
 }
 
-void aBunchOfBJPlayerCards::AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunch) {
+void aBunchOfBJPlayerCards::AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunch) {
   hand_->AppendThisBunchOfCardsToOurCards(ThisBunch);
 }
 
@@ -120,8 +120,8 @@ void aBunchOfBJPlayerCards::MoveCard(int16_t FromSlot, int16_t ToSlot) {
 
 CardEnumeration aBunchOfBJPlayerCards::NewEnum() const { return hand_->NewEnum(); }
 
-void aBunchOfBJPlayerCards::PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, int16_t) {
-  for (const auto& card : rt::Need(TheseCards).NewEnum()) hand_->HereIsACard(card);
+void aBunchOfBJPlayerCards::PlugTheseCardsAt(const std::shared_ptr<iCardStack>& TheseCards, int16_t) {
+  for (const auto& card : CardsOf(rt::Need(TheseCards))) hand_->HereIsACard(card);
 }
 
 void aBunchOfBJPlayerCards::RandomlyOrderYourCards() {

@@ -30,6 +30,15 @@ int16_t RoundedHalf(int16_t n) {
 
 }  // namespace
 
+CardEnumeration CardsOf(const iCardStack& stack) {
+  if (auto list = stack.CardList()) return list->Items();
+  CardEnumeration cards;
+  const int16_t n = stack.NumberOfCards();
+  cards.reserve(static_cast<size_t>(std::max<int16_t>(n, 0)));
+  for (int16_t i = 1; i <= n; ++i) cards.push_back(stack.Item(i));
+  return cards;
+}
+
 BunchOfCards::BunchOfCards() : list_(std::make_shared<CardCollection>()) {}
 
 BunchOfCards::BunchOfCards(std::shared_ptr<CardCollection> list) : list_(std::move(list)) {
@@ -50,8 +59,8 @@ void BunchOfCards::Remove(int32_t CardToRemove) {
 
 void BunchOfCards::HereIsACard(const std::shared_ptr<playCard>& ThisCard) { list_->Add(ThisCard); }
 
-void BunchOfCards::AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunch) {
-  aBunchOfCards& giver = rt::Need(ThisBunch);
+void BunchOfCards::AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunch) {
+  iCardStack& giver = rt::Need(ThisBunch);
   int16_t m = giver.NumberOfCards();
   if (m <= 0) return;
   if (auto from = giver.CardList()) {
@@ -129,7 +138,7 @@ std::shared_ptr<CardCollection> BunchOfCards::GiveMeYourCardCollection() {
   return list;
 }
 
-void BunchOfCards::HereAreSomeCards(const std::shared_ptr<aBunchOfCards>& TheseCards) {
+void BunchOfCards::HereAreSomeCards(const std::shared_ptr<iCardStack>& TheseCards) {
   AppendThisBunchOfCardsToOurCards(TheseCards);
 }
 
@@ -204,17 +213,21 @@ void BunchOfCards::MoveCard(int16_t FromSlot, int16_t ToSlot) {
 
 CardEnumeration BunchOfCards::NewEnum() const { return list_->Items(); }
 
-void BunchOfCards::PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, int16_t AtThisPlace) {
-  CardEnumeration cards = rt::Need(TheseCards).NewEnum();
+void BunchOfCards::PlugTheseCardsAt(const std::shared_ptr<iCardStack>& TheseCards, int16_t AtThisPlace) {
+  CardEnumeration cards = CardsOf(rt::Need(TheseCards));
   if (cards.empty()) return;
   if (AtThisPlace < 1 || AtThisPlace > list_->Count()) rt::Raise(rt::err::SubscriptOutOfRange);
   list_->InsertRange(AtThisPlace + 1, std::move(cards));
 }
 
 void BunchOfCards::RandomlyOrderYourCards() {
+  // No card, no draw: the source is made on its first real use.
+  if (!list_->Empty()) RandomlyOrderWith(Random());
+}
+
+void BunchOfCards::RandomlyOrderWith(rt::RandomNumberSource& random) {
   const int16_t n = NumberOfCards();
   if (n <= 0) return;
-  rt::RandomNumberSource& random = Random();
   // Each draw moves the card at r to the top. The moves are made on the cards' 16-bit
   // places, which shift cheaply, and the cards are put in the resulting order once.
   std::vector<int16_t> order(static_cast<size_t>(n));
@@ -302,8 +315,8 @@ void BunchOfCards::SortYourself(SortOrderPossibilities SortOrderRequested) {
   list_->AppendRange(std::move(work));
 }
 
-void BunchOfCards::StackThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunchOfCards) {
-  aBunchOfCards& giver = rt::Need(ThisBunchOfCards);
+void BunchOfCards::StackThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunchOfCards) {
+  iCardStack& giver = rt::Need(ThisBunchOfCards);
   int16_t m = giver.NumberOfCards();
   if (m <= 0) return;
   if (auto from = giver.CardList()) {

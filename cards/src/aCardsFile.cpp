@@ -57,37 +57,41 @@ CardsFileHeaderBlock ReadCardsFileHeader(rt::RecordReader& in) {
   return h;
 }
 
+void LoadCardsFile(BunchOfCards& cards, CardsFileHeaderBlock& header) {
+  constexpr int32_t kNew = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
+  constexpr int32_t kOld = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID);
+  // Even a header cut short by the end of the file is judged by its stamps.
+  ReadHeaderOfSharedFile(header);
+  const int32_t stamp = header.ID.CardsFileStamp;
+  // Not a .Cards header: the records, if any, start at the beginning of the file.
+  if (header.ID.OrvaneFileStamp != kOrvaneFileStamp || (stamp != kOld && stamp != kNew)) SharedCardFileSeek(1);
+  if (stamp == kNew)
+    cards.LoadYourSelf();
+  else if (stamp == kOld)
+    cards.LoadYourOlderSelf();
+}
+
+void SaveCardsFile(aBunchOfCards& cards, CardsFileHeaderBlock& header) {
+  header.ID.OrvaneFileStamp = kOrvaneFileStamp;
+  header.ID.CardsFileStamp = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
+  header.CardsFileDescriptor = kDescriptor;
+  header.NumberOfCardsInFile = cards.NumberOfCards();
+  rt::RecordWriter out;
+  WriteCardsFileHeader(out, header);
+  SharedCardFileSeek(1);
+  SharedCardFilePut(out.Bytes());
+  cards.SaveYourSelf();
+  // Records of a longer file saved here before would otherwise come back as cards.
+  SharedCardFileTruncate();
+}
+
 aCardsFile::aCardsFile() : BunchOfCardsHolder(std::make_shared<BunchOfCards>()) {
   cards_ = std::static_pointer_cast<BunchOfCards>(HeldCards());
 }
 
-void aCardsFile::LoadYourSelf() {
-  constexpr int32_t kNew = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
-  constexpr int32_t kOld = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID);
-  // Even a header cut short by the end of the file is judged by its stamps.
-  ReadHeaderOfSharedFile(header_);
-  const int32_t stamp = header_.ID.CardsFileStamp;
-  // Not a .Cards header: the records, if any, start at the beginning of the file.
-  if (header_.ID.OrvaneFileStamp != kOrvaneFileStamp || (stamp != kOld && stamp != kNew)) SharedCardFileSeek(1);
-  if (stamp == kNew)
-    cards_->LoadYourSelf();
-  else if (stamp == kOld)
-    cards_->LoadYourOlderSelf();
-}
+void aCardsFile::LoadYourSelf() { LoadCardsFile(*cards_, header_); }
 
-void aCardsFile::SaveYourSelf() {
-  header_.ID.OrvaneFileStamp = kOrvaneFileStamp;
-  header_.ID.CardsFileStamp = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
-  header_.CardsFileDescriptor = kDescriptor;
-  header_.NumberOfCardsInFile = Held().NumberOfCards();
-  rt::RecordWriter out;
-  WriteCardsFileHeader(out, header_);
-  SharedCardFileSeek(1);
-  SharedCardFilePut(out.Bytes());
-  Held().SaveYourSelf();
-  // Records of a longer file saved here before would otherwise come back as cards.
-  SharedCardFileTruncate();
-}
+void aCardsFile::SaveYourSelf() { SaveCardsFile(Held(), header_); }
 
 void aCardsFile::MakeTheseCardsSpanish() {
   harrowel::IntegerData position;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "rt/file.h"
 #include "test_support.h"
 #include "testsupport.h"
@@ -60,6 +63,31 @@ TEST_F(SharedCardFile, CloseThenOpenAnotherNameTakesANewChannel) {
   EXPECT_NE(SharedCardFileChannel(), first);
   c.LoadYourSelf();
   EXPECT_EQ(c.RawValue(), 413);
+}
+
+// After a close the kept number may be handed to another file: the shared file's transfers
+// refuse it rather than read that file, and a second close leaves it open.
+TEST_F(SharedCardFile, AfterACloseTheKeptNumberReachesNoOtherFile) {
+  start.WriteFile("first.bin", RecordOf(101));
+  start.WriteFile("other.bin", RecordOf(413));
+  persistence.UseThisBOCFileConditionally("first.bin");
+  const int16_t kept = SharedCardFileChannel();
+  persistence.CloseTheABOCFile();
+  rt::Open("other.bin", kept, rt::OpenMode::Binary);
+
+  EXPECT_EQ(SharedCardFileChannel(), kept);
+  auto bunch = std::make_shared<BunchOfCards>();
+  EXPECT_EQ(ErrorOf([&] { bunch->LoadYourSelf(); }), 52);
+  EXPECT_EQ(bunch->NumberOfCards(), 0);
+  for (auto transfer : std::vector<std::function<void()>>{
+           [] { SharedCardFileEOF(); }, [] { SharedCardFileSeek(1); }, [] { SharedCardFileTruncate(); },
+           [] { std::vector<uint8_t> b(1); SharedCardFilePut(b); }})
+    EXPECT_EQ(ErrorOf(transfer), 52);
+
+  persistence.CloseTheABOCFile();
+  EXPECT_TRUE(rt::IsOpen(kept));
+  EXPECT_EQ(rt::Lof(kept), 132);  // the other file kept its bytes
+  rt::Close(kept);
 }
 
 TEST_F(SharedCardFile, AMissingFileIsCreatedEmptyAndLoadsNoCards) {

@@ -17,7 +17,7 @@ namespace detail {
 // The members the three bunches share.
 class TableSideBunch : public iCardStack {
  public:
-  void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunch) {
+  void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunch) {
     cards_->AppendThisBunchOfCardsToOurCards(ThisBunch);
   }
   std::shared_ptr<aBunchOfCards> AssumeTheseCards() { return cards_->AssumeTheseCards(); }
@@ -31,7 +31,7 @@ class TableSideBunch : public iCardStack {
   void GiveMeAnArrayOfCards(rt::Array<int16_t>& ReturnCardArray) { cards_->GiveMeAnArrayOfCards(ReturnCardArray); }
   std::shared_ptr<aBunchOfCards> GiveMeYourBunchOfCards() { return cards_->GiveMeYourBunchOfCards(); }
   std::shared_ptr<CardCollection> GiveMeYourCardCollection() { return cards_->GiveMeYourCardCollection(); }
-  void HereAreSomeCards(const std::shared_ptr<aBunchOfCards>& TheseCards) { cards_->HereAreSomeCards(TheseCards); }
+  void HereAreSomeCards(const std::shared_ptr<iCardStack>& TheseCards) { cards_->HereAreSomeCards(TheseCards); }
   void HereIsACardCollection(const std::shared_ptr<CardCollection>& ThisCardCollection) {
     cards_->HereIsACardCollection(ThisCardCollection);
   }
@@ -44,7 +44,7 @@ class TableSideBunch : public iCardStack {
   void LoadYourSelf();
   CardEnumeration NewEnum() const { return cards_->NewEnum(); }
   void PlugTheseCards(const CardPlugDescriptor&) {}
-  void PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, int16_t AtThisPlace) {
+  void PlugTheseCardsAt(const std::shared_ptr<iCardStack>& TheseCards, int16_t AtThisPlace) {
     cards_->PlugTheseCardsAt(TheseCards, AtThisPlace);
   }
   void RandomlyOrderYourCards() { cards_->RandomlyOrderYourCards(); }

@@ -34,7 +34,7 @@ class BlackjackHandCards final : public iCardStack {
  public:
   BlackjackHandCards();
 
-  void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunch);
+  void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunch);
   // What the held collection hands out: a collection working on its list.
   std::shared_ptr<aBunchOfCards> AssumeTheseCards();
   // The held collection takes the given one's list; it stays the same object.

@@ -16,7 +16,7 @@ class BunchOfCardsHolder : public aBunchOfCards {
   void HereIsACard(const std::shared_ptr<playCard>& ThisCard) override { Held().HereIsACard(ThisCard); }
   std::shared_ptr<CardCollection> CardList() const override { return Held().CardList(); }
 
-  void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunch) override {
+  void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunch) override {
     Held().AppendThisBunchOfCardsToOurCards(ThisBunch);
   }
   std::shared_ptr<aBunchOfCards> AssumeTheseCards() override { return Held().AssumeTheseCards(); }
@@ -34,7 +34,7 @@ class BunchOfCardsHolder : public aBunchOfCards {
   }
   std::shared_ptr<aBunchOfCards> GiveMeYourBunchOfCards() override { return Held().GiveMeYourBunchOfCards(); }
   std::shared_ptr<CardCollection> GiveMeYourCardCollection() override { return Held().GiveMeYourCardCollection(); }
-  void HereAreSomeCards(const std::shared_ptr<aBunchOfCards>& TheseCards) override {
+  void HereAreSomeCards(const std::shared_ptr<iCardStack>& TheseCards) override {
     Held().HereAreSomeCards(TheseCards);
   }
   void HereIsACardCollection(const std::shared_ptr<CardCollection>& ThisCardCollection) override {
@@ -48,7 +48,7 @@ class BunchOfCardsHolder : public aBunchOfCards {
   void MoveCard(int16_t FromSlot, int16_t ToSlot) override { Held().MoveCard(FromSlot, ToSlot); }
   CardEnumeration NewEnum() const override { return Held().NewEnum(); }
   void PlugTheseCards(const CardPlugDescriptor& PlugRequestBlock) override { Held().PlugTheseCards(PlugRequestBlock); }
-  void PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, int16_t AtThisPlace) override {
+  void PlugTheseCardsAt(const std::shared_ptr<iCardStack>& TheseCards, int16_t AtThisPlace) override {
     Held().PlugTheseCardsAt(TheseCards, AtThisPlace);
   }
   void RandomlyOrderYourCards() override { Held().RandomlyOrderYourCards(); }
@@ -61,7 +61,7 @@ class BunchOfCardsHolder : public aBunchOfCards {
     return Held().SnatchTheTopCard(CardStack);
   }
   void SortYourself(SortOrderPossibilities SortOrderRequested) override { Held().SortYourself(SortOrderRequested); }
-  void StackThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunchOfCards) override {
+  void StackThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunchOfCards) override {
     Held().StackThisBunchOfCardsToOurCards(ThisBunchOfCards);
   }
   void StripYourself(CardStripSpecifics StripDensity) override { Held().StripYourself(StripDensity); }

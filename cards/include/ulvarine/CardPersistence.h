@@ -12,7 +12,7 @@ namespace ulvarine {
 // 0 before the first open.
 int16_t SharedCardFileChannel();
 
-// Transfers on the shared file. Each reads the channel anew, so with no file open they
+// Transfers on the shared file. Each reads the channel anew; while no file is in use they
 // raise the run time's bad-file-number error (52). Positions are 1-based bytes.
 bool SharedCardFileEOF();
 int64_t SharedCardFilePosition();
@@ -29,7 +29,8 @@ void SharedCardFileTruncate();
 
 class CardPersistence {
  public:
-  // Closes the shared file and forgets its name; the channel number is kept.
+  // Closes the shared file, if one is in use, and forgets its name; the channel number is
+  // kept.
   void CloseTheABOCFile();
   // Opens DesiredFile for binary read-write (a missing file is created) on a free channel,
   // unless a file is already in use. A failed open leaves no file in use.

@@ -36,7 +36,7 @@ class aBunchOfTableCards {
   void CutTheCards(int16_t AtThisPoint) { cards_->CutTheCards(AtThisPoint); }
   std::shared_ptr<aBunchOfCards> GiveMeYourBunchOfCards() { return cards_->GiveMeYourBunchOfCards(); }
   int16_t NumberOfCards() const { return cards_->NumberOfCards(); }
-  void PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, int16_t AtThisPlace) {
+  void PlugTheseCardsAt(const std::shared_ptr<iCardStack>& TheseCards, int16_t AtThisPlace) {
     cards_->PlugTheseCardsAt(TheseCards, AtThisPlace);
   }
   void StripYourself(CardStripSpecifics StripDensity) { cards_->StripYourself(StripDensity); }
@@ -63,7 +63,7 @@ class _aBunchOfGamingCards {
   virtual std::shared_ptr<aBunchOfTableCards> GiveMeTheTableCards() const = 0;
   // 0 for no place.
   virtual int16_t NumberOfCards(WhereToPlaceTheCards WhereToStickem) const = 0;
-  virtual void PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, WhereToPlaceTheCards WhereToPlugEm,
+  virtual void PlugTheseCardsAt(const std::shared_ptr<iCardStack>& TheseCards, WhereToPlaceTheCards WhereToPlugEm,
                                 int16_t AtThisPlace) = 0;
   // The place takes the given collection through its AssumeTheseCards; the place object
   // itself stays.
@@ -106,7 +106,7 @@ class aBunchOfGamingCards final : public BunchOfCardsHolder, public detail::Gami
   std::shared_ptr<aShoeOfCards> GiveMeTheShoeCards() const override { return shoe_; }
   std::shared_ptr<aBunchOfTableCards> GiveMeTheTableCards() const override { return table_; }
   int16_t NumberOfCards(WhereToPlaceTheCards WhereToStickem) const override;
-  void PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, WhereToPlaceTheCards WhereToPlugEm,
+  void PlugTheseCardsAt(const std::shared_ptr<iCardStack>& TheseCards, WhereToPlaceTheCards WhereToPlugEm,
                         int16_t AtThisPlace) override;
   void PutTheseCards(WhereToPlaceTheCards WhereToStickem, const std::shared_ptr<aBunchOfCards>& TheseCards) override;
   void StripCardsIn(WhereToPlaceTheCards CardsAreAt, CardStripSpecifics StripDensity) override;
@@ -149,7 +149,7 @@ class BlackjackCards {
   std::shared_ptr<aShoeOfCards> GiveMeTheShoeCards() const { return Gaming().GiveMeTheShoeCards(); }
   std::shared_ptr<aBunchOfTableCards> GiveMeTheTableCards() const { return Gaming().GiveMeTheTableCards(); }
   int16_t NumberOfCards(WhereToPlaceTheCards WhereToStickem) const { return Gaming().NumberOfCards(WhereToStickem); }
-  void PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, WhereToPlaceTheCards WhereToPlugEm,
+  void PlugTheseCardsAt(const std::shared_ptr<iCardStack>& TheseCards, WhereToPlaceTheCards WhereToPlugEm,
                         int16_t AtThisPlace) {
     Gaming().PlugTheseCardsAt(TheseCards, WhereToPlugEm, AtThisPlace);
   }

@@ -16,7 +16,7 @@ class aBunchOfBJPlayerCards final : public iCardStack {
   aBunchOfBJPlayerCards();
 
   // The given bunch's cards go to the bottom; the given bunch ends empty.
-  void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunch);
+  void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunch);
   // A collection working on the hand's cards.
   std::shared_ptr<aBunchOfCards> AssumeTheseCards();
   // The given collection's cards become the bunch's cards (shared, not copied).
@@ -33,7 +33,7 @@ class aBunchOfBJPlayerCards final : public iCardStack {
   std::shared_ptr<aBunchOfCards> GiveMeYourBunchOfCards();
   // The same hand-over, as a list.
   std::shared_ptr<CardCollection> GiveMeYourCardCollection();
-  void HereAreSomeCards(const std::shared_ptr<aBunchOfCards>& TheseCards) { AppendThisBunchOfCardsToOurCards(TheseCards); }
+  void HereAreSomeCards(const std::shared_ptr<iCardStack>& TheseCards) { AppendThisBunchOfCardsToOurCards(TheseCards); }
   // The given list becomes the bunch's cards (shared, not copied).
   void HereIsACardCollection(const std::shared_ptr<CardCollection>& ThisCardCollection);
   void InputYourCards() {}
@@ -46,7 +46,7 @@ class aBunchOfBJPlayerCards final : public iCardStack {
   void PlugTheseCards(const CardPlugDescriptor&) {}
   // The given cards are added at the bottom, wherever AtThisPlace points, and stay in
   // TheseCards too.
-  void PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, int16_t AtThisPlace);
+  void PlugTheseCardsAt(const std::shared_ptr<iCardStack>& TheseCards, int16_t AtThisPlace);
   // n draws; each drawn card goes to the bottom.
   void RandomlyOrderYourCards();
   void RandomlyOrderYourCardsUsingThisSeed(int16_t TheSeed);

@@ -59,6 +59,10 @@ class aBunchOfCardIndexes {
   int16_t NumberOfCardIndexes() const;
   void Remove(int32_t CardToRemove) { list_->Remove(CardToRemove); }
 
+ protected:
+  // The entries themselves, for a list class that builds on this one.
+  rt::Collection<int32_t>& List() const { return *list_; }
+
  private:
   std::shared_ptr<rt::Collection<int32_t>> list_;
 };

@@ -8,6 +8,7 @@
 
 #include "rt/array.h"
 #include "rt/collection.h"
+#include "rt/random.h"
 #include "rt/variant.h"
 #include "ulvarine/playCard.h"
 
@@ -70,10 +71,14 @@ class iCardStack : public rt::Object {
   virtual std::shared_ptr<CardCollection> CardList() const { return nullptr; }
 };
 
+// The cards of a stack from the top, without changing it: its list's items, or item 1 to
+// the count of a stack that keeps no list.
+CardEnumeration CardsOf(const iCardStack& stack);
+
 class aBunchOfCards : public iCardStack {
  public:
   // Moves all cards of ThisBunch, top first, to the bottom; ThisBunch ends empty.
-  virtual void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunch) = 0;
+  virtual void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunch) = 0;
   // A new collection working on this collection's very list.
   virtual std::shared_ptr<aBunchOfCards> AssumeTheseCards() = 0;
   // Takes the given collection's list as this collection's own (shared, not copied).
@@ -85,7 +90,7 @@ class aBunchOfCards : public iCardStack {
   virtual void GiveMeAnArrayOfCards(rt::Array<int16_t>& ReturnCardArray) = 0;
   virtual std::shared_ptr<aBunchOfCards> GiveMeYourBunchOfCards() = 0;
   virtual std::shared_ptr<CardCollection> GiveMeYourCardCollection() = 0;
-  virtual void HereAreSomeCards(const std::shared_ptr<aBunchOfCards>& TheseCards) = 0;
+  virtual void HereAreSomeCards(const std::shared_ptr<iCardStack>& TheseCards) = 0;
   virtual void HereIsACardCollection(const std::shared_ptr<CardCollection>& ThisCardCollection) = 0;
   virtual void InputYourCards() = 0;
   virtual void InsertCardAt(const std::shared_ptr<playCard>& InsertCard, int16_t InsertPoint) = 0;
@@ -94,7 +99,8 @@ class aBunchOfCards : public iCardStack {
   // The cards from the top, as they stand when it is called.
   virtual CardEnumeration NewEnum() const = 0;
   virtual void PlugTheseCards(const CardPlugDescriptor& PlugRequestBlock) = 0;
-  virtual void PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, int16_t AtThisPlace) = 0;
+  // The given stack keeps its cards: both then hold the same card objects.
+  virtual void PlugTheseCardsAt(const std::shared_ptr<iCardStack>& TheseCards, int16_t AtThisPlace) = 0;
   virtual void RandomlyOrderYourCards() = 0;
   virtual void RandomlyOrderYourCardsUsingThisSeed(int16_t TheSeed) = 0;
   virtual void SaveYourSelf() = 0;
@@ -102,7 +108,7 @@ class aBunchOfCards : public iCardStack {
   // Removes and returns the top card of CardStack, or of this collection without one.
   virtual std::shared_ptr<playCard> SnatchTheTopCard(const std::shared_ptr<iCardStack>& CardStack = nullptr) = 0;
   virtual void SortYourself(SortOrderPossibilities SortOrderRequested) = 0;
-  virtual void StackThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunchOfCards) = 0;
+  virtual void StackThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunchOfCards) = 0;
   virtual void StripYourself(CardStripSpecifics StripDensity) = 0;
   virtual void SwapCardHalves(int16_t PointToSwapTo) = 0;
   virtual std::shared_ptr<aBunchOfCards> TakeCardsOffTheTop(int16_t ThisManyCards) = 0;
@@ -124,7 +130,7 @@ class BunchOfCards final : public aBunchOfCards {
   void HereIsACard(const std::shared_ptr<playCard>& ThisCard) override;
   std::shared_ptr<CardCollection> CardList() const override { return list_; }
 
-  void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunch) override;
+  void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunch) override;
   std::shared_ptr<aBunchOfCards> AssumeTheseCards() override;
   void AssumeTheseCards(const std::shared_ptr<aBunchOfCards>& TheseCards) override;
   CardInformationBlock CardInformation() const override { return info_; }
@@ -134,7 +140,7 @@ class BunchOfCards final : public aBunchOfCards {
   void GiveMeAnArrayOfCards(rt::Array<int16_t>& ReturnCardArray) override;
   std::shared_ptr<aBunchOfCards> GiveMeYourBunchOfCards() override;
   std::shared_ptr<CardCollection> GiveMeYourCardCollection() override;
-  void HereAreSomeCards(const std::shared_ptr<aBunchOfCards>& TheseCards) override;
+  void HereAreSomeCards(const std::shared_ptr<iCardStack>& TheseCards) override;
   void HereIsACardCollection(const std::shared_ptr<CardCollection>& ThisCardCollection) override;
   void InputYourCards() override {}
   void InsertCardAt(const std::shared_ptr<playCard>& InsertCard, int16_t InsertPoint) override;
@@ -142,14 +148,14 @@ class BunchOfCards final : public aBunchOfCards {
   void MoveCard(int16_t FromSlot, int16_t ToSlot) override;
   CardEnumeration NewEnum() const override;
   void PlugTheseCards(const CardPlugDescriptor&) override {}
-  void PlugTheseCardsAt(const std::shared_ptr<aBunchOfCards>& TheseCards, int16_t AtThisPlace) override;
+  void PlugTheseCardsAt(const std::shared_ptr<iCardStack>& TheseCards, int16_t AtThisPlace) override;
   void RandomlyOrderYourCards() override;
   void RandomlyOrderYourCardsUsingThisSeed(int16_t TheSeed) override;
   void SaveYourSelf() override;
   void ShuffleCardsPerfectly() override;
   std::shared_ptr<playCard> SnatchTheTopCard(const std::shared_ptr<iCardStack>& CardStack = nullptr) override;
   void SortYourself(SortOrderPossibilities SortOrderRequested) override;
-  void StackThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunchOfCards) override;
+  void StackThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunchOfCards) override;
   void StripYourself(CardStripSpecifics StripDensity) override;
   void SwapCardHalves(int16_t PointToSwapTo) override;
   std::shared_ptr<aBunchOfCards> TakeCardsOffTheTop(int16_t ThisManyCards) override;
@@ -158,6 +164,9 @@ class BunchOfCards final : public aBunchOfCards {
 
   // The loader of older card files: as LoadYourSelf, one 32-byte record per card.
   void LoadYourOlderSelf();
+  // RandomlyOrderYourCards with the draws of the given source: a library that keeps its
+  // cards in one of these orders them with its own source.
+  void RandomlyOrderWith(rt::RandomNumberSource& random);
 
  private:
   template <class ReadCard>

@@ -59,7 +59,7 @@ class aCardsDBFile final : public BunchOfCardsHolder {
 
   // The file's cards are not loaded from the shared card file, and nothing is stacked on them.
   void LoadYourSelf() override {}
-  void StackThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>&) override {}
+  void StackThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>&) override {}
   // A .CardsDB record has no layout to build, so nothing is appended: raises 59.
   void SaveYourSelf() override;
 

@@ -37,6 +37,14 @@ void WriteCardsFileHeader(rt::RecordWriter& out, const CardsFileHeaderBlock& h);
 // Bytes that end inside the header raise 62.
 CardsFileHeaderBlock ReadCardsFileHeader(rt::RecordReader& in);
 
+// The .Cards layout on the shared card file, for every card-file class. Load reads the
+// header from the start of the file into `header` (a header cut short is judged by the
+// stamps it holds), then appends the records its kind announces to `cards`; a file without
+// a .Cards header is read as records from its first byte. Save writes the header for the
+// cards, then every card's record, and cuts the file after the last one.
+void LoadCardsFile(BunchOfCards& cards, CardsFileHeaderBlock& header);
+void SaveCardsFile(aBunchOfCards& cards, CardsFileHeaderBlock& header);
+
 class aCardsFile final : public BunchOfCardsHolder {
  public:
   aCardsFile();

@@ -62,7 +62,7 @@ class aDealingShoe {
 
   virtual void ANewRoundHasOccured() = 0;
   virtual void ANewShoeHasOccured() = 0;
-  virtual void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunch) = 0;
+  virtual void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunch) = 0;
   virtual std::shared_ptr<aBunchOfCards> AssumeTheseCards() = 0;
   virtual void AssumeTheseCards(const std::shared_ptr<aBunchOfCards>& TheseCards) = 0;
   virtual BoxCardOrderPossibilities BoxCardOrder() const = 0;
@@ -106,7 +106,7 @@ class DealingShoeOfCards final : public BunchOfCardsHolder, public aDealingShoe 
 
   void ANewRoundHasOccured() override { roundCount_.Increment(); }
   void ANewShoeHasOccured() override;
-  void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>& ThisBunch) override {
+  void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunch) override {
     BunchOfCardsHolder::AppendThisBunchOfCardsToOurCards(ThisBunch);
   }
   std::shared_ptr<aBunchOfCards> AssumeTheseCards() override { return BunchOfCardsHolder::AssumeTheseCards(); }

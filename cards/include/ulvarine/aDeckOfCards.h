@@ -81,7 +81,7 @@ class aDeckOfCards final : public BunchOfCardsHolder {
   aDeckOfCards() = default;
 
   // A deck does not take cards on top of its own.
-  void StackThisBunchOfCardsToOurCards(const std::shared_ptr<aBunchOfCards>&) override {}
+  void StackThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>&) override {}
 
   ArtStylePossibilities ArtStyle() const { return artStyle_; }
   void ArtStyle(ArtStylePossibilities v) { artStyle_ = v; }

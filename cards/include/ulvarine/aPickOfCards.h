@@ -17,23 +17,27 @@ class aPickOfCards final : public BunchOfCardsHolder {
   std::shared_ptr<aBunchOfCards> GiveMeNextDropOfCards() { return Held().CollectSomeCards(1); }
 };
 
-class aPairOfPicks {
+// A left and a right pick of the given kind (each library's pair holds its own picks).
+template <class Pick>
+class PairOfPicks {
  public:
-  aPairOfPicks() : left_(std::make_shared<aPickOfCards>()), right_(std::make_shared<aPickOfCards>()) {}
+  PairOfPicks() : left_(std::make_shared<Pick>()), right_(std::make_shared<Pick>()) {}
 
   // The objects themselves are kept, not copies; no object leaves that side empty.
-  void HereAreTwoPicks(const std::shared_ptr<aPickOfCards>& theLeftPick, const std::shared_ptr<aPickOfCards>& theRightPick) {
+  void HereAreTwoPicks(const std::shared_ptr<Pick>& theLeftPick, const std::shared_ptr<Pick>& theRightPick) {
     HereIsTheLeftPick(theLeftPick);
     HereIsTheRightPick(theRightPick);
   }
-  void HereIsTheLeftPick(const std::shared_ptr<aPickOfCards>& theLeftPick) { left_ = theLeftPick; }
-  void HereIsTheRightPick(const std::shared_ptr<aPickOfCards>& theRightPick) { right_ = theRightPick; }
-  std::shared_ptr<aPickOfCards> LeftPick() const { return left_; }
-  std::shared_ptr<aPickOfCards> RightPick() const { return right_; }
+  void HereIsTheLeftPick(const std::shared_ptr<Pick>& theLeftPick) { left_ = theLeftPick; }
+  void HereIsTheRightPick(const std::shared_ptr<Pick>& theRightPick) { right_ = theRightPick; }
+  std::shared_ptr<Pick> LeftPick() const { return left_; }
+  std::shared_ptr<Pick> RightPick() const { return right_; }
 
  private:
-  std::shared_ptr<aPickOfCards> left_;
-  std::shared_ptr<aPickOfCards> right_;
+  std::shared_ptr<Pick> left_;
+  std::shared_ptr<Pick> right_;
 };
+
+using aPairOfPicks = PairOfPicks<aPickOfCards>;
 
 }  // namespace ulvarine
