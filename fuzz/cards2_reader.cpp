@@ -1,0 +1,57 @@
+// The second card library's .Cards reader on arbitrary bytes: it loads what the file holds
+// whole or raises a numbered error, and never reads out of bounds or keeps more than 416
+// cards.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "rt/error.h"
+#include "rt/file.h"
+#include "sandrevel/aCardsFile.h"
+#include "ulvarine/CardPersistence.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for the input file, removed at exit (the path lives on the heap so
+// that it outlives the exit handler).
+const fs::path& Folder() {
+  static const fs::path* folder = [] {
+    auto* p = new fs::path(fs::temp_directory_path() / ("orvane-fuzz-cards2-" + std::to_string(::getpid())));
+    fs::create_directories(*p);
+    rt::SetStartFolder(*p);
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(Folder(), ec);
+    });
+    return p;
+  }();
+  return *folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  {
+    std::ofstream out(Folder() / "input.Cards", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  ulvarine::CardPersistence persistence;
+  persistence.UseThisBOCFileConditionally("input.Cards");
+  try {
+    sandrevel::aCardsFile file;
+    file.LoadYourSelf();
+    if (file.NumberOfCards() > 416) std::abort();
+    for (const auto& card : file.NewEnum())
+      if (!card || card->RawValue() <= 0) std::abort();
+  } catch (const rt::RuntimeError&) {
+    // A numbered error is a clean refusal.
+  }
+  persistence.CloseTheABOCFile();
+  return 0;
+}
