@@ -233,14 +233,15 @@ TEST(CardCollection, MoveCardLandsInFrontOfTheCardThatWasAtTheTarget) {
 
 TEST(CardCollection, PlugSharesTheCardsWithTheGiver) {
   for (int16_t at : {2, 3, 1}) {
-    auto b = Bunch({1, 2, 3});
-    auto giver = Bunch({8, 9});
-    b->PlugTheseCardsAt(giver, at);
-    V expect{1, 2, 3};
-    expect.insert(expect.begin() + at, {8, 9});
-    EXPECT_EQ(Raws(*b), expect) << at;
-    EXPECT_EQ(Raws(*giver), (V{8, 9}));
-    EXPECT_EQ(b->Item(at + 1), giver->Item(1));
+    for (auto& [kind, giver] : Givers({8, 9})) {
+      auto b = Bunch({1, 2, 3});
+      b->PlugTheseCardsAt(giver, at);
+      V expect{1, 2, 3};
+      expect.insert(expect.begin() + at, {8, 9});
+      EXPECT_EQ(Raws(*b), expect) << at << kind;
+      EXPECT_EQ(Raws(*giver), (V{8, 9})) << kind;
+      EXPECT_EQ(b->Item(at + 1), giver->Item(1)) << kind;
+    }
   }
   auto b = Bunch({1, 2, 3});
   EXPECT_EQ(ErrorOf([&] { b->PlugTheseCardsAt(Bunch({8}), 4); }), 9);
