@@ -1,5 +1,10 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
+include(CheckCXXCompilerFlag)
+
+# Calls inside a shared library bind to the library's own functions (and may be inlined)
+# instead of going through the symbol table; nothing of ours is meant to be interposed.
+check_cxx_compiler_flag(-fno-semantic-interposition ORVANE_HAS_NO_SEMANTIC_INTERPOSITION)
 
 # orvane_library(<name> [CONTROL] [DEPENDS <targets...>])
 # A deliverable: src/*.cpp into one shared library, headers under include/.
@@ -17,6 +22,9 @@ function(orvane_library name)
   add_library(${name} SHARED ${srcs} ${hdrs})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  if(ORVANE_HAS_NO_SEMANTIC_INTERPOSITION)
+    target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+  endif()
 endfunction()
 
 # orvane_tests(<name> [DEPENDS <targets...>] [QT])

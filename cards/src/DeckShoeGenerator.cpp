@@ -132,7 +132,7 @@ void DeckShoeGenerator::RandomlyOrderTheShoe() {
   const int32_t cards = static_cast<int32_t>(holders.size());
   if (cards == 0) return;
 
-  rt::RandomNumberSource& random = Random();
+  rt::RandomDraws random(Random());
   std::vector<DealingCard> scratch(static_cast<size_t>(cards) + 1);
   for (int32_t k = 1; k <= cards; Math().Lincrement(k)) {
     int16_t r;

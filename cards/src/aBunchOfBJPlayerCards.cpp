@@ -127,7 +127,7 @@ void aBunchOfBJPlayerCards::PlugTheseCardsAt(const std::shared_ptr<iCardStack>& 
 void aBunchOfBJPlayerCards::RandomlyOrderYourCards() {
   const int16_t n = NumberOfCards();
   if (n <= 0) return;
-  rt::RandomNumberSource& random = Random();
+  rt::RandomDraws random(Random());
   for (int16_t i = 0; i < n; ++i) {
     int16_t r;
     do {

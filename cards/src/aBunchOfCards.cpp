@@ -225,9 +225,10 @@ void BunchOfCards::RandomlyOrderYourCards() {
   if (!list_->Empty()) RandomlyOrderWith(Random());
 }
 
-void BunchOfCards::RandomlyOrderWith(rt::RandomNumberSource& random) {
+void BunchOfCards::RandomlyOrderWith(rt::RandomNumberSource& source) {
   const int16_t n = NumberOfCards();
   if (n <= 0) return;
+  rt::RandomDraws random(source);
   // Each draw moves the card at r to the top. The moves are made on the cards' 16-bit
   // places, which shift cheaply, and the cards are put in the resulting order once.
   std::vector<int16_t> order(static_cast<size_t>(n));
@@ -263,6 +264,7 @@ void BunchOfCards::SaveYourSelf() {
   const auto& items = list_->Items();
   for (size_t first = 0; first < items.size(); first += kBlockRecords) {
     rt::RecordWriter out;
+    out.Reserve(std::min(items.size() - first, kBlockRecords) * kCardDataLength);
     for (size_t i = first; i < std::min(items.size(), first + kBlockRecords); ++i) WriteCardData(out, rt::Need(items[i]).Data());
     SharedCardFilePut(out.Bytes());
   }
@@ -286,11 +288,7 @@ void BunchOfCards::ShuffleCardsPerfectly() {
 }
 
 std::shared_ptr<playCard> BunchOfCards::SnatchTheTopCard(const std::shared_ptr<iCardStack>& CardStack) {
-  if (!CardStack) {
-    auto card = list_->Item(1);
-    list_->Remove(1);
-    return card;
-  }
+  if (!CardStack) return list_->TakeFirst();
   auto card = CardStack->Item(1);
   CardStack->Remove(1);
   return card;
@@ -301,16 +299,37 @@ void BunchOfCards::SortYourself(SortOrderPossibilities SortOrderRequested) {
       SortOrderRequested != SortOrderPossibilities::SortYourCardsDescendingly)
     return;
   if (list_->Empty()) return;
-  CardEnumeration work = list_->Items();
-  const bool lowestOnTop = SortOrderRequested == SortOrderPossibilities::SortYourCardsDescendingly;
-  const size_t n = work.size();
+  const CardEnumeration& cards = list_->Items();
+  const size_t n = cards.size();
+  // The exchange sort decides the order of equal cards, so it stays; it runs on the raw
+  // values and the cards' places, and the cards move once at the end. Every card takes
+  // part in a comparison once there are two: a missing one raises 91 before anything moves.
+  std::vector<int16_t> key(n);
+  std::vector<uint32_t> from(n);
   for (size_t i = 0; i < n; ++i) {
-    for (size_t j = i + 1; j < n; ++j) {
-      int16_t earlier = rt::Need(work[i]).RawValue();
-      int16_t later = rt::Need(work[j]).RawValue();
-      if (lowestOnTop ? later < earlier : later > earlier) std::swap(work[i], work[j]);
-    }
+    if (n > 1) key[i] = rt::Need(cards[i]).RawValue();
+    from[i] = static_cast<uint32_t>(i);
   }
+  const bool lowestOnTop = SortOrderRequested == SortOrderPossibilities::SortYourCardsDescendingly;
+  auto exchange = [&](auto comesFirst) {
+    for (size_t i = 0; i < n; ++i) {
+      int16_t earlier = key[i];
+      for (size_t j = i + 1; j < n; ++j) {
+        if (comesFirst(key[j], earlier)) {
+          std::swap(key[j], earlier);
+          std::swap(from[i], from[j]);
+        }
+      }
+      key[i] = earlier;
+    }
+  };
+  if (lowestOnTop)
+    exchange([](int16_t later, int16_t earlier) { return later < earlier; });
+  else
+    exchange([](int16_t later, int16_t earlier) { return later > earlier; });
+  CardEnumeration work;
+  work.reserve(n);
+  for (uint32_t f : from) work.push_back(cards[f]);
   list_ = std::make_shared<CardCollection>();
   list_->AppendRange(std::move(work));
 }

@@ -1,5 +1,6 @@
 #include "ulvarine/aDealingShoe.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "rt/error.h"
@@ -13,6 +14,7 @@ aShoeOfCards& DealingShoeOfCards::Shoe() const {
 
 void DealingShoeOfCards::UseShoe(std::shared_ptr<aShoeOfCards> shoe) {
   HeldCards(shoe);
+  plainShoe_ = shoe && typeid(*shoe) == typeid(aShoeOfCards);
   shoe_ = std::move(shoe);
 }
 
@@ -37,11 +39,17 @@ void DealingShoeOfCards::CreateYourOwnShoe(int16_t NumberOfDecks, TypeOfCardDeck
 }
 
 std::shared_ptr<playCard> DealingShoeOfCards::DealACard() {
-  return Shoe().TakeCardsOffTheTop(1)->Item(1);
+  aShoeOfCards& shoe = Shoe();
+  // A shoe of a derived kind takes its top card its own way.
+  if (!plainShoe_) return shoe.TakeCardsOffTheTop(1)->Item(1);
+  // The library's own shoe holds a plain collection: its top card comes straight off
+  // the list, with no bunch of one made around it.
+  if (!shoe.ThereAreCardsLeft()) return nullptr;
+  return shoe.SnatchTheTopCard();
 }
 
 void DealingShoeOfCards::goDealACard() {
-  auto card = DealACard();
+  const auto card = DealACard();
   ThisCardWasDealt().Raise(card);
 }
 

@@ -13,6 +13,10 @@ constexpr int16_t kShoeFileChannelNumber = 7;  // .SHO files
 void ReserveFixedChannels();
 
 // The library's random source (a test may replace it through rt::LibraryRandom("ulvarine")).
-inline rt::RandomNumberSource& Random() { return rt::LibraryRandom("ulvarine").Get(); }
+// The slot is looked up once; what it holds is asked for on every use.
+inline rt::RandomNumberSource& Random() {
+  static rt::RandomSlot& slot = rt::LibraryRandom("ulvarine");
+  return slot.Get();
+}
 
 }  // namespace ulvarine

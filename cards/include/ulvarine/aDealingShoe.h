@@ -148,6 +148,7 @@ class DealingShoeOfCards final : public BunchOfCardsHolder, public aDealingShoe 
   void UseShoe(std::shared_ptr<aShoeOfCards> shoe);
 
   std::shared_ptr<aShoeOfCards> shoe_;
+  bool plainShoe_ = false;  // shoe_ is the library's own shoe class, not a derived one
   harrowel::IntegerData dealtOverall_;
   harrowel::IntegerData dealtFromShoe_;
   harrowel::IntegerData cardsLeft_;

@@ -10,7 +10,10 @@ namespace {
 // Magnitude of a 16-bit value; -32768 has none that fits, an overflow.
 int16_t Abs16(int16_t v) { return v < 0 ? rt::Neg16(v) : v; }
 
-rt::RandomNumberSource& Random() { return rt::LibraryRandom("ebbrith").Get(); }
+rt::RandomNumberSource& Random() {
+  static rt::RandomSlot& slot = rt::LibraryRandom("ebbrith");
+  return slot.Get();
+}
 
 }  // namespace
 

@@ -30,6 +30,10 @@ struct Channel {
   OpenAccess access = OpenAccess::ReadWrite;
   int32_t recordLength = 0;
   int64_t pos = 0;  // 0-based byte offset of the next read or write
+  // The file's length as last learned, valid while no channel has written since (a write
+  // on any channel may change the length of a file that is open on another).
+  int64_t length = 0;
+  uint64_t lengthStamp = 0;  // the write count it was learned at; 0: not known
 };
 
 struct ChannelTable {
@@ -41,6 +45,10 @@ void CloseChannel(Channel& c) {
   if (c.file) std::fclose(c.file);
   c.file = nullptr;
 }
+
+// Counts every change of a file's length through a channel; starts at 1 so that a stamp
+// of 0 never matches.
+uint64_t writeCount = 1;
 
 ChannelTable& Table() {
   static ChannelTable* t = [] {
@@ -68,11 +76,25 @@ int64_t RecordOffset(const Channel& c, int64_t at) {
   return c.mode == OpenMode::Random ? (at - 1) * c.recordLength : at - 1;
 }
 
-int64_t Length(const Channel& c) {
+int64_t Length(Channel& c) {
+  if (c.lengthStamp == writeCount) return c.length;
   std::fflush(c.file);
   std::error_code ec;
-  auto size = fs::file_size(c.path, ec);
-  return ec ? 0 : static_cast<int64_t>(size);
+  const auto size = fs::file_size(c.path, ec);
+  c.length = ec ? 0 : static_cast<int64_t>(size);
+  c.lengthStamp = writeCount;
+  return c.length;
+}
+
+// After a write through `c` that may have changed its file's length: every other
+// channel learns the length anew; `c` knows it when it knew it before.
+void Wrote(Channel& c, std::optional<int64_t> newLength) {
+  const bool known = c.lengthStamp == writeCount;
+  ++writeCount;
+  if (newLength && known) {
+    c.length = *newLength;
+    c.lengthStamp = writeCount;
+  }
 }
 
 bool CanRead(const Channel& c) {
@@ -81,6 +103,8 @@ bool CanRead(const Channel& c) {
 bool CanWrite(const Channel& c) { return c.access != OpenAccess::Read && c.mode != OpenMode::Input; }
 
 }  // namespace
+
+void FilesChangedOutsideChannels() { ++writeCount; }
 
 void ReserveFixedChannel(int16_t channel) { Table().fixed.insert(channel); }
 
@@ -98,13 +122,15 @@ void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess acce
   if (path.empty()) Raise(err::BadFileNameOrNumber);
   fs::path p = ResolvePath(path);
   std::error_code ec;
-  if (!fs::is_directory(p.parent_path(), ec)) Raise(err::PathNotFound);
-  if (fs::is_directory(p, ec)) Raise(err::PathFileAccessError);
+  // One look at the file; its folder is looked at only when the file is not there.
+  const fs::file_status status = fs::status(p, ec);
+  const bool exists = fs::exists(status);
+  if (!exists && !fs::is_directory(p.parent_path(), ec)) Raise(err::PathNotFound);
+  if (fs::is_directory(status)) Raise(err::PathFileAccessError);
   if (mode == OpenMode::Random) {
     if (recordLength == 0) recordLength = 128;
     if (recordLength < 1 || recordLength > 32767) Raise(err::BadRecordLength);
   }
-  bool exists = fs::exists(p, ec);
   if (mode == OpenMode::Input) access = OpenAccess::Read;
   if (mode == OpenMode::Output || mode == OpenMode::Append) access = OpenAccess::Write;
 
@@ -119,6 +145,8 @@ void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess acce
     f = std::fopen(p.c_str(), exists ? "r+b" : "w+b");
   }
   if (!f) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+  // A created or emptied file changes the length that other channels on it knew.
+  if (!exists || mode == OpenMode::Output) ++writeCount;
 
   Channel c;
   c.file = f;
@@ -174,6 +202,7 @@ void Put(int16_t channel, std::span<const uint8_t> bytes, std::optional<int64_t>
   if (std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET) != 0) Raise(err::DeviceIOError);
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), c.file) != bytes.size()) Raise(err::DeviceIOError);
   c.pos += static_cast<int64_t>(bytes.size());
+  if (!bytes.empty()) Wrote(c, std::max(c.length, c.pos));
   // A random record always occupies its whole length.
   if (c.mode == OpenMode::Random) {
     int64_t rem = c.pos % c.recordLength;
@@ -211,6 +240,9 @@ void Truncate(int16_t channel) {
   if (!CanWrite(c)) Raise(err::BadFileMode);
   std::fflush(c.file);
   if (::ftruncate(fileno(c.file), static_cast<off_t>(c.pos)) != 0) Raise(err::DeviceIOError);
+  Wrote(c, c.pos);
+  c.length = c.pos;
+  c.lengthStamp = writeCount;
 }
 
 void Flush(int16_t channel) { std::fflush(Get(channel).file); }
@@ -282,6 +314,7 @@ void Print(int16_t channel, std::string_view text, bool newline) {
   if (newline) out += "\r\n";
   if (!out.empty() && std::fwrite(out.data(), 1, out.size(), c.file) != out.size()) Raise(err::DeviceIOError);
   c.pos += static_cast<int64_t>(out.size());
+  if (!out.empty()) Wrote(c, std::max(c.length, c.pos));
 }
 
 }  // namespace rt

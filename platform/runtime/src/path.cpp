@@ -10,6 +10,7 @@
 #include <set>
 #include <system_error>
 
+#include "rt/channel.h"
 #include "rt/error.h"
 #include "rt/format.h"
 #include "rt/state.h"
@@ -118,6 +119,7 @@ void Kill(std::string_view path) {
   std::error_code ec;
   if (!fs::is_regular_file(p, ec)) Raise(err::FileNotFound);
   if (!fs::remove(p, ec)) Raise(err::PathFileAccessError);
+  FilesChangedOutsideChannels();
 }
 
 void MkDir(std::string_view path) {

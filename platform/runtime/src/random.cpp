@@ -15,7 +15,6 @@ uint64_t SplitMix(uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-inline uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 }  // namespace
 
 RandomNumberSource::RandomNumberSource() {
@@ -23,46 +22,10 @@ RandomNumberSource::RandomNumberSource() {
   Reseed((static_cast<uint64_t>(rd()) << 32) ^ rd());
 }
 
+RandomNumberSource::~RandomNumberSource() = default;
+
 void RandomNumberSource::Reseed(uint64_t seed) {
   for (auto& s : s_) s = SplitMix(seed);
-}
-
-// xoshiro256** : fast, and the same numbers on every compiler for one seed.
-uint64_t RandomNumberSource::Next() {
-  const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-  const uint64_t t = s_[1] << 17;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = Rotl(s_[3], 45);
-  return result;
-}
-
-uint32_t RandomNumberSource::Below(uint32_t range) {
-  // Lemire's multiply-and-reject: no modulo bias.
-  uint64_t m = (Next() >> 32) * range;
-  uint32_t low = static_cast<uint32_t>(m);
-  if (low < range) {
-    uint32_t threshold = static_cast<uint32_t>(-range) % range;
-    while (low < threshold) {
-      m = (Next() >> 32) * range;
-      low = static_cast<uint32_t>(m);
-    }
-  }
-  return static_cast<uint32_t>(m >> 32);
-}
-
-int16_t RandomNumberSource::RandomBetween(int16_t Low, int16_t High) {
-  int32_t lo = Low, hi = High;
-  if (lo > hi) std::swap(lo, hi);
-  return static_cast<int16_t>(lo + static_cast<int32_t>(Below(static_cast<uint32_t>(hi - lo + 1))));
-}
-
-int16_t RandomNumberSource::RandomUpTo(int16_t Count) {
-  if (Count < 1) return 0;
-  return static_cast<int16_t>(1 + Below(static_cast<uint32_t>(Count)));
 }
 
 int16_t ScriptedRandomSource::NextDraw() {

@@ -49,6 +49,9 @@ void GetExact(int16_t channel, std::span<uint8_t> bytes, std::optional<int64_t> 
 void Truncate(int16_t channel);
 // Writes buffered bytes to the disk.
 void Flush(int16_t channel);
+// A channel knows its file's length until a file changes; the run time's own file
+// functions (Kill) call this so that every channel learns the length anew.
+void FilesChangedOutsideChannels();
 
 // Text input and output (modes Input, Output, Append): lines end in CR LF.
 std::string LineInput(int16_t channel);  // 62 at the end of the file; the line without its ending

@@ -22,8 +22,8 @@ class Collection {
   using iterator = typename std::vector<T>::iterator;
   using const_iterator = typename std::vector<T>::const_iterator;
 
-  int32_t Count() const { return static_cast<int32_t>(items_.size()); }
-  bool Empty() const { return items_.empty(); }
+  int32_t Count() const { return static_cast<int32_t>(items_.size() - head_); }
+  bool Empty() const { return items_.size() == head_; }
 
   // Adds at the end, or before or after an existing position (1-based).
   // A position the collection does not hold raises 9; a duplicate key raises 457.
@@ -40,7 +40,10 @@ class Collection {
     } else if (!keys_.empty()) {
       keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(std::min(at, keys_.size())), std::string());
     }
-    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+    if (at == items_.size())
+      items_.push_back(std::move(item));
+    else
+      items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
   }
   void AddBefore(T item, int32_t before) { Add(std::move(item), {}, before); }
   void AddAfter(T item, int32_t after) { Add(std::move(item), {}, std::nullopt, after); }
@@ -54,30 +57,48 @@ class Collection {
 
   void Remove(int32_t index) {
     size_t i = CheckedIndex(index);
+    if (i == head_) {
+      DropFront(1);
+      return;
+    }
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
     if (i < keys_.size()) keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  void Remove(std::string_view key) { Remove(static_cast<int32_t>(KeyIndex(key)) + 1); }
+  void Remove(std::string_view key) { Remove(static_cast<int32_t>(KeyIndex(key) - head_) + 1); }
+  // Removes item 1 and hands it back (9 when empty).
+  T TakeFirst() {
+    size_t i = CheckedIndex(1);
+    T item = std::move(items_[i]);
+    DropFront(1);
+    return item;
+  }
   void Clear() {
     items_.clear();
     keys_.clear();
+    head_ = 0;
   }
 
   // Bulk moves (keys are not carried): take `count` items starting at `index` out, and
   // insert a run of items before `index` (Count()+1 appends).
   std::vector<T> TakeRange(int32_t index, int32_t count) {
     if (count < 0 || index < 1 || index - 1 + count > Count()) Raise(err::SubscriptOutOfRange);
-    auto first = items_.begin() + (index - 1);
+    const size_t at = head_ + static_cast<size_t>(index - 1);
+    auto first = items_.begin() + static_cast<std::ptrdiff_t>(at);
     std::vector<T> out(std::make_move_iterator(first), std::make_move_iterator(first + count));
+    if (index == 1) {
+      DropFront(static_cast<size_t>(count));
+      return out;
+    }
     items_.erase(first, first + count);
     if (!keys_.empty()) {
-      auto kf = keys_.begin() + std::min<std::ptrdiff_t>(index - 1, static_cast<std::ptrdiff_t>(keys_.size()));
-      auto kl = keys_.begin() + std::min<std::ptrdiff_t>(index - 1 + count, static_cast<std::ptrdiff_t>(keys_.size()));
+      auto kf = keys_.begin() + static_cast<std::ptrdiff_t>(std::min(at, keys_.size()));
+      auto kl = keys_.begin() + static_cast<std::ptrdiff_t>(std::min(at + static_cast<size_t>(count), keys_.size()));
       keys_.erase(kf, kl);
     }
     return out;
   }
   std::vector<T> TakeAll() {
+    Compact();
     keys_.clear();
     std::vector<T> out;
     out.swap(items_);
@@ -85,33 +106,64 @@ class Collection {
   }
   void InsertRange(int32_t before, std::vector<T> run) {
     if (before < 1 || before > Count() + 1) Raise(err::SubscriptOutOfRange);
+    const size_t at = head_ + static_cast<size_t>(before - 1);
     if (!keys_.empty()) {
       if (keys_.size() < items_.size()) keys_.resize(items_.size());
-      keys_.insert(keys_.begin() + (before - 1), run.size(), std::string());
+      keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(at), run.size(), std::string());
     }
-    items_.insert(items_.begin() + (before - 1), std::make_move_iterator(run.begin()),
+    if (items_.empty()) {
+      items_ = std::move(run);
+      return;
+    }
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(run.begin()),
                   std::make_move_iterator(run.end()));
   }
   void AppendRange(std::vector<T> run) { InsertRange(Count() + 1, std::move(run)); }
 
-  iterator begin() { return items_.begin(); }
+  iterator begin() { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
   iterator end() { return items_.end(); }
-  const_iterator begin() const { return items_.begin(); }
+  const_iterator begin() const { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
   const_iterator end() const { return items_.end(); }
   // The items in order, for algorithms that work on the whole list at once.
   std::vector<T>& Items() {
+    Compact();
     keys_.clear();
     return items_;
   }
-  const std::vector<T>& Items() const { return items_; }
+  const std::vector<T>& Items() const {
+    Compact();
+    return items_;
+  }
 
  private:
+  // Items [0, head_) of the vector are gone: taking from the front only advances head_,
+  // so dealing a whole list costs no shifting. The gone prefix is dropped once it is
+  // more than half of the vector (or when nothing is left), and whenever the whole
+  // vector is handed out; every holder of the collection sees the same items throughout.
+  void DropFront(size_t count) {
+    for (size_t i = head_; i < head_ + count; ++i) items_[i] = T();
+    head_ += count;
+    if (head_ == items_.size()) {
+      items_.clear();
+      keys_.clear();
+      head_ = 0;
+    } else if (head_ * 2 > items_.size()) {
+      Compact();
+    }
+  }
+  void Compact() const {
+    if (head_ == 0) return;
+    items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+    if (!keys_.empty())
+      keys_.erase(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(std::min(head_, keys_.size())));
+    head_ = 0;
+  }
   size_t CheckedIndex(int32_t index) const {
     if (index < 1 || index > Count()) Raise(err::SubscriptOutOfRange);
-    return static_cast<size_t>(index - 1);
+    return head_ + static_cast<size_t>(index - 1);
   }
   int32_t FindKey(std::string_view key) const {
-    for (size_t i = 0; i < keys_.size(); ++i)
+    for (size_t i = head_; i < keys_.size(); ++i)
       if (!keys_[i].empty() && EqualsNoCase(keys_[i], key)) return static_cast<int32_t>(i);
     return -1;
   }
@@ -121,8 +173,10 @@ class Collection {
     return static_cast<size_t>(i);
   }
 
-  std::vector<T> items_;
-  std::vector<std::string> keys_;  // empty while no item has a key
+  // Mutable so that a read of the whole list can drop the gone prefix first.
+  mutable std::vector<T> items_;
+  mutable std::vector<std::string> keys_;  // empty while no item has a key; aligned with items_
+  mutable size_t head_ = 0;
 };
 
 }  // namespace rt

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -14,21 +16,70 @@ class RandomNumberSource {
  public:
   RandomNumberSource();  // seeded from the system's entropy
   explicit RandomNumberSource(uint64_t seed) { Reseed(seed); }
-  virtual ~RandomNumberSource() = default;
+  virtual ~RandomNumberSource();
 
   // A whole number from Low to High, both included (the bounds may come in either order).
-  virtual int16_t RandomBetween(int16_t Low, int16_t High);
+  virtual int16_t RandomBetween(int16_t Low, int16_t High) {
+    int32_t lo = Low, hi = High;
+    if (lo > hi) std::swap(lo, hi);
+    return static_cast<int16_t>(lo + static_cast<int32_t>(Below(static_cast<uint32_t>(hi - lo + 1))));
+  }
   // A whole number from 1 to Count; a Count below 1 gives 0.
-  virtual int16_t RandomUpTo(int16_t Count);
+  virtual int16_t RandomUpTo(int16_t Count) {
+    if (Count < 1) return 0;
+    return static_cast<int16_t>(1 + Below(static_cast<uint32_t>(Count)));
+  }
   virtual void Seed(int32_t Value) { Reseed(static_cast<uint64_t>(static_cast<uint32_t>(Value)) ^ 0x9E3779B97F4A7C15ull); }
 
-  // Unbiased draw from 0..range-1 (range >= 1).
-  uint32_t Below(uint32_t range);
+  // Unbiased draw from 0..range-1 (range >= 1): Lemire's multiply-and-reject, no modulo bias.
+  uint32_t Below(uint32_t range) {
+    uint64_t m = (Next() >> 32) * range;
+    uint32_t low = static_cast<uint32_t>(m);
+    if (low < range) [[unlikely]] {
+      const uint32_t threshold = static_cast<uint32_t>(-range) % range;
+      while (low < threshold) {
+        m = (Next() >> 32) * range;
+        low = static_cast<uint32_t>(m);
+      }
+    }
+    return static_cast<uint32_t>(m >> 32);
+  }
 
  private:
   void Reseed(uint64_t seed);
-  uint64_t Next();
+  static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  // xoshiro256**: fast, and the same numbers on every compiler for one seed.
+  uint64_t Next() {
+    const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+    const uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotl(s_[3], 45);
+    return result;
+  }
   uint64_t s_[4];
+};
+
+// Draws from a source the fastest way it allows: the real source is called directly (its
+// draws inline into the caller's loop), any other source (a scripted one, a counting one)
+// through its interface. Draw for draw the same numbers as calling the source itself.
+class RandomDraws {
+ public:
+  explicit RandomDraws(RandomNumberSource& source)
+      : source_(source), real_(typeid(source) == typeid(RandomNumberSource)) {}
+  int16_t RandomBetween(int16_t Low, int16_t High) {
+    return real_ ? source_.RandomNumberSource::RandomBetween(Low, High) : source_.RandomBetween(Low, High);
+  }
+  int16_t RandomUpTo(int16_t Count) {
+    return real_ ? source_.RandomNumberSource::RandomUpTo(Count) : source_.RandomUpTo(Count);
+  }
+
+ private:
+  RandomNumberSource& source_;
+  bool real_;
 };
 
 // A source that hands out a fixed sequence of draws and records every call, so a test

@@ -1,0 +1,159 @@
+// The fast paths of the run time keep the results of the plain ones: the collection's
+// front taken item by item (keys, positions and bulk moves after it), the record codec's
+// byte-by-byte form for hosts of any byte order, the length a channel keeps between
+// writes, and the random source's direct draws.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "rt/collection.h"
+#include "rt/file.h"
+#include "rt/random.h"
+#include "testsupport.h"
+
+using namespace rt;
+
+namespace {
+
+using rt::testing::ErrorOf;
+
+std::vector<int> Of(const Collection<int>& c) { return {c.begin(), c.end()}; }
+
+TEST(CollectionFront, RemovingTheFirstItemKeepsPositionsAndKeys) {
+  Collection<int> c;
+  for (int i = 1; i <= 10; ++i) c.Add(i, i % 3 == 0 ? "k" + std::to_string(i) : "");
+  for (int i = 1; i <= 4; ++i) c.Remove(1);
+  EXPECT_EQ(Of(c), (std::vector<int>{5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(c.Count(), 6);
+  EXPECT_EQ(c.Item(1), 5);
+  EXPECT_EQ(c.Item("K6"), 6);
+  EXPECT_FALSE(c.HasKey("k3"));  // went with its item
+  c.Add(3, "k3");                // so the key is free again
+  EXPECT_EQ(c.Item(7), 3);
+  c.Remove("k9");
+  EXPECT_EQ(Of(c), (std::vector<int>{5, 6, 7, 8, 10, 3}));
+  c.AddBefore(4, 1);
+  c.AddAfter(11, 1);
+  EXPECT_EQ(Of(c), (std::vector<int>{4, 11, 5, 6, 7, 8, 10, 3}));
+  EXPECT_EQ(c.Item("k6"), 6);
+  EXPECT_EQ(ErrorOf([&] { c.Add(0, "K6"); }), 457);
+  EXPECT_EQ(ErrorOf([&] { c.Item(9); }), 9);
+}
+
+TEST(CollectionFront, TakingFromTheFrontThenWholeListMoves) {
+  auto c = std::make_shared<Collection<int>>();
+  c->AppendRange({1, 2, 3, 4, 5, 6, 7, 8});
+  auto sharer = c;
+  EXPECT_EQ(c->TakeFirst(), 1);
+  EXPECT_EQ(c->TakeRange(1, 2), (std::vector<int>{2, 3}));
+  EXPECT_EQ(sharer->Count(), 5);
+  c->InsertRange(1, {20, 30});
+  EXPECT_EQ(Of(*sharer), (std::vector<int>{20, 30, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(c->TakeRange(3, 2), (std::vector<int>{4, 5}));
+  c->Remove(1);
+  EXPECT_EQ(sharer->Items(), (std::vector<int>{30, 6, 7, 8}));
+  c->Remove(1);
+  EXPECT_EQ(c->TakeAll(), (std::vector<int>{6, 7, 8}));
+  EXPECT_TRUE(sharer->Empty());
+  EXPECT_EQ(ErrorOf([&] { c->TakeFirst(); }), 9);
+  // Emptied from the front, the list starts again from nothing.
+  c->AppendRange({1, 2});
+  c->Remove(1);
+  c->Remove(1);
+  c->Add(9);
+  EXPECT_EQ(Of(*c), (std::vector<int>{9}));
+}
+
+TEST(CollectionFront, DealingALongListFromTheFrontSeesEveryItemInOrder) {
+  Collection<int> c;
+  for (int i = 0; i < 1000; ++i) c.Add(i);
+  int next = 1000;
+  for (int i = 0; i < 1500; ++i) {
+    ASSERT_EQ(c.Item(1), i);
+    c.Remove(1);
+    if (i % 2 == 0) c.Add(next++);  // as discards go back under the shoe
+  }
+  std::vector<int> rest;
+  for (int i = 1500; i < 1750; ++i) rest.push_back(i);
+  EXPECT_EQ(Of(c), rest);
+}
+
+TEST(RecordBytes, ByteByByteFormMatchesTheFileOrder) {
+  uint8_t b[8];
+  detail::StoreLEBytes<int16_t>(b, -2);
+  EXPECT_EQ((std::vector<uint8_t>(b, b + 2)), (std::vector<uint8_t>{0xFE, 0xFF}));
+  detail::StoreLEBytes<int32_t>(b, 0x01020304);
+  EXPECT_EQ((std::vector<uint8_t>(b, b + 4)), (std::vector<uint8_t>{4, 3, 2, 1}));
+  EXPECT_EQ(detail::LoadLEBytes<int32_t>(b), 0x01020304);
+  detail::StoreLEBytes<double>(b, 1.5);  // 0x3FF8000000000000
+  EXPECT_EQ((std::vector<uint8_t>(b, b + 8)), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0xF8, 0x3F}));
+  EXPECT_EQ(detail::LoadLEBytes<double>(b), 1.5);
+  detail::StoreLEBytes<float>(b, -0.25f);
+  EXPECT_EQ(detail::LoadLEBytes<float>(b), -0.25f);
+  EXPECT_EQ(detail::LoadLEBytes<uint16_t>(b), detail::LoadLE<uint16_t>(b));
+  // The codec's own form agrees with it.
+  RecordWriter w;
+  w.I16(-2).I32(0x01020304).F64(1.5).F32(-0.25f);
+  std::vector<uint8_t> expect(18);
+  detail::StoreLEBytes<int16_t>(expect.data(), -2);
+  detail::StoreLEBytes<int32_t>(expect.data() + 2, 0x01020304);
+  detail::StoreLEBytes<double>(expect.data() + 6, 1.5);
+  detail::StoreLEBytes<float>(expect.data() + 14, -0.25f);
+  EXPECT_EQ(w.Bytes(), expect);
+}
+
+class ChannelLength : public ::testing::Test {
+ protected:
+  rt::testing::TempStartFolder start;
+};
+
+TEST_F(ChannelLength, FollowsWritesOnEveryChannelOfTheFile) {
+  const std::vector<uint8_t> four{1, 2, 3, 4};
+  ScopedChannel a("f.bin", OpenMode::Binary);
+  ScopedChannel b("f.bin", OpenMode::Binary);
+  EXPECT_EQ(Lof(a), 0);
+  EXPECT_EQ(Lof(b), 0);
+  Put(a, four);
+  EXPECT_EQ(Lof(a), 4);
+  Flush(a);
+  EXPECT_EQ(Lof(b), 4);
+  Put(b, four, 3);
+  Flush(b);
+  EXPECT_EQ(Lof(a), 6);
+  Seek(a, 3);
+  Truncate(a);
+  EXPECT_EQ(Lof(a), 2);
+  EXPECT_EQ(Lof(b), 2);
+  EXPECT_TRUE(Eof(b));
+  // Emptied by an output open on another channel.
+  Put(a, four, 1);
+  Flush(a);
+  EXPECT_EQ(Lof(b), 4);
+  { ScopedChannel out("f.bin", OpenMode::Output); }
+  EXPECT_EQ(Lof(b), 0);
+  // Deleted through the run time: the name has no file behind it any more.
+  Put(a, four, 1);
+  Flush(a);
+  EXPECT_EQ(Lof(b), 4);
+  Kill("f.bin");
+  EXPECT_EQ(Lof(a), 0);
+}
+
+TEST(RandomDirectDraws, SameSequenceAsTheSourceAndScriptedSourcesStillAnswer) {
+  RandomNumberSource plain(99), direct(99);
+  RandomDraws draws(direct);
+  for (int i = 0; i < 2000; ++i) {
+    const auto lo = static_cast<int16_t>(i % 7 - 3), hi = static_cast<int16_t>(i % 500);
+    ASSERT_EQ(draws.RandomBetween(lo, hi), plain.RandomBetween(lo, hi));
+    ASSERT_EQ(draws.RandomUpTo(static_cast<int16_t>(i % 60 - 5)), plain.RandomUpTo(static_cast<int16_t>(i % 60 - 5)));
+  }
+  ScriptedRandomSource scripted({4, 2});
+  RandomDraws fromScript(scripted);
+  EXPECT_EQ(fromScript.RandomBetween(1, 9), 4);
+  EXPECT_EQ(fromScript.RandomUpTo(5), 2);
+  EXPECT_EQ(scripted.Calls(), (std::vector<ScriptedRandomSource::Call>{{ScriptedRandomSource::Call::Between, 1, 9},
+                                                                        {ScriptedRandomSource::Call::UpTo, 5, 0}}));
+}
+
+}  // namespace
