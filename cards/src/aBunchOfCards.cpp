@@ -263,9 +263,10 @@ void BunchOfCards::SaveYourSelf() {
   constexpr size_t kBlockRecords = 256;
   const auto& items = list_->Items();
   for (size_t first = 0; first < items.size(); first += kBlockRecords) {
+    const size_t last = std::min(items.size(), first + kBlockRecords);
     rt::RecordWriter out;
-    out.Reserve(std::min(items.size() - first, kBlockRecords) * kCardDataLength);
-    for (size_t i = first; i < std::min(items.size(), first + kBlockRecords); ++i) WriteCardData(out, rt::Need(items[i]).Data());
+    rt::RecordWriter::Fields records = out.Append((last - first) * kCardDataLength);
+    for (size_t i = first; i < last; ++i) WriteCardData(records, rt::Need(items[i]).Data());
     SharedCardFilePut(out.Bytes());
   }
 }

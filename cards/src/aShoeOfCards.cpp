@@ -82,10 +82,11 @@ ShoeFileContents ParseShoeFile(std::span<const uint8_t> bytes) {
 }  // namespace
 
 void WriteShoeEntryDescriptor(rt::RecordWriter& out, const ShoeEntryDescriptor& e) {
-  out.I16(e.ShoePointer).I16(e.DiscardPointer);
+  out.Append(kShoeEntryDescriptorLength).I16(e.ShoePointer).I16(e.DiscardPointer);
 }
 
-ShoeEntryDescriptor ReadShoeEntryDescriptor(rt::RecordReader& in) {
+ShoeEntryDescriptor ReadShoeEntryDescriptor(rt::RecordReader& record) {
+  rt::RecordReader::Fields in = record.TakeFields(kShoeEntryDescriptorLength);
   ShoeEntryDescriptor e;
   e.ShoePointer = in.I16();
   e.DiscardPointer = in.I16();
@@ -190,9 +191,11 @@ void aShoeOfCards::OutputTheShoe(const std::string& ThisShoeFile) {
   auto pointer = [](const std::optional<std::vector<int16_t>>& list, int32_t i) -> int16_t {
     return list && static_cast<size_t>(i) < list->size() ? (*list)[static_cast<size_t>(i)] : int16_t{0};
   };
+  const int32_t cardEntries = int32_t{kCardsPerDeck} * descriptor_.NumberOfDecks + 1;
+  out.Reserve(static_cast<size_t>(entries) * kShoeEntryDescriptorLength +
+              static_cast<size_t>(std::max(cardEntries, 0)) * kDealingCardLength);
   for (int32_t i = 0; i < entries; ++i)
     WriteShoeEntryDescriptor(out, {pointer(shoePointers_, i), pointer(discardPointers_, i)});
-  const int32_t cardEntries = int32_t{kCardsPerDeck} * descriptor_.NumberOfDecks + 1;
   for (int32_t i = 0; i < cardEntries; ++i) WriteDealingCard(out, cardArray_(i));
 
   ReserveFixedChannels();

@@ -1,6 +1,7 @@
 #include "ulvarine/playCard.h"
 
 #include <array>
+#include <utility>
 
 #include "ebbrith/DataManipulationSUBS.h"
 #include "rt/arith.h"
@@ -16,18 +17,14 @@ const ebbrith::DataManipulationSUBS& DataHelpers() {
   return helpers;
 }
 
-void WriteReceipt(rt::RecordWriter& out, const CardReceiptPossibilities& r) {
-  for (int32_t v : {r.NoOne, r.Seat1, r.Seat2, r.Seat3, r.Seat4, r.Seat5, r.Seat6, r.Seat7, r.Seat8, r.Seat9,
-                    r.Seat10, r.theDealer})
-    out.I32(v);
+void WriteReceipt(rt::RecordWriter::Fields& out, const CardReceiptPossibilities& r) {
+  out.I32(r.NoOne).I32(r.Seat1).I32(r.Seat2).I32(r.Seat3).I32(r.Seat4).I32(r.Seat5).I32(r.Seat6).I32(r.Seat7);
+  out.I32(r.Seat8).I32(r.Seat9).I32(r.Seat10).I32(r.theDealer);
 }
 
-CardReceiptPossibilities ReadReceipt(rt::RecordReader& in) {
-  CardReceiptPossibilities r;
-  for (int32_t* f : {&r.NoOne, &r.Seat1, &r.Seat2, &r.Seat3, &r.Seat4, &r.Seat5, &r.Seat6, &r.Seat7, &r.Seat8,
-                     &r.Seat9, &r.Seat10, &r.theDealer})
-    *f = in.I32();
-  return r;
+CardReceiptPossibilities ReadReceipt(rt::RecordReader::Fields& in) {
+  return CardReceiptPossibilities{in.I32(), in.I32(), in.I32(), in.I32(), in.I32(), in.I32(),
+                                  in.I32(), in.I32(), in.I32(), in.I32(), in.I32(), in.I32()};
 }
 
 size_t ShoeSlot(int16_t WhichShoe) {
@@ -37,7 +34,15 @@ size_t ShoeSlot(int16_t WhichShoe) {
 
 }  // namespace
 
-void WriteCardData(rt::RecordWriter& out, const CardData& d) {
+void WriteCardData(rt::RecordWriter& record, const CardData& d) {
+  rt::RecordWriter::Fields out = record.Append(kCardDataLength);
+  WriteCardData(out, d);
+}
+
+void WriteCardData(rt::RecordWriter::Fields& fields, const CardData& d) {
+  // A cursor of this function's own: the bytes written cannot be mistaken for it, so it
+  // stays in registers.
+  rt::RecordWriter::Fields out = fields;
   out.I16(d.aCardExists).I16(d.ActualValue).I16(d.CardInDeck);
   for (int16_t v : d.CardInPreviousShoe) out.I16(v);
   out.I16(d.CardInShoe);
@@ -52,31 +57,43 @@ void WriteCardData(rt::RecordWriter& out, const CardData& d) {
       .I16(d.ShoeRoundNumber)
       .I32(static_cast<int32_t>(d.WhereCardCameFrom))
       .I32(static_cast<int32_t>(d.WhereCardIsLocated));
+  fields = out;
 }
 
-CardData ReadCardData(rt::RecordReader& in) {
-  CardData d;
-  d.aCardExists = in.I16();
-  d.ActualValue = in.I16();
-  d.CardInDeck = in.I16();
-  for (int16_t& v : d.CardInPreviousShoe) v = in.I16();
-  d.CardInShoe = in.I16();
-  d.CardReceivedBy = ReadReceipt(in);
-  d.CardType = in.I16();
-  d.CardVisibility = static_cast<CardVisibilityPossibilities>(in.I32());
-  d.PersistenceFactor = in.I16();
-  d.RawValue = in.I16();
-  d.Suit = in.I16();
-  d.DeckNumber = in.I16();
-  d.CardNumber = in.I16();
-  d.ShoeRoundNumber = in.I16();
-  d.WhereCardCameFrom = static_cast<CardLocationPossibilities>(in.I32());
-  d.WhereCardIsLocated = static_cast<CardLocationPossibilities>(in.I32());
-  return d;
+namespace {
+template <size_t... I>
+std::array<int16_t, sizeof...(I)> ReadI16s(rt::RecordReader::Fields& in, std::index_sequence<I...>) {
+  return {{((void)I, in.I16())...}};  // a braced list reads left to right
+}
+}  // namespace
+
+CardData ReadCardData(rt::RecordReader& record) {
+  rt::RecordReader::Fields in = record.TakeFields(kCardDataLength);
+  // Built in one piece, field by field in the record's order (a braced list reads left to
+  // right), so nothing is cleared first and then written again.
+  return CardData{
+      in.I16(),
+      in.I16(),
+      in.I16(),
+      ReadI16s(in, std::make_index_sequence<25>()),
+      in.I16(),
+      ReadReceipt(in),
+      in.I16(),
+      static_cast<CardVisibilityPossibilities>(in.I32()),
+      in.I16(),
+      in.I16(),
+      in.I16(),
+      in.I16(),
+      in.I16(),
+      in.I16(),
+      static_cast<CardLocationPossibilities>(in.I32()),
+      static_cast<CardLocationPossibilities>(in.I32()),
+  };
 }
 
-void WriteCardData2003(rt::RecordWriter& out, const CardData2003& d) {
-  out.I16(d.aCardExists)
+void WriteCardData2003(rt::RecordWriter& record, const CardData2003& d) {
+  record.Append(kCardData2003Length)
+      .I16(d.aCardExists)
       .I16(d.ActualValue)
       .I16(d.CardInDeck)
       .I16(d.CardInPreviousShoe)
@@ -92,7 +109,8 @@ void WriteCardData2003(rt::RecordWriter& out, const CardData2003& d) {
       .I32(d.WhereCardIsLocated);
 }
 
-CardData2003 ReadCardData2003(rt::RecordReader& in) {
+CardData2003 ReadCardData2003(rt::RecordReader& record) {
+  rt::RecordReader::Fields in = record.TakeFields(kCardData2003Length);
   CardData2003 d;
   d.aCardExists = in.I16();
   d.ActualValue = in.I16();

@@ -26,12 +26,14 @@ inline constexpr int16_t kDealingCardLength = 16;
 class aDealingCard final {};
 
 inline void WriteDealingCard(rt::RecordWriter& out, const DealingCard& c) {
-  out.I16(c.Raw).I16(c.Suit).I16(c.Actual).I16(c.CardType);
-  out.I16(c.DeckNumber).I16(c.CardNumber).I16(c.ShoeCardNumber).I16(c.ShoeRoundNumber);
+  out.Append(kDealingCardLength)
+      .I16(c.Raw).I16(c.Suit).I16(c.Actual).I16(c.CardType)
+      .I16(c.DeckNumber).I16(c.CardNumber).I16(c.ShoeCardNumber).I16(c.ShoeRoundNumber);
 }
 
 // Fewer than sixteen bytes left in the record raise 62.
-inline DealingCard ReadDealingCard(rt::RecordReader& in) {
+inline DealingCard ReadDealingCard(rt::RecordReader& record) {
+  rt::RecordReader::Fields in = record.TakeFields(kDealingCardLength);
   DealingCard c;
   c.Raw = in.I16();
   c.Suit = in.I16();

@@ -133,6 +133,8 @@ inline constexpr int16_t kCardData2003Length = 32;
 
 // The records' file form: fields back to back, little-endian, no padding.
 void WriteCardData(rt::RecordWriter& out, const CardData& d);
+// The same record into fields the caller made room for (a block of records at once).
+void WriteCardData(rt::RecordWriter::Fields& out, const CardData& d);
 CardData ReadCardData(rt::RecordReader& in);
 void WriteCardData2003(rt::RecordWriter& out, const CardData2003& d);
 CardData2003 ReadCardData2003(rt::RecordReader& in);

@@ -22,6 +22,8 @@ namespace rt {
 namespace {
 
 constexpr int16_t kMaxChannel = 511;
+// Puts of this many bytes or more bypass the stream's buffer.
+constexpr size_t kDirectTransfer = 8192;
 
 struct Channel {
   std::FILE* file = nullptr;
@@ -34,6 +36,12 @@ struct Channel {
   // on any channel may change the length of a file that is open on another).
   int64_t length = 0;
   uint64_t lengthStamp = 0;  // the write count it was learned at; 0: not known
+  // Where the stream stands after the last get or put, and whether that was a put: a
+  // get or put that goes on from there, with no write on any channel in between, needs
+  // no repositioning (which would flush, and read ahead, every time).
+  int64_t streamPos = -1;
+  bool streamWriting = false;
+  uint64_t streamStamp = 0;
 };
 
 struct ChannelTable {
@@ -199,10 +207,29 @@ void Put(int16_t channel, std::span<const uint8_t> bytes, std::optional<int64_t>
   if (IsText(c.mode) || !CanWrite(c)) Raise(err::BadFileMode);
   if (c.mode == OpenMode::Random && bytes.size() > static_cast<size_t>(c.recordLength)) Raise(err::BadRecordLength);
   if (at) c.pos = RecordOffset(c, *at);
-  if (std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET) != 0) Raise(err::DeviceIOError);
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), c.file) != bytes.size()) Raise(err::DeviceIOError);
-  c.pos += static_cast<int64_t>(bytes.size());
-  if (!bytes.empty()) Wrote(c, std::max(c.length, c.pos));
+  const bool positioned = c.streamWriting && c.streamPos == c.pos && c.streamStamp == writeCount;
+  c.streamPos = -1;
+  if (bytes.size() >= kDirectTransfer) {
+    // A long run goes straight to the file in one call, after what the stream holds (and
+    // with any read-ahead dropped); the stream is positioned anew before its next use.
+    std::fflush(c.file);
+    for (size_t done = 0; done < bytes.size();) {
+      const ssize_t n = ::pwrite(fileno(c.file), bytes.data() + done, bytes.size() - done,
+                                 static_cast<off_t>(c.pos) + static_cast<off_t>(done));
+      if (n <= 0) Raise(err::DeviceIOError);
+      done += static_cast<size_t>(n);
+    }
+    c.pos += static_cast<int64_t>(bytes.size());
+    Wrote(c, std::max(c.length, c.pos));
+  } else {
+    if (!positioned && std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET) != 0) Raise(err::DeviceIOError);
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), c.file) != bytes.size()) Raise(err::DeviceIOError);
+    c.pos += static_cast<int64_t>(bytes.size());
+    if (!bytes.empty()) Wrote(c, std::max(c.length, c.pos));
+    c.streamPos = c.pos;
+    c.streamWriting = true;
+    c.streamStamp = writeCount;
+  }
   // A random record always occupies its whole length.
   if (c.mode == OpenMode::Random) {
     int64_t rem = c.pos % c.recordLength;
@@ -215,11 +242,22 @@ size_t Get(int16_t channel, std::span<uint8_t> bytes, std::optional<int64_t> at)
   if (IsText(c.mode) || !CanRead(c)) Raise(err::BadFileMode);
   if (c.mode == OpenMode::Random && bytes.size() > static_cast<size_t>(c.recordLength)) Raise(err::BadRecordLength);
   if (at) c.pos = RecordOffset(c, *at);
-  std::fflush(c.file);
+  bool positioned = !c.streamWriting && c.streamPos == c.pos && c.streamStamp == writeCount;
+  c.streamPos = -1;
+  if (!positioned) {
+    std::fflush(c.file);
+    positioned = std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET) == 0;
+  }
   size_t got = 0;
-  if (std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET) == 0 && !bytes.empty())
-    got = std::fread(bytes.data(), 1, bytes.size(), c.file);
+  if (positioned && !bytes.empty()) got = std::fread(bytes.data(), 1, bytes.size(), c.file);
   if (got < bytes.size()) std::memset(bytes.data() + got, 0, bytes.size() - got);
+  // A read that met the end of the file leaves the stream's end mark set: the next get
+  // positions anew.
+  if (positioned && got == bytes.size()) {
+    c.streamPos = c.pos + static_cast<int64_t>(got);
+    c.streamWriting = false;
+    c.streamStamp = writeCount;
+  }
   c.pos += static_cast<int64_t>(bytes.size());
   if (c.mode == OpenMode::Random) {
     int64_t rem = c.pos % c.recordLength;
@@ -239,6 +277,7 @@ void Truncate(int16_t channel) {
   Channel& c = Get(channel);
   if (!CanWrite(c)) Raise(err::BadFileMode);
   std::fflush(c.file);
+  c.streamPos = -1;
   if (::ftruncate(fileno(c.file), static_cast<off_t>(c.pos)) != 0) Raise(err::DeviceIOError);
   Wrote(c, c.pos);
   c.length = c.pos;
@@ -251,6 +290,7 @@ std::string LineInput(int16_t channel) {
   Channel& c = Get(channel);
   if (c.mode != OpenMode::Input) Raise(err::BadFileMode);
   if (c.pos >= Length(c)) Raise(err::InputPastEndOfFile);
+  c.streamPos = -1;
   std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET);
   std::string line;
   int ch;
@@ -309,6 +349,7 @@ double InputNumber(int16_t channel) {
 void Print(int16_t channel, std::string_view text, bool newline) {
   Channel& c = Get(channel);
   if (c.mode != OpenMode::Output && c.mode != OpenMode::Append) Raise(err::BadFileMode);
+  c.streamPos = -1;
   std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET);
   std::string out(text);
   if (newline) out += "\r\n";

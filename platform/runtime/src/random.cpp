@@ -8,24 +8,14 @@
 
 namespace rt {
 
-namespace {
-uint64_t SplitMix(uint64_t& x) {
-  uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-}  // namespace
-
 RandomNumberSource::RandomNumberSource() {
   std::random_device rd;
   Reseed((static_cast<uint64_t>(rd()) << 32) ^ rd());
 }
 
-RandomNumberSource::~RandomNumberSource() = default;
-
-void RandomNumberSource::Reseed(uint64_t seed) {
-  for (auto& s : s_) s = SplitMix(seed);
+// Out of line: the class's vtable and type live in the run time's library.
+void RandomNumberSource::Seed(int32_t Value) {
+  Reseed(static_cast<uint64_t>(static_cast<uint32_t>(Value)) ^ 0x9E3779B97F4A7C15ull);
 }
 
 int16_t ScriptedRandomSource::NextDraw() {

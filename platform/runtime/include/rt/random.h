@@ -16,7 +16,9 @@ class RandomNumberSource {
  public:
   RandomNumberSource();  // seeded from the system's entropy
   explicit RandomNumberSource(uint64_t seed) { Reseed(seed); }
-  virtual ~RandomNumberSource();
+  // Everything of a source made on the stack is inline, so a loop that draws from it keeps
+  // the generator's state in registers.
+  virtual ~RandomNumberSource() = default;
 
   // A whole number from Low to High, both included (the bounds may come in either order).
   virtual int16_t RandomBetween(int16_t Low, int16_t High) {
@@ -29,7 +31,7 @@ class RandomNumberSource {
     if (Count < 1) return 0;
     return static_cast<int16_t>(1 + Below(static_cast<uint32_t>(Count)));
   }
-  virtual void Seed(int32_t Value) { Reseed(static_cast<uint64_t>(static_cast<uint32_t>(Value)) ^ 0x9E3779B97F4A7C15ull); }
+  virtual void Seed(int32_t Value);
 
   // Unbiased draw from 0..range-1 (range >= 1): Lemire's multiply-and-reject, no modulo bias.
   uint32_t Below(uint32_t range) {
@@ -46,7 +48,14 @@ class RandomNumberSource {
   }
 
  private:
-  void Reseed(uint64_t seed);
+  void Reseed(uint64_t seed) {
+    for (auto& s : s_) {
+      uint64_t z = (seed += 0x9E3779B97F4A7C15ull);  // SplitMix64
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      s = z ^ (z >> 31);
+    }
+  }
   static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   // xoshiro256**: fast, and the same numbers on every compiler for one seed.
   uint64_t Next() {
