@@ -311,6 +311,7 @@ double InputNumber(int16_t channel) {
   Channel& c = Get(channel);
   if (c.mode != OpenMode::Input) Raise(err::BadFileMode);
   const int64_t length = Length(c);
+  c.streamPos = -1;
   std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET);
   auto peek = [&]() -> int {
     if (c.pos >= length) return EOF;
