@@ -10,7 +10,7 @@ namespace lumarick {
 int16_t CardAssocWindow::WindowSlotContents(int16_t k) const {
   const int32_t position = k + size_.Value() - plusEnd_;
   if (position < 1 || position > count_) rt::Raise(rt::err::InvalidCall);
-  return cards_[static_cast<size_t>((head_ + position - 1) % kLargest)];
+  return cards_[static_cast<size_t>(position - 1)];
 }
 
 namespace {
@@ -64,14 +64,15 @@ CardAssociation CardAssocObject::ComputeAssociationData() {
   for (int32_t i = 2 * p + 1; i <= cards; ++i) {
     window.PutThisInTheWindow(shoe.StaticCardValue(static_cast<int16_t>(i)));
     const int16_t c = window.WindowSlotContents(0);  // card i - p
+    const int16_t b = window.WindowSlotContents(-1);
+    int16_t t = -1;  // the middle card's type, looked up once a slot counts
     for (int16_t j = window.MinusEnd(); j <= window.PlusEnd(); ++j) {
       if (j == 0) continue;
       const int16_t s = window.WindowSlotContents(j);
       if (s <= 0) continue;
       if (c != 0) Bump(record_.CardValueCount(c));
-      const int16_t b = window.WindowSlotContents(-1);
       if ((c == b || c == 1) && b != 0) Bump(record_.CardValue(c, b).FollowsHits);
-      const int16_t t = TypeOf(c);
+      if (t < 0) t = TypeOf(c);
       if (c >= 2 && c <= 10) Bump(record_.CardTypeCount(t));
       Bump(record_.CardValue(c, s).Hits);
       if (t != kNoType) Bump(record_.CardValue(t, s).Hits);

@@ -2,6 +2,7 @@
 // The card-association window: the last WindowSize card values pushed, oldest first,
 // read by slot around the middle card (slot 0; negative slots are older cards). Private
 // to the library.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -21,16 +22,13 @@ class CardAssocWindow {
   // Drops the oldest card when the window holds WindowSize cards or more, then appends.
   void PutThisInTheWindow(int16_t v) {
     if (count_ >= size_.Value()) {
-      head_ = (head_ + 1) % kLargest;
+      std::copy(cards_.begin() + 1, cards_.begin() + count_, cards_.begin());
       --count_;
     }
-    cards_[(head_ + count_) % kLargest] = v;
+    cards_[static_cast<size_t>(count_)] = v;
     ++count_;
   }
-  void ResetTheWindow() {
-    head_ = 0;
-    count_ = 0;
-  }
+  void ResetTheWindow() { count_ = 0; }
   int16_t WindowSize() const { return size_.Value(); }
   // Clamps to 2 to 13; the slots run from -(size / 2) to size / 2.
   void WindowSize(int16_t v) {
@@ -45,8 +43,7 @@ class CardAssocWindow {
   int16_t WindowSlotContents(int16_t k) const;
 
  private:
-  std::array<int16_t, kLargest> cards_{};  // a ring: position 1 at head_
-  int32_t head_ = 0;
+  std::array<int16_t, kLargest> cards_{};  // oldest first
   int32_t count_ = 0;
   harrowel::IntegerData size_;
   int16_t plusEnd_ = 0;

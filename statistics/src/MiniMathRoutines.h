@@ -15,11 +15,9 @@ inline int32_t LesserLong(const int32_t& a, const int32_t& b) { return a < b ? a
 
 // Adds 1 unless the value is already the largest; it then stays.
 inline void IncrementInteger(int16_t& value) {
-  if (value != std::numeric_limits<int16_t>::max()) ++value;
+  value = static_cast<int16_t>(value + (value != std::numeric_limits<int16_t>::max()));
 }
-inline void IncrementLong(int32_t& value) {
-  if (value != std::numeric_limits<int32_t>::max()) ++value;
-}
+inline void IncrementLong(int32_t& value) { value += static_cast<int32_t>(value != std::numeric_limits<int32_t>::max()); }
 
 // target += adder; an overflow raises 6 and leaves the target as it was.
 inline void AddLongInto(const int32_t& adder, int32_t& target) { target = rt::Add32(target, adder); }

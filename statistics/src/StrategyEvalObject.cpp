@@ -1,6 +1,9 @@
 #include "lumarick/StrategyEvalObject.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "MiniMathRoutines.h"
@@ -24,6 +27,47 @@ void Put16(uint8_t* p, int16_t v) {
   p[1] = static_cast<uint8_t>(u >> 8);
 }
 int16_t Get16(const uint8_t* p) { return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8))); }
+
+using Outcome = HandOutcomePossibilities;
+constexpr int32_t kWorking = 12;  // working-table indexes 0 to 11
+
+inline void Bump(int32_t& v) { MiniMathRoutines::IncrementLong(v); }
+
+inline void Diddle(ExtendedWinLoseBreakPushStatistics& c, Outcome o) {
+  switch (o) {
+    case Outcome::theHandWon: Bump(c.Won), Bump(c.NumberOfHands); break;
+    case Outcome::theHandLost: Bump(c.Lost), Bump(c.NumberOfHands); break;
+    case Outcome::theHandPushed: Bump(c.Pushed), Bump(c.NumberOfHands); break;
+    case Outcome::TheHandBroke: Bump(c.Broke), Bump(c.NumberOfHands); break;
+    case Outcome::theHandBrokeAhead: Bump(c.BreakAheads); break;
+    case Outcome::theHandStoodShort: Bump(c.StandShorts); break;
+    case Outcome::theHandSurrenderedCorrectly: Bump(c.SurrenderedCorrectly); break;
+    case Outcome::theHandSurrenderedInCorrectly: Bump(c.SurrenderedInCorrectly); break;
+    default: Bump(c.NumberOfHands); break;
+  }
+}
+
+// The non-zero entries among a hand's eight cards, four 16-bit lanes at a time: a lane's
+// top bit is set when any of its bits is, and one multiplication adds the four flags.
+inline int16_t CountCards(const aBJHandSummary& hand) {
+  static_assert(sizeof(hand.CardValue.Data()) == 16);
+  uint64_t lanes[2];
+  std::memcpy(lanes, hand.CardValue.Data().data(), sizeof lanes);
+  constexpr uint64_t kLow = 0x7FFF7FFF7FFF7FFFull;
+  constexpr uint64_t kOnes = 0x0001000100010001ull;
+  uint64_t n = 0;
+  for (uint64_t x : lanes) n += (((((x & kLow) + kLow) | x) & ~kLow) >> 15) * kOnes >> 48;
+  return static_cast<int16_t>(n);
+}
+
+// The working-table cell of (upcard, card 1, card 2, card 3); an index outside 0 to 11
+// raises 9.
+inline size_t WorkingIndex(int32_t u, int32_t p1, int32_t p2, int32_t p3) {
+  if (static_cast<uint32_t>(u) >= kWorking || static_cast<uint32_t>(p1) >= kWorking ||
+      static_cast<uint32_t>(p2) >= kWorking || static_cast<uint32_t>(p3) >= kWorking) [[unlikely]]
+    rt::Raise(rt::err::SubscriptOutOfRange);
+  return static_cast<size_t>(((u * kWorking + p1) * kWorking + p2) * kWorking + p3);
+}
 
 void CheckCard(int32_t v, int32_t highest) {
   if (v < 0 || v > highest) [[unlikely]]
@@ -59,14 +103,41 @@ WinLoseBreakPushStatistics DecodeStatisticsCell(std::span<const uint8_t, kStatis
           Get16(p + 10), Get16(p + 12), Get16(p + 14), Get16(p + 16)};
 }
 
+namespace {
+
+// A cell in memory is its nine counters with nothing between them, so on a
+// little-endian host cells are already their bytes.
+constexpr bool kCellsAreTheirBytes =
+    std::endian::native == std::endian::little && sizeof(WinLoseBreakPushStatistics) == kStatisticsCellLength;
+
+void EncodeCells(const WinLoseBreakPushStatistics* cells, size_t count, uint8_t* out) {
+  if constexpr (kCellsAreTheirBytes) {
+    std::memcpy(out, cells, count * kStatisticsCellLength);
+  } else {
+    for (size_t i = 0; i < count; ++i)
+      EncodeStatisticsCell(cells[i], std::span<uint8_t, kStatisticsCellLength>(out + i * kStatisticsCellLength,
+                                                                                 kStatisticsCellLength));
+  }
+}
+
+void DecodeCells(const uint8_t* in, size_t count, WinLoseBreakPushStatistics* cells) {
+  if constexpr (kCellsAreTheirBytes) {
+    std::memcpy(cells, in, count * kStatisticsCellLength);
+  } else {
+    for (size_t i = 0; i < count; ++i)
+      cells[i] = DecodeStatisticsCell(
+          std::span<const uint8_t, kStatisticsCellLength>(in + i * kStatisticsCellLength, kStatisticsCellLength));
+  }
+}
+
+}  // namespace
+
 void EncodeStatisticsRecord(const StatisticsRecord& record, std::span<uint8_t, kStatisticsRecordLength> out) {
-  for (size_t i = 0; i < record.size(); ++i)
-    EncodeStatisticsCell(record[i], out.subspan(i * kStatisticsCellLength).first<kStatisticsCellLength>());
+  EncodeCells(record.data(), record.size(), out.data());
 }
 
 void DecodeStatisticsRecord(std::span<const uint8_t, kStatisticsRecordLength> in, StatisticsRecord& record) {
-  for (size_t i = 0; i < record.size(); ++i)
-    record[i] = DecodeStatisticsCell(in.subspan(i * kStatisticsCellLength).first<kStatisticsCellLength>());
+  DecodeCells(in.data(), record.size(), record.data());
 }
 
 // ---- StrategyEvaluationResults ----------------------------------------------------------------
@@ -106,11 +177,7 @@ StrategyEvalObject::Cell& StrategyEvalObject::WorkingCell(int32_t u, int32_t p1,
 }
 
 const StrategyEvalObject::Cell& StrategyEvalObject::WorkingCell(int32_t u, int32_t p1, int32_t p2, int32_t p3) const {
-  CheckCard(u, kWorkingSide - 1);
-  CheckCard(p1, kWorkingSide - 1);
-  CheckCard(p2, kWorkingSide - 1);
-  CheckCard(p3, kWorkingSide - 1);
-  return working_[static_cast<size_t>(((u * kWorkingSide + p1) * kWorkingSide + p2) * kWorkingSide + p3)];
+  return working_[WorkingIndex(u, p1, p2, p3)];
 }
 
 // W is laid out with the upcard slowest and the player cards first-fastest, so the cells
@@ -150,32 +217,7 @@ void StrategyEvalObject::NeedFourIndexes() const {
 
 void StrategyEvalObject::DiddleOutcomeData(ExtendedWinLoseBreakPushStatistics& OutcomeData,
                                            HandOutcomePossibilities thisOutcome) const {
-  using MiniMathRoutines::IncrementLong;
-  switch (thisOutcome) {
-    case HandOutcomePossibilities::theHandWon:
-      IncrementLong(OutcomeData.Won);
-      IncrementLong(OutcomeData.NumberOfHands);
-      break;
-    case HandOutcomePossibilities::theHandLost:
-      IncrementLong(OutcomeData.Lost);
-      IncrementLong(OutcomeData.NumberOfHands);
-      break;
-    case HandOutcomePossibilities::theHandPushed:
-      IncrementLong(OutcomeData.Pushed);
-      IncrementLong(OutcomeData.NumberOfHands);
-      break;
-    case HandOutcomePossibilities::TheHandBroke:
-      IncrementLong(OutcomeData.Broke);
-      IncrementLong(OutcomeData.NumberOfHands);
-      break;
-    case HandOutcomePossibilities::theHandBrokeAhead: IncrementLong(OutcomeData.BreakAheads); break;
-    case HandOutcomePossibilities::theHandStoodShort: IncrementLong(OutcomeData.StandShorts); break;
-    case HandOutcomePossibilities::theHandSurrenderedCorrectly: IncrementLong(OutcomeData.SurrenderedCorrectly); break;
-    case HandOutcomePossibilities::theHandSurrenderedInCorrectly:
-      IncrementLong(OutcomeData.SurrenderedInCorrectly);
-      break;
-    default: IncrementLong(OutcomeData.NumberOfHands); break;
-  }
+  Diddle(OutcomeData, thisOutcome);
 }
 
 EvaluationStatisticsData StrategyEvalObject::EvaluationData() {
@@ -238,32 +280,26 @@ void StrategyEvalObject::MaximumNumberOfCards(EvaluationArrayPossibilities v) {
 }
 
 int16_t StrategyEvalObject::NumberOfCardsInThisHand(const aBJHandSummary& thisHand) const {
-  return static_cast<int16_t>(std::count_if(thisHand.CardValue.Data().begin(), thisHand.CardValue.Data().end(),
-                                            [](int16_t v) { return v != 0; }));
+  return CountCards(thisHand);
 }
 
 void StrategyEvalObject::ReadYourData() {
   NeedFourIndexes();
   detail::ReserveFixedChannels();
-  // Read into a temporary first: a file that cannot give all ten records changes nothing.
-  std::vector<StatisticsRecord> records(kStatisticsRecordCount);
+  // All ten records are read before anything is taken: a file that cannot give them all
+  // changes nothing.
+  constexpr size_t kRecord = kStatisticsRecordLength;
+  std::vector<uint8_t> bytes(kRecord * kStatisticsRecordCount);
   {
     rt::ScopedChannel file(saveFileName_, kStatisticsFileChannel, rt::OpenMode::Random, rt::OpenAccess::Read,
                            kStatisticsRecordLength);
-    if (rt::Lof(file) < int64_t{kStatisticsRecordLength} * kStatisticsRecordCount)
-      rt::Raise(rt::err::InputPastEndOfFile);
-    std::vector<uint8_t> bytes(kStatisticsRecordLength);
-    for (int32_t r = 1; r <= kStatisticsRecordCount; ++r) {
-      rt::GetExact(file, bytes, r);
-      DecodeStatisticsRecord(std::span<const uint8_t, kStatisticsRecordLength>(bytes.data(), bytes.size()),
-                             records[static_cast<size_t>(r - 1)]);
-    }
+    if (rt::Lof(file) < static_cast<int64_t>(bytes.size())) rt::Raise(rt::err::InputPastEndOfFile);
+    for (int32_t r = 1; r <= kStatisticsRecordCount; ++r)
+      rt::GetExact(file, std::span<uint8_t>(bytes.data() + (r - 1) * kRecord, kRecord), r);
   }
-  for (int32_t r = 1; r <= kStatisticsRecordCount; ++r) {
-    const StatisticsRecord& rec = records[static_cast<size_t>(r - 1)];
-    std::copy(rec.begin(), rec.end(), saved_.begin() + r * kStatisticsRecordCells);
-  }
-  recordBuffer_ = records.back();
+  DecodeCells(bytes.data(), size_t{kStatisticsRecordCells} * kStatisticsRecordCount,
+              saved_.data() + kStatisticsRecordCells);  // upcards 1 to 10
+  DecodeCells(bytes.data() + (kStatisticsRecordCount - 1) * kRecord, kStatisticsRecordCells, recordBuffer_.data());
 }
 
 void StrategyEvalObject::ResetYourRawData() {
@@ -277,10 +313,10 @@ void StrategyEvalObject::SaveYourData() {
                          kStatisticsRecordLength);
   std::vector<uint8_t> bytes(kStatisticsRecordLength);
   for (int32_t r = 1; r <= kStatisticsRecordCount; ++r) {
-    auto first = saved_.begin() + r * kStatisticsRecordCells;
-    std::copy(first, first + kStatisticsRecordCells, recordBuffer_.begin());
-    EncodeStatisticsRecord(recordBuffer_, std::span<uint8_t, kStatisticsRecordLength>(bytes.data(), bytes.size()));
+    const SavedCell* cells = saved_.data() + r * kStatisticsRecordCells;
+    EncodeCells(cells, kStatisticsRecordCells, bytes.data());
     rt::Put(file, bytes, r);
+    std::copy(cells, cells + kStatisticsRecordCells, recordBuffer_.begin());
   }
 }
 
@@ -316,8 +352,8 @@ WinLoseBreakPushStatistics StrategyEvalObject::Statistics8CardData(int16_t u, in
 
 void StrategyEvalObject::TabulateTHIS(HandOutcomePossibilities thisOutcome, const aBJHandSummary& CardAcrossTheTop,
                                       const aBJHandSummary& CardsDownTheSide) {
-  const int16_t dealerCards = NumberOfCardsInThisHand(CardAcrossTheTop);
-  const int16_t playerCards = NumberOfCardsInThisHand(CardsDownTheSide);
+  const int16_t dealerCards = CountCards(CardAcrossTheTop);
+  const int16_t playerCards = CountCards(CardsDownTheSide);
   dealerHandSize_.Value(dealerCards);
   playerHandSize_.Value(playerCards);
   if (dealerCards == 0) noDealerCard_.Increment();  // still tabulated, under upcard 0
@@ -330,8 +366,8 @@ void StrategyEvalObject::TabulateTHIS(HandOutcomePossibilities thisOutcome, cons
   const int16_t p1 = CardsDownTheSide.CardValue(1);
   const int16_t p2 = CardsDownTheSide.CardValue(2);
   const int16_t p3 = CardsDownTheSide.CardValue(3);
-  DiddleOutcomeData(WorkingCell(u, p1, p2, 0), thisOutcome);
-  if (p3 != 0) DiddleOutcomeData(WorkingCell(u, p1, p2, p3), thisOutcome);
+  Diddle(working_[WorkingIndex(u, p1, p2, 0)], thisOutcome);
+  if (p3 != 0) Diddle(working_[WorkingIndex(u, p1, p2, p3)], thisOutcome);
 }
 
 }  // namespace lumarick
