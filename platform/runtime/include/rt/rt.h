@@ -9,6 +9,7 @@
 #include "rt/file.h"
 #include "rt/format.h"
 #include "rt/picture.h"
+#include "rt/profile.h"
 #include "rt/pump.h"
 #include "rt/random.h"
 #include "rt/state.h"
