@@ -1,0 +1,9 @@
+// The code this library shares with the other machine library, instantiated here for this
+// one: the two carry separate copies and share no state.
+#include "MathRoutineLeftovers.inl"
+#include "SM_Ini.inl"
+#include "vantorel/MathRoutineLeftovers.h"
+#include "vantorel/SM_Ini.h"
+
+template class machines::BasicSM_Ini<vantorel::Library>;
+template struct machines::BasicMathRoutineLeftovers<vantorel::Library>;
