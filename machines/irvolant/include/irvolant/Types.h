@@ -98,7 +98,10 @@ struct Library {
   using ShuffleMachineTypes = irvolant::ShuffleMachineTypes;
   using VarurozEzivadUnit = irvolant::VarurozEzivadUnit;
   using SMBoxUnshuffledClumpPossibilities = irvolant::SMBoxUnshuffledClumpPossibilities;
-  static rt::RandomNumberSource& Random() { return rt::LibraryRandom("irvolant").Get(); }
+  static rt::RandomNumberSource& Random() {
+    static rt::RandomSlot& slot = rt::LibraryRandom("irvolant");  // a slot lives as long as the process
+    return slot.Get();
+  }
 };
 
 }  // namespace irvolant

@@ -4,6 +4,7 @@
 // Events are raised synchronously, before the member returns; a handler may call back in.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "rt/event.h"
 #include "ulvarine/aBunchOfCards.h"
@@ -19,8 +20,6 @@ class SMBoxElevator {
   using CardEvent = rt::Event<const std::shared_ptr<playCard>&>;
   using BunchEvent = rt::Event<const std::shared_ptr<aBunchOfCards>&>;
 
-  SMBoxElevator();
-
   // Takes the top card off and returns it (WeGaveUpACard); no card from an empty stack,
   // and then no event.
   std::shared_ptr<playCard> CardOnTopOfStack();
@@ -28,22 +27,25 @@ class SMBoxElevator {
   void ElevatorType(ElevatorIDPossibilities v) { elevatorType_ = v; }
   // The whole stack, in order, as a new bunch (WeGaveUPABunchOfCards); the stack ends empty.
   std::shared_ptr<aBunchOfCards> GiveMeYourCards();
-  // Puts the card on top (WeReceivedACard); no card is ignored.
+  // Puts the card on top (WeReceivedACard); no card is ignored. The second form takes
+  // over a reference that the caller gives up (a card just taken off another elevator).
   void HereIsACard(const std::shared_ptr<playCard>& ThisCard);
+  void HereIsACard(std::shared_ptr<playCard>&& ThisCard);
   // Announces the bunch (WeReceivedABunchOfCards) while it still holds its cards, then
   // puts them, top first, under the stack; the bunch ends empty.
   void HereAreSomeCards(const std::shared_ptr<aBunchOfCards>& theseCards);
   // The card at that place (1 = top) without taking it; no card from an empty stack.
   std::shared_ptr<playCard> Item(int16_t CardIndex) const;
-  ulvarine::CardEnumeration NewEnum() const { return stack_->NewEnum(); }
-  int16_t NumberOfCards() const { return stack_->NumberOfCards(); }
+  // The cards from the top.
+  ulvarine::CardEnumeration NewEnum() const;
+  int16_t NumberOfCards() const;
   // The library-wide flag: setting it through any box or elevator sets it for all.
   bool OKToRaiseEvents() const;
   void OKToRaiseEvents(bool v);
   bool ThereAreAtLeastCardsLeft(int16_t ThisNumberOfCards) const {
-    return stack_->ThereAreAtLeastCardsLeft(ThisNumberOfCards);
+    return static_cast<int64_t>(stack_.size()) >= ThisNumberOfCards;
   }
-  bool ThereAreCardsLeft() const { return stack_->ThereAreCardsLeft(); }
+  bool ThereAreCardsLeft() const { return !stack_.empty(); }
 
   CardEvent WeGaveUpACard;
   CardEvent WeReceivedACard;
@@ -51,7 +53,9 @@ class SMBoxElevator {
   BunchEvent WeReceivedABunchOfCards;
 
  private:
-  std::shared_ptr<ulvarine::BunchOfCards> stack_;
+  // The stack with its top card last: a box moves every card on and off the top many
+  // times a shuffle, and the end of a vector takes and gives cards at no cost.
+  std::vector<std::shared_ptr<playCard>> stack_;
   ElevatorIDPossibilities elevatorType_ = ElevatorIDPossibilities::isACenterElevator;
 };
 

@@ -70,7 +70,10 @@ struct Library {
   using ShuffleMachineTypes = vantorel::ShuffleMachineTypes;
   using VarurozEzivadUnit = vantorel::VarurozEzivadUnit;
   using SMBoxUnshuffledClumpPossibilities = vantorel::SMBoxUnshuffledClumpPossibilities;
-  static rt::RandomNumberSource& Random() { return rt::LibraryRandom("vantorel").Get(); }
+  static rt::RandomNumberSource& Random() {
+    static rt::RandomSlot& slot = rt::LibraryRandom("vantorel");  // a slot lives as long as the process
+    return slot.Get();
+  }
 };
 
 }  // namespace vantorel
