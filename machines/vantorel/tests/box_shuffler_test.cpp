@@ -301,6 +301,26 @@ TEST_F(BoxShuffler, ARepetitionCountOutsideZeroFiveAndSixLeavesTheCardsSplit) {
   EXPECT_EQ(log.events[16], "R1:6");
 }
 
+// Called on its own, the shuffle takes what the stacks hold (after a finished shuffle, the
+// left elevator) and leaves it on the center, where the next load goes under it.
+TEST_F(BoxShuffler, ShuffleTheCardsOnItsOwnLeavesTheResultOnTheCenter) {
+  WriteIni(-1, 5, 60);
+  Record(15);
+  SMBOXObject box;
+  EventLog log(box);
+  box.ShuffleThisBunchOfCards(Bunch(Numbers(1, 52)));
+  box.ShuffleTheCards();
+  EXPECT_EQ(log.events.size(), 11u);  // five parameter events each time, one finish
+  EXPECT_EQ(log.events[6], "P-1,5,60");
+  box.ShuffleThisBunchOfCards(Bunch({99}));  // the left elevator is empty: nothing given up
+  EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "F"), 2);
+  EXPECT_EQ(std::count_if(log.events.begin(), log.events.end(), [](const std::string& e) { return e[0] == 'G'; }), 0);
+  box.OKToRaiseEvents(true);
+  box.ShuffleThisBunchOfCards(Bunch({}));
+  EXPECT_EQ(log.bunches.size(), 3u);  // given up twice, then the empty load
+  EXPECT_EQ(log.bunches[0]->NumberOfCards(), 53);
+}
+
 TEST_F(BoxShuffler, AnEmptyBunchMovesNothing) {
   // split 3 x 1, intertwine 0, six repetitions; each: clump 30, then (but for the last) a split
   auto random = Script({3, 1, 0, 6, 30, 2, 0, 30, 2, 0, 30, 2, 0, 30, 2, 0, 30, 2, 0, 30});

@@ -19,6 +19,8 @@ class KINGShuffler3 final : public aCSM {
  public:
   // Start-up (two draws), type AVarurozEzivadKingShuffler, record 1.
   KINGShuffler3();
+  KINGShuffler3(const KINGShuffler3&) = delete;
+  KINGShuffler3& operator=(const KINGShuffler3&) = delete;
 
   int16_t Decks() const { return machine_.decks; }
   void Decks(int16_t v) { machine_.decks = v; }
