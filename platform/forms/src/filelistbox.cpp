@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/text.h"
+#include "forms/usercontrol.h"
 #include "rt/error.h"
 #include "rt/file.h"
 #include "rt/format.h"
@@ -82,6 +83,7 @@ void FileListBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void FileListBox::keyPressEvent(QKeyEvent* e) {
+  if (int16_t ascii = detail::KeyAsciiOf(*e)) emit KeyPress(ascii);
   int before = currentRow();
   QListWidget::keyPressEvent(e);
   if (currentRow() != before && currentRow() >= 0) emit Click();

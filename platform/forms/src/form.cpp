@@ -1,20 +1,88 @@
 #include "forms/form.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <cmath>
 
+#include "forms/commandbutton.h"
 #include "forms/text.h"
+#include "forms/units.h"
+#include "forms/usercontrol.h"
 
 namespace forms {
 
 Form::Form(QWidget* owner) : HostWindow(owner) { setWindowFlag(Qt::Window, true); }
 
+Form::~Form() {
+  if (modalLoop_) modalLoop_->quit();
+}
+
 std::string Form::Caption() const { return FromQString(windowTitle()); }
 void Form::Caption(const std::string& v) { setWindowTitle(ToQString(v)); }
+
+void Form::ShowModal() {
+  if (modalLoop_) return;  // already waiting for this form
+  QPointer<Form> self(this);
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  raise();
+  activateWindow();
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  if (isVisible()) loop.exec(QEventLoop::DialogExec);
+  if (!self) return;
+  modalLoop_ = nullptr;
+  setWindowModality(Qt::NonModal);
+}
+
+void Form::KeyPreview(bool v) {
+  if (v == keyPreview_) return;
+  keyPreview_ = v;
+  if (v) qApp->installEventFilter(this);
+  else qApp->removeEventFilter(this);
+}
+
+float Form::Width() const { return static_cast<float>(PixelsToTwips(frameGeometry().width())); }
+float Form::Height() const { return static_cast<float>(PixelsToTwips(frameGeometry().height())); }
+void Form::Move(float left, float top) {
+  move(static_cast<int>(std::lround(left / kTwipsPerPixel)), static_cast<int>(std::lround(top / kTwipsPerPixel)));
+}
 
 bool Form::event(QEvent* e) {
   bool handled = HostWindow::event(e);
   if (e->type() == QEvent::WindowActivate) emit Activate();
   return handled;
+}
+
+void Form::hideEvent(QHideEvent* e) {
+  HostWindow::hideEvent(e);
+  if (modalLoop_) modalLoop_->quit();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyRelease) {
+    previewed_ = nullptr;
+    return false;
+  }
+  if (e->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(watched);
+  if (w->window() != this) return false;
+  if (e == previewed_ && previewedAt_ && (w == previewedAt_ || w->isAncestorOf(previewedAt_))) return false;
+  auto* key = static_cast<QKeyEvent*>(e);
+  if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    CommandButton* taker = nullptr;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) taker = CommandButton::DefaultButtonOf(this);
+    else if (key->key() == Qt::Key_Escape) taker = CommandButton::CancelButtonOf(this);
+    if (taker && taker->isEnabled() && taker->isVisibleTo(this)) return false;
+  }
+  int16_t ascii = detail::KeyAsciiOf(*key);
+  if (ascii == 0) return false;
+  previewed_ = e;
+  previewedAt_ = w;
+  KeyPress(ascii);
+  return ascii == 0;
 }
 
 }  // namespace forms

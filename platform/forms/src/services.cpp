@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "forms/desktop.h"
 #include "forms/messagebox.h"
 #include "forms/sound.h"
 #include "rt/pump.h"
@@ -12,6 +13,9 @@ namespace forms {
 void InstallQtServices() {
   rt::SetDefaultMessageBoxes(std::make_shared<QtMessageBoxService>());
   rt::SetDefaultSound(std::make_shared<QtSoundService>());
+  rt::SetDefaultCommonDialogs(std::make_shared<QtCommonDialogService>());
+  rt::SetDefaultDocuments(std::make_shared<QtDocumentService>());
+  rt::SetDefaultScreen(std::make_shared<QtScreenService>());
   rt::SetEventPump([] { QCoreApplication::processEvents(); });
 }
 

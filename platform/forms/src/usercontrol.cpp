@@ -61,7 +61,8 @@ int16_t KeyAsciiOf(const QKeyEvent& e) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
+    // Ctrl+Backspace types the delete character, as on the platform.
+    case Qt::Key_Backspace: return (e.modifiers() & Qt::ControlModifier) ? 127 : 8;
     case Qt::Key_Tab: return 9;
     default: break;
   }

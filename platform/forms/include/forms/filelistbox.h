@@ -50,6 +50,9 @@ class FileListBox : public QListWidget {
   void Click();
   // A file was double-clicked (after the Click of its first press).
   void DblClick();
+  // A character typed on the list, before the list moves for it (see TextBox::KeyPress;
+  // Ctrl+Backspace is 127).
+  void KeyPress(int16_t KeyAscii);
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;

@@ -1,20 +1,34 @@
 #pragma once
-// A form of a library: a window of its own, shown and hidden by its owner without
-// waiting (modeless), on which controls are placed as on a host window. Activate is
-// raised each time the form becomes the active window.
+// A form of a library: a window of its own, on which controls are placed as on a host
+// window. Its owner shows and hides it without waiting (modeless), or shows it modally:
+// ShowModal returns once the form is hidden again, and meanwhile the rest of the program
+// takes no input. Activate is raised each time the form becomes the active window.
+//
+// With KeyPreview on, the form sees every character typed in it before the control with
+// the focus does (KeyPress); Enter and Escape that the window's default and cancel
+// buttons take are theirs, and do not reach the form.
+//
+// For the libraries that place forms on the screen the form is an rt::ScreenForm: its
+// outer size and position in twips.
+#include <QPointer>
+#include <cstdint>
 #include <string>
 
 #include "forms/hostwindow.h"
+#include "rt/screen.h"
+
+class QEventLoop;
 
 namespace forms {
 
-class Form : public HostWindow {
+class Form : public HostWindow, public rt::ScreenForm {
   Q_OBJECT
 
  public:
   // The owner keeps the form (it goes with its owner) and the form stays above it; a
   // form without an owner is left to the caller.
   explicit Form(QWidget* owner = nullptr);
+  ~Form() override;
 
   // The window's title.
   std::string Caption() const;
@@ -22,12 +36,39 @@ class Form : public HostWindow {
   // Shows or hides the form and returns at once.
   bool Visible() const { return isVisible(); }
   void Visible(bool v) { setVisible(v); }
+  // Shows the form modally and makes it the active window; returns when it is hidden
+  // (or destroyed).
+  void ShowModal();
+  // Whether a ShowModal is waiting for this form.
+  bool ShownModally() const { return modalLoop_ != nullptr; }
+
+  bool KeyPreview() const { return keyPreview_; }
+  void KeyPreview(bool v);
+
+  float Width() const override;
+  float Height() const override;
+  void Move(float left, float top) override;
 
  signals:
   void Activate();
 
  protected:
+  // With KeyPreview on: a character typed anywhere in the form (13 Enter, 27 Escape,
+  // 8 backspace, 127 Ctrl+Backspace), before its control sees it. Setting KeyAscii to 0
+  // keeps it from the control.
+  virtual void KeyPress(int16_t& KeyAscii) { (void)KeyAscii; }
+
   bool event(QEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  QEventLoop* modalLoop_ = nullptr;
+  bool keyPreview_ = false;
+  // The key press last previewed and where it went first: the same press travelling on
+  // to the parents of that widget is not previewed again.
+  const QEvent* previewed_ = nullptr;
+  QPointer<QWidget> previewedAt_;
 };
 
 }  // namespace forms

@@ -3,8 +3,9 @@
 
 namespace forms {
 
-// Makes Qt's message boxes, beep and sound output the process defaults behind rt::MsgBox,
-// rt::Beep and rt::Sound, and installs Qt's event processing as rt's event pump.
+// Makes Qt's message boxes, beep, sound output, file dialogs, document opening and screen
+// the process defaults behind rt::MsgBox, rt::Beep, rt::Sound, rt::CommonDialogs,
+// rt::Documents and rt::Screen, and installs Qt's event processing as rt's event pump.
 void InstallQtServices();
 
 }  // namespace forms

@@ -3,9 +3,11 @@
 #include <QColor>
 #include <cstdint>
 
+#include "rt/screen.h"
+
 namespace forms {
 
-inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kTwipsPerPixel = rt::kTwipsPerPixel;
 
 inline int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 inline int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
