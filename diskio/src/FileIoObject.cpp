@@ -9,6 +9,7 @@
 #include "rt/error.h"
 #include "rt/msgbox.h"
 #include "rt/path.h"
+#include "wystrel/FileBoxWindow.h"
 
 namespace wystrel {
 
@@ -112,6 +113,20 @@ void FileIoObject::InputInteger(int16_t FromThisChannel, int16_t& StickItHere) c
 }
 
 void FileIoObject::LocateFile(const std::string&) const {}
+
+void FileIoObject::OpenPlayerDirectory(int16_t LoadSaveFlag) {
+  std::shared_ptr<FileControl> fc = detail::LibraryFileControlShared();
+  fc->OpenCloseDirectoryPath(fc->PlayerDirectoryPath());
+  fc->OpenCloseFilePattern("*.PLA");
+  fc->OpenCloseFileName("");
+  FileBoxWindow& box = SharedFileBox();
+  if (LoadSaveFlag == 1) box.Caption("Save Player");
+  else if (LoadSaveFlag == 2) box.Caption("Restore Player");
+  // The window keeps this object only to join a folder and a name while it is shown from
+  // here; the reference does not own it.
+  box.SetDirectoryPathUsing(fc, std::shared_ptr<FileIoObject>(std::shared_ptr<FileIoObject>(), this));
+  box.ShowModally();
+}
 
 void FileIoObject::NameTheSpreadSheet(const std::string& ShoeName) {
   size_t dot = ShoeName.find('.');

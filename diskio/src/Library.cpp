@@ -17,7 +17,7 @@ struct LibraryState {
   Phase phase = Phase::NotStarted;
   std::unique_ptr<FileIoObject> fileIo;
   std::unique_ptr<DebugObject> debug;
-  std::unique_ptr<FileControl> fileControl;
+  std::shared_ptr<FileControl> fileControl;
 };
 
 LibraryState& State() {
@@ -39,7 +39,7 @@ void RunStartUp(LibraryState& s) {
 
   s.fileIo = std::make_unique<FileIoObject>();
   s.debug = std::make_unique<DebugObject>();
-  s.fileControl = std::make_unique<FileControl>();
+  s.fileControl = std::make_shared<FileControl>();
   FileControl& fc = *s.fileControl;
 
   fc.OrvaneDirectory(rt::CurDir().string());
@@ -83,6 +83,11 @@ void StartLibrary() {
 FileControl& LibraryFileControl() {
   StartLibrary();
   return *State().fileControl;
+}
+
+std::shared_ptr<FileControl> LibraryFileControlShared() {
+  StartLibrary();
+  return State().fileControl;
 }
 
 FileIoObject& LibraryFileIo() {

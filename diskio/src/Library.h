@@ -2,6 +2,8 @@
 // The library's module state: its own FileIoObject, DebugObject and FileControl, made by
 // the start-up on the first use of any of its classes and dropped by the process reset, so
 // the next use starts the library afresh.
+#include <memory>
+
 #include "DebugObject.h"
 #include "wystrel/FileControl.h"
 #include "wystrel/FileIoObject.h"
@@ -16,6 +18,8 @@ void StartLibrary();
 // The library's own objects (starting the library first). They are never handed to
 // clients; the library's classes read them.
 FileControl& LibraryFileControl();
+// The same FileControl as a reference that a window can keep.
+std::shared_ptr<FileControl> LibraryFileControlShared();
 FileIoObject& LibraryFileIo();
 DebugObject& LibraryDebugObject();
 

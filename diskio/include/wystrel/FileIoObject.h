@@ -53,6 +53,11 @@ class FileIoObject {
   // Opens Messages.Bjf of the current folder on channel 3 unless this object already did;
   // a missing file shows the "FATAL  ERROR" box and leaves the library without messages.
   void OpenMessageFile();
+  // The player-file box: the library's shared file box opened in the players folder on
+  // "*.PLA" files, captioned "Save Player" for the flag 1 and "Restore Player" for 2 (any
+  // other flag keeps its caption). Returns when the box closes; the chosen file's full
+  // name is then in the library's own FileControl, "" after Cancel.
+  void OpenPlayerDirectory(int16_t LoadSaveFlag);
   // The persistence open: deletes FileName first only for fioDeleteFileFirst (ignoring a
   // failed delete), then opens it for binary access on the lowest free channel. A failed
   // open raises the run time's error and leaves no channel open.
