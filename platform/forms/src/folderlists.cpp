@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -20,6 +21,19 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kFolderRole = Qt::UserRole;
+constexpr int kDepthRole = Qt::UserRole + 1;
+constexpr int kIndentPixels = 12;
+
+// Draws each folder, icon and all, indented under its parent.
+class IndentedFolders : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem o = option;
+    o.rect.adjust(index.data(kDepthRole).toInt() * kIndentPixels, 0, 0, 0);
+    QStyledItemDelegate::paint(p, o, index);
+  }
+};
 
 std::vector<std::string> SubFolders(const fs::path& folder) {
   std::vector<std::string> out;
@@ -41,6 +55,10 @@ std::vector<std::string> SubFolders(const fs::path& folder) {
 
 DirListBox::DirListBox(QWidget* parent) : QListWidget(parent), path_(rt::CurDir().string()) {
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // As the platform's list: no sideways scrolling; a long name is cut short.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTextElideMode(Qt::ElideRight);
+  setItemDelegate(new IndentedFolders(this));
   Fill();
 }
 
@@ -69,15 +87,16 @@ void DirListBox::Fill() {
   for (const fs::path& part : p) {
     if (part.empty()) continue;
     walked /= part;
-    QString text = QString(depth * 2, ' ') + ToQString(part == "/" ? "/" : part.string());
-    auto* item = new QListWidgetItem(open, text, this);
+    auto* item = new QListWidgetItem(open, ToQString(part.string()), this);
     item->setData(kFolderRole, QString::fromStdString(walked.string()));
+    item->setData(kDepthRole, depth);
     openRow = count() - 1;
     ++depth;
   }
   for (const std::string& name : SubFolders(p)) {
-    auto* item = new QListWidgetItem(closed, QString(depth * 2, ' ') + ToQString(name), this);
+    auto* item = new QListWidgetItem(closed, ToQString(name), this);
     item->setData(kFolderRole, QString::fromStdString((p / name).string()));
+    item->setData(kDepthRole, depth);
   }
   setCurrentRow(openRow);
 }
