@@ -22,30 +22,6 @@ constexpr int32_t kClipY = 94;
 
 int32_t AsInt(CardBackColor c) { return static_cast<int32_t>(c); }
 
-// Puts a box in pixels for as long as it lives and gives the box its scale back after.
-class ScaleKeeper {
- public:
-  explicit ScaleKeeper(rt::PictureSurface& box)
-      : box_(box), mode_(box.ScaleMode()), left_(box.ScaleLeft()), top_(box.ScaleTop()) {
-    box_.ScaleMode(rt::ScaleUnits::Pixels);
-  }
-  ~ScaleKeeper() {
-    box_.ScaleMode(mode_);
-    if (mode_ == rt::ScaleUnits::User) {
-      box_.ScaleLeft(left_);
-      box_.ScaleTop(top_);
-    }
-  }
-  ScaleKeeper(const ScaleKeeper&) = delete;
-  ScaleKeeper& operator=(const ScaleKeeper&) = delete;
-
- private:
-  rt::PictureSurface& box_;
-  rt::ScaleUnits mode_;
-  double left_;
-  double top_;
-};
-
 }  // namespace
 
 mhCardDeck::mhCardDeck() {
@@ -341,24 +317,7 @@ void mhCardDeck::UseThisPictureBoxAndThisPictureClip(std::shared_ptr<rt::Picture
 void mhCardDeck::RotateTheCard(const std::shared_ptr<rt::PictureSurface>& theImageBOX) {
   rt::PictureSurface& card = Box();
   rt::Need(theImageBOX);
-  rt::PictureSurface& scratch = *theImageBOX;
-
-  scratch.Width(card.Width());
-  scratch.Height(card.Height());
-  scratch.Picture(card.Picture());
-  card.Height(scratch.Width());
-  card.Width(scratch.Height());
-
-  // Point by point in pixels on both boxes, whatever their own scales; each box gets
-  // its scale back afterwards.
-  ScaleKeeper keepScratch(scratch), keepCard(card);
-  const int32_t w = static_cast<int32_t>(scratch.ScaleWidth());
-  const int32_t h = static_cast<int32_t>(scratch.ScaleHeight());
-  // Column x of the upright card becomes row w - 1 - x of the turned one.
-  for (int32_t x = 0; x < w; ++x) {
-    for (int32_t y = 0; y < h; ++y) card.PSet(y, x, scratch.Point(w - 1 - x, y));
-    rt::DoEvents();
-  }
+  rt::TurnPictureQuarter(card, *theImageBOX);
 }
 
 }  // namespace ulvarine

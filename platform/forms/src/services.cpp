@@ -5,6 +5,7 @@
 
 #include "forms/desktop.h"
 #include "forms/messagebox.h"
+#include "forms/picture.h"
 #include "forms/sound.h"
 #include "rt/pump.h"
 
@@ -16,6 +17,7 @@ void InstallQtServices() {
   rt::SetDefaultCommonDialogs(std::make_shared<QtCommonDialogService>());
   rt::SetDefaultDocuments(std::make_shared<QtDocumentService>());
   rt::SetDefaultScreen(std::make_shared<QtScreenService>());
+  rt::SetDefaultPictureClipMaker([] { return std::make_shared<PictureClip>(); });
   rt::SetEventPump([] { QCoreApplication::processEvents(); });
 }
 

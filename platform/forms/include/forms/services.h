@@ -5,7 +5,8 @@ namespace forms {
 
 // Makes Qt's message boxes, beep, sound output, file dialogs, document opening and screen
 // the process defaults behind rt::MsgBox, rt::Beep, rt::Sound, rt::CommonDialogs,
-// rt::Documents and rt::Screen, and installs Qt's event processing as rt's event pump.
+// rt::Documents and rt::Screen, makes its picture clip the one rt::MakePictureClip hands
+// out, and installs Qt's event processing as rt's event pump.
 void InstallQtServices();
 
 }  // namespace forms

@@ -3,6 +3,8 @@
 // plain image, the picture box they draw into and the picture clip that cuts a bitmap
 // into cells. The forms layer implements both over Qt; tests may implement them too.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -112,5 +114,21 @@ class PictureClip {
   // bitmap loaded the cell is an empty image.
   virtual Image GraphicCell(int16_t index) const = 0;
 };
+
+// A new picture clip for a class library that cannot make one itself: the maker the
+// program installed (forms::InstallQtServices installs the forms layer's), else the one a
+// test installed. With no maker the run time cannot create the control (429).
+std::shared_ptr<PictureClip> MakePictureClip();
+// The process default maker; the reset keeps it. nullptr removes it.
+void SetDefaultPictureClipMaker(std::function<std::shared_ptr<PictureClip>()> maker);
+// A maker used until the process reset, before the default; nullptr goes back to it.
+void InstallPictureClipMaker(std::function<std::shared_ptr<PictureClip>()> maker);
+
+// The quarter turn of a card's picture, counter-clockwise, point by point: `scratch` takes
+// the card box's size and picture (and keeps that upright picture), the card box trades
+// its width and height, and each column of the scratch becomes a row of the card box,
+// its top edge the card's left edge read from the bottom up. Pending events run after
+// each column (rt::DoEvents). Both boxes get their scale modes back afterwards.
+void TurnPictureQuarter(PictureSurface& card, PictureSurface& scratch);
 
 }  // namespace rt
