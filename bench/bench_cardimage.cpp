@@ -103,7 +103,8 @@ void BM_QuarterTurnOfACard(benchmark::State& state) {
   DrawingSurface s;
   s.engine.DrawThisCard(rt::Variant(int16_t{312}));
   for (auto _ : state) {
-    s.engine.RotateTheCard(s.scratch);  // upright and sideways in turn: the same pixel count
+    s.engine.RotateTheCard(s.scratch);
+    s.engine.ReturnTheCardToNormal(s.scratch);  // upright again: one picture copy
   }
 }
 BENCHMARK(BM_QuarterTurnOfACard);

@@ -15,6 +15,15 @@ namespace {
 
 constexpr int32_t kInvalidPicture = 481;
 
+// Plain colour numbers (0x00BBGGRR) and opaque ARGB pixels, one into the other.
+QRgb OleToRgb(uint32_t ole) {
+  return qRgb(static_cast<int>(ole & 0xFF), static_cast<int>((ole >> 8) & 0xFF), static_cast<int>((ole >> 16) & 0xFF));
+}
+uint32_t RgbToOle(QRgb rgb) {
+  return static_cast<uint32_t>(qRed(rgb)) | (static_cast<uint32_t>(qGreen(rgb)) << 8) |
+         (static_cast<uint32_t>(qBlue(rgb)) << 16);
+}
+
 int32_t NextDeviceContext() {
   // Handles only need to be non-zero and distinct for the life of the process.
   static int32_t next = 0x1000;
@@ -122,8 +131,13 @@ void PictureBox::ScaleTop(double v) {
 double PictureBox::UnitsPerPixel() const { return unit_ == rt::ScaleUnits::Twips ? kTwipsPerPixel : 1.0; }
 
 bool PictureBox::ToPixel(double x, double y, int& px, int& py) const {
-  double fx = std::floor((x - scaleLeft_) / UnitsPerPixel());
-  double fy = std::floor((y - scaleTop_) / UnitsPerPixel());
+  double fx = x - scaleLeft_;
+  double fy = y - scaleTop_;
+  if (unit_ == rt::ScaleUnits::Twips) {
+    fx /= kTwipsPerPixel;
+    fy /= kTwipsPerPixel;
+  }
+  // Inside the box (a number that is not one fails too), so rounding toward zero is the floor.
   if (!(fx >= 0 && fx < width() && fy >= 0 && fy < height())) return false;
   px = static_cast<int>(fx);
   py = static_cast<int>(fy);
@@ -146,24 +160,29 @@ void PictureBox::PSet(double x, double y, int32_t colour) {
     }
     drawing_ = grown;
   }
-  QColor c = FromOleColor(static_cast<uint32_t>(colour) & 0x00FFFFFFu);
-  drawing_.setPixel(px, py, c.rgba());
-  update();
+  // Point by point drawing is the slow path of its callers: the pixel is written in place
+  // and one repaint is asked for until it comes.
+  reinterpret_cast<QRgb*>(drawing_.scanLine(py))[px] = OleToRgb(static_cast<uint32_t>(colour));
+  if (!repaintPending_) {
+    repaintPending_ = true;
+    update();
+  }
 }
 
 int32_t PictureBox::Point(double x, double y) const {
   int px, py;
   if (!ToPixel(x, y, px, py)) return -1;
   if (px < drawing_.width() && py < drawing_.height()) {
-    QRgb d = drawing_.pixel(px, py);
-    if (qAlpha(d) != 0) return static_cast<int32_t>(ToOleColor(QColor(d)));
+    QRgb d = reinterpret_cast<const QRgb*>(drawing_.constScanLine(py))[px];
+    if (qAlpha(d) != 0) return static_cast<int32_t>(RgbToOle(d));
   }
   if (px < picture_.width() && py < picture_.height())
-    return static_cast<int32_t>(ToOleColor(QColor(picture_.pixel(px, py))));
+    return static_cast<int32_t>(RgbToOle(reinterpret_cast<const QRgb*>(picture_.constScanLine(py))[px]));
   return static_cast<int32_t>(ToOleColor(Background()));
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  repaintPending_ = false;
   QPainter p(this);
   p.fillRect(rect(), Background());
   if (!picture_.isNull()) p.drawImage(0, 0, picture_);
@@ -193,7 +212,16 @@ rt::Image PictureClip::GraphicCell(int16_t index) const {
   int cellHeight = bitmap_.height() / rows_;
   int row = index / cols_;
   int col = index % cols_;
-  return FromQImage(bitmap_.copy(col * cellWidth, row * cellHeight, cellWidth, cellHeight));
+  // Straight from the bitmap's rows (held as ARGB32), one copy.
+  rt::Image cell;
+  cell.width = cellWidth;
+  cell.height = cellHeight;
+  cell.pixels.reserve(static_cast<size_t>(cellWidth) * static_cast<size_t>(cellHeight));
+  for (int y = 0; y < cellHeight; ++y) {
+    const auto* line = reinterpret_cast<const uint32_t*>(bitmap_.constScanLine(row * cellHeight + y)) + col * cellWidth;
+    cell.pixels.insert(cell.pixels.end(), line, line + cellWidth);
+  }
+  return cell;
 }
 
 }  // namespace forms

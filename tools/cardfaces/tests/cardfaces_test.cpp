@@ -150,3 +150,12 @@ TEST(CardFaces, TheBuildMadeBothFaceSets) {
     EXPECT_EQ(Rgb(built), Rgb(cardfaces::DrawSheet(*cardfaces::NamedArrangement(name))));
   }
 }
+
+// One start folder with both: Cards.Bmp for the picture source, Stuff/Cards.Bmp for the engine.
+TEST(CardFaces, TheStartFolderHoldsBothArrangements) {
+  std::string start = std::string(ORVANE_CARD_FACES) + "/start/";
+  QImage top(QString::fromStdString(start + "Cards.Bmp"), "BMP");
+  QImage stuff(QString::fromStdString(start + "Stuff/Cards.Bmp"), "BMP");
+  EXPECT_EQ(Rgb(top), Rgb(cardfaces::DrawSheet(*cardfaces::NamedArrangement("csdh"))));
+  EXPECT_EQ(Rgb(stuff), Rgb(cardfaces::DrawSheet(*cardfaces::NamedArrangement("chsd"))));
+}

@@ -72,6 +72,7 @@ class PictureBox : public QWidget, public rt::PictureSurface {
   double scaleTop_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
+  bool repaintPending_ = false;
   int32_t hdc_;
 };
 
