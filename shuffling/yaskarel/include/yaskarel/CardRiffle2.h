@@ -30,7 +30,7 @@ class CardRiffle2 {
   // While both stacks hold cards: a pick of RifflePickSize give or take two off the top of
   // each (two draws each, left first), riffled with RiffleThesePicks onto the bottom of
   // the result; then the rest of the left stack, then of the right one. Both stacks end
-  // empty. A pick size that can never take a card (below -2) would riffle forever: raises 5
+  // empty. A pick size that can never take a card (below -1) would riffle forever: raises 5
   // before any draw. withIntertwine is not used.
   std::shared_ptr<ulvarine::aBunchOfCards> RiffleTheseCardsSthru(
       const std::shared_ptr<ulvarine::aBunchOfCards>& LeftStack,
