@@ -122,6 +122,21 @@ TEST(RandomShuffleObject, ThreeKeepsTheFirstCardsInPickedOrder) {
   EXPECT_EQ(rt::BeepCount(), 0);
 }
 
+TEST(RandomShuffleObject, OneToThreeDealEveryCardOnce) {
+  for (int n : {1, 2, 3}) {
+    rt::LibraryRandom("olmarest").Replace(std::make_shared<rt::RandomNumberSource>(static_cast<uint64_t>(n)));
+    RandomShuffleObject shuffles;
+    auto shoe = Arr(V(52, 0));
+    auto discards = Arr(Range(1, 52));
+    if (n == 1) shuffles.RandomShuffle1(52, shoe, discards);
+    if (n == 2) shuffles.RandomShuffle2(52, shoe, discards);
+    if (n == 3) shuffles.RandomShuffle3(52, shoe, discards);
+    EXPECT_EQ(Sorted(Values(shoe)), Range(1, 52)) << n;
+    EXPECT_NE(Values(shoe), Range(1, 52)) << n;
+    EXPECT_EQ(Values(discards), V(52, 0)) << n;
+  }
+}
+
 TEST(RandomShuffleObject, FourPairsOutsideInAndDealsBackToFront) {
   RandomShuffleObject shuffles;
   auto shoe = Arr(V(6, 0));
