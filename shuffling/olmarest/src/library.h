@@ -7,7 +7,11 @@
 namespace olmarest::detail {
 
 // The library's random source (a test may replace it through rt::LibraryRandom("olmarest")).
-inline rt::RandomNumberSource& Random() { return rt::LibraryRandom("olmarest").Get(); }
+// The slot is looked up once; what it holds is asked for on every use.
+inline rt::RandomNumberSource& Random() {
+  static rt::RandomSlot& slot = rt::LibraryRandom("olmarest");
+  return slot.Get();
+}
 
 // The library's helpers hold no state: one each, made on first use.
 inline const ebbrith::MathSubs& Math() {

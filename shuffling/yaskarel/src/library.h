@@ -13,7 +13,11 @@
 namespace yaskarel::detail {
 
 // The library's random source (a test may replace it through rt::LibraryRandom("yaskarel")).
-inline rt::RandomNumberSource& Random() { return rt::LibraryRandom("yaskarel").Get(); }
+// The slot is looked up once; what it holds is asked for on every use.
+inline rt::RandomNumberSource& Random() {
+  static rt::RandomSlot& slot = rt::LibraryRandom("yaskarel");
+  return slot.Get();
+}
 
 // The library's one PickManipulation, made on first use; the process reset drops it, so
 // the next use starts its tables from the first entry.
