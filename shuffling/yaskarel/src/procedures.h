@@ -42,7 +42,17 @@ struct CardKind {
   static std::shared_ptr<Pick> NewPick() { return std::make_shared<Pick>(); }
   static void Feed(Pick& pick, const Ptr& cards) { pick.HereAreSomeCards(cards); }
   static int16_t Count(const Pick& pick) { return pick.NumberOfCards(); }
-  static void Drop(Pick& pick, int16_t n, List& onto) { onto.AppendThisBunchOfCardsToOurCards(pick.NextDropOfCards(n)); }
+  // What NextDropOfCards of n hands over (n from 1 to the pick's count), without making a
+  // collection for every drop: the bottom n cards, top-most first, onto the bottom of `onto`.
+  static void Drop(Pick& pick, int16_t n, List& onto) {
+    std::shared_ptr<ulvarine::playCard> drop[8];
+    if (n > 8) {
+      onto.AppendThisBunchOfCardsToOurCards(pick.NextDropOfCards(n));
+      return;
+    }
+    for (int16_t i = n; i >= 1; --i) drop[i - 1] = pick.RiffleOffTheBottomCard();
+    for (int16_t i = 0; i < n; ++i) onto.HereIsACard(drop[i]);
+  }
 };
 
 struct IndexKind {
