@@ -7,3 +7,15 @@
 
 template class machines::BasicSM_Ini<irvolant::Library>;
 template struct machines::BasicMathRoutineLeftovers<irvolant::Library>;
+
+#include "ACEShuffler.inl"
+#include "KINGShuffler.inl"
+#include "irvolant/ACEShuffler.h"
+#include "irvolant/KINGShuffler.h"
+
+template class machines::BasicKINGShuffler<irvolant::Library>;
+template class machines::BasicACEShuffler<irvolant::Library>;
+
+#include "ChunkShufflers.inl"
+
+template class machines::BasicChunkShuffler<irvolant::Library>;

@@ -7,3 +7,15 @@
 
 template class machines::BasicSM_Ini<vantorel::Library>;
 template struct machines::BasicMathRoutineLeftovers<vantorel::Library>;
+
+#include "ACEShuffler.inl"
+#include "KINGShuffler.inl"
+#include "vantorel/ACEShuffler.h"
+#include "vantorel/KINGShuffler.h"
+
+template class machines::BasicKINGShuffler<vantorel::Library>;
+template class machines::BasicACEShuffler<vantorel::Library>;
+
+#include "ChunkShufflers.inl"
+
+template class machines::BasicChunkShuffler<vantorel::Library>;

@@ -54,6 +54,19 @@ enum class PreviousShuffleIndexes : int32_t {
 
 enum class WhichPickToChoose : int32_t { FromTheLeft = -1, FromTheRight = 1 };
 
+// How a batch shelf machine might deliver (no operation takes it).
+enum class ShuffleInputPossibilities : int32_t { DeliverByCard = 1, DeliverByChunk = 2, MaximumChunkSize = 26 };
+
+// The ejectors of the ejection machine (no operation takes them).
+enum class EjectorIDPossibilities : int32_t {
+  EjectorNumber1 = 1,
+  EjectorNumber2 = 2,
+  EjectorNumber3 = 3,
+  EjectorNumber4 = 4,
+  EjectorNumber5 = 5,
+  EjectorNumber6 = 6,
+};
+
 // No operation uses it.
 enum class VRiffleDirection : int32_t { FromTheOutsideIn = -1, FromTheInsideOut = 1 };
 

@@ -9,10 +9,12 @@
 
 namespace irvolant {
 
+using machines::EjectorIDPossibilities;
 using machines::ElevatorParameters;
 using machines::KingShelfPossibilities;
 using machines::KingShufflerShelfDeliveryPossibilities;
 using machines::PreviousShuffleIndexes;
+using machines::ShuffleInputPossibilities;
 using machines::ShufflerInputPossibilities;
 using machines::SMBoxShuffleRepetitions;
 using machines::SMBoxTypesOfIntertwine;
@@ -36,6 +38,13 @@ enum class VarurozEzivadUnit : int32_t {
   AVarurozEzivadBoxUnit = 3,
   AVarurozEzivadAceUnit = 7,
   AVarurozEzivadKingUnit = 8,
+};
+
+// The shelves of the shelf-rotating machine (no operation takes them).
+enum class AceShelfPossibilities : int32_t {
+  Shelf1 = 1,
+  MiddleShelf = 10,
+  Shelf19 = 19,
 };
 
 enum class SMBoxUnshuffledClumpPossibilities : int32_t {

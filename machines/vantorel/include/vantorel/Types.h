@@ -9,10 +9,12 @@
 
 namespace vantorel {
 
+using machines::EjectorIDPossibilities;
 using machines::ElevatorParameters;
 using machines::KingShelfPossibilities;
 using machines::KingShufflerShelfDeliveryPossibilities;
 using machines::PreviousShuffleIndexes;
+using machines::ShuffleInputPossibilities;
 using machines::ShufflerInputPossibilities;
 using machines::SMBoxShuffleRepetitions;
 using machines::SMBoxTypesOfIntertwine;
@@ -38,6 +40,13 @@ enum class VarurozEzivadUnit : int32_t {
   AVarurozEzivadKingUnit = 5,
   AVarurozEzivadOne2SixUnit = 6,
   AVarurozEzivadAceUnit = 7,
+};
+
+// The shelves of the shelf-rotating machine (no operation takes them).
+enum class AceShelfPossibilities : int32_t {
+  AceShelf1 = 1,
+  AceMiddleShelf = 5,
+  AceShelf9 = 9,
 };
 
 enum class SMBoxUnshuffledClumpPossibilities : int32_t {
