@@ -19,3 +19,8 @@ template class machines::BasicACEShuffler<irvolant::Library>;
 #include "ChunkShufflers.inl"
 
 template class machines::BasicChunkShuffler<irvolant::Library>;
+
+#include "SMBOX3Object.inl"
+#include "irvolant/SMBOX3Object.h"
+
+template class machines::BasicSMBOX3Object<irvolant::Library>;

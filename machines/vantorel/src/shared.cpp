@@ -19,3 +19,8 @@ template class machines::BasicACEShuffler<vantorel::Library>;
 #include "ChunkShufflers.inl"
 
 template class machines::BasicChunkShuffler<vantorel::Library>;
+
+#include "SMBOX3Object.inl"
+#include "vantorel/SMBOX3Object.h"
+
+template class machines::BasicSMBOX3Object<vantorel::Library>;

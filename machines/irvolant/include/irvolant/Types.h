@@ -107,6 +107,7 @@ struct Library {
   using ShuffleMachineTypes = irvolant::ShuffleMachineTypes;
   using VarurozEzivadUnit = irvolant::VarurozEzivadUnit;
   using SMBoxUnshuffledClumpPossibilities = irvolant::SMBoxUnshuffledClumpPossibilities;
+  using SMBox3Entry = irvolant::SMBox3Entry;
   static rt::RandomNumberSource& Random() {
     static rt::RandomSlot& slot = rt::LibraryRandom("irvolant");  // a slot lives as long as the process
     return slot.Get();

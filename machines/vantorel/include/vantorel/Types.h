@@ -79,6 +79,7 @@ struct Library {
   using ShuffleMachineTypes = vantorel::ShuffleMachineTypes;
   using VarurozEzivadUnit = vantorel::VarurozEzivadUnit;
   using SMBoxUnshuffledClumpPossibilities = vantorel::SMBoxUnshuffledClumpPossibilities;
+  using SMBox3Entry = vantorel::SMBox3Entry;
   static rt::RandomNumberSource& Random() {
     static rt::RandomSlot& slot = rt::LibraryRandom("vantorel");  // a slot lives as long as the process
     return slot.Get();
