@@ -8,7 +8,7 @@
 namespace machines {
 
 template <class Library>
-BasicSMBOX3Object<Library>::BasicSMBOX3Object() {
+BasicBoxWithoutElevators<Library>::BasicBoxWithoutElevators() {
   type_ = ShuffleMachineTypes::AVarurozEzivadBoxShuffler;
   parameters_ = std::make_unique<BasicSM_Ini<Library>>();
   forcedIntertwine_ = parameters_->IntertwineFactor();
@@ -17,7 +17,7 @@ BasicSMBOX3Object<Library>::BasicSMBOX3Object() {
 }
 
 template <class Library>
-bool BasicSMBOX3Object<Library>::CardsAreOK(const rt::Array<int16_t>& CardsToShuffle) {
+bool BasicBoxWithoutElevators<Library>::CardsAreOK(const rt::Array<int16_t>& CardsToShuffle) {
   const int32_t upper = CardsToShuffle.UBound(1);
   auto decksFit = [upper](int32_t deckSize) {
     const int32_t decks = upper / deckSize;
@@ -42,7 +42,7 @@ typename Library::SMBox3Entry BasicSMBOX3Object<Library>::PreviousShuffleData(
 }
 
 template <class Library>
-void BasicSMBOX3Object<Library>::GameNumber(int16_t v) {
+void BasicBoxWithoutElevators<Library>::GameNumber(int16_t v) {
   if (gameNumber_ != 0) return;
   gameNumber_ = v;
   Library::Random().Seed(v);
@@ -51,37 +51,40 @@ void BasicSMBOX3Object<Library>::GameNumber(int16_t v) {
 // s = count / 2 + a x b, kept within 1 to count - 1 so both sides get an index; the
 // left side takes s from the center's top, the right side the rest.
 template <class Library>
-void BasicSMBOX3Object<Library>::Split() {
+template <class Item>
+void BasicBoxWithoutElevators<Library>::Split(Stacks<Item>& st) {
   auto& random = Library::Random();
   const int16_t a = random.RandomBetween(1, 5);
   const int16_t b = random.RandomBetween(-1, 1);
   int32_t s = rt::CInt(cardCount_ / 2.0 + a * b);
   s = std::clamp<int32_t>(s, 1, std::max<int32_t>(cardCount_ - 1, 1));
-  for (int32_t i = 0; i < s && !center_.empty(); ++i) {
-    left_.push_back(center_.back());
-    center_.pop_back();
+  for (int32_t i = 0; i < s && !st.center.empty(); ++i) {
+    st.left.push_back(std::move(st.center.back()));
+    st.center.pop_back();
   }
-  while (!center_.empty()) {
-    right_.push_back(center_.back());
-    center_.pop_back();
+  while (!st.center.empty()) {
+    st.right.push_back(std::move(st.center.back()));
+    st.center.pop_back();
   }
 }
 
 template <class Library>
-void BasicSMBOX3Object<Library>::Drop(int16_t count) {
-  Stack& side = Side();
+template <class Item>
+void BasicBoxWithoutElevators<Library>::Drop(Stacks<Item>& st, int16_t count) {
+  std::vector<Item>& side = side_ < 0 ? st.left : st.right;
   const int32_t k = std::min<int32_t>(count, static_cast<int32_t>(side.size()));
   for (int32_t i = 0; i < k; ++i) {
-    center_.push_back(side.back());
+    st.center.push_back(std::move(side.back()));
     side.pop_back();
   }
 }
 
 template <class Library>
-void BasicSMBOX3Object<Library>::ShuffleTheCards() {
-  if (left_.empty() && center_.empty() && right_.empty()) return;
+template <class Item>
+void BasicBoxWithoutElevators<Library>::ShuffleStacks(Stacks<Item>& st) {
+  if (st.Empty()) return;
   auto& random = Library::Random();
-  Split();
+  Split(st);
   // Only tight and loose can be forced (0 means drawn); other values are drawn too, as a
   // packet size they leave undrawn would never empty the sides.
   const auto forcedIntertwine = static_cast<int32_t>(forcedIntertwine_);
@@ -97,9 +100,9 @@ void BasicSMBOX3Object<Library>::ShuffleTheCards() {
     PickShouldBe = WhichPickToChoose::FromTheRight;
     if (cardCount_ > 104) {
       const auto forced = static_cast<int32_t>(forcedUnshuffledClump_);
-      Drop(rt::CheckInt16(forced != 0 ? forced : random.RandomBetween(5, 60)));
+      Drop(st, rt::CheckInt16(forced != 0 ? forced : random.RandomBetween(5, 60)));
     }
-    while (!left_.empty() || !right_.empty()) {
+    while (!st.left.empty() || !st.right.empty()) {
       side_ = static_cast<int16_t>(-side_);
       switch (intertwine_) {
         case -1:
@@ -112,9 +115,9 @@ void BasicSMBOX3Object<Library>::ShuffleTheCards() {
           packetSize_ = random.RandomBetween(5, 10);
           break;
       }
-      Drop(packetSize_);
+      Drop(st, packetSize_);
     }
-    if (rep != repetitions_) Split();
+    if (rep != repetitions_) Split(st);
   }
 }
 
@@ -122,21 +125,22 @@ template <class Library>
 void BasicSMBOX3Object<Library>::ShuffleTheseCardIndexes(
     const std::shared_ptr<ulvarine::aBunchOfCardIndexes>& TheseCardIndexes) {
   ulvarine::aBunchOfCardIndexes& list = rt::Need(TheseCardIndexes);
-  cardCount_ = list.NumberOfCardIndexes();
+  this->cardCount_ = list.NumberOfCardIndexes();
   // One index cannot be split into two sides: a list that short comes back as it was.
-  if (cardCount_ < 2) return;
+  if (this->cardCount_ < 2) return;
   // The list's last index ends on top of the center.
-  center_.clear();
-  center_.reserve(static_cast<size_t>(cardCount_));
-  for (int16_t i = 1; i <= cardCount_; ++i) {
-    center_.push_back(static_cast<int32_t>(list.Item(1)));
+  auto& center = stacks_.center;
+  center.clear();
+  center.reserve(static_cast<size_t>(this->cardCount_));
+  for (int16_t i = 1; i <= this->cardCount_; ++i) {
+    center.push_back(static_cast<int32_t>(list.Item(1)));
     list.Remove(1);
   }
-  ShuffleTheCards();
+  this->ShuffleStacks(stacks_);
   // The finishing move reverses the center onto the left stack, whose top goes back
   // first: the list receives the center from its bottom up.
-  for (int32_t v : center_) list.HereIsACardIndex(static_cast<ulvarine::CardIndexPossibilities>(v));
-  center_.clear();
+  for (int32_t v : center) list.HereIsACardIndex(static_cast<ulvarine::CardIndexPossibilities>(v));
+  center.clear();
 }
 
 }  // namespace machines

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <vector>
 
+#include "machines/Types.h"
 #include "rt/error.h"
 #include "rt/random.h"
 #include "testsupport.h"

@@ -23,4 +23,5 @@ template class machines::BasicChunkShuffler<irvolant::Library>;
 #include "SMBOX3Object.inl"
 #include "irvolant/SMBOX3Object.h"
 
+template class machines::BasicBoxWithoutElevators<irvolant::Library>;
 template class machines::BasicSMBOX3Object<irvolant::Library>;

@@ -23,4 +23,5 @@ template class machines::BasicChunkShuffler<vantorel::Library>;
 #include "SMBOX3Object.inl"
 #include "vantorel/SMBOX3Object.h"
 
+template class machines::BasicBoxWithoutElevators<vantorel::Library>;
 template class machines::BasicSMBOX3Object<vantorel::Library>;

@@ -3,6 +3,7 @@
 #include "machines/SMBOX3Object.h"
 #include "irvolant/Types.h"
 
+extern template class machines::BasicBoxWithoutElevators<irvolant::Library>;
 extern template class machines::BasicSMBOX3Object<irvolant::Library>;
 
 namespace irvolant {

@@ -3,6 +3,7 @@
 #include "machines/SMBOX3Object.h"
 #include "vantorel/Types.h"
 
+extern template class machines::BasicBoxWithoutElevators<vantorel::Library>;
 extern template class machines::BasicSMBOX3Object<vantorel::Library>;
 
 namespace vantorel {
