@@ -24,10 +24,15 @@ class RecordingRandom : public rt::RandomNumberSource {
     calls.emplace_back(Low, High);
     return rt::RandomNumberSource::RandomBetween(Low, High);
   }
+  int16_t RandomUpTo(int16_t Count) override {
+    upTo.push_back(Count);
+    return rt::RandomNumberSource::RandomUpTo(Count);
+  }
   int Count(int16_t low, int16_t high) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), std::pair<int16_t, int16_t>(low, high)));
   }
   std::vector<std::pair<int16_t, int16_t>> calls;
+  std::vector<int16_t> upTo;
 };
 
 template <class Case>

@@ -25,3 +25,8 @@ template class machines::BasicChunkShuffler<irvolant::Library>;
 
 template class machines::BasicBoxWithoutElevators<irvolant::Library>;
 template class machines::BasicSMBOX3Object<irvolant::Library>;
+
+#include "SMIandII.inl"
+#include "irvolant/SMIandII.h"
+
+template class machines::BasicSMIandII<irvolant::Library>;

@@ -25,3 +25,8 @@ template class machines::BasicChunkShuffler<vantorel::Library>;
 
 template class machines::BasicBoxWithoutElevators<vantorel::Library>;
 template class machines::BasicSMBOX3Object<vantorel::Library>;
+
+#include "SMIandII.inl"
+#include "vantorel/SMIandII.h"
+
+template class machines::BasicSMIandII<vantorel::Library>;

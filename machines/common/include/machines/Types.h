@@ -67,6 +67,9 @@ enum class EjectorIDPossibilities : int32_t {
   EjectorNumber6 = 6,
 };
 
+// The picks of the two-pick machine.
+enum class PickParameters : int32_t { LeftPick = -1, CenterStack = 0, RightPick = 1 };
+
 // No operation uses it.
 enum class VRiffleDirection : int32_t { FromTheOutsideIn = -1, FromTheInsideOut = 1 };
 

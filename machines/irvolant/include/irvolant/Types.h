@@ -13,6 +13,7 @@ using machines::EjectorIDPossibilities;
 using machines::ElevatorParameters;
 using machines::KingShelfPossibilities;
 using machines::KingShufflerShelfDeliveryPossibilities;
+using machines::PickParameters;
 using machines::PreviousShuffleIndexes;
 using machines::ShuffleInputPossibilities;
 using machines::ShufflerInputPossibilities;
