@@ -31,9 +31,9 @@ namespace fs = std::filesystem;
 // A folder of its own for the box parameters file, removed at exit.
 void UseBenchFolder() {
   static const bool done = [] {
-    auto* folder = new fs::path(fs::temp_directory_path() / ("orvane-bench-machines2-" + std::to_string(::getpid())));
-    fs::create_directories(*folder);
-    rt::SetStartFolder(*folder);
+    const fs::path folder = fs::temp_directory_path() / ("orvane-bench-machines2-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    rt::SetStartFolder(folder);
     std::atexit([] {
       std::error_code ec;
       fs::remove_all(rt::StartFolder(), ec);
