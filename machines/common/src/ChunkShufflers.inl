@@ -1,5 +1,7 @@
 // The hopper and ejection machines, instantiated by each machine library for itself.
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "machines/ChunkShufflers.h"
 #include "machines/MathRoutineLeftovers.h"
@@ -59,15 +61,22 @@ void BasicChunkShuffler<Library>::Eject() {
   const int16_t at = ejectors_[k - 1].position;
   currentCard_ = hopper_.Item(at);
   hopper_.Remove(at);
-  if (output_.Count() == 0) output_.Add(currentCard_);
-  else output_.AddBefore(currentCard_, 1);
 }
 
 template <class Library>
 void BasicChunkShuffler<Library>::ShuffleThisCardArray(rt::Array<int16_t>& TheseCards) {
   cardCount_ = rt::CheckInt16(TheseCards.UBound());
   for (int32_t i = 1; i <= cardCount_; ++i) hopper_.Add(rt::Variant(TheseCards(i)));
-  while (hopper_.Count() > 0) Eject();
+  // Each ejected card goes in front of the output; they are put there together, the
+  // last ejected first, which leaves the same order as one at a time.
+  std::vector<rt::Variant> ejected;
+  ejected.reserve(static_cast<size_t>(hopper_.Count()));
+  while (hopper_.Count() > 0) {
+    Eject();
+    ejected.push_back(currentCard_);
+  }
+  output_.InsertRange(1, std::vector<rt::Variant>(std::make_move_iterator(ejected.rbegin()),
+                                                  std::make_move_iterator(ejected.rend())));
   for (int32_t j = 1; j <= cardCount_; ++j) {
     TheseCards(j) = output_.Item(1).ToInteger();
     output_.Remove(1);

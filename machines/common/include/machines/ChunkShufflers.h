@@ -47,6 +47,7 @@ class BasicChunkShuffler {
     bool loaded = false;
     int16_t position = 0;
   };
+  // Takes one card out of the hopper into currentCard_.
   void Eject();
 
   int16_t gameNumber_ = 0;
