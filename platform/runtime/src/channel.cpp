@@ -347,6 +347,53 @@ double InputNumber(int16_t channel) {
   return value;
 }
 
+std::string InputString(int16_t channel) {
+  Channel& c = Get(channel);
+  if (c.mode != OpenMode::Input) Raise(err::BadFileMode);
+  const int64_t length = Length(c);
+  c.streamPos = -1;
+  std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET);
+  auto peek = [&]() -> int {
+    if (c.pos >= length) return EOF;
+    int ch = std::fgetc(c.file);
+    std::ungetc(ch, c.file);
+    return ch;
+  };
+  auto take = [&] {
+    std::fgetc(c.file);
+    ++c.pos;
+  };
+  auto isBlank = [](int ch) { return ch == ' ' || ch == '\t'; };
+  auto isLineEnd = [](int ch) { return ch == '\r' || ch == '\n'; };
+  while (peek() != EOF && (isBlank(peek()) || isLineEnd(peek()))) take();
+  if (peek() == EOF) Raise(err::InputPastEndOfFile);
+  std::string field;
+  if (peek() == '"') {
+    take();
+    while (peek() != EOF && peek() != '"') {
+      field += static_cast<char>(peek());
+      take();
+    }
+    if (peek() == '"') take();
+    while (peek() != EOF && isBlank(peek())) take();
+  } else {
+    while (peek() != EOF && peek() != ',' && !isLineEnd(peek())) {
+      field += static_cast<char>(peek());
+      take();
+    }
+    while (!field.empty() && isBlank(static_cast<unsigned char>(field.back()))) field.pop_back();
+  }
+  if (peek() == ',') {
+    take();
+  } else if (peek() == '\r') {
+    take();
+    if (peek() == '\n') take();
+  } else if (peek() == '\n') {
+    take();
+  }
+  return field;
+}
+
 void Print(int16_t channel, std::string_view text, bool newline) {
   Channel& c = Get(channel);
   if (c.mode != OpenMode::Output && c.mode != OpenMode::Append) Raise(err::BadFileMode);

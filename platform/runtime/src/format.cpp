@@ -36,8 +36,9 @@ std::string Format(double value, std::string_view pattern) {
   std::string_view intPart = dot == std::string_view::npos ? number : number.substr(0, dot);
   std::string_view fracPart = dot == std::string_view::npos ? std::string_view{} : number.substr(dot + 1);
   bool grouping = intPart.find(',') != std::string_view::npos;
-  int minInt = 0;
-  for (char c : intPart) minInt += c == '0';
+  std::string intSlots;  // the whole-number placeholders, left to right
+  for (char c : intPart)
+    if (IsPlaceholder(c)) intSlots += c;
   int minFrac = 0, maxFrac = 0;
   for (char c : fracPart) {
     if (c == '0') ++minFrac;
@@ -56,10 +57,16 @@ std::string Format(double value, std::string_view pattern) {
   std::string fracDigits = digits.substr(digits.size() - maxFrac);
   if (scaled == 0) negative = false;
 
-  // Integer digits: no leading zeros beyond what the pattern asks for.
+  // Integer digits fill the placeholders from the right; a placeholder left without a
+  // digit shows "0" for a "0" and nothing for a "#" ("0###" gives 05 for 5).
   size_t nz = intDigits.find_first_not_of('0');
   intDigits = nz == std::string::npos ? std::string() : intDigits.substr(nz);
-  if (static_cast<int>(intDigits.size()) < minInt) intDigits.insert(0, minInt - intDigits.size(), '0');
+  if (intDigits.size() < intSlots.size()) {
+    std::string lead;
+    for (size_t i = 0; i < intSlots.size() - intDigits.size(); ++i)
+      if (intSlots[i] == '0') lead += '0';
+    intDigits.insert(0, lead);
+  }
   if (grouping && intDigits.size() > 3) {
     std::string g;
     int n = static_cast<int>(intDigits.size());

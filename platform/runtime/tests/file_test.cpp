@@ -183,6 +183,18 @@ TEST_F(FileChannels, NumbersInTextMode) {
   EXPECT_EQ(ErrorOf([] { InputNumber(6); }), 54);
 }
 
+TEST_F(FileChannels, LabelFieldsBesideNumbers) {
+  start.WriteFile("l.sdf", "Pair of 2s , 1202,-2101\r\n  \"A, quoted\" ,7\nlast");
+  Open("l.sdf", 6, OpenMode::Input);
+  EXPECT_EQ(InputString(6), "Pair of 2s");
+  EXPECT_EQ(InputNumber(6), 1202);
+  EXPECT_EQ(InputNumber(6), -2101);
+  EXPECT_EQ(InputString(6), "A, quoted");
+  EXPECT_EQ(InputNumber(6), 7);
+  EXPECT_EQ(InputString(6), "last");
+  EXPECT_EQ(ErrorOf([] { InputString(6); }), 62);
+}
+
 TEST(RecordCodec, LittleEndianFieldsInOrder) {
   RecordWriter w;
   w.I16(413).I32(-2).Bool16(true).FixedString("ab", 4).LString("xyz").F32(1.5f).F64(2.0).U8(7);

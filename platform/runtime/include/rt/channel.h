@@ -61,6 +61,11 @@ void Print(int16_t channel, std::string_view text, bool newline = true);
 // consumed. An empty field reads 0; text that is no number raises 13, the end of the
 // file 62.
 double InputNumber(int16_t channel);
+// One text field read in text mode (Input # into a string): blanks and line ends before it
+// are skipped; a field in double quotes runs to the closing quote, any other field to the
+// next comma or line end, without its trailing blanks; one comma or line end after it is
+// consumed. The end of the file raises 62.
+std::string InputString(int16_t channel);
 
 // Reads a variable string with its 2-byte length straight from a channel at the current
 // position; a length that runs past the end of the file raises 62.
