@@ -1,0 +1,201 @@
+// The playing-strategy engine: deciding plays for pre-made hands against the plain work of
+// reducing the same hands and reading the same cells, and loading a .STF file against a
+// raw read of its bytes with the same conversion.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "pellarow/DLLGoodies.h"
+#include "pellarow/StrategyObject.h"
+#include "rt/path.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kHands = 1000000;
+
+struct Hand {
+  std::shared_ptr<pellarow::HandCardCollection> cards;
+  std::vector<int16_t> values;
+  int16_t hardTotal, softTotal, up;
+};
+
+const std::vector<Hand>& Hands() {
+  static const std::vector<Hand> hands = [] {
+    std::vector<Hand> h;
+    h.reserve(kHands);
+    std::mt19937 gen(7);
+    std::uniform_int_distribution<int> card(1, 13), count(2, 5);
+    for (size_t i = 0; i < kHands; ++i) {
+      Hand x;
+      x.cards = std::make_shared<pellarow::HandCardCollection>();
+      int n = count(gen);
+      int16_t total = 0;
+      bool ace = false;
+      for (int c = 0; c < n; ++c) {
+        int16_t v = static_cast<int16_t>(std::min(card(gen), 10));
+        x.cards->Add(rt::Variant(v));
+        x.values.push_back(v);
+        total = static_cast<int16_t>(total + v);
+        ace = ace || v == 1;
+      }
+      x.hardTotal = total;
+      x.softTotal = ace && total <= 11 ? total : 0;
+      x.up = static_cast<int16_t>(std::min(card(gen), 10));
+      h.push_back(std::move(x));
+    }
+    return h;
+  }();
+  return hands;
+}
+
+void FillTable(pellarow::StrategyObject& s) {
+  std::mt19937 gen(11);
+  std::uniform_int_distribution<int> play(1, 4), cnt(0, 9);
+  for (int16_t a = 1; a <= 10; ++a)
+    for (int16_t b = 1; b <= 10; ++b)
+      for (int16_t u = 1; u <= 10; ++u)
+        s.StrategyTableEntry(a, b, u, play(gen) * 1000000 + cnt(gen) * 10000 + play(gen) * 1000 + play(gen));
+  s.StrategyType(12);
+  s.TableEntriesRepresent(1);
+  s.DoubleAny2Cards(true);
+  s.HandNumber(1);
+}
+
+void Prepare(pellarow::StrategyObject& s, const Hand& h) {
+  s.HereIsMyCardCollection(h.cards);
+  s.NumberOfCards(static_cast<int16_t>(h.values.size()));
+  s.HardTotal(h.hardTotal);
+  s.SoftTotal(h.softTotal);
+  s.UpCardValue(h.up);
+  s.RunningCount(static_cast<int16_t>(h.hardTotal % 7 - 3));
+}
+
+void BM_DecidePlay(benchmark::State& state) {
+  const auto& hands = Hands();
+  pellarow::StrategyObject s;
+  FillTable(s);
+  for (auto _ : state) {
+    int64_t sum = 0;
+    for (const Hand& h : hands) {
+      Prepare(s, h);
+      sum += s.DecidePlay();
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_DecidePlay)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same hand set-up and reduction, then the same cell read from a plain array.
+void BM_DecidePlay_Baseline(benchmark::State& state) {
+  const auto& hands = Hands();
+  pellarow::StrategyObject s;
+  FillTable(s);
+  std::vector<int32_t> table(s.Record().StrategyTable.begin(), s.Record().StrategyTable.end());
+  for (auto _ : state) {
+    int64_t sum = 0;
+    for (const Hand& h : hands) {
+      Prepare(s, h);
+      int n = h.cards->Count(), first = 0, second = 0;
+      if (n == 2) {
+        first = static_cast<int>(std::trunc(h.cards->Item(1).ToDouble()));
+        second = static_cast<int>(std::trunc(h.cards->Item(2).ToDouble()));
+      } else {
+        for (int i = 1; i <= n; ++i) {
+          int v = static_cast<int>(std::trunc(h.cards->Item(i).ToDouble()));
+          if (i == n) second = std::min(second + v, 10);
+          else if (first == 10) second += v;
+          else if (first + v > 10) second = first + v - 10, first = 10;
+          else first += v;
+        }
+      }
+      sum += table[static_cast<size_t>((first - 1) + 10 * (second - 1) + 100 * (h.up - 1))] % 10;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_DecidePlay_Baseline)->Unit(benchmark::kMillisecond);
+
+const fs::path& Folder() {
+  static const fs::path* folder = [] {
+    auto* p = new fs::path(fs::temp_directory_path() / ("orvane-bench-strategies-" + std::to_string(::getpid())));
+    fs::create_directories(*p / "Strategy");
+    rt::SetStartFolder(*p);
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(Folder(), ec);
+    });
+    auto fileSystem = std::make_shared<wystrel::FileControl>();
+    fileSystem->OrvaneDirectory(rt::CurDir().string());
+    auto settings = std::make_shared<wystrel::SoftwareSettings>();
+    settings->MaxPlayingStrategies(55);
+    pellarow::DLLGoodies().InitializeStrategiesDLLWith(std::make_shared<wystrel::FileIoObject>(), fileSystem,
+                                                      settings);
+    std::vector<int16_t> codes(1100, 2200);
+    for (size_t i = 0; i < codes.size(); i += 7) codes[i] = static_cast<int16_t>(i % 2 ? 1202 : -2101);
+    std::ofstream out(*p / "Strategy" / "Bench.STF", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(codes.data()), 2200);
+    return p;
+  }();
+  return *folder;
+}
+
+void BM_PlayingAdvice(benchmark::State& state) {
+  Folder();
+  const auto& hands = Hands();
+  pellarow::StrategyObject s;
+  FillTable(s);
+  s.PlayingAdvice(12, 0);  // the first call loads strategy 12; the rest find it resident
+  for (auto _ : state) {
+    int64_t sum = 0;
+    for (const Hand& h : hands) {
+      Prepare(s, h);
+      sum += s.PlayingAdvice(12, 0).ToInteger();
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_PlayingAdvice)->Unit(benchmark::kMillisecond);
+
+void BM_StfLoad(benchmark::State& state) {
+  Folder();
+  pellarow::StrategyObject s;
+  s.SDTFileName("Bench");
+  for (auto _ : state) {
+    s.InputSTFFile();
+    benchmark::DoNotOptimize(s.Record().StrategyTable[5]);
+  }
+}
+BENCHMARK(BM_StfLoad);
+
+// Baseline: the file's bytes read in one go and converted into the same cells.
+void BM_StfLoad_Baseline(benchmark::State& state) {
+  Folder();
+  std::vector<int32_t> table(1300);
+  const fs::path path = Folder() / "Strategy" / "Bench.STF";
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    int16_t codes[1100];
+    in.read(reinterpret_cast<char*>(codes), sizeof codes);
+    for (int k = 1; k <= 11; ++k)
+      for (int j = 1; j <= 10; ++j)
+        for (int i = 1; i <= 10; ++i) {
+          const size_t at = static_cast<size_t>((i - 1) + 10 * (j - 1) + 100 * (k - 1));
+          table[at] = pellarow::PlayCodeToEntry(codes[at], k, false);
+        }
+    benchmark::DoNotOptimize(table[5]);
+  }
+}
+BENCHMARK(BM_StfLoad_Baseline);
+
+}  // namespace

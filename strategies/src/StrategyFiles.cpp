@@ -1,0 +1,157 @@
+// The strategy files: .STF tables of 16-bit play codes, .SDF text definitions and the
+// strategy database, each opened on channel 1 and closed within the call.
+#include <array>
+#include <vector>
+
+#include "pellarow/DLLGoodies.h"
+#include "pellarow/StrategyObject.h"
+#include "rt/arith.h"
+#include "rt/channel.h"
+#include "rt/error.h"
+#include "rt/format.h"
+#include "rt/record.h"
+
+namespace pellarow {
+
+namespace {
+constexpr int16_t kChannel = 1;
+constexpr int32_t kStfLength = 2200;
+constexpr const char* kDatabase = "BlackjackStrategies.SDB";
+
+// Closes channel 1 on every way out of a reading member.
+class HeldChannel {
+ public:
+  explicit HeldChannel(StrategyObject& owner) : owner_(owner) {}
+  ~HeldChannel() { owner_.CloseTheStrategyFile(); }
+  HeldChannel(const HeldChannel&) = delete;
+  HeldChannel& operator=(const HeldChannel&) = delete;
+
+ private:
+  StrategyObject& owner_;
+};
+
+// The file name part of a path: after its last separator.
+size_t NameStart(const std::string& path) {
+  size_t at = path.find_last_of("\\/");
+  return at == std::string::npos ? 0 : at + 1;
+}
+}  // namespace
+
+bool StrategyNameIsSafe(const std::string& name) {
+  return name.find_first_of("\\/:") == std::string::npos && name.find("..") == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+void CheckStrategyName(const std::string& name) {
+  if (!StrategyNameIsSafe(name)) rt::Raise(rt::err::InvalidCall);
+}
+
+std::string StrategyObject::StrategyFolder() const {
+  return rt::Need(detail::Lib().HostFileControl).OrvaneDirectory() + "\\Strategy\\";
+}
+
+bool StrategyObject::OpenStrategyFile(const std::string& StrategyName, int16_t StrategyLength, bool FileShouldExist) {
+  if (FileShouldExist && !rt::Need(detail::Lib().HostFileIoObject).FileExistsRetryCancel(StrategyName)) return false;
+  if (StrategyLength < 1) {
+    rt::Open(StrategyName, kChannel, rt::OpenMode::Input, rt::OpenAccess::Read);
+  } else {
+    rt::Open(StrategyName, kChannel, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, StrategyLength);
+  }
+  strategyFileIsOpen_ = true;
+  return true;
+}
+
+bool StrategyObject::OpenSDFile(const std::string& StrategyName, int16_t StrategyLength, bool FileShouldExist) {
+  // Only the name is cleaned: the folder part carries this system's own separators.
+  const size_t at = NameStart(StrategyName);
+  const std::string cleaned = StrategyName.substr(0, at) + detail::OwnFileIo().ExtractFileName(StrategyName.substr(at));
+  if (FileShouldExist && !rt::Need(detail::Lib().HostFileIoObject).FileExistsRetryCancel(cleaned)) return false;
+  return OpenStrategyFile(cleaned, StrategyLength, true);
+}
+
+void StrategyObject::CloseTheStrategyFile() {
+  if (strategyFileIsOpen_) rt::Close(kChannel);
+  strategyFileIsOpen_ = false;
+}
+
+void StrategyObject::InputSTFFile() {
+  const std::string name = rt::Trim(sdtFileName_);
+  CheckStrategyName(name);
+  const std::string path = StrategyFolder() + name + detail::OwnFileIo().fileExtension("*.STF");
+  strategyFilePath_ = path;
+  // A cancelled prompt opened nothing: there is nothing to read.
+  if (!OpenSDFile(path, kStfLength, true)) rt::Raise(rt::err::BadFileNameOrNumber);
+  std::array<uint8_t, kStfLength> bytes{};
+  {
+    HeldChannel held(*this);
+    if (rt::Lof(kChannel) < kStfLength) rt::Raise(rt::err::InputPastEndOfFile);
+    rt::GetExact(kChannel, bytes, 1);
+  }
+  // Converted in full before the table changes, so a failure leaves it as it was.
+  std::array<int32_t, 1300> table = record_.StrategyTable;
+  rt::RecordReader r(bytes);
+  for (int32_t k = 1; k <= 11; ++k)
+    for (int32_t j = 1; j <= 10; ++j)
+      for (int32_t i = 1; i <= 10; ++i)
+        table[StrategyRecord::TableIndex(i, j, k)] = PlayCodeToEntry(r.I16(), k, useDuplicateCounts_);
+  record_.StrategyTable = table;
+  record_.TableEntriesRepresent = static_cast<int32_t>(StrategyEntryPossibilities::StrategyEntriesAreTrueCount);
+}
+
+void StrategyObject::InputStrategyDefinitionFile(const std::string& StratName) {
+  CheckStrategyName(StratName);
+  const std::string base = StrategyFolder() + StratName;
+  const std::string path = base + detail::OwnFileIo().fileExtension("*.SDF");
+  if (!OpenSDFile(path, 0, true)) rt::Raise(rt::err::BadFileNameOrNumber);
+  strategyFilePath_ = base;
+  StrategyRecord fresh;
+  {
+    HeldChannel held(*this);
+    rt::LineInput(kChannel);
+    rt::LineInput(kChannel);
+    for (int32_t i = 1; i <= 10; ++i)
+      for (int32_t j = 1; j <= 10; ++j) {
+        rt::InputString(kChannel);
+        for (int32_t k = 1; k <= 11; ++k) {
+          const int16_t code = rt::CInt(rt::InputNumber(kChannel));
+          fresh.StrategyTable[StrategyRecord::TableIndex(i, j, k)] = PlayCodeToEntry(code, k, useDuplicateCounts_);
+        }
+      }
+  }
+  record_ = fresh;
+}
+
+void StrategyObject::InputSDTData() {
+  const int16_t id = record_.StrategyID;
+  if (id < 1) rt::Raise(rt::err::BadRecordNumber);
+  detail::Library& lib = detail::Lib();
+  const std::string path = StrategyFolder() + kDatabase;
+  databasePath_ = path;
+  std::vector<uint8_t> bytes(StrategyRecord::kLength);
+  {
+    OpenStrategyFile(path, static_cast<int16_t>(StrategyRecord::kLength), false);
+    HeldChannel held(*this);
+    rt::Get(kChannel, bytes, id);
+  }
+  ++lib.databaseReads;
+  record_ = StrategyRecord::Decode(bytes);
+}
+
+void StrategyObject::OutPutSDTData() {
+  if (record_.StrategyID < 1) rt::Raise(rt::err::BadRecordNumber);
+  const std::string path = StrategyFolder() + kDatabase;
+  databasePath_ = path;
+  OpenStrategyFile(path, static_cast<int16_t>(StrategyRecord::kLength), false);
+  HeldChannel held(*this);
+  OutPutSDTRecord();
+}
+
+void StrategyObject::OutPutSDTRecord() {
+  // Channel 1 may hold another object's file: write only into this object's own.
+  if (!strategyFileIsOpen_ || !rt::IsOpen(kChannel)) rt::Raise(rt::err::BadFileNameOrNumber);
+  if (record_.StrategyID < 1) rt::Raise(rt::err::BadRecordNumber);
+  record_.RecordWritten = true;
+  rt::Put(kChannel, record_.Encode(), record_.StrategyID);
+}
+
+}  // namespace pellarow

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "pellarow/StrategyObject.h"
+#include "rt/channel.h"
+#include "rt/record.h"
+#include "strategy_test_support.h"
+
+namespace pellarow {
+namespace {
+
+using test_support::ErrorOf;
+using test_support::StrategyTest;
+
+TEST(PlayCodes, ConvertToTableEntries) {
+  struct Case {
+    int16_t code;
+    int32_t column;
+    bool duplicate;
+    int32_t entry;
+  } cases[] = {
+      {1202, 10, false, 2021001}, {1202, 10, true, 2021021}, {-2101, 1, false, -1012002},
+      {2200, 5, false, 2002002},  {3, 11, false, 3},         {-3, 11, false, 3},
+      {0, 4, false, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlayCodeToEntry(c.code, c.column, c.duplicate), c.entry) << c.code;
+  ParsedEntry p = ParseEntry(2021001);
+  EXPECT_EQ(p.FirstChoice, 2);
+  EXPECT_EQ(p.CountOne, 2);
+  EXPECT_EQ(p.SecondChoice, 1);
+  EXPECT_EQ(p.CountTwo, 0);
+  EXPECT_EQ(p.ThirdChoice, 1);
+}
+
+std::string StfBytes(int16_t fill) {
+  rt::RecordWriter w;
+  for (int k = 1; k <= 11; ++k)
+    for (int j = 1; j <= 10; ++j)
+      for (int i = 1; i <= 10; ++i) {
+        int16_t code = fill;
+        if (i == 10 && j == 2 && k == 10) code = 1202;
+        if (i == 6 && j == 10 && k == 10) code = -2101;
+        if (i == 1 && j == 1 && k == 11) code = -3;
+        w.I16(code);
+      }
+  return std::string(w.Bytes().begin(), w.Bytes().end());
+}
+
+TEST_F(StrategyTest, StfFileFillsTheTable) {
+  Initialize();
+  folder.WriteFile("Strategy/Basic.STF", StfBytes(2200));
+  StrategyObject s;
+  s.StrategyTableEntry(1, 1, 12, 77);
+  s.SDTFileName(" Basic ");
+  s.InputSTFFile();
+  EXPECT_EQ(s.StrategyTableEntry(10, 2, 10), 2021001);
+  EXPECT_EQ(s.StrategyTableEntry(6, 10, 10), -1012002);
+  EXPECT_EQ(s.StrategyTableEntry(5, 5, 5), 2002002);
+  EXPECT_EQ(s.InsuranceRecomendation(), 3);
+  EXPECT_EQ(s.StrategyTableEntry(1, 1, 12), 77);
+  EXPECT_EQ(s.TableEntriesRepresent(), 2);
+  EXPECT_FALSE(rt::IsOpen(1));
+  EXPECT_TRUE(boxes->Shown().empty());
+  s.UseDuplicateCounts(true);
+  s.InputSTFFile();
+  EXPECT_EQ(s.StrategyTableEntry(10, 2, 10), 2021021);
+}
+
+TEST_F(StrategyTest, ShortStfRaises62AndKeepsTheTable) {
+  Initialize();
+  folder.WriteFile("Strategy/Short.STF", StfBytes(2200).substr(0, 2199));
+  StrategyObject s;
+  s.StrategyTableEntry(5, 5, 5, 123);
+  s.SDTFileName("Short");
+  EXPECT_EQ(ErrorOf([&] { s.InputSTFFile(); }), 62);
+  EXPECT_EQ(s.StrategyTableEntry(5, 5, 5), 123);
+  EXPECT_FALSE(rt::IsOpen(1));
+}
+
+TEST_F(StrategyTest, CancelInTheExistencePromptRaises52AndLeavesChannelOneAlone) {
+  Initialize();
+  boxes->Answer(rt::MsgResult::Cancel);
+  StrategyObject s;
+  s.SDTFileName("Missing");
+  EXPECT_EQ(ErrorOf([&] { s.InputSTFFile(); }), 52);
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->Shown()[0].title, "File ERROR");
+  EXPECT_EQ(boxes->Shown()[0].buttons, rt::MsgButtons::RetryCancel);
+  EXPECT_EQ(boxes->Shown()[0].text.rfind("Strategy File Missing: ", 0), 0u);
+  EXPECT_FALSE(rt::IsOpen(1));
+  EXPECT_FALSE(s.StrategyFileIsOpen());
+}
+
+TEST_F(StrategyTest, RetryFindsTheFileOnceItExists) {
+  Initialize();
+  boxes->AnswerWith([&](const rt::MessageBoxRequest&) {
+    folder.WriteFile("Strategy/Late.STF", StfBytes(1100));
+    return rt::MsgResult::Retry;
+  });
+  StrategyObject s;
+  s.SDTFileName("Late");
+  s.InputSTFFile();
+  EXPECT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(s.StrategyTableEntry(4, 4, 4), 1001001);
+}
+
+TEST_F(StrategyTest, NamesLeavingTheStrategyFolderAreRefused) {
+  Initialize();
+  folder.WriteFile("Outside.STF", StfBytes(2200));
+  for (const char* name : {"..\\Outside", "../Outside", "C:Outside", "sub\\x", "a/b"}) {
+    StrategyObject s;
+    s.SDTFileName(name);
+    EXPECT_EQ(ErrorOf([&] { s.InputSTFFile(); }), 5) << name;
+    EXPECT_EQ(ErrorOf([&] { s.InputStrategyDefinitionFile(name); }), 5) << name;
+  }
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
+std::string SdfText(int rows, const char* bad = nullptr) {
+  std::string text = "Strategy definition\r\nHeader two\r\n";
+  for (int i = 1; i <= 10; ++i)
+    for (int j = 1; j <= 10; ++j) {
+      if (--rows < 0) return text;
+      text += "\"" + std::to_string(i) + "," + std::to_string(j) + "\"";
+      for (int k = 1; k <= 11; ++k) {
+        std::string code = "2200";
+        if (i == 3 && j == 7 && k == 4) code = bad ? bad : "1202";
+        if (k == 11) code = "-3";
+        text += "," + code;
+      }
+      text += "\r\n";
+    }
+  return text;
+}
+
+TEST_F(StrategyTest, SdfFileFillsTheTableAndClearsTheRecord) {
+  Initialize();
+  folder.WriteFile("Strategy/Mine.SDF", SdfText(100));
+  StrategyObject s;
+  s.StrategyID(9);
+  s.StrategyTableEntry(1, 1, 12, 5);
+  s.InputStrategyDefinitionFile("Mine");
+  EXPECT_EQ(s.StrategyTableEntry(3, 7, 4), 2021001);
+  EXPECT_EQ(s.StrategyTableEntry(10, 10, 10), 2002002);
+  EXPECT_EQ(s.StrategyTableEntry(2, 2, 11), 3);
+  EXPECT_EQ(s.StrategyTableEntry(1, 1, 12), 0);
+  EXPECT_EQ(s.StrategyID(), 0);
+  EXPECT_EQ(s.TableEntriesRepresent(), 0);
+  EXPECT_FALSE(rt::IsOpen(1));
+  // Cleared: the record number 0 is refused.
+  EXPECT_EQ(ErrorOf([&] { s.OutPutSDTData(); }), 63);
+}
+
+TEST_F(StrategyTest, BadSdfRaisesAndKeepsTheRecord) {
+  Initialize();
+  folder.WriteFile("Strategy/Cut.SDF", SdfText(57));
+  folder.WriteFile("Strategy/Word.SDF", SdfText(100, "Hit"));
+  folder.WriteFile("Strategy/Head.SDF", "only a header\r\n");
+  for (auto [name, error] : {std::pair{"Cut", 62}, std::pair{"Word", 13}, std::pair{"Head", 62}}) {
+    StrategyObject s;
+    s.StrategyID(9);
+    s.StrategyTableEntry(5, 5, 5, 44);
+    EXPECT_EQ(ErrorOf([&] { s.InputStrategyDefinitionFile(name); }), error) << name;
+    EXPECT_EQ(s.StrategyID(), 9);
+    EXPECT_EQ(s.StrategyTableEntry(5, 5, 5), 44);
+    EXPECT_FALSE(rt::IsOpen(1));
+  }
+}
+
+TEST(StrategyDatabaseRecord, LayoutAndRoundTrip) {
+  StrategyRecord r;
+  r.StrategyID = 12;
+  r.StrategyText = std::string(128, 'T');
+  r.PlayingStrategyIs = 12;
+  r.TableEntriesRepresent = 2;
+  r.DataTableScope = 4;
+  r.StartingCount = -2.5f;
+  r.TrueCountUnit = 50;
+  r.CountValues[StrategyRecord::CountIndex(13, 4)] = 1.5f;
+  r.BetProgression[StrategyRecord::ProgressionIndex(20)] = 8;
+  r.StrategyTable[0] = 0x01020304;
+  r.StrategyTable[StrategyRecord::TableIndex(10, 10, 13)] = -1;
+  r.Reserved4[3] = 9;
+  auto bytes = r.Encode();
+  ASSERT_EQ(bytes.size(), 5776u);
+  EXPECT_EQ(bytes[0], 12);
+  EXPECT_EQ(bytes[4], 'T');
+  EXPECT_EQ(bytes[144], 12);
+  EXPECT_EQ(bytes[148], 2);
+  EXPECT_EQ(bytes[176], 4);
+  EXPECT_EQ(bytes[184], 50);
+  EXPECT_EQ(bytes[576], 0x04);
+  EXPECT_EQ(bytes[579], 0x01);
+  EXPECT_EQ(bytes[5775], 0xFF);
+  EXPECT_EQ(StrategyRecord::Decode(bytes), r);
+  std::vector<uint8_t> shorter(bytes.begin(), bytes.end() - 1);
+  EXPECT_EQ(ErrorOf([&] { StrategyRecord::Decode(shorter); }), 62);
+  EXPECT_EQ(ErrorOf([&] { StrategyRecord::Decode({}); }), 62);
+}
+
+TEST_F(StrategyTest, DatabaseWriteAndReadBack) {
+  Initialize();
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Strategy" / "BlackjackStrategies.SDB"));
+  StrategyObject w;
+  w.StrategyID(3);
+  w.StrategyTableEntry(10, 6, 10, -1012002);
+  w.CardValueEntry(5, 1);
+  w.BetProgressionEntry(4, 6);
+  w.StartingCount(-4);
+  w.TableEntriesRepresent(1);
+  w.OutPutSDTData();
+  EXPECT_FALSE(rt::IsOpen(1));
+  EXPECT_EQ(std::filesystem::file_size(folder.Path() / "Strategy" / "BlackjackStrategies.SDB"), 3u * 5776);
+  StrategyObject r;
+  r.StrategyID(3);
+  r.InputSDTData();
+  EXPECT_EQ(r.Record(), w.Record());
+  EXPECT_TRUE(r.Record().RecordWritten);
+  EXPECT_EQ(r.StrategyTableEntry(10, 6, 10), -1012002);
+  // A record never written reads as zeros.
+  StrategyObject z;
+  z.StrategyID(2);
+  z.InputSDTData();
+  EXPECT_EQ(z.StrategyID(), 0);
+  EXPECT_EQ(z.StrategyTableEntry(10, 6, 10), 0);
+  StrategyObject none;
+  EXPECT_EQ(ErrorOf([&] { none.InputSDTData(); }), 63);
+  none.StrategyID(-4);
+  EXPECT_EQ(ErrorOf([&] { none.OutPutSDTData(); }), 63);
+}
+
+TEST_F(StrategyTest, RecordWritesOnlyIntoItsOwnChannel) {
+  Initialize();
+  folder.WriteFile("Other.bin", "other");
+  rt::Open("Other.bin", 1, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, 5776);
+  StrategyObject s;
+  s.StrategyID(1);
+  EXPECT_EQ(ErrorOf([&] { s.OutPutSDTRecord(); }), 52);
+  rt::Close(1);
+  EXPECT_EQ(folder.ReadFile("Other.bin"), "other");
+}
+
+TEST_F(StrategyTest, FileMembersNeedTheHostsServices) {
+  StrategyObject s;
+  s.StrategyID(1);
+  EXPECT_EQ(ErrorOf([&] { s.InputSDTData(); }), 91);
+  s.SDTFileName("Basic");
+  EXPECT_EQ(ErrorOf([&] { s.InputSTFFile(); }), 91);
+}
+
+}  // namespace
+}  // namespace pellarow
