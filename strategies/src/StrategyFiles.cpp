@@ -1,5 +1,6 @@
 // The strategy files: .STF tables of 16-bit play codes, .SDF text definitions and the
 // strategy database, each opened on channel 1 and closed within the call.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -65,7 +66,12 @@ bool StrategyObject::OpenSDFile(const std::string& StrategyName, int16_t Strateg
   // Only the name is cleaned: the folder part carries this system's own separators.
   const size_t at = NameStart(StrategyName);
   const std::string cleaned = StrategyName.substr(0, at) + detail::OwnFileIo().ExtractFileName(StrategyName.substr(at));
-  if (FileShouldExist && !rt::Need(detail::Lib().HostFileIoObject).FileExistsRetryCancel(cleaned)) return false;
+  if (FileShouldExist) {
+    // The file was just found: asking again (a second directory search) would only repeat
+    // the answer.
+    if (!rt::Need(detail::Lib().HostFileIoObject).FileExistsRetryCancel(cleaned)) return false;
+    return OpenStrategyFile(cleaned, StrategyLength, false);
+  }
   return OpenStrategyFile(cleaned, StrategyLength, true);
 }
 
@@ -88,13 +94,14 @@ void StrategyObject::InputSTFFile() {
     rt::GetExact(kChannel, bytes, 1);
   }
   // Converted in full before the table changes, so a failure leaves it as it was.
-  std::array<int32_t, 1300> table = record_.StrategyTable;
-  rt::RecordReader r(bytes);
-  for (int32_t k = 1; k <= 11; ++k)
-    for (int32_t j = 1; j <= 10; ++j)
-      for (int32_t i = 1; i <= 10; ++i)
-        table[StrategyRecord::TableIndex(i, j, k)] = PlayCodeToEntry(r.I16(), k, useDuplicateCounts_);
-  record_.StrategyTable = table;
+  // The file's order (first card fastest, then second card, then column) is the table's,
+  // so code n goes to cell n; columns 12 and 13 lie beyond the 1,100 codes.
+  std::array<int32_t, 1100> converted;
+  for (size_t n = 0; n < converted.size(); ++n) {
+    const auto code = static_cast<int16_t>(bytes[2 * n] | (bytes[2 * n + 1] << 8));
+    converted[n] = PlayCodeToEntry(code, static_cast<int32_t>(n / 100 + 1), useDuplicateCounts_);
+  }
+  std::copy(converted.begin(), converted.end(), record_.StrategyTable.begin());
   record_.TableEntriesRepresent = static_cast<int32_t>(StrategyEntryPossibilities::StrategyEntriesAreTrueCount);
 }
 

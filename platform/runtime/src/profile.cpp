@@ -108,15 +108,29 @@ std::optional<size_t> FindKey(const std::vector<Line>& lines, const SectionSpan&
 }
 
 // The value of a key, when the file, the section and the key are there.
+// Scans the lines in place (no copy of each line): the first section of the name, then
+// the first key of the name in it.
 std::optional<std::string> ReadValue(std::string_view section, std::string_view key, std::string_view fileName) {
   auto bytes = ReadFile(ResolvePath(fileName));
   if (!bytes) return std::nullopt;
-  auto lines = SplitLines(*bytes);
-  auto span = FindSection(lines, TrimBlanks(section));
-  if (!span) return std::nullopt;
-  auto at = FindKey(lines, *span, TrimBlanks(key));
-  if (!at) return std::nullopt;
-  return std::string(Parse(lines[*at].text).value);
+  section = TrimBlanks(section);
+  key = TrimBlanks(key);
+  std::string_view rest = *bytes;
+  bool inSection = false;
+  while (!rest.empty()) {
+    size_t nl = rest.find('\n');
+    std::string_view line = rest.substr(0, nl);
+    rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
+    if (nl != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    Parsed p = Parse(line);
+    if (p.kind == Parsed::Header) {
+      if (inSection) return std::nullopt;
+      inSection = EqualsNoCase(p.name, section);
+    } else if (inSection && p.kind == Parsed::Entry && EqualsNoCase(p.name, key)) {
+      return std::string(p.value);
+    }
+  }
+  return std::nullopt;
 }
 
 bool HasLineBreakOrZero(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
