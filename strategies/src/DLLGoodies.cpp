@@ -16,19 +16,24 @@ struct Holder {
   std::unique_ptr<Library> lib;
 };
 
+// The loaded library, for the members that reach it on every play.
+Library* loaded = nullptr;
+
 Holder& TheHolder() {
   // Never destroyed: the library's objects reach other libraries' state when they end.
   static Holder& holder = *new Holder;
   static const bool registered = [] {
-    rt::RegisterProcessReset([] { holder.lib.reset(); });
+    rt::RegisterProcessReset([] {
+      loaded = nullptr;
+      holder.lib.reset();
+    });
     return true;
   }();
   (void)registered;
   return holder;
 }
-}  // namespace
 
-Library& Lib() {
+Library& Load() {
   Holder& h = TheHolder();
   if (!h.lib) {
     // The library's load: channel 1 is its own; placeholder settings and the strategy
@@ -38,7 +43,15 @@ Library& Lib() {
     h.lib->HostSettings = std::make_shared<wystrel::SoftwareSettings>();
     h.lib->StrategyINI = std::make_shared<quillane::theStrategyINIFile>();
   }
+  loaded = h.lib.get();
   return *h.lib;
+}
+}  // namespace
+
+Library& Lib() {
+  if (loaded) [[likely]]
+    return *loaded;
+  return Load();
 }
 
 void SizeTheArrays() {
