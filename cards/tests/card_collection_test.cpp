@@ -226,7 +226,7 @@ TEST(CardCollection, MoveCardLandsInFrontOfTheCardThatWasAtTheTarget) {
   // A bad slot raises 9 and no card is lost.
   for (auto [from, to] : {std::pair<int16_t, int16_t>{0, 2}, {6, 2}, {1, 6}, {3, 0}}) {
     auto b = Numbered(5);
-    EXPECT_EQ(ErrorOf([&] { b->MoveCard(from, to); }), 9) << from << "->" << to;
+    EXPECT_EQ(ErrorOf([&, from = from, to = to] { b->MoveCard(from, to); }), 9) << from << "->" << to;
     EXPECT_EQ(Raws(*b), Raws(*Numbered(5)));
   }
 }
