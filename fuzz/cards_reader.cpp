@@ -1,43 +1,17 @@
 // The .Cards reader on arbitrary bytes: it loads what the file holds whole or raises a
 // numbered error, and never reads out of bounds or keeps more than 416 cards.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <string>
 
 #include "rt/error.h"
-#include "rt/file.h"
+#include "rt/testing/scratch.h"
 #include "ulvarine/CardPersistence.h"
 #include "ulvarine/aCardsFile.h"
 
-namespace {
-
-namespace fs = std::filesystem;
-
-// A folder of its own for the input file, removed at exit (the path lives on the heap so
-// that it outlives the exit handler).
-const fs::path& Folder() {
-  static const fs::path* folder = [] {
-    auto* p = new fs::path(fs::temp_directory_path() / ("orvane-fuzz-cards-" + std::to_string(::getpid())));
-    fs::create_directories(*p);
-    rt::SetStartFolder(*p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
-    return p;
-  }();
-  return *folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
-    std::ofstream out(Folder() / "input.Cards", std::ios::binary | std::ios::trunc);
+    std::ofstream out(rt::testing::ProcessStartFolder("fuzz-cards").Path() / "input.Cards", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   ulvarine::CardPersistence persistence;

@@ -1,41 +1,18 @@
 // The incremental shoe file reader on arbitrary bytes: every record reads whole, stops at
 // the end of the file, or is refused with a numbered error; nothing reads out of bounds.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <string>
 
 #include "rt/array.h"
 #include "rt/error.h"
-#include "rt/file.h"
+#include "rt/testing/scratch.h"
 #include "ulvarine/IncrementalShoeObject.h"
-
-namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    fs::path p = fs::temp_directory_path() / ("orvane-fuzz-isf-" + std::to_string(::getpid()));
-    fs::create_directories(p / "DeckShoe");
-    rt::SetStartFolder(p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
-    return p;
-  }();
-  return folder;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
-    std::ofstream out(Folder() / "DeckShoe" / "ShoeFiles.Isf", std::ios::binary | std::ios::trunc);
+    static const auto folder = rt::testing::ProcessStartFolder("fuzz-isf").MakeFolder("DeckShoe");
+    std::ofstream out(folder / "ShoeFiles.Isf", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   try {

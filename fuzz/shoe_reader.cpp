@@ -1,35 +1,17 @@
 // The .SHO reader on arbitrary bytes: it takes a whole shoe file or raises a numbered
 // error and keeps what it held, and never reads out of bounds. A file it took is written
 // back and read again to the same cards.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <string>
+#include <vector>
 
+#include "rt/channel.h"
 #include "rt/error.h"
-#include "rt/file.h"
+#include "rt/testing/scratch.h"
 #include "ulvarine/aShoeOfCards.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    fs::path p = fs::temp_directory_path() / ("orvane-fuzz-shoe-" + std::to_string(::getpid()));
-    fs::create_directories(p);
-    rt::SetStartFolder(p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
-    return p;
-  }();
-  return folder;
-}
 
 std::vector<int16_t> Raws(const ulvarine::aBunchOfCards& b) {
   std::vector<int16_t> out;
@@ -41,7 +23,7 @@ std::vector<int16_t> Raws(const ulvarine::aBunchOfCards& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
-    std::ofstream out(Folder() / "input.SHO", std::ios::binary | std::ios::trunc);
+    std::ofstream out(rt::testing::ProcessStartFolder("fuzz-shoe").Path() / "input.SHO", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   ulvarine::aShoeOfCards shoe;

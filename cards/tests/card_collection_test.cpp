@@ -32,11 +32,6 @@ std::vector<std::pair<const char*, std::shared_ptr<aBunchOfCards>>> Givers(const
   return {{"list", Bunch(raws)}, {"card by card", std::make_shared<CardByCardBunch>(Bunch(raws))}};
 }
 
-std::shared_ptr<rt::ScriptedRandomSource> InstallScript(std::vector<int16_t> draws) {
-  auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-  rt::LibraryRandom("ulvarine").Replace(s);
-  return s;
-}
 
 TEST(CardCollection, EmptyCollection) {
   BunchOfCards b;
@@ -306,7 +301,7 @@ TEST(CardCollection, SortByRawValue) {
 }
 
 TEST(CardCollection, RandomOrderFollowsTheDrawsAndMakesExactlyTheseCalls) {
-  auto source = InstallScript({3, 0, 5, 1, 2, 2});
+  auto source = rt::testing::ScriptDraws("ulvarine", {3, 0, 5, 1, 2, 2});
   auto b = Numbered(5);
   b->RandomlyOrderYourCards();
   // 3 to the top, (0 drawn again) 5 to the top, 1 stays, 2 to the top twice.
@@ -316,13 +311,13 @@ TEST(CardCollection, RandomOrderFollowsTheDrawsAndMakesExactlyTheseCalls) {
   EXPECT_EQ(source->Remaining(), 0u);
 
   // The seed is not used and the source is not seeded.
-  auto seeded = InstallScript({2, 1});
+  auto seeded = rt::testing::ScriptDraws("ulvarine", {2, 1});
   auto two = Numbered(2);
   two->RandomlyOrderYourCardsUsingThisSeed(77);
   EXPECT_EQ(Raws(*two), (V{2, 1}));
   EXPECT_EQ(seeded->Calls(), std::vector<C>(2, C{C::Between, 1, 2}));
 
-  InstallScript({6});
+  rt::testing::ScriptDraws("ulvarine", {6});
   auto five = Numbered(5);
   EXPECT_EQ(ErrorOf([&] { five->RandomlyOrderYourCards(); }), 9);
   EXPECT_EQ(Raws(*five), Raws(*Numbered(5)));

@@ -12,6 +12,7 @@
 #include "rt/pump.h"
 #include "rt/random.h"
 #include "ulvarine/mhCardDeck.h"
+#include "testsupport.h"
 
 using ulvarine::CardBackColor;
 using ulvarine::mhCardDeck;
@@ -162,8 +163,7 @@ TEST(DrawableCard, TheBackColourAtCreationIsOneDrawFromTheLibrarysSource) {
   };
   for (Case c : {Case{1, CardBackColor::RedCardBacks}, Case{2, CardBackColor::BlueCardBacks},
                  Case{0, CardBackColor::BlueCardBacks}}) {
-    auto source = std::make_shared<rt::ScriptedRandomSource>(std::vector<int16_t>{c.draw});
-    rt::LibraryRandom("ulvarine").Replace(source);
+    auto source = rt::testing::ScriptDraws("ulvarine", {c.draw});
     mhCardDeck card;
     EXPECT_EQ(card.BackColor(), static_cast<int32_t>(c.expected)) << c.draw;
     ASSERT_EQ(source->Calls().size(), 1u);
@@ -303,7 +303,7 @@ TEST(DrawableCard, DeviceContextIsRecordedOnce) {
 }
 
 TEST(DrawableCard, SwitchBackColorTradesRedAndBlueOnly) {
-  rt::LibraryRandom("ulvarine").Replace(std::make_shared<rt::ScriptedRandomSource>(std::vector<int16_t>{1}));
+  rt::testing::ScriptDraws("ulvarine", {1});
   mhCardDeck card;
   ASSERT_EQ(card.BackColor(), 1);
   card.SwitchBackColor();  // the chosen colour starts at 0, which has no other

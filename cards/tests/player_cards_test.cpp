@@ -14,7 +14,6 @@ using ulvarine::testing::ErrorOf;
 using ulvarine::testing::Raws;
 using ulvarine::testing::RawsOf;
 using ulvarine::testing::CollectionOperations;
-using ulvarine::testing::ScriptTheDraws;
 using ulvarine::testing::SharedCardFileTest;
 using V = std::vector<int16_t>;
 
@@ -100,7 +99,7 @@ TEST(PlayerCards, PluggingAddsAtTheBottomAndTheGiverKeepsItsCards) {
 }
 
 TEST(PlayerCards, RandomOrderSendsEachDrawnCardToTheBottom) {
-  auto script = ScriptTheDraws({2, 0, 1, 3});
+  auto script = rt::testing::ScriptDraws("ulvarine", {2, 0, 1, 3});
   auto seat = Seat({101, 102, 103});
   seat->RandomlyOrderYourCards();
   // 2: 101 103 102; 0 is drawn again; 1: 103 102 101; 3: 103 102 101.
@@ -109,7 +108,7 @@ TEST(PlayerCards, RandomOrderSendsEachDrawnCardToTheBottom) {
   EXPECT_EQ(script->Calls().size(), 4u);
   EXPECT_EQ(script->Calls().front(), (C{C::Between, 1, 3}));
 
-  ScriptTheDraws({1});
+  rt::testing::ScriptDraws("ulvarine", {1});
   auto one = Seat({101});
   one->RandomlyOrderYourCardsUsingThisSeed(77);
   EXPECT_EQ(RawsOfSeat(*one), (V{101}));

@@ -17,15 +17,10 @@ namespace {
 
 using Order = BoxCardOrderPossibilities;
 
-std::shared_ptr<rt::ScriptedRandomSource> InstallScript(std::vector<int16_t> draws) {
-  auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-  rt::LibraryRandom("ulvarine").Replace(s);
-  return s;
-}
 
 // A shoe made with a colour draw of 1 from a scripted source.
 DeckShoeGenerator Made(int16_t size, int16_t decks, Order order) {
-  InstallScript({1});
+  rt::testing::ScriptDraws("ulvarine", {1});
   DeckShoeGenerator g;
   g.AllocateStaticShoe(size);
   g.MakeUsSomeCards(decks, 2, order);
@@ -142,7 +137,7 @@ TEST(DeckShoeGenerator, RandomOrderFollowsItsDraws) {
     if (k == 40) draws.push_back(45);  // already taken: drawn again
   }
   for (int16_t k = 1; k <= 52; ++k) draws.push_back(k);
-  auto script = InstallScript(draws);
+  auto script = rt::testing::ScriptDraws("ulvarine", draws);
   DeckShoeGenerator g;
   g.AllocateStaticShoe(52);
   g.MakeUsSomeCards(1, 2, Order::RandomBoxCardOrder);
@@ -183,7 +178,7 @@ TEST(DeckShoeGenerator, RandomOrderInALargerShoeEndsAndKeepsEmptyPlacesEmpty) {
 }
 
 TEST(DeckShoeGenerator, TheDeckColourTakesOneDrawForOtherOrders) {
-  auto script = InstallScript({2});
+  auto script = rt::testing::ScriptDraws("ulvarine", {2});
   DeckShoeGenerator g;
   g.AllocateStaticShoe(52);
   g.MakeUsSomeCards(1, 3, Order::KA_KA_KA_KA);
@@ -192,7 +187,7 @@ TEST(DeckShoeGenerator, TheDeckColourTakesOneDrawForOtherOrders) {
 }
 
 TEST(DeckShoeGenerator, PositionsBeyondTheSizeRaise9) {
-  InstallScript({1, 1, 1});
+  rt::testing::ScriptDraws("ulvarine", {1, 1, 1});
   DeckShoeGenerator g;
   EXPECT_EQ(ErrorOf([&] { g.MakeUsSomeCards(1, 2, Order::AK_AK_KA_KA); }), 9);
   EXPECT_EQ(ErrorOf([&] { g.StaticShoe(0); }), 9);

@@ -117,8 +117,7 @@ TEST(Shoe, RandomOrderShufflesEachDeckOnItsOwn) {
     draws.push_back(52);
     draws.insert(draws.end(), 51, 1);
   }
-  auto script = std::make_shared<rt::ScriptedRandomSource>(draws);
-  rt::LibraryRandom("ulvarine").Replace(script);
+  auto script = rt::testing::ScriptDraws("ulvarine", draws);
   aShoeOfCards shoe;
   shoe.MakeAShoe(4, BoxCardOrderPossibilities::RandomBoxCardOrder);
   EXPECT_EQ(script->Remaining(), 0u);

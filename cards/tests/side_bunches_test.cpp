@@ -12,7 +12,6 @@ using ulvarine::testing::ErrorOf;
 using ulvarine::testing::Holding;
 using ulvarine::testing::Raws;
 using ulvarine::testing::RawsOf;
-using ulvarine::testing::ScriptTheDraws;
 using ulvarine::testing::SharedCardFileTest;
 using V = std::vector<int16_t>;
 
@@ -78,7 +77,7 @@ TYPED_TEST(SideBunch, SharesCollectionsAndPlugsAfterAPlace) {
 }
 
 TYPED_TEST(SideBunch, TheSeedDoesNotChangeTheDraws) {
-  auto script = ScriptTheDraws({3, 3, 1});
+  auto script = rt::testing::ScriptDraws("ulvarine", {3, 3, 1});
   auto side = Holding<TypeParam>({101, 102, 103});
   side->RandomlyOrderYourCardsUsingThisSeed(5);
   // As the collection: each drawn card goes on top.

@@ -20,11 +20,6 @@ inline std::vector<int16_t> RawsOf(const CardEnumeration& cards) {
   return out;
 }
 
-inline std::shared_ptr<rt::ScriptedRandomSource> ScriptTheDraws(std::vector<int16_t> draws) {
-  auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-  rt::LibraryRandom("ulvarine").Replace(s);
-  return s;
-}
 
 // Card-collection operations, for containers that run them as the card collection does:
 // on the same cards both end in the same order and hand out the same cards.

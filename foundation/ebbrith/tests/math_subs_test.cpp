@@ -415,14 +415,12 @@ TEST(MathSubs, PlusOrMinusMakesItsTwoDrawsInOrder) {
   } cases[] = {{2, -1, 8}, {2, 1, 12}, {1, 0, 10}};
   using Call = rt::ScriptedRandomSource::Call;
   for (auto c : cases) {
-    auto script = std::make_shared<rt::ScriptedRandomSource>(std::vector<int16_t>{c.upTo, c.sign});
-    rt::LibraryRandom("ebbrith").Replace(script);
+    auto script = rt::testing::ScriptDraws("ebbrith", {c.upTo, c.sign});
     EXPECT_EQ(m.PlusOrMinus(10, 2), c.result);
     EXPECT_EQ(script->Calls(), (std::vector<Call>{{Call::UpTo, 2, 0}, {Call::Between, -1, 1}}));
   }
 
-  auto script = std::make_shared<rt::ScriptedRandomSource>(std::vector<int16_t>{-1});
-  rt::LibraryRandom("ebbrith").Replace(script);
+  auto script = rt::testing::ScriptDraws("ebbrith", {-1});
   EXPECT_EQ(m.PlusOrMinusValue(7), -7);
   EXPECT_EQ(script->Calls(), (std::vector<Call>{{Call::Between, -1, 1}}));
 

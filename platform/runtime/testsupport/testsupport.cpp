@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include "rt/error.h"
 #include "rt/pump.h"
 #include "rt/state.h"
 
 namespace rt::testing {
 
+// ---- Before each test
 namespace {
 std::vector<std::function<void()>>& Hooks() {
   static std::vector<std::function<void()>> h;
@@ -27,57 +27,7 @@ class ResetListener : public ::testing::EmptyTestEventListener {
 void InstallTestListener() { ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener); }
 void BeforeEachTest(std::function<void()> f) { Hooks().push_back(std::move(f)); }
 
-}  // namespace rt::testing
-
-
-#include <fstream>
-#include <random>
-#include <sstream>
-
-#include "rt/file.h"
-
-namespace rt::testing {
-
-TempStartFolder::TempStartFolder() {
-  std::random_device rd;
-  previous_ = rt::StartFolder();
-  path_ = std::filesystem::temp_directory_path() / ("orvane-test-" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(path_);
-  rt::SetStartFolder(path_);
-}
-
-TempStartFolder::~TempStartFolder() {
-  rt::CloseAll();
-  rt::SetStartFolder(previous_);
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
-std::filesystem::path TempStartFolder::MakeFolder(const std::string& relative) const {
-  auto p = path_ / relative;
-  std::filesystem::create_directories(p);
-  return p;
-}
-
-void TempStartFolder::WriteFile(const std::string& relative, const std::string& bytes) const {
-  auto p = path_ / relative;
-  std::filesystem::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string TempStartFolder::ReadFile(const std::string& relative) const {
-  std::ifstream in(path_ / relative, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-}  // namespace rt::testing
-
-#include "rt/error.h"
-
-namespace rt::testing {
-
+// ---- Errors
 int32_t ErrorOf(const std::function<void()>& f) {
   try {
     f();
@@ -85,6 +35,13 @@ int32_t ErrorOf(const std::function<void()>& f) {
     return e.Number();
   }
   return 0;
+}
+
+// ---- Random draws
+std::shared_ptr<rt::ScriptedRandomSource> ScriptDraws(std::string_view library, std::vector<int16_t> draws) {
+  auto source = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
+  rt::LibraryRandom(library).Replace(source);
+  return source;
 }
 
 }  // namespace rt::testing

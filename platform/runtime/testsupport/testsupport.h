@@ -1,10 +1,18 @@
 #pragma once
-// Shared helpers of the test executables.
+// Shared helpers of the test executables: the reset before each test, the scratch start
+// folder, errors and scripted random draws.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "rt/random.h"
+#include "rt/testing/scratch.h"  // TempStartFolder
 
 namespace rt::testing {
 
+// ---- Before each test
 // Installs the listener that resets process-wide state before each test and puts the
 // pause timer in zero-time mode. The shared test mains call it.
 void InstallTestListener();
@@ -13,37 +21,14 @@ void InstallTestListener();
 // outside rt registers it through rt::RegisterProcessReset instead).
 void BeforeEachTest(std::function<void()> f);
 
-}  // namespace rt::testing
-
-#include <filesystem>
-
-namespace rt::testing {
-
-// A fresh temporary folder made the start (and current) folder for one test, removed
-// with everything in it at the end.
-class TempStartFolder {
- public:
-  TempStartFolder();
-  ~TempStartFolder();
-  TempStartFolder(const TempStartFolder&) = delete;
-  TempStartFolder& operator=(const TempStartFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  // Makes a sub-folder (and its parents) under the start folder.
-  std::filesystem::path MakeFolder(const std::string& relative) const;
-  // Writes bytes to a file under the start folder.
-  void WriteFile(const std::string& relative, const std::string& bytes) const;
-  std::string ReadFile(const std::string& relative) const;
-
- private:
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
-};
-
-}  // namespace rt::testing
-
-namespace rt::testing {
-
+// ---- Errors
 // The number of the run-time error that f raises; 0 when it raises none.
 int32_t ErrorOf(const std::function<void()>& f);
+
+// ---- Random draws
+// Puts a scripted source with these draws in the random slot of `library` ("ulvarine",
+// "ebbrith", ...) and returns it, so the test can add draws and read the calls made.
+// The process reset before the next test drops it again.
+std::shared_ptr<rt::ScriptedRandomSource> ScriptDraws(std::string_view library, std::vector<int16_t> draws = {});
 
 }  // namespace rt::testing
