@@ -12,6 +12,9 @@ check_cxx_compiler_flag(-fno-semantic-interposition ORVANE_HAS_NO_SEMANTIC_INTER
 # these may link Qt, so the class libraries, benchmarks and fuzz targets run headless.
 function(orvane_library name)
   cmake_parse_arguments(ARG "CONTROL" "" "DEPENDS" ${ARGN})
+  if(ARG_CONTROL AND NOT ORVANE_QT)
+    message(FATAL_ERROR "${name} is a CONTROL library, built only with ORVANE_QT: list its folder in ORVANE_QT_FOLDERS")
+  endif()
   set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES ${name})
   if(ARG_CONTROL)
     set_property(GLOBAL APPEND PROPERTY ORVANE_CONTROL_LIBRARIES ${name})
@@ -27,19 +30,38 @@ function(orvane_library name)
   endif()
 endfunction()
 
-# orvane_tests(<name> [DEPENDS <targets...>] [QT])
-# tests/*.cpp of a deliverable into one GoogleTest executable <name>_tests.
-# QT: the shared headless test main of the forms layer makes the QApplication.
+# orvane_tests(<name> [QT] [DEPENDS <targets...>])
+# The tests of a deliverable, tests/*.cpp, as GoogleTest executables registered with ctest.
+# QT (a control library): every test goes into <name>_tests on the shared headless test
+# main of the forms layer, which makes the QApplication and installs the Qt services.
+# Otherwise (a class library) they go into <name>_tests on the rt test main, so they run
+# headless as the library does; only the files named tests/qt_*.cpp, which try the library
+# on the Qt services or on real forms, go into <name>_qt_tests on the forms test main, and
+# only when ORVANE_QT is on.
 function(orvane_tests name)
   cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-  add_executable(${name}_tests ${srcs})
   if(ARG_QT)
-    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPENDS} forms_testmain GTest::gtest GTest::gmock)
-  else()
-    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPENDS} rt_testmain GTest::gtest GTest::gmock)
+    orvane_test_executable(${name}_tests forms_testmain ${name} ${ARG_DEPENDS} SOURCES ${srcs})
+    return()
   endif()
-  gtest_discover_tests(${name}_tests
+  set(qt_srcs ${srcs})
+  list(FILTER qt_srcs INCLUDE REGEX "/tests/qt_[^/]*\\.cpp$")
+  list(FILTER srcs EXCLUDE REGEX "/tests/qt_[^/]*\\.cpp$")
+  if(srcs)
+    orvane_test_executable(${name}_tests rt_testmain ${name} ${ARG_DEPENDS} SOURCES ${srcs})
+  endif()
+  if(qt_srcs AND ORVANE_QT)
+    orvane_test_executable(${name}_qt_tests forms_testmain ${name} ${ARG_DEPENDS} SOURCES ${qt_srcs})
+  endif()
+endfunction()
+
+# One test executable of orvane_tests: <main> is rt_testmain or forms_testmain.
+function(orvane_test_executable target main)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_UNPARSED_ARGUMENTS} ${main} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANE_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts"
     DISCOVERY_TIMEOUT 60)

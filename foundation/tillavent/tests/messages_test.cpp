@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "forms/messagebox.h"
 #include "rt/error.h"
+#include "rt/msgbox.h"
 #include "rt/state.h"
 #include "tillavent/ObjectDebugObject.h"
 #include "tillavent/OrvaneErrorMessages.h"
@@ -137,14 +137,6 @@ TEST_F(ScriptedBoxes, DebugObjectGivenNullRaises94AndShowsNothing) {
   EXPECT_TRUE(boxes->Shown().empty());
   EXPECT_EQ(d.InitMessage(), "Object Initializer Unknown");
   EXPECT_EQ(d.TerminateMessage(), "Object Termination Unknown");
-}
-
-TEST(MessageBoxService, ProcessResetPutsTheQtBoxesBackAndZeroesTheBeeps) {
-  rt::InstallMessageBoxes(std::make_shared<rt::ScriptedMessageBoxService>());
-  rt::Beep();
-  rt::ResetProcessState();
-  EXPECT_NE(dynamic_cast<forms::QtMessageBoxService*>(&rt::MessageBoxes()), nullptr);
-  EXPECT_EQ(rt::BeepCount(), 0);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "forms/messagebox.h"
 #include "rt/msgbox.h"
+#include "rt/state.h"
 #include "screenshot.h"
 #include "tillavent/OrvaneErrorMessages.h"
 
@@ -116,6 +118,14 @@ TEST(QtMessageBoxes, StopBoxScreenshot) {
   });
   tillavent::OrvaneErrorMessages().BeepStopMessage("The card file could not be read.");
   EXPECT_EQ(rt::BeepCount(), 1);
+}
+
+TEST(MessageBoxService, ProcessResetPutsTheQtBoxesBackAndZeroesTheBeeps) {
+  rt::InstallMessageBoxes(std::make_shared<rt::ScriptedMessageBoxService>());
+  rt::Beep();
+  rt::ResetProcessState();
+  EXPECT_NE(dynamic_cast<forms::QtMessageBoxService*>(&rt::MessageBoxes()), nullptr);
+  EXPECT_EQ(rt::BeepCount(), 0);
 }
 
 }  // namespace
