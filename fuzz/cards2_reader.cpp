@@ -1,16 +1,14 @@
 // The second card library's .Cards reader on arbitrary bytes: it loads what the file holds
 // whole or raises a numbered error, and never reads out of bounds or keeps more than 416
 // cards.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
 
 #include "rt/error.h"
 #include "rt/file.h"
+#include "rt/testing/scratch.h"
 #include "sandrevel/aCardsFile.h"
 #include "ulvarine/CardPersistence.h"
 
@@ -18,21 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for the input file, removed at exit (the path lives on the heap so
-// that it outlives the exit handler).
-const fs::path& Folder() {
-  static const fs::path* folder = [] {
-    auto* p = new fs::path(fs::temp_directory_path() / ("orvane-fuzz-cards2-" + std::to_string(::getpid())));
-    fs::create_directories(*p);
-    rt::SetStartFolder(*p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
-    return p;
-  }();
-  return *folder;
-}
+// The input's folder, the process's scratch start folder.
+const fs::path& Folder() { return rt::testing::ProcessStartFolder("fuzz-cards2").Path(); }
 
 }  // namespace
 

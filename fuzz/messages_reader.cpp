@@ -1,8 +1,6 @@
 // The message file reader on arbitrary bytes: every message number reads within the file
 // and gives at most 65 characters, or raises a numbered error for a code the key cannot
 // shift into 1..255.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,24 +12,15 @@
 #include "rt/msgbox.h"
 #include "rt/path.h"
 #include "rt/state.h"
+#include "rt/testing/scratch.h"
 #include "wystrel/FileIoObject.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-  static const fs::path* folder = [] {
-    auto* p = new fs::path(fs::temp_directory_path() / ("orvane-fuzz-messages-" + std::to_string(::getpid())));
-    fs::create_directories(*p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
-    return p;
-  }();
-  return *folder;
-}
+// The input's folder, the process's scratch start folder.
+const fs::path& Folder() { return rt::testing::ProcessStartFolder("fuzz-messages").Path(); }
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 // The Settings.Bjf reader on arbitrary bytes: a load takes the whole record or leaves the
 // settings as they were and says so, never reading past the file. A record it took saves
 // back to a file of the same length, which loads again.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,24 +12,15 @@
 #include "rt/msgbox.h"
 #include "rt/path.h"
 #include "rt/state.h"
+#include "rt/testing/scratch.h"
 #include "wystrel/SoftwareSettings.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-  static const fs::path* folder = [] {
-    auto* p = new fs::path(fs::temp_directory_path() / ("orvane-fuzz-settings-" + std::to_string(::getpid())));
-    fs::create_directories(*p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
-    return p;
-  }();
-  return *folder;
-}
+// The input's folder, the process's scratch start folder.
+const fs::path& Folder() { return rt::testing::ProcessStartFolder("fuzz-settings").Path(); }
 
 }  // namespace
 

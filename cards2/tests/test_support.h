@@ -12,6 +12,7 @@
 namespace sandrevel::testing {
 
 using rt::testing::ErrorOf;
+using rt::testing::ScriptDraws;
 using V = std::vector<int16_t>;
 
 // A card that carries only a raw value (the raw value stands for the card's name).
@@ -51,12 +52,6 @@ inline V Raws(const CardEnumeration& cards) {
 template <class Stack>
 V Raws(const Stack& s) {
   return Raws(s.NewEnum());
-}
-
-inline std::shared_ptr<rt::ScriptedRandomSource> ScriptDraws(const char* library, V draws) {
-  auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-  rt::LibraryRandom(library).Replace(s);
-  return s;
 }
 
 }  // namespace sandrevel::testing
