@@ -1,8 +1,6 @@
 // The statistics save-file reader on arbitrary bytes: it takes ten whole records or
 // raises a numbered error with the saved tables unchanged, never reads out of bounds and
 // always frees its channel. Tables it took are written back to the same bytes.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,24 +11,14 @@
 #include "lumarick/StrategyEvalObject.h"
 #include "rt/error.h"
 #include "rt/file.h"
+#include "rt/testing/scratch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    fs::path p = fs::temp_directory_path() / ("orvane-fuzz-dummystats-" + std::to_string(::getpid()));
-    fs::create_directories(p);
-    rt::SetStartFolder(p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
-    return p;
-  }();
-  return folder;
-}
+// The input's folder, the process's scratch start folder.
+const fs::path& Folder() { return rt::testing::ProcessStartFolder("fuzz-dummystats").Path(); }
 
 std::string Contents(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -2,35 +2,30 @@
 // targets: a record whose counts do not fit raises 9 and adds nothing; any other record
 // is taken whole, and a snapshot of the result reloads into a new machine unchanged.
 #pragma once
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <vector>
 
 #include "rt/error.h"
 #include "rt/path.h"
 #include "rt/state.h"
+#include "rt/testing/scratch.h"
 
 namespace machine_fuzz {
 
 namespace fs = std::filesystem;
 
+// The input's folder, the process's scratch start folder, with its ShuffleMachines folder.
 inline const fs::path& Folder() {
-  static const fs::path* folder = [] {
-    auto* p = new fs::path(fs::temp_directory_path() / ("orvane-fuzz-machines-" + std::to_string(::getpid())));
-    fs::create_directories(*p / "ShuffleMachines");
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
-    return p;
+  static const fs::path& folder = []() -> const fs::path& {
+    const auto& start = rt::testing::ProcessStartFolder("fuzz-machines");
+    start.MakeFolder("ShuffleMachines");
+    return start.Path();
   }();
-  return *folder;
+  return folder;
 }
 
 inline std::vector<uint8_t> Record(const fs::path& file, int32_t number, size_t length) {

@@ -1,8 +1,6 @@
 // The profile functions on arbitrary file bytes: reads never fail and never copy more
 // than the buffer holds; a write keeps every value that could be read before it and
 // reads back as written.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,24 +11,14 @@
 #include "rt/format.h"
 #include "rt/path.h"
 #include "rt/profile.h"
+#include "rt/testing/scratch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-  static const fs::path* folder = [] {
-    auto* p = new fs::path(fs::temp_directory_path() / ("orvane-fuzz-profile-" + std::to_string(::getpid())));
-    fs::create_directories(*p);
-    rt::SetStartFolder(*p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
-    return p;
-  }();
-  return *folder;
-}
+// The input's folder, the process's scratch start folder.
+const fs::path& Folder() { return rt::testing::ProcessStartFolder("fuzz-profile").Path(); }
 
 std::string Read(std::string_view section, std::string_view key, int32_t size = 64) {
   std::string buffer;

@@ -42,8 +42,7 @@ struct Engine : ::testing::Test {
 
 TEST_F(Engine, ANewEngineIsACardSizedBackOfColourTwoOrThree) {
   for (int16_t draw : {2, 3}) {
-    auto random = std::make_shared<rt::ScriptedRandomSource>(std::vector<int16_t>{draw});
-    rt::LibraryRandom("tessivar").Replace(random);
+    auto random = rt::testing::ScriptDraws("tessivar", {draw});
     mhCardDeck e;
     EXPECT_EQ(e.BackColor(), draw);
     EXPECT_EQ(e.Width(), 64);

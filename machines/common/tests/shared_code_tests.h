@@ -23,9 +23,7 @@ class SharedMachineCode : public ::testing::Test {
   rt::testing::TempStartFolder start;
 
   std::shared_ptr<rt::ScriptedRandomSource> Script(std::vector<int16_t> draws) {
-    auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-    rt::LibraryRandom(Case::kRandomSlot).Replace(s);
-    return s;
+    return rt::testing::ScriptDraws(Case::kRandomSlot, std::move(draws));
   }
   void WriteIni(const std::string& text) { start.WriteFile("ShuffleMachines.Ini", text); }
   std::string IniText() { return start.ReadFile("ShuffleMachines.Ini"); }

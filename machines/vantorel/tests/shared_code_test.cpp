@@ -19,8 +19,7 @@ using namespace vantorel::testing;
 // Each library draws from its own source: seeding or drawing in one never touches the other.
 TEST(SharedMachineCodeSeparation, EachLibraryDrawsFromItsOwnSource) {
   auto mine = Script({1, 0, 4});
-  auto theirs = std::make_shared<rt::ScriptedRandomSource>(V{9});
-  rt::LibraryRandom("irvolant").Replace(theirs);
+  auto theirs = rt::testing::ScriptDraws("irvolant", {9});
   vantorel::KINGShuffler3 king;  // two start-up draws
   king.GameNumber(12);
   EXPECT_EQ(vantorel::MathRoutineLeftovers::RandomInRange(1, 5), 4);

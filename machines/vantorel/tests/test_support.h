@@ -17,11 +17,7 @@ using Call = rt::ScriptedRandomSource::Call;
 
 inline constexpr int32_t kMachineError = rt::kObjectErrorBase + 1015;
 
-inline std::shared_ptr<rt::ScriptedRandomSource> Script(V draws = {}) {
-  auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-  rt::LibraryRandom("vantorel").Replace(s);
-  return s;
-}
+inline std::shared_ptr<rt::ScriptedRandomSource> Script(V draws = {}) { return rt::testing::ScriptDraws("vantorel", std::move(draws)); }
 
 inline std::shared_ptr<sandrevel::SomeCardIndexes> Indexes(const V& values) {
   auto l = std::make_shared<sandrevel::SomeCardIndexes>();
