@@ -1,8 +1,6 @@
 #pragma once
 // Shared set-up of the strategy-file fuzz targets: a start folder of their own with a
 // Strategy folder, and the strategies library initialised with a host's services.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,20 +12,18 @@
 #include "pellarow/DLLGoodies.h"
 #include "rt/error.h"
 #include "rt/path.h"
+#include "rt/testing/scratch.h"
 
 namespace strategy_fuzz {
 
 namespace fs = std::filesystem;
 
+// The process's scratch start folder, with its Strategy folder.
 inline const fs::path& Folder() {
   static const fs::path* folder = [] {
-    auto* p = new fs::path(fs::temp_directory_path() / ("orvane-fuzz-strategy-" + std::to_string(::getpid())));
-    fs::create_directories(*p / "Strategy");
-    rt::SetStartFolder(*p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
+    const auto& start = rt::testing::ProcessStartFolder("fuzz-strategy");
+    start.MakeFolder("Strategy");
+    const fs::path* p = &start.Path();
     auto fileSystem = std::make_shared<wystrel::FileControl>();
     fileSystem->OrvaneDirectory(rt::CurDir().string());
     fileSystem->StrategyDirectoryPath(rt::CurDir().string() + "\\Strategy");

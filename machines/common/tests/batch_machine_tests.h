@@ -50,9 +50,7 @@ class BatchMachines : public ::testing::Test {
   using Ace = typename Case::Ace;
 
   std::shared_ptr<rt::ScriptedRandomSource> Script(std::vector<int16_t> draws) {
-    auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-    rt::LibraryRandom(Case::kRandomSlot).Replace(s);
-    return s;
+    return rt::testing::ScriptDraws(Case::kRandomSlot, std::move(draws));
   }
   // Start-up draws 0 and 0: the delivery pointer at 10, the input pointer at 9.
   void PointersAt10And9() { Script({0, 0}); }

@@ -47,9 +47,7 @@ class BoxOnIndexes : public ::testing::Test {
     return s;
   }
   std::shared_ptr<rt::ScriptedRandomSource> Script(std::vector<int16_t> draws) {
-    auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-    rt::LibraryRandom(Case::kRandomSlot).Replace(s);
-    return s;
+    return rt::testing::ScriptDraws(Case::kRandomSlot, std::move(draws));
   }
   static std::shared_ptr<ulvarine::aBunchOfCardIndexes> List(int n) {
     auto l = std::make_shared<ulvarine::aBunchOfCardIndexes>();

@@ -19,9 +19,7 @@ template <class Case>
 class ChunkShufflers : public ::testing::Test {
  protected:
   std::shared_ptr<rt::ScriptedRandomSource> Script(std::vector<int16_t> draws) {
-    auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-    rt::LibraryRandom(Case::kRandomSlot).Replace(s);
-    return s;
+    return rt::testing::ScriptDraws(Case::kRandomSlot, std::move(draws));
   }
   static std::shared_ptr<CardValues> Values(std::vector<int16_t> v) {
     auto c = std::make_shared<CardValues>();

@@ -27,9 +27,7 @@ class TwoPick : public ::testing::Test {
     return s;
   }
   std::shared_ptr<rt::ScriptedRandomSource> Script(std::vector<int16_t> draws) {
-    auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-    rt::LibraryRandom(Case::kRandomSlot).Replace(s);
-    return s;
+    return rt::testing::ScriptDraws(Case::kRandomSlot, std::move(draws));
   }
   static rt::Array<int16_t> Numbers(int32_t lower, int32_t upper) {
     rt::Array<int16_t> a(lower, upper);

@@ -16,9 +16,7 @@ using V = std::vector<int16_t>;
 using Call = rt::ScriptedRandomSource::Call;
 
 std::shared_ptr<rt::ScriptedRandomSource> Script(V draws) {
-  auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-  rt::LibraryRandom("olmarest").Replace(s);
-  return s;
+  return rt::testing::ScriptDraws("olmarest", std::move(draws));
 }
 
 V Drops(aPickBuffer& buffer, int n) {

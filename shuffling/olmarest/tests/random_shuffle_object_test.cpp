@@ -19,9 +19,7 @@ using V = std::vector<int16_t>;
 using Call = rt::ScriptedRandomSource::Call;
 
 std::shared_ptr<rt::ScriptedRandomSource> Script(V draws) {
-  auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-  rt::LibraryRandom("olmarest").Replace(s);
-  return s;
+  return rt::testing::ScriptDraws("olmarest", std::move(draws));
 }
 
 // A 1-based array holding these numbers.

@@ -111,8 +111,7 @@ TEST(RandomShuffles, TwoInsertsBeforeADrawnPosition) {
 
 TEST(RandomShuffles, ThreeReinsertsHalfAndDrawsTheRest) {
   Seed(7);
-  auto scripted = std::make_shared<rt::ScriptedRandomSource>(V(17, 1));
-  rt::LibraryRandom("yaskarel").Replace(scripted);
+  auto scripted = rt::testing::ScriptDraws("yaskarel", V(17, 1));
   RandomShuffles2 s;
   auto input = Bunch(Numbers(1, 5));
   EXPECT_EQ(s.RandomShuffle3(input)->NumberOfCards(), 5);

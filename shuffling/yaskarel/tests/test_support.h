@@ -58,9 +58,7 @@ inline V Raws(const sandrevel::SomeCardIndexes& l) {
 }
 
 inline std::shared_ptr<rt::ScriptedRandomSource> Script(const char* library, V draws) {
-  auto s = std::make_shared<rt::ScriptedRandomSource>(std::move(draws));
-  rt::LibraryRandom(library).Replace(s);
-  return s;
+  return rt::testing::ScriptDraws(library, std::move(draws));
 }
 
 // Seeded sources for the riffle library and the foundation library's pick sizes.
