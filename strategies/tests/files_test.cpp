@@ -162,7 +162,7 @@ TEST_F(StrategyTest, BadSdfRaisesAndKeepsTheRecord) {
     StrategyObject s;
     s.StrategyID(9);
     s.StrategyTableEntry(5, 5, 5, 44);
-    EXPECT_EQ(ErrorOf([&] { s.InputStrategyDefinitionFile(name); }), error) << name;
+    EXPECT_EQ(ErrorOf([&, name = name] { s.InputStrategyDefinitionFile(name); }), error) << name;
     EXPECT_EQ(s.StrategyID(), 9);
     EXPECT_EQ(s.StrategyTableEntry(5, 5, 5), 44);
     EXPECT_FALSE(rt::IsOpen(1));
