@@ -14,6 +14,7 @@
 #include "forms/hostwindow.h"
 #include "forms/image.h"
 #include "forms/label.h"
+#include "forms/line.h"
 #include "forms/optionbutton.h"
 #include "forms/panel3d.h"
 #include "forms/popupmenu.h"
@@ -298,6 +299,39 @@ TEST(Shape, ShapeNumbersZeroToFiveAndTheirPictures) {
   EXPECT_EQ(img.pixelColor(25, 17), QColor(0, 128, 0));
   EXPECT_NE(img.pixelColor(75, 17), QColor(0, 128, 0));
   forms::testing::SaveScreenshot(board, "forms_shapes");
+}
+
+TEST(Line, EndPointsInTheContainersScaleDrawnInItsColourAndWidth) {
+  // A plain widget positions in twips: 15 to a pixel.
+  QWidget board;
+  board.resize(120, 60);
+  board.setAutoFillBackground(true);
+  board.setPalette(QPalette(Qt::white));
+  auto* diagonal = new forms::Line(&board);
+  diagonal->SetPoints(150, 150, 1500, 750);
+  diagonal->BorderColor(0x000000FFu);
+  EXPECT_EQ(diagonal->PixelStart(), QPointF(10, 10));
+  EXPECT_EQ(diagonal->PixelEnd(), QPointF(100, 50));
+  auto* across = new forms::Line(&board);
+  across->SetPoints(0, 825, 1800, 825);
+  across->BorderWidth(3);
+  across->BorderColor(0x00FF0000u);
+  across->X2(900);  // one end moved keeps the other
+  EXPECT_EQ(across->PixelStart(), QPointF(0, 55));
+  EXPECT_EQ(across->PixelEnd(), QPointF(60, 55));
+  EXPECT_EQ(ErrorOf([&] { across->BorderWidth(0); }), rt::err::InvalidPropertyValue);
+  EXPECT_EQ(across->BorderWidth(), 3);
+  EXPECT_TRUE(across->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+  board.show();
+  QImage img = board.grab().toImage();
+  EXPECT_EQ(img.pixelColor(10, 10), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(100, 50), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(55, 30), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(30, 54), QColor(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(30, 56), QColor(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(70, 55), QColor(255, 255, 255));
+  forms::testing::SaveScreenshot(board, "forms_lines");
 }
 
 TEST(Panel3D, DrawsItsColourAndPassesMouseDownOn) {

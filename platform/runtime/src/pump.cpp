@@ -1,6 +1,8 @@
 #include "rt/pump.h"
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <thread>
 
 #include "rt/state.h"
@@ -12,11 +14,17 @@ struct PumpState {
   std::function<void()> pump;
   int64_t count = 0;
   bool zeroTime = false;
+  std::vector<WaitRecord> waits;
+  std::map<std::string, std::unique_ptr<DelayTimer>> delayTimers;
 };
 PumpState& State() {
   static PumpState* s = [] {
     auto* p = new PumpState();
-    RegisterProcessReset([p] { p->count = 0; });
+    RegisterProcessReset([p] {
+      p->count = 0;
+      p->waits.clear();
+      p->delayTimers.clear();
+    });
     return p;
   }();
   return *s;
@@ -34,19 +42,43 @@ int64_t DoEventsCount() { return State().count; }
 void PauseTimer::SetZeroTime(bool on) { State().zeroTime = on; }
 bool PauseTimer::ZeroTime() { return State().zeroTime; }
 
+namespace {
+// True when the wait is logged instead of taken.
+bool LogWait(const char* timer, const char* call, double seconds) {
+  auto& s = State();
+  if (!s.zeroTime) return false;
+  s.waits.push_back({timer, call, seconds});
+  return true;
+}
+}  // namespace
+
+const std::vector<WaitRecord>& WaitLog() { return State().waits; }
+void ClearWaitLog() { State().waits.clear(); }
+
 void PauseTimer::Pause(double seconds) {
-  if (ZeroTime() || seconds <= 0) return;
+  if (LogWait("PauseTimer", "Pause", seconds) || seconds <= 0) return;
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void PauseTimer::PauseAndYield(double seconds) {
   DoEvents();
-  if (ZeroTime() || seconds <= 0) return;
+  if (LogWait("PauseTimer", "PauseAndYield", seconds) || seconds <= 0) return;
   auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
     DoEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+}
+
+void DelayTimer::Delay(float& Seconds) {
+  if (LogWait("DelayTimer", "Delay", Seconds) || !(Seconds > 0)) return;
+  std::this_thread::sleep_for(std::chrono::duration<double>(Seconds));
+}
+
+DelayTimer& LibraryDelayTimer(const std::string& library) {
+  auto& slot = State().delayTimers[library];
+  if (!slot) slot = std::make_unique<DelayTimer>();
+  return *slot;
 }
 
 }  // namespace rt

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "rt/rt.h"
 #include "testsupport.h"
 
@@ -276,6 +278,35 @@ TEST(EventsAndPump, ValueArgumentsReachEveryHandler) {
   auto before = DoEventsCount();
   PauseTimer().PauseAndYield(5);  // zero-time in tests: returns at once but pumps
   EXPECT_EQ(DoEventsCount(), before + 1);
+}
+
+TEST(Runtime, ZeroTimeWaitsAreLoggedInOrderAndClearedByTheReset) {
+  ASSERT_TRUE(PauseTimer::ZeroTime());
+  ClearWaitLog();
+  float half = 0.5f;
+  PauseTimer().Pause(1);
+  LibraryDelayTimer("cards").Delay(half);
+  PauseTimer().PauseAndYield(1.5);
+  EXPECT_EQ(&LibraryDelayTimer("cards"), &LibraryDelayTimer("cards"));
+  EXPECT_NE(&LibraryDelayTimer("cards"), &LibraryDelayTimer("chips"));
+  EXPECT_EQ(WaitLog(), (std::vector<WaitRecord>{{"PauseTimer", "Pause", 1},
+                                                {"DelayTimer", "Delay", 0.5},
+                                                {"PauseTimer", "PauseAndYield", 1.5}}));
+  EXPECT_EQ(half, 0.5f);
+  ResetProcessState();
+  EXPECT_TRUE(WaitLog().empty());
+}
+
+TEST(Runtime, OutsideZeroTimeADelayWaitsAndLogsNothing) {
+  PauseTimer::SetZeroTime(false);
+  ClearWaitLog();
+  float s = 0.01f;
+  auto start = std::chrono::steady_clock::now();
+  LibraryDelayTimer("cards").Delay(s);
+  auto took = std::chrono::steady_clock::now() - start;
+  PauseTimer::SetZeroTime(true);
+  EXPECT_GE(took, std::chrono::milliseconds(9));
+  EXPECT_TRUE(WaitLog().empty());
 }
 
 }  // namespace

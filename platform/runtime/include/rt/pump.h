@@ -2,6 +2,8 @@
 // The event pump that waiting loops call (DoEvents), and the pause timer.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace rt {
 
@@ -20,5 +22,24 @@ class PauseTimer {
   static void SetZeroTime(bool on);
   static bool ZeroTime();
 };
+
+// A short wait that lets no events run. Each library keeps one, made on first use; in
+// the pause timer's zero-time mode it returns at once.
+class DelayTimer {
+ public:
+  void Delay(float& Seconds);
+};
+DelayTimer& LibraryDelayTimer(const std::string& library);
+
+// In zero-time mode every wait asked of either timer is logged in order, so tests check
+// an animation's steps rather than the clock. The process reset clears the log.
+struct WaitRecord {
+  std::string Timer;  // "PauseTimer" or "DelayTimer"
+  std::string Call;   // "Pause", "PauseAndYield" or "Delay"
+  double Seconds = 0;
+  bool operator==(const WaitRecord&) const = default;
+};
+const std::vector<WaitRecord>& WaitLog();
+void ClearWaitLog();
 
 }  // namespace rt
