@@ -55,6 +55,7 @@ std::string StandardErrorText(int32_t number) {
       {449, "Argument not optional"},
       {450, "Wrong number of arguments or invalid property assignment"},
       {457, "This key is already associated with an element of this collection"},
+      {458, "Variable uses an Automation type not supported"},
       {482, "Printer error"},
   };
   auto it = texts.find(number);

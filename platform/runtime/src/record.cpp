@@ -14,6 +14,7 @@
 #include "rt/error.h"
 #include "rt/format.h"
 #include "rt/state.h"
+#include "rt/variant.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +38,42 @@ RecordWriter& RecordWriter::LString(std::string_view s) {
   Put(static_cast<uint16_t>(s.size()));
   buf_.insert(buf_.end(), s.begin(), s.end());
   return *this;
+}
+
+RecordWriter& RecordWriter::VariantValue(const Variant& v) {
+  const VarType type = v.Type();
+  if (type == VarType::Object) Raise(err::UnsupportedVariantType);
+  I16(static_cast<int16_t>(type));
+  std::visit(
+      [this](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, int16_t>) I16(x);
+        else if constexpr (std::is_same_v<T, int32_t>) I32(x);
+        else if constexpr (std::is_same_v<T, float>) F32(x);
+        else if constexpr (std::is_same_v<T, double>) F64(x);
+        else if constexpr (std::is_same_v<T, bool>) Bool16(x);
+        else if constexpr (std::is_same_v<T, uint8_t>) U8(x);
+        else if constexpr (std::is_same_v<T, Date>) DateValue(x);
+        else if constexpr (std::is_same_v<T, std::string>) LString(x);
+      },
+      v.Raw());
+  return *this;
+}
+
+Variant RecordReader::VariantValue() {
+  switch (static_cast<VarType>(I16())) {
+    case VarType::Empty: return Variant();
+    case VarType::Null: return Variant::Null();
+    case VarType::Integer: return Variant(I16());
+    case VarType::Long: return Variant(I32());
+    case VarType::Single: return Variant(F32());
+    case VarType::Double: return Variant(F64());
+    case VarType::Date: return Variant(DateValue());
+    case VarType::String: return Variant(LString());
+    case VarType::Boolean: return Variant(Bool16());
+    case VarType::Byte: return Variant(U8());
+    default: Raise(err::UnsupportedVariantType);
+  }
 }
 
 std::string GetLString(int16_t channel) {

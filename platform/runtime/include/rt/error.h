@@ -37,6 +37,7 @@ inline constexpr int32_t InvalidPropertyArrayIndex = 381;
 inline constexpr int32_t ObjectRequired = 424;
 inline constexpr int32_t NotSupported = 438;
 inline constexpr int32_t DuplicateKey = 457;
+inline constexpr int32_t UnsupportedVariantType = 458;
 }  // namespace err
 
 class RuntimeError : public std::exception {

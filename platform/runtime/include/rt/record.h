@@ -15,6 +15,8 @@
 
 namespace rt {
 
+class Variant;
+
 namespace detail {
 template <class T>
 using SameSizeUnsigned = std::conditional_t<
@@ -79,6 +81,9 @@ class RecordWriter {
   RecordWriter& DateValue(Date v) { return F64(v.serial); }
   RecordWriter& FixedString(std::string_view s, size_t length);
   RecordWriter& LString(std::string_view s);
+  // A variant as its 16-bit type code followed by its value: the code alone for empty
+  // and null, a text with its 2-byte length. An object cannot be stored (458).
+  RecordWriter& VariantValue(const Variant& v);
   RecordWriter& Raw(std::span<const uint8_t> bytes) {
     buf_.insert(buf_.end(), bytes.begin(), bytes.end());
     return *this;
@@ -154,6 +159,9 @@ class RecordReader {
     const uint8_t* p = Take(n);
     return std::string(reinterpret_cast<const char*>(p), n);
   }
+  // A variant written by RecordWriter::VariantValue; a type code it cannot hold (an
+  // object or an unknown code) raises 458 and reads nothing after the code.
+  Variant VariantValue();
   void Skip(size_t count) { Take(count); }
   size_t Position() const { return pos_; }
 

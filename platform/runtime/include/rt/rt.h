@@ -2,6 +2,7 @@
 // The whole run-time layer.
 #include "rt/arith.h"
 #include "rt/array.h"
+#include "rt/bounded.h"
 #include "rt/collection.h"
 #include "rt/date.h"
 #include "rt/error.h"

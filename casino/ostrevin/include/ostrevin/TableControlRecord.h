@@ -1,0 +1,102 @@
+#pragma once
+// How a casino's table is run: the first record of a casino descriptor (499 bytes on disk
+// and the casino description).
+#include <cstdint>
+
+#include "ostrevin/DescriptorParts.h"
+#include "ostrevin/RecordCodec.h"
+#include "rt/bounded.h"
+
+namespace ostrevin {
+
+struct TableControlRecord {
+  int32_t ActuallyCreated = 0;
+  int16_t BlackJacksLeft = 0;
+  int32_t OrvaneVersionID = 0;  // a VersionIDPossibilities value
+  int16_t BreakRatio = 0;
+  int16_t CallInCounterRequired = 0;
+  bool CardsHaveBeenDealt = false;
+  int16_t CardSeries = 0;
+  CasinoIdentification Casino;
+  int16_t CheckFills = 0;
+  ConsequtiveBreakData Consequtive;
+  int16_t CorruptedShuffles = 0;
+  int16_t CutCard = 0;
+  int16_t CutPlayer = 0;
+  DealerParticulars Dealer;
+  int16_t Dealt = 0;
+  int16_t DeckColor = 0;
+  int16_t DeckSets = 0;
+  int16_t Discards = 0;
+  int16_t EarlyBlackjackPickup = 0;
+  int16_t FirstBase = 0;
+  int16_t FirstToPlay = 0;
+  bool ForcedShuffle = false;
+  int16_t HandCount = 0;
+  int16_t HighLowPickup = 0;
+  int16_t HitCardsDrawn = 0;
+  int16_t HoleCard = 0;
+  int16_t Initial2Cards = 0;
+  bool Initialized = false;
+  int16_t InsuranceBets = 0;
+  int16_t LastCard = 0;
+  int16_t LastHandBreaks = 0;
+  bool NoShuffle = false;
+  float OldBlackjackPays = 0.0f;
+  int16_t PhysicalTableNumber = 0;
+  PlayerParticulars Player;
+  int16_t PlayerBankRotary = 0;
+  int16_t PlayerBankSegments = 0;
+  int16_t PlayersLeft = 0;
+  bool PreferentialShuffle = false;
+  int16_t PreGameType = 0;
+  rt::BoundedArray<int32_t, rt::Dim<1, 11>> PreviousGameType;
+  RecyclingPossibilities Rounds;
+  int16_t RoundsAwaitingRecyling = 0;
+  int16_t RoundsToRecycle = 0;
+  int16_t ShiftRounds = 0;
+  int16_t ShoeSize = 0;
+  int32_t ShuffleCount = 0;
+  bool Shuffled = false;
+  int16_t SpecialBets = 0;
+  int16_t SurrenderRequests = 0;
+  int16_t TableBets = 0;
+  int16_t TableNumber = 0;
+  int16_t TableSeats = 0;
+  int32_t TableWipeOuts = 0;
+  int16_t TenCount = 0;
+  int16_t TensPush = 0;
+  int16_t ThirdBase = 0;
+  int16_t UPcard = 0;
+  bool UseDualShoes = false;
+  rt::BoundedArray<VigorishSign, rt::Dim<-1, 1>> Vigorish;  // indexed by VigorishLimits
+  CBLink WaitingPlayers;
+  int32_t LastMinute1 = 0;
+  int32_t LastMinute2 = 0;
+  int32_t LastMinute3 = 0;
+  int32_t LastMinute4 = 0;
+  int32_t LastMinute5 = 0;
+  int32_t LastMinute6 = 0;
+  int32_t LastMinute7 = 0;
+  int32_t LastMinute8 = 0;
+  int32_t LastMinute9 = 0;
+  int32_t LastMinute10 = 0;
+
+  template <class S, class V>
+  static void Fields(S& s, V&& v) {
+    v(s.ActuallyCreated, s.BlackJacksLeft, s.OrvaneVersionID, s.BreakRatio, s.CallInCounterRequired,
+      s.CardsHaveBeenDealt, s.CardSeries, s.Casino, s.CheckFills, s.Consequtive, s.CorruptedShuffles, s.CutCard,
+      s.CutPlayer, s.Dealer, s.Dealt, s.DeckColor, s.DeckSets, s.Discards, s.EarlyBlackjackPickup, s.FirstBase,
+      s.FirstToPlay, s.ForcedShuffle, s.HandCount, s.HighLowPickup, s.HitCardsDrawn, s.HoleCard, s.Initial2Cards,
+      s.Initialized, s.InsuranceBets, s.LastCard, s.LastHandBreaks, s.NoShuffle, s.OldBlackjackPays,
+      s.PhysicalTableNumber, s.Player, s.PlayerBankRotary, s.PlayerBankSegments, s.PlayersLeft,
+      s.PreferentialShuffle, s.PreGameType, s.PreviousGameType, s.Rounds, s.RoundsAwaitingRecyling,
+      s.RoundsToRecycle, s.ShiftRounds, s.ShoeSize, s.ShuffleCount, s.Shuffled, s.SpecialBets, s.SurrenderRequests,
+      s.TableBets, s.TableNumber, s.TableSeats, s.TableWipeOuts, s.TenCount, s.TensPush, s.ThirdBase, s.UPcard,
+      s.UseDualShoes, s.Vigorish, s.WaitingPlayers, s.LastMinute1, s.LastMinute2, s.LastMinute3, s.LastMinute4,
+      s.LastMinute5, s.LastMinute6, s.LastMinute7, s.LastMinute8, s.LastMinute9, s.LastMinute10);
+  }
+  bool operator==(const TableControlRecord&) const = default;
+};
+
+}  // namespace ostrevin
