@@ -1,11 +1,18 @@
 #pragma once
 // The casino, table and player objects.
+#include "ostrevin/aBlackjackTable.h"
+#include "ostrevin/DescriptorObjects.h"
 #include "ostrevin/DescriptorParts.h"
+#include "ostrevin/HousePCObject.h"
+#include "ostrevin/mhClock.h"
+#include "ostrevin/PeopleNameGoodies.h"
 #include "ostrevin/PlayerHandGoodies.h"
 #include "ostrevin/RecordCodec.h"
 #include "ostrevin/ShuffleDescriptorRecord.h"
 #include "ostrevin/StatisticsParts.h"
 #include "ostrevin/TableControlRecord.h"
+#include "ostrevin/TableCycleObject.h"
 #include "ostrevin/TableSpecificationsRecord.h"
 #include "ostrevin/TableStatisticsRecord.h"
+#include "ostrevin/TableStatsObject.h"
 #include "ostrevin/Versions.h"
