@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "forms/extender.h"
 #include "forms/text.h"
 #include "forms/units.h"
 
@@ -19,6 +20,15 @@ void Label::Alignment(LabelAlignment v) {
   alignment_ = v;
   update();
 }
+
+float Label::Top() const { return Extender(const_cast<Label&>(*this)).Top(); }
+void Label::Top(float v) { Extender(*this).Top(v); }
+float Label::Left() const { return Extender(const_cast<Label&>(*this)).Left(); }
+void Label::Left(float v) { Extender(*this).Left(v); }
+bool Label::Visible() const { return Extender(const_cast<Label&>(*this)).Visible(); }
+void Label::Visible(bool v) { Extender(*this).Visible(v); }
+bool Label::Enabled() const { return Extender(const_cast<Label&>(*this)).Enabled(); }
+void Label::Enabled(bool v) { Extender(*this).Enabled(v); }
 
 void Label::paintEvent(QPaintEvent*) {
   QPainter p(this);

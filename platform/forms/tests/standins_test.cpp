@@ -414,6 +414,31 @@ TEST(Label, MnemonicsTransparencyAndClick) {
   forms::testing::SaveScreenshot(back, "forms_label_transparent");
 }
 
+// A class library moves and shows a label through the run time's label interface, in
+// the container's units (twips on a plain window).
+TEST(Label, MovedAndShownThroughTheLabelInterface) {
+  QWidget back;
+  back.resize(200, 100);
+  auto* label = new forms::Label(&back);
+  label->setGeometry(0, 0, 20, 10);
+  rt::LabelSurface& surface = *label;
+  surface.Top(300);
+  surface.Left(1500);
+  EXPECT_EQ(label->pos(), QPoint(100, 20));
+  EXPECT_FLOAT_EQ(surface.Top(), 300);
+  EXPECT_FLOAT_EQ(surface.Left(), 1500);
+  EXPECT_EQ(label->size(), QSize(20, 10));
+  surface.Visible(false);
+  surface.Enabled(false);
+  EXPECT_FALSE(surface.Visible());
+  EXPECT_FALSE(surface.Enabled());
+  EXPECT_FALSE(label->isEnabled());
+  surface.Visible(true);
+  surface.Enabled(true);
+  EXPECT_TRUE(surface.Visible());  // the setting, though the window is not shown
+  EXPECT_TRUE(label->isEnabled());
+}
+
 TEST(Frame3DAndImage, Draw) {
   forms::Frame3D frame;
   frame.resize(120, 60);

@@ -2,18 +2,20 @@
 // The label: a caption drawn in its font and fore colour, over its back colour or, with
 // a transparent back style, over whatever lies behind it. "&" underlines the next
 // character, as on the platform ("&&" is one ampersand). Long captions wrap at blanks.
+// Class libraries move and show it through rt::LabelSurface, in its container's units.
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "forms/look.h"
+#include "rt/label.h"
 
 namespace forms {
 
 enum class LabelAlignment : int16_t { LeftJustify = 0, RightJustify = 1, Center = 2 };
 
-class Label : public QWidget, public Look {
+class Label : public QWidget, public Look, public rt::LabelSurface {
   Q_OBJECT
 
  public:
@@ -24,6 +26,15 @@ class Label : public QWidget, public Look {
   void Opaque(bool v);
   LabelAlignment Alignment() const { return alignment_; }
   void Alignment(LabelAlignment v);
+
+  float Top() const override;
+  void Top(float v) override;
+  float Left() const override;
+  void Left(float v) override;
+  bool Visible() const override;
+  void Visible(bool v) override;
+  bool Enabled() const override;
+  void Enabled(bool v) override;
 
  signals:
   void Click();

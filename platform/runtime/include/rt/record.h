@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "rt/currency.h"
 #include "rt/date.h"
 
 namespace rt {
@@ -65,7 +66,8 @@ inline T LoadLE(const uint8_t* p) {
 }  // namespace detail
 
 // Records are packed field by field in little-endian order: 16- and 32-bit whole numbers,
-// singles, doubles, 16-bit booleans (-1/0), dates as doubles, fixed-length strings padded
+// singles, doubles, 16-bit booleans (-1/0), dates as doubles, currency as its 8-byte count
+// of ten-thousandths, fixed-length strings padded
 // with blanks, and variable strings with a 2-byte length before their bytes.
 class RecordWriter {
  public:
@@ -79,6 +81,7 @@ class RecordWriter {
   RecordWriter& F64(double v) { return Put(v); }
   RecordWriter& Bool16(bool v) { return I16(v ? -1 : 0); }
   RecordWriter& DateValue(Date v) { return F64(v.serial); }
+  RecordWriter& CurrencyValue(Currency v) { return Put(v.TenThousandths()); }
   RecordWriter& FixedString(std::string_view s, size_t length);
   RecordWriter& LString(std::string_view s);
   // A variant as its 16-bit type code followed by its value: the code alone for empty
@@ -105,6 +108,7 @@ class RecordWriter {
     Fields& F32(float v) { return Put(v); }
     Fields& F64(double v) { return Put(v); }
     Fields& Bool16(bool v) { return I16(v ? -1 : 0); }
+    Fields& CurrencyValue(Currency v) { return Put(v.TenThousandths()); }
 
    private:
     friend class RecordWriter;
@@ -150,6 +154,7 @@ class RecordReader {
   double F64() { return detail::LoadLE<double>(Take(8)); }
   bool Bool16() { return I16() != 0; }  // any non-zero value is true
   Date DateValue() { return Date{F64()}; }
+  Currency CurrencyValue() { return Currency::FromTenThousandths(detail::LoadLE<int64_t>(Take(8))); }
   std::string FixedString(size_t length) {
     const uint8_t* p = Take(length);
     return std::string(reinterpret_cast<const char*>(p), length);
@@ -175,6 +180,7 @@ class RecordReader {
     float F32() { return Get<float>(); }
     double F64() { return Get<double>(); }
     bool Bool16() { return I16() != 0; }
+    Currency CurrencyValue() { return Currency::FromTenThousandths(Get<int64_t>()); }
 
    private:
     friend class RecordReader;
