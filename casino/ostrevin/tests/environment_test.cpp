@@ -2,10 +2,12 @@
 // the list of recent environment files.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ostrevin/EnvironmentObject.h"
+#include "ostrevin/EnvironmentRecords.h"
 #include "rt/channel.h"
 #include "rt/error.h"
 #include "testsupport.h"
@@ -192,6 +194,21 @@ TEST(aListOfENVFiles, GiveMeThisFilenameOutsideTheList) {
   EXPECT_EQ(ErrorOf([&] { list.GiveMeThisFilename(-1); }), 9);
   aListOfENVFiles empty;
   EXPECT_TRUE(empty.GiveMeThisFilename(1).IsEmpty());
+}
+
+// The snapshot records are declared for hosts only: they start zeroed and their arrays
+// keep the bounds they were declared with.
+TEST(EnvironmentRecords, DeclaredWithTheirBounds) {
+  auto record = std::make_unique<EnvironmentRecord>();
+  EXPECT_EQ(record->ENVTable.Control.Vigorish(-1).VigorishAmount, 0.0f);
+  EXPECT_EQ(record->ENVTable.BreakCount(-30).CardCount(55).TrueCount, 0);
+  EXPECT_EQ(record->ENVPlayerSeats(7, 1), 0);
+  EXPECT_EQ(record->ENVDealerCards(8).Raw, 0);
+  EXPECT_EQ(record->ENVShoe.UBound(), 416);
+  EXPECT_EQ(ErrorOf([&] { record->ENVTable.ShoeStats.TrackStiff(17); }), 9);
+  EXPECT_EQ(static_cast<int32_t>(BJTableRelatedEnums::ChipTrayColumns), 14);
+  EXPECT_EQ(static_cast<int32_t>(CardCountLimits::CountDataLowerLimit), -30);
+  EXPECT_EQ(static_cast<int32_t>(ENVFormatPossibilities::CurrentCDFENVFormat), 8192005);
 }
 
 }  // namespace
