@@ -242,6 +242,17 @@ TEST(ABunchOfChips, TheFourChipSort) {
   EXPECT_EQ(colours(), (std::vector<int32_t>{500000, 500, 100, 25}));
 }
 
+TEST(ABunchOfChips, CountBeyond32767Raises6) {
+  auto bunch = std::make_shared<ABunchOfChips>();
+  auto chip = std::make_shared<WhiteCheck>();  // one chip held many times is enough here
+  for (int i = 0; i < 32767; ++i) bunch->AddThisChip(chip);
+  EXPECT_EQ(bunch->Count(), 32767);
+  bunch->AddThisChip(chip);
+  EXPECT_EQ(ErrorOf([&] { bunch->Count(); }), 6);
+  EXPECT_EQ(bunch->GiveMeSomeChips(1)->Count(), 1);
+  EXPECT_EQ(bunch->Count(), 32767);
+}
+
 // A chip without a colour (index 0) or with a colour outside the list stops the sort
 // with 9 before any chip has moved.
 TEST(ABunchOfChips, SortWithAnUncolouredChipRaisesAndKeepsTheBunch) {

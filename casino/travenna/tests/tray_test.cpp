@@ -242,6 +242,18 @@ TEST(ChipCol, CountsAndValues) {
   EXPECT_EQ(col.MinimumChecks(), 255);
 }
 
+TEST(ChipCol, CountBeyond32767Raises6) {
+  Checks tray;
+  auto chip = std::make_shared<DisplayChip>();
+  chip->FillCheck()->ChipValue(5);
+  for (int i = 0; i < 32768; ++i) tray.GiveAChip(chip);
+  EXPECT_EQ(ErrorOf([&] { tray.ChipsLeft(3); }), 6);
+  ChipCol col;
+  for (int i = 0; i < 32768; ++i) col.GiveAChip(chip);
+  EXPECT_EQ(col.ChipsInColumn().ToLong(), 32768);
+  EXPECT_EQ(ErrorOf([&] { col.ChipCount(); }), 6);
+}
+
 TEST(ChipCol, MakeChipsVisibleShowsEveryChip) {
   ChipCol col;
   std::vector<LabelledChip> chips(3);
