@@ -89,7 +89,9 @@ TEST_F(BoxOnContainers, ArraysArePermutedAndElementZeroStays) {
     std::vector<int16_t> want(static_cast<size_t>(c.upper));
     std::iota(want.begin(), want.end(), int16_t{1});
     EXPECT_EQ(got, want) << c.upper;
-    if (c.lower == 0) EXPECT_EQ(a(0), -9);
+    if (c.lower == 0) {
+      EXPECT_EQ(a(0), -9);
+    }
   }
   irvolant::SMBOXObject box;
   rt::Array<int16_t> high(2, 60);

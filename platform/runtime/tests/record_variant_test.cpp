@@ -39,7 +39,9 @@ TEST(RecordVariants, TypeCodeThenValue) {
     RecordReader r(w.Bytes());
     const Variant back = r.VariantValue();
     EXPECT_EQ(back.Type(), c.v.Type());
-    if (!c.v.IsNull()) EXPECT_TRUE(back == c.v);
+    if (!c.v.IsNull()) {
+      EXPECT_TRUE(back == c.v);
+    }
     EXPECT_EQ(r.Remaining(), 0u);
   }
 }
