@@ -27,17 +27,23 @@ const char* const kNames[] = {"goOpenTheTable",      "goWashTheCards",     "goLo
                               "goCleanupTheTable",   "goCheckForNewDealer", "goDoTableAccounting",
                               "goHandleFinalConsiderations"};
 
+// The 16 named events of an object, in cycle order.
+template <class T>
+std::vector<rt::Event<>*> EventsOf(T& o) {
+  return {&o.goOpenTheTable(),    &o.goWashTheCards(),     &o.goLookForNewPlayers(), &o.goShuffleTheCards(),
+          &o.goMakePlayersBets(), &o.goDealTheCards(),     &o.goSettleSideBets(),    &o.goSettleInsurance(),
+          &o.goPlayTheHands(),    &o.goPlayTheDealer(),    &o.goPayoffTheHands(),    &o.goScoopTheCards(),
+          &o.goCleanupTheTable(), &o.goCheckForNewDealer(), &o.goDoTableAccounting(),
+          &o.goHandleFinalConsiderations()};
+}
+
 // Records every event of an object with the 16 named events, by name.
 template <class T>
 std::vector<rt::Connection> Listen(T& o, std::vector<std::string>& log) {
-  using E = rt::Event<>& (T::*)();
-  const E events[] = {&T::goOpenTheTable,    &T::goWashTheCards,     &T::goLookForNewPlayers, &T::goShuffleTheCards,
-                      &T::goMakePlayersBets, &T::goDealTheCards,     &T::goSettleSideBets,    &T::goSettleInsurance,
-                      &T::goPlayTheHands,    &T::goPlayTheDealer,    &T::goPayoffTheHands,    &T::goScoopTheCards,
-                      &T::goCleanupTheTable, &T::goCheckForNewDealer, &T::goDoTableAccounting,
-                      &T::goHandleFinalConsiderations};
+  const std::vector<rt::Event<>*> events = EventsOf(o);
   std::vector<rt::Connection> c;
-  for (int i = 0; i < 16; ++i) c.push_back((o.*events[i])().Connect([&log, i] { log.push_back(kNames[i]); }));
+  for (size_t i = 0; i < events.size(); ++i)
+    c.push_back(events[i]->Connect([&log, i] { log.push_back(kNames[i]); }));
   return c;
 }
 
