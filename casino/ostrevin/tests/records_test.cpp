@@ -129,6 +129,21 @@ TEST(DescriptorRecords, RoundTripWholeRecords) {
   h.Wager3 = 12.5f;
   h.HandStatus = -4;
   EXPECT_EQ(Decode<PlayerHandGoodies>(Encode(h)), h);
+
+  PlayerHandGoodies2 h2;
+  h2.InsuranceWager = 5.0f;
+  h2.PlayingSTrategy = 70000;
+  EXPECT_EQ(Decode<PlayerHandGoodies2>(Encode(h2)), h2);
+
+  ShuffleDescriptorRecord44x older;
+  older.Instructions(2).Riffles = 3;
+  older.SwapQ2 = -1;
+  older.LastMinute5 = 9;
+  const auto ob = Encode(older);
+  EXPECT_EQ(I16At(ob, 10 + 8), 3);  // Instructions(2) at 10 + 2 x 4
+  EXPECT_EQ(I16At(ob, 106), -1);
+  EXPECT_EQ(I32At(ob, 112), 9);
+  EXPECT_EQ(Decode<ShuffleDescriptorRecord44x>(ob), older);
 }
 
 TEST(DescriptorRecords, ShortBytesRaiseInputPastEnd) {
@@ -206,6 +221,13 @@ TEST(StatisticsRecords, VariantsAndNestedArraysRoundTrip) {
   const auto b = Encode(s);
   EXPECT_EQ(b.size(), EncodedSize(TableStatisticsRecord{}) + 2 + 2 + 4);
   EXPECT_EQ(Decode<TableStatisticsRecord>(b), s);
+
+  TableStats44x o;
+  o.EndingHandTotal(20) = rt::Variant(true);
+  o.CardsRound = 17;
+  o.X_UnusedLongs(6) = -1;
+  o.TrackStiff(12).Breaks = 2;
+  EXPECT_EQ(Decode<TableStats44x>(Encode(o)), o);
 }
 
 TEST(StatisticsRecords, ArrayBoundsRaiseTheSubscriptError) {
