@@ -66,7 +66,7 @@ void TableSpecsObject::HereIsA44xSPEC(const std::shared_ptr<rt::Object>&) const 
 
 void TableSpecsObject::ReadAndConvertA44xTableSpec(int16_t CDFChannelNumber) {
   const auto older = detail::ReadRecordAt<detail::OlderSpecificationsRecord>(
-      CDFChannelNumber, detail::MostBytesOf<detail::OlderSpecificationsRecord>(2));
+      CDFChannelNumber, detail::MostBytesOf<detail::OlderSpecificationsRecord, 2>());
   detail::ConvertOlder(older, record_);
 }
 
@@ -124,7 +124,7 @@ void CasinoDescObject::Convert430CDF(const std::string& CDFName) {
     const auto olderControl = detail::ReadRecordAt<detail::OlderControlRecord>(channel, detail::kOlderControlBytes);
     const auto olderShuffle = detail::ReadRecordAt<ShuffleDescriptorRecord44x>(channel, detail::kOlderShuffleBytes);
     const auto olderSpecs = detail::ReadRecordAt<detail::OlderSpecificationsRecord>(
-        channel, detail::MostBytesOf<detail::OlderSpecificationsRecord>(2));
+        channel, detail::MostBytesOf<detail::OlderSpecificationsRecord, 2>());
     trailer = detail::ReadRecordAt<int16_t>(channel, 2);
     detail::ConvertOlder(olderControl, control);
     detail::ConvertOlder(olderShuffle, shuffle);

@@ -16,10 +16,12 @@ namespace ostrevin::detail {
 int16_t CasinoDataChannel();
 int16_t NameFileChannel();
 
-// Room for one record with `texts` texts (or text variants) of any length.
-template <class T>
-size_t MostBytesOf(size_t texts) {
-  return EncodedSize(T{}) + texts * (0xFFFFu + 4u);
+// Room for one record with `texts` texts (or text variants) of any length: the record's
+// size with empty texts (measured once) and the longest text each can hold.
+template <class T, size_t texts>
+size_t MostBytesOf() {
+  static const size_t most = EncodedSize(T{}) + texts * (0xFFFFu + 4u);
+  return most;
 }
 
 // Reads one record at the channel's current position from the bytes that are there, at

@@ -16,7 +16,7 @@ void TableStatsObject::HereIsA44xSPEC(const std::shared_ptr<rt::Object>&) const 
 void TableStatsObject::ReadAndConvertA44xTableSpec(int16_t CDFChannelNumber) {
   // Ten variants, each of which may be a text.
   const auto older =
-      detail::ReadRecordAt<TableStats44x>(CDFChannelNumber, detail::MostBytesOf<TableStats44x>(10));
+      detail::ReadRecordAt<TableStats44x>(CDFChannelNumber, detail::MostBytesOf<TableStats44x, 10>());
   detail::ConvertOlder(older, record_);
 }
 
