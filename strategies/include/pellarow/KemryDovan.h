@@ -1,0 +1,224 @@
+#pragma once
+// The evaluation count method: every card seen adds its insurance value to an insurance
+// count and its evaluation value to a betting buffer and a playing buffer; the cards
+// around the dealer's hole card go to a straddle buffer whose sum answers the dealer-hand
+// questions. The method's settings (one 318-byte block) and its card value tables are
+// shared by every object of the process and come from section "Evaluation" of the main
+// INI file.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "harrowel/IntegerData.h"
+#include "quillane/GenericINIFile.h"
+#include "rt/variant.h"
+
+namespace pellarow {
+
+enum class KemryDovanbetPossibilities : int16_t {
+  KemryFlatBets = 0, KemryBetsTheCount = 1, KemryAdvantageBets = 2, UseBettingCount = 1, UsePlayingCount = 2,
+  kmrNoHoleCard = 999,
+};
+enum class MiscKemryDovanGoodies : int16_t {
+  KemryCountLimit = 30, KemryHighCard = 8, EndOfDovanBuffer = 7, BufferSlotPointer = 0,
+};
+enum class StraddleBufferPossibilities : int16_t { StraddleLeft = 1, StraddleRight = 2, StraddleBoth = 3 };
+
+// The settings block, in the order and at the offsets of its 318-byte record.
+struct KemryDovanSettings {
+  static constexpr size_t kLength = 318;
+
+  int16_t BettingBufferDepth = 0;
+  int16_t BettingBufferLimit = 0;
+  bool ComputeLastCardPoints = false;
+  int16_t CountReversal = 0;
+  int16_t DealerMakes = 0;
+  int16_t DealerBreaks = 0;
+  std::array<std::array<float, 10>, 7> SeatHighBets{};  // seats 1..7, counters 0..9 of a seat together
+  int16_t PlayingBufferDepth = 0;
+  int16_t PlayingBufferLimit = 0;
+  int16_t Reserved1 = 0;
+  int16_t PointToInsure = 0;
+  int16_t ProgressionType = 0;
+  int16_t ProgressionUnits = 0;
+  int16_t StiffHand = 0;
+  int16_t StraddleBufferDepth = 0;
+  int16_t StraddleBufferLimit = 0;
+  int16_t StrongHand = 0;
+  int16_t SwitchPoint = 0;
+  int16_t Reserved2 = 0;
+  int16_t WhichTable = 0;
+
+  std::vector<uint8_t> Encode() const;
+  // Fewer than 318 bytes raise 62.
+  static KemryDovanSettings Decode(std::span<const uint8_t> bytes);
+  bool operator==(const KemryDovanSettings&) const = default;
+};
+
+// The process's shared settings, advantage limits and card value tables.
+struct KemryDovanShared {
+  KemryDovanSettings Settings;
+  int16_t AdvantageHiLimit = 0;
+  int16_t AdvantageLoLimit = 0;
+  bool TablesLoaded = false;  // the tables exist once the count data has been read
+  std::array<int16_t, 14> EvaluationValues{};
+  std::array<int16_t, 14> InsuranceValues{};
+};
+KemryDovanShared& TheKemryDovanShared();
+
+// Reads the 13 values of a card value key (cards 1 to 13) as the INI text lays them out:
+// numbers ended by single blanks, the last one running to the end. A value without a
+// blank after it is skipped and the scan starts again at the front. Raises 6 for a
+// number beyond 16 bits.
+void ParseCardValues(const std::string& text, std::array<int16_t, 14>& values);
+
+// Reads section "Evaluation" of the main INI file, the host's FileControl.OrvaneIni as
+// handed to the library; without a file system every value reads 0.
+class KemryDovanINI {
+ public:
+  void LoadYourCountData();
+  void LoadYourIniValues();
+
+ private:
+  quillane::GenericINIFile ini_;
+};
+
+// A buffer of 16-bit values with the bounds it was made with; an index outside them
+// (or any index before it is made) raises 9.
+class BoundedBuffer {
+ public:
+  // Raises 9 when lower > upper.
+  void Make(int32_t lower, int32_t upper);
+  int16_t& operator()(int32_t i) {
+    if (i < lower_ || i > upper_) [[unlikely]] RaiseSubscript();
+    return data_[static_cast<size_t>(i - lower_)];
+  }
+  int16_t operator()(int32_t i) const { return const_cast<BoundedBuffer&>(*this)(i); }
+  void Zero() { std::fill(data_.begin(), data_.end(), int16_t{0}); }
+  int32_t Lower() const { return lower_; }
+  int32_t Upper() const { return upper_; }
+
+ private:
+  [[noreturn]] static void RaiseSubscript();
+  std::vector<int16_t> data_;
+  int32_t lower_ = 0;
+  int32_t upper_ = -1;
+};
+
+class RingBuffer {
+ public:
+  void AllocateBuffer(int16_t Bsize);
+  int16_t theLookPointer() const { return lookPointer_; }
+  void theLookPointer(int16_t v) { lookPointer_ = v; }
+  // No wrap: past the size raises 9 (the insert position has moved on all the same).
+  void InsertIntoBuffer(int16_t WhatToInsert);
+  int16_t ExtractFromBuffer();
+  int16_t getNextItem();
+  int16_t getThisItem(int16_t WhichItem) const { return buffer_(WhichItem); }
+  void ResetTheLookPointer() { lookPointer_ = 1; }
+  void ClearRingBuffer();
+
+ private:
+  BoundedBuffer buffer_;  // element 0 holds the insert position
+  int16_t size_ = 0;
+  int16_t lookPointer_ = 0;
+};
+
+class KemryDovanObject {
+ public:
+  // Reads the INI values into the shared settings and makes its ring buffer; the card
+  // value tables and the buffers are not made here.
+  KemryDovanObject();
+
+  void AddHoleCardCount() {}
+  void AddToBettingBuffer(int16_t ThisCardCount);
+  void AddToPlayingBuffer(int16_t ThisCardCount);
+  void AddToBuffers(int16_t ActualCard);
+  // 1 playing, 2 straddle, 3 both, 4 betting, 5 all three: remade all zero from the
+  // current depths (9 when a depth cannot size its buffer).
+  void AdjustYourBuffers(int16_t AdjustmentType);
+  int16_t BettingBufferDepth() const;
+  void BettingBufferDepth(int16_t v);
+  int16_t BettingBufferLimit() const;
+  void BettingBufferLimit(int16_t v);
+  void BumpTheBettingBufferDepth();
+  void BumpThePlayingBufferDepth();
+  void BumpTheStraddleBufferDepth();
+  float ComputeKemryHighBetsWon() const { return 0; }
+  int16_t CountReversal() const;
+  void CountReversal(int16_t v);
+  bool DealerHandUnknown();
+  bool DealerIsLikelyStiff();
+  bool DealerIsLikelyStrong();
+  void DecrementTheBettingBufferDepth();
+  void DecrementThePlayingBufferDepth();
+  void DecrementTheStraddleBufferDepth();
+  rt::Variant DetermineKemryBet() const;
+  rt::Variant ESummBettingBuffer() const;
+  int16_t getInsuranceCount() const { return InsuranceCount_.Value(); }
+  void GetReadyForNextRound();
+  int16_t getStraddleCount() const;
+  rt::Variant IsAdvantageBetting() const;
+  void LoadYourCountData() { ini_->LoadYourCountData(); }
+  void LoadYourIniValues() { ini_->LoadYourIniValues(); }
+  // Reads the settings block at the current position of the host's open channel, then
+  // remakes the buffers. Fewer than 318 bytes left raise 62, depths that cannot size a
+  // buffer raise 9; either way the settings and buffers stay as they were.
+  void LoadYourStrategyData(int16_t EnvFile);
+  int16_t PlayingBufferDepth() const;
+  void PlayingBufferDepth(int16_t v);
+  int16_t PlayingBufferLimit() const;
+  void PlayingBufferLimit(int16_t v);
+  int16_t PointToInsure() const;
+  void PointToInsure(int16_t v);
+  KemryDovanbetPossibilities ProgressionType() const;
+  void ProgressionType(KemryDovanbetPossibilities v);
+  int16_t ProgressionUnits() const;
+  void ProgressionUnits(int16_t v);
+  void ResetPlayingBuffer();
+  // Seat 1 to 7 (else 9): adds to (or, for 11, takes from) the seat's high-bet counters.
+  void KemryDovanHighBetCalculation(int16_t CalculationNumber, int16_t ourSeat);
+  // Writes the settings block at the current position of the host's open channel.
+  void SaveYourStrategyData(int16_t EnvFile) const;
+  int16_t SelectKemryDovanStrategy();
+  void SetKemryDovanDefaults();
+  bool ShouldWeProgBet(int16_t ProgButton) const { return ProgButton == 2; }
+  int16_t StraddleBufferDepth() const;
+  void StraddleBufferDepth(int16_t v);
+  StraddleBufferPossibilities StraddleType() const { return straddleType_; }
+  void StraddleType(StraddleBufferPossibilities v) { straddleType_ = v; }
+  int16_t SwitchPoint() const;
+  void SwitchPoint(int16_t v);
+  void TellMeABoutHoleCard();
+  void TellMeThatDealerBroke();
+  void TellMeThatDealerIsStiff();
+  void TellMeThatDealerIsStrong();
+  void TellMeThatDealerMadeTheHand();
+  void UpdateDovanBettingCount(int16_t CountValue) { (void)CountValue; }
+  int16_t WhichTable() const;
+  void WhichTable(int16_t v);
+
+  // The buffers, for hosts that show them.
+  const BoundedBuffer& BettingBuffer() const { return betting_; }
+  const BoundedBuffer& PlayingBuffer() const { return playing_; }
+  const BoundedBuffer& StraddleBuffer() const { return straddle_; }
+  const RingBuffer& Ring() const { return *ring_; }
+
+ private:
+  harrowel::IntegerData InsuranceCount_;
+  harrowel::IntegerData BettingPointer_;
+  harrowel::IntegerData PlayingPointer_;
+  harrowel::IntegerData StraddlePointer_;
+  BoundedBuffer betting_;
+  BoundedBuffer playing_;
+  BoundedBuffer straddle_;
+  StraddleBufferPossibilities straddleType_ = StraddleBufferPossibilities{0};
+  std::shared_ptr<KemryDovanINI> ini_;
+  std::shared_ptr<RingBuffer> ring_;
+};
+
+}  // namespace pellarow

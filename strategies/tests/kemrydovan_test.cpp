@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pellarow/KemryDovan.h"
+#include "rt/channel.h"
+#include "strategy_test_support.h"
+
+namespace pellarow {
+namespace {
+
+using test_support::ErrorOf;
+
+struct KemryTest : test_support::StrategyTest {
+  KemryTest() {
+    fileSystem->OrvaneIni(Cur() + "\\Orvane.Ini");
+    Initialize();
+  }
+  void Evaluation(const std::string& lines) { folder.WriteFile("Orvane.Ini", "[Evaluation]\n" + lines); }
+};
+
+TEST(CardValues, Parse) {
+  struct Case {
+    std::string text;
+    std::array<int16_t, 14> values;
+  };
+  const std::vector<Case> cases = {
+      {"-1 1 1 1 1 1 0 0 0 -1 -1 -1 -1", {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1, -1, -1, -1}},
+      {"1 2 3 4 5 6 7 8 9 10 11 12 13 ", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+      {"2.5 3.5 0 0 0 0 0 0 0 0 0 0 x", {0, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      // Four values: the scan runs out and restarts at the front; the last value reads
+      // the whole rest as a number, blanks skipped.
+      {"1 2 3 4", {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1234}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    std::array<int16_t, 14> values{};
+    ParseCardValues(c.text, values);
+    EXPECT_EQ(values, c.values) << c.text;
+  }
+  std::array<int16_t, 14> values{};
+  EXPECT_EQ(ErrorOf([&] { ParseCardValues("1 99999 ", values); }), 6);
+}
+
+TEST_F(KemryTest, ReadsTheEvaluationSection) {
+  Evaluation(
+      "EvaluationValues=-1 1 1 1 1 1 0 0 0 -1 -1 -1 -1\nInsuranceValues=0 1 1 1 1 1 1 1 1 -2 -2 -2 -2\n"
+      "Otherwise=4\nInsureAT=3\nStiffHand=12\nStrongHand=17\nDealerMakes=5\nDealerBreaks=6\n"
+      "AdvantageHiLimit=9\nAdvantageLoLimit=-9\nBettingBufferLimit=8\nPlayingBufferLimit=7\n"
+      "StraddleBufferLimit=6\nStraddleBufferDepth=3\nComputeLastCardPoints=Yes\n");
+  KemryDovanObject k;
+  const KemryDovanShared& s = TheKemryDovanShared();
+  EXPECT_FALSE(s.TablesLoaded);  // making the object reads only the values
+  EXPECT_EQ(k.WhichTable(), 4);
+  EXPECT_EQ(k.PointToInsure(), 3);
+  EXPECT_EQ(s.Settings.StiffHand, 12);
+  EXPECT_EQ(s.Settings.StrongHand, 17);
+  EXPECT_EQ(s.Settings.DealerMakes, 5);
+  EXPECT_EQ(s.Settings.DealerBreaks, 6);
+  EXPECT_EQ(s.AdvantageHiLimit, 9);
+  EXPECT_EQ(s.AdvantageLoLimit, -9);
+  EXPECT_EQ(k.BettingBufferLimit(), 8);
+  EXPECT_EQ(k.PlayingBufferLimit(), 7);
+  EXPECT_EQ(s.Settings.StraddleBufferLimit, 6);
+  EXPECT_EQ(k.StraddleBufferDepth(), 3);
+  EXPECT_TRUE(s.Settings.ComputeLastCardPoints);
+  EXPECT_EQ(ErrorOf([&] { k.AddToBuffers(2); }), 9);  // no tables yet
+  k.LoadYourCountData();
+  EXPECT_EQ(s.EvaluationValues, (std::array<int16_t, 14>{0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1, -1, -1, -1}));
+  EXPECT_EQ(s.InsuranceValues[10], -2);
+  // The settings are the process's: a second object sees them.
+  KemryDovanObject other;
+  other.WhichTable(2);
+  EXPECT_EQ(k.WhichTable(), 2);
+}
+
+TEST_F(KemryTest, WithoutAMainIniEveryValueIsZero) {
+  fileSystem->OrvaneIni("");
+  KemryDovanObject k;
+  k.LoadYourCountData();
+  EXPECT_EQ(k.StraddleBufferDepth(), 0);
+  EXPECT_FALSE(TheKemryDovanShared().Settings.ComputeLastCardPoints);
+  EXPECT_EQ(TheKemryDovanShared().EvaluationValues, (std::array<int16_t, 14>{}));
+  DLLGoodies().HereIsAStrategiesDLL_FileSystem(nullptr);
+  KemryDovanObject none;
+  EXPECT_EQ(none.WhichTable(), 0);
+}
+
+TEST_F(KemryTest, BettingBufferWraps) {
+  KemryDovanObject k;
+  k.SetKemryDovanDefaults();
+  for (int16_t v : {1, 1, -1}) k.AddToBettingBuffer(v);
+  EXPECT_EQ(k.BettingBuffer()(1), -1);
+  EXPECT_EQ(k.BettingBuffer()(2), 1);
+  EXPECT_EQ(k.ESummBettingBuffer().ToInteger(), 0);
+  k.GetReadyForNextRound();
+}
+
+TEST_F(KemryTest, StraddleAroundTheHoleCard) {
+  Evaluation("StraddleBufferDepth=3\n");
+  KemryDovanObject k;
+  k.SetKemryDovanDefaults();
+  k.ResetPlayingBuffer();
+  EXPECT_EQ(k.StraddleBuffer()(0), 999);
+  for (int16_t v : {1, 2, 3, 4}) k.AddToPlayingBuffer(v);
+  EXPECT_EQ(k.StraddleBuffer()(-3), 2);
+  EXPECT_EQ(k.StraddleBuffer()(-2), 3);
+  EXPECT_EQ(k.StraddleBuffer()(-1), 4);
+  k.TellMeABoutHoleCard();
+  for (int16_t v : {5, 6}) k.AddToPlayingBuffer(v);
+  EXPECT_EQ(k.StraddleBuffer()(1), 5);
+  EXPECT_EQ(k.StraddleBuffer()(2), 6);
+  EXPECT_EQ(k.getStraddleCount(), 20);
+  k.StraddleType(StraddleBufferPossibilities::StraddleLeft);
+  EXPECT_EQ(k.getStraddleCount(), 9);
+  k.StraddleType(StraddleBufferPossibilities::StraddleRight);
+  EXPECT_EQ(k.getStraddleCount(), 11);
+  k.StraddleType(StraddleBufferPossibilities{7});
+  EXPECT_EQ(k.getStraddleCount(), 0);
+  // More cards than the right side holds go only to the playing buffer.
+  k.StraddleType(StraddleBufferPossibilities::StraddleRight);
+  for (int16_t v : {7, 8}) k.AddToPlayingBuffer(v);
+  EXPECT_EQ(k.StraddleBuffer()(3), 7);
+  EXPECT_EQ(k.getStraddleCount(), 18);
+  EXPECT_EQ(k.PlayingBuffer()(1), 8);
+}
+
+TEST_F(KemryTest, AddToBuffersCountsInsurance) {
+  Evaluation(
+      "EvaluationValues=-1 1 1 1 1 1 0 0 0 -1 -1 -1 -1\nInsuranceValues=0 1 1 1 1 1 1 1 1 -2 -2 -2 -2\n"
+      "StraddleBufferDepth=2\n");
+  KemryDovanObject k;
+  k.LoadYourCountData();
+  k.SetKemryDovanDefaults();
+  k.ResetPlayingBuffer();
+  for (int16_t card : {2, 13, 5}) k.AddToBuffers(card);
+  EXPECT_EQ(k.getInsuranceCount(), 0);
+  EXPECT_EQ(k.BettingBuffer()(1), 1);  // 2, K, 5 -> +1, -1, +1 with depth 2
+  EXPECT_EQ(k.BettingBuffer()(2), -1);
+  EXPECT_EQ(k.StraddleBuffer()(-2), -1);
+  EXPECT_EQ(k.StraddleBuffer()(-1), 1);
+  EXPECT_EQ(ErrorOf([&] { k.AddToBuffers(14); }), 9);
+  EXPECT_EQ(ErrorOf([&] { k.AddToBuffers(-1); }), 9);
+  k.ResetPlayingBuffer();
+  EXPECT_EQ(k.getInsuranceCount(), 0);
+}
+
+TEST_F(KemryTest, DepthsBumpAndDecrementWithinTheirLimits) {
+  KemryDovanObject k;
+  k.BettingBufferLimit(4);
+  k.BettingBufferDepth(4);
+  k.BumpTheBettingBufferDepth();
+  EXPECT_EQ(k.BettingBufferDepth(), 1);
+  k.DecrementTheBettingBufferDepth();
+  EXPECT_EQ(k.BettingBufferDepth(), 4);
+  k.DecrementTheBettingBufferDepth();
+  EXPECT_EQ(k.BettingBufferDepth(), 3);
+  k.PlayingBufferLimit(3);
+  k.PlayingBufferDepth(1);
+  k.BumpThePlayingBufferDepth();
+  EXPECT_EQ(k.PlayingBufferDepth(), 2);
+  k.PlayingBufferDepth(1);
+  k.DecrementThePlayingBufferDepth();
+  EXPECT_EQ(k.PlayingBufferDepth(), 3);
+  TheKemryDovanShared().Settings.StraddleBufferLimit = 5;
+  k.StraddleBufferDepth(5);
+  k.BumpTheStraddleBufferDepth();
+  EXPECT_EQ(k.StraddleBufferDepth(), 1);
+  k.DecrementTheStraddleBufferDepth();
+  EXPECT_EQ(k.StraddleBufferDepth(), 5);
+  // A bumped depth is not a remade buffer.
+  k.SetKemryDovanDefaults();
+  k.BumpTheBettingBufferDepth();
+  EXPECT_EQ(k.BettingBuffer().Upper(), 2);
+  k.BettingBufferDepth(3);
+  EXPECT_EQ(ErrorOf([&] { k.ESummBettingBuffer(); }), 9);
+  k.AdjustYourBuffers(4);
+  EXPECT_EQ(k.BettingBuffer().Upper(), 3);
+  k.AdjustYourBuffers(6);  // does nothing
+  k.BettingBufferDepth(-2);
+  EXPECT_EQ(ErrorOf([&] { k.AdjustYourBuffers(4); }), 9);
+}
+
+TEST_F(KemryTest, BuffersBeforeTheyAreMade) {
+  KemryDovanObject k;
+  EXPECT_EQ(ErrorOf([&] { k.AddToBettingBuffer(1); }), 9);
+  EXPECT_EQ(ErrorOf([&] { k.TellMeABoutHoleCard(); }), 9);
+  EXPECT_EQ(ErrorOf([&] { k.ResetPlayingBuffer(); }), 9);
+}
+
+TEST_F(KemryTest, BetsAndDealerQuestions) {
+  KemryDovanObject k;
+  k.SetKemryDovanDefaults();
+  struct Case {
+    int16_t type, switchPoint, lo, hi, units;
+    float bet;
+    bool advantage;
+  };
+  for (const Case& c : {Case{0, 0, 0, 0, 1, 1, false}, Case{1, 0, 0, 0, 1, 0, false}, Case{1, 1, 0, 0, 1, 1, false},
+                        Case{2, 0, 0, 0, 3, 3, true}, Case{2, 0, 1, 0, 3, 1, true}, Case{2, 0, 0, -1, 3, 1, true},
+                        Case{5, 0, 0, 0, 3, 0, true}}) {
+    k.ProgressionType(KemryDovanbetPossibilities{c.type});
+    k.SwitchPoint(c.switchPoint);
+    k.ProgressionUnits(c.units);
+    TheKemryDovanShared().AdvantageLoLimit = c.lo;
+    TheKemryDovanShared().AdvantageHiLimit = c.hi;
+    EXPECT_EQ(k.DetermineKemryBet().ToSingle(), c.bet) << c.type;
+    EXPECT_EQ(k.IsAdvantageBetting().ToBoolean(), c.advantage) << c.type;
+  }
+  EXPECT_TRUE(k.ShouldWeProgBet(2));
+  EXPECT_FALSE(k.ShouldWeProgBet(1));
+  // Straddle count 0 (the buffers are new) against WhichTable.
+  k.WhichTable(3);
+  EXPECT_TRUE(k.DealerHandUnknown());
+  EXPECT_FALSE(k.DealerIsLikelyStiff());  // the count equals min(WhichTable, 0)
+  EXPECT_TRUE(k.DealerIsLikelyStrong());
+  k.WhichTable(-3);
+  EXPECT_TRUE(k.DealerHandUnknown());
+  EXPECT_TRUE(k.DealerIsLikelyStiff());
+  EXPECT_EQ(k.SelectKemryDovanStrategy(), 0);
+  EXPECT_EQ(k.ComputeKemryHighBetsWon(), 0);
+  k.TellMeThatDealerBroke();
+  k.TellMeThatDealerIsStiff();
+  k.TellMeThatDealerIsStrong();
+  k.TellMeThatDealerMadeTheHand();
+  k.AddHoleCardCount();
+}
+
+TEST_F(KemryTest, HighBetCounters) {
+  KemryDovanObject k;
+  const std::vector<std::pair<int16_t, std::vector<size_t>>> cases = {
+      {1, {5}}, {2, {7}}, {3, {1}}, {4, {5, 8}}, {5, {2}}, {6, {0}}, {7, {5, 3}}, {8, {6}}, {9, {4}}, {10, {5, 9}}};
+  for (const auto& [number, counters] : cases) {
+    TheKemryDovanShared().Settings.SeatHighBets = {};
+    k.KemryDovanHighBetCalculation(number, 3);
+    std::array<float, 10> expected{};
+    for (size_t c : counters) expected[c] = 1;
+    EXPECT_EQ(TheKemryDovanShared().Settings.SeatHighBets[2], expected) << number;
+  }
+  k.KemryDovanHighBetCalculation(11, 7);
+  EXPECT_EQ(TheKemryDovanShared().Settings.SeatHighBets[6][5], -1);
+  k.KemryDovanHighBetCalculation(12, 7);
+  EXPECT_EQ(ErrorOf([&] { k.KemryDovanHighBetCalculation(4, 8); }), 9);
+  EXPECT_EQ(ErrorOf([&] { k.KemryDovanHighBetCalculation(4, 0); }), 9);
+}
+
+TEST(KemryDovanSettings, RecordLengthAndOffsets) {
+  KemryDovanSettings s;
+  s.BettingBufferDepth = 0x0102;
+  s.ComputeLastCardPoints = true;
+  s.SeatHighBets[0][0] = 1.0f;
+  s.SeatHighBets[6][9] = -2.0f;
+  s.PlayingBufferDepth = 0x0304;
+  s.PointToInsure = 0x0506;
+  s.WhichTable = 0x0708;
+  const std::vector<uint8_t> bytes = s.Encode();
+  ASSERT_EQ(bytes.size(), 318u);
+  EXPECT_EQ(bytes[0], 0x02);
+  EXPECT_EQ(bytes[1], 0x01);
+  EXPECT_EQ(bytes[4], 0xFF);
+  EXPECT_EQ(bytes[5], 0xFF);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 12, bytes.begin() + 16), (std::vector<uint8_t>{0, 0, 0x80, 0x3F}));
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 288, bytes.begin() + 292), (std::vector<uint8_t>{0, 0, 0, 0xC0}));
+  EXPECT_EQ(bytes[292], 0x04);
+  EXPECT_EQ(bytes[298], 0x06);
+  EXPECT_EQ(bytes[316], 0x08);
+  EXPECT_EQ(bytes[317], 0x07);
+  EXPECT_EQ(KemryDovanSettings::Decode(bytes), s);
+  EXPECT_EQ(ErrorOf([&] { KemryDovanSettings::Decode(std::span(bytes).first(317)); }), 62);
+}
+
+TEST_F(KemryTest, SettingsWrittenAndReadAtTheHostsChannel) {
+  KemryDovanObject k;
+  k.SetKemryDovanDefaults();
+  k.StraddleBufferDepth(4);
+  k.WhichTable(6);
+  k.KemryDovanHighBetCalculation(4, 2);
+  const std::string path = Cur() + "\\Env.Dat";
+  {
+    rt::ScopedChannel ch(path, rt::OpenMode::Binary);
+    rt::Put(ch, std::vector<uint8_t>{'E', 'N', 'V'});
+    k.SaveYourStrategyData(ch);
+    EXPECT_EQ(rt::Seek(ch), 4 + 318);
+  }
+  const std::vector<uint8_t> written = TheKemryDovanShared().Settings.Encode();
+  const std::string file = folder.ReadFile("Env.Dat");
+  ASSERT_EQ(file.size(), 321u);
+  EXPECT_EQ(std::vector<uint8_t>(file.begin() + 3, file.end()), written);
+
+  TheKemryDovanShared().Settings = KemryDovanSettings{};
+  KemryDovanObject other;
+  {
+    rt::ScopedChannel ch(path, rt::OpenMode::Binary);
+    rt::Seek(ch, 4);
+    other.LoadYourStrategyData(ch);
+  }
+  EXPECT_EQ(TheKemryDovanShared().Settings.Encode(), written);
+  EXPECT_EQ(other.StraddleBuffer().Lower(), -4);
+  EXPECT_EQ(other.BettingBuffer().Upper(), 2);
+  EXPECT_EQ(other.PlayingBuffer().Upper(), 2);
+}
+
+TEST_F(KemryTest, BadBlocksLeaveTheSettings) {
+  KemryDovanObject k;
+  k.SetKemryDovanDefaults();
+  k.WhichTable(6);
+  const KemryDovanSettings before = TheKemryDovanShared().Settings;
+  KemryDovanSettings bad = before;
+  bad.WhichTable = 1;
+  bad.StraddleBufferDepth = -1;
+  std::vector<uint8_t> bytes = bad.Encode();
+  folder.WriteFile("Bad.Dat", std::string(bytes.begin(), bytes.end()));
+  folder.WriteFile("Short.Dat", std::string(bytes.begin(), bytes.begin() + 300));
+  const auto load = [&](const char* name) {
+    rt::ScopedChannel ch(Cur() + "\\" + name, rt::OpenMode::Binary);
+    return ErrorOf([&] { k.LoadYourStrategyData(ch); });
+  };
+  EXPECT_EQ(load("Short.Dat"), 62);
+  EXPECT_EQ(TheKemryDovanShared().Settings, before);
+  EXPECT_EQ(load("Bad.Dat"), 9);
+  EXPECT_EQ(TheKemryDovanShared().Settings, before);
+  EXPECT_EQ(k.BettingBuffer().Upper(), 2);
+}
+
+TEST(RingBuffer, InsertExtractAndNoWrap) {
+  RingBuffer r;
+  r.AllocateBuffer(3);
+  r.InsertIntoBuffer(7);
+  r.InsertIntoBuffer(8);
+  EXPECT_EQ(r.getThisItem(0), 2);
+  EXPECT_EQ(r.getThisItem(2), 8);
+  EXPECT_EQ(r.ExtractFromBuffer(), 8);
+  EXPECT_EQ(r.getNextItem(), 8);  // the position moves up again, the value is still there
+  r.InsertIntoBuffer(9);
+  EXPECT_EQ(ErrorOf([&] { r.InsertIntoBuffer(10); }), 9);
+  r.ClearRingBuffer();
+  EXPECT_EQ(r.getThisItem(3), 0);
+  EXPECT_EQ(ErrorOf([&] { r.getThisItem(4); }), 9);
+  r.theLookPointer(5);
+  r.ResetTheLookPointer();
+  EXPECT_EQ(r.theLookPointer(), 1);
+  EXPECT_EQ(r.ExtractFromBuffer(), 0);
+  EXPECT_EQ(ErrorOf([&] { r.ExtractFromBuffer(); }), 9);
+}
+
+}  // namespace
+}  // namespace pellarow
