@@ -136,6 +136,36 @@ TEST(ClumpCardBuffer, TheWrongKindRaises9) {
   EXPECT_EQ(hole.Entry(1), 0);  // made anew
 }
 
+TEST(HandProbabilities, Grades) {
+  struct Case {
+    int16_t dealer, hand, next;
+    int32_t grade;
+  };
+  const std::vector<Case> cases = {
+      // Made dealer.
+      {19, 10, 10, 1}, {19, 10, 9, 2}, {19, 10, 8, 3}, {19, 10, 1, 0}, {17, 6, 10, 0},
+      {18, 14, 10, 3}, {18, 14, 2, 0}, {18, 13, 7, 1}, {18, 12, 0, 0}, {20, 18, 5, 3},
+      {20, 21, 0, 1}, {20, 20, 0, 2}, {21, 22, 0, 0}, {17, 1, 10, 0},
+      // Stiff dealer.
+      {12, 15, 9, 3}, {12, 15, 3, 2}, {12, 15, 1, 0}, {12, 5, 1, 2}, {16, 2, 9, 2}, {16, 10, 1, 2},
+      {16, 10, 9, 1}, {16, 9, 3, 0}, {16, 17, 10, 3}, {2, 18, 10, 1}, {2, 1, 1, 0}, {16, 22, 0, 0},
+      // Not a dealer total.
+      {22, 10, 10, 0}, {1, 10, 10, 0}, {0, 18, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ostrevin::PlayerHandGoodies hand;
+    hand.HardTotal = c.hand;
+    hand.SoftTotal = 99;  // not read
+    HandProbabilities h;
+    EXPECT_EQ(h.EvaluateHandProbabilities(hand, c.dealer, c.next), HandClassConstants{c.grade})
+        << c.dealer << " " << c.hand << " " << c.next;
+  }
+  ostrevin::PlayerHandGoodies hand;
+  hand.HardTotal = 32767;
+  HandProbabilities h;
+  EXPECT_EQ(ErrorOf([&] { h.EvaluateHandProbabilities(hand, 30, 1); }), 6);
+}
+
 struct PerfectPlayerTest : test_support::StrategyTest {
   PerfectPlayerTest() { Initialize(); }
   void Resident(int16_t hardTotal) {
