@@ -1,6 +1,8 @@
 // The playing-strategy engine: deciding plays for pre-made hands against the plain work of
 // reducing the same hands and reading the same cells, and loading a .STF file against a
-// raw read of its bytes with the same conversion.
+// raw read of its bytes with the same conversion. The betting methods: a wager asked with
+// a block handed in against copying the same block and writing its units; the evaluation
+// count method's cards into its buffers against a plain ring buffer of the same depth.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -14,7 +16,9 @@
 #include <random>
 #include <vector>
 
+#include "pellarow/BettingMethods.h"
 #include "pellarow/DLLGoodies.h"
+#include "pellarow/KemryDovan.h"
 #include "pellarow/StrategyObject.h"
 #include "rt/path.h"
 
@@ -197,5 +201,128 @@ void BM_StfLoad_Baseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StfLoad_Baseline);
+
+// ---- Betting methods -------------------------------------------------------------------
+
+constexpr size_t kBlocks = 4096;
+
+const std::vector<pellarow::BettingInformationBlock>& Blocks() {
+  static const std::vector<pellarow::BettingInformationBlock> blocks = [] {
+    std::vector<pellarow::BettingInformationBlock> v(kBlocks);
+    std::mt19937 gen(5);
+    std::uniform_int_distribution<int> result(-1, 1), level(1, 3), phase(1, 4), units(1, 4), shuffled(0, 30);
+    const int32_t phases[] = {0, 100, 200, 300};
+    for (auto& b : v) {
+      b.PlayerHistory = result(gen) * 99;
+      b.BettingLevel = level(gen);
+      b.BettingPhase = phase(gen);
+      b.PreviousUnits = static_cast<float>(units(gen));
+      b.WeJustShuffled = shuffled(gen) == 0;
+      b.ProgressionType = 1710;
+      b.BettingSpread = 4;
+      b.UnitSize = 5;
+      b.TableMoney = 100;
+      b.StopLoss = 50;
+      b.BettingRisk = pellarow::BettingRiskPossibilities::BettingRiskMedium;
+      b.HighBet = {4, 3, 1};
+      b.TrueCount = static_cast<float>(result(gen));
+      b.BettingAgression = static_cast<pellarow::BettingAgressionValues>(result(gen));
+      (void)phases;
+    }
+    return v;
+  }();
+  return blocks;
+}
+
+template <class Method>
+void BM_Wager(benchmark::State& state) {
+  Folder();
+  Method m;
+  const auto& blocks = Blocks();
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(m.MakeAWagerWithThisBettingInformationBlock(blocks[i]));
+    i = (i + 1) & (kBlocks - 1);
+  }
+}
+BENCHMARK_TEMPLATE(BM_Wager, pellarow::Zanth123BetMethod);
+BENCHMARK_TEMPLATE(BM_Wager, pellarow::StepProgBetMethod);
+BENCHMARK_TEMPLATE(BM_Wager, pellarow::FlatBet3BetMethod);
+BENCHMARK_TEMPLATE(BM_Wager, pellarow::BetNegProgStrategy);
+BENCHMARK_TEMPLATE(BM_Wager, pellarow::VarnetProgMethod);
+BENCHMARK_TEMPLATE(BM_Wager, pellarow::BetUpAsYouWin20);
+BENCHMARK_TEMPLATE(BM_Wager, pellarow::BetUpAsYouWin15);
+BENCHMARK_TEMPLATE(BM_Wager, pellarow::BetBasicStrategy);
+BENCHMARK_TEMPLATE(BM_Wager, pellarow::BetBasicStrategyII);
+BENCHMARK_TEMPLATE(BM_Wager, pellarow::BetTakedown);
+BENCHMARK_TEMPLATE(BM_Wager, pellarow::OrvaneBurpMethod);
+BENCHMARK_TEMPLATE(BM_Wager, pellarow::BetTreeBet);
+
+// Baseline: the same block copied into a shared one and its units written.
+pellarow::BettingInformationBlock baselineBlock;
+void BM_Wager_Baseline(benchmark::State& state) {
+  const auto& blocks = Blocks();
+  size_t i = 0;
+  for (auto _ : state) {
+    baselineBlock = blocks[i];
+    baselineBlock.UnitsBet = baselineBlock.PreviousUnits;
+    benchmark::DoNotOptimize(baselineBlock.UnitsBet);
+    benchmark::ClobberMemory();
+    i = (i + 1) & (kBlocks - 1);
+  }
+}
+BENCHMARK(BM_Wager_Baseline);
+
+// ---- Evaluation count method -----------------------------------------------------------
+
+const std::vector<int16_t>& Cards() {
+  static const std::vector<int16_t> cards = [] {
+    std::vector<int16_t> v(kBlocks);
+    std::mt19937 gen(9);
+    std::uniform_int_distribution<int> card(1, 13);
+    for (auto& c : v) c = static_cast<int16_t>(card(gen));
+    return v;
+  }();
+  return cards;
+}
+
+// Cards before the hole card is known, the costlier side: each moves the left straddle
+// side along.
+void BM_AddToBuffers(benchmark::State& state) {
+  pellarow::KemryDovanShared& shared = pellarow::TheKemryDovanShared();
+  shared.EvaluationValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1, -1, -1, -1};
+  shared.InsuranceValues = {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, -2, -2, -2, -2};
+  shared.TablesLoaded = true;
+  pellarow::KemryDovanObject k;
+  k.StraddleBufferDepth(static_cast<int16_t>(state.range(0)));
+  k.SetKemryDovanDefaults();
+  k.ResetPlayingBuffer();
+  const auto& cards = Cards();
+  size_t i = 0;
+  for (auto _ : state) {
+    k.AddToBuffers(cards[i]);
+    i = (i + 1) & (kBlocks - 1);
+    if (i == 0) k.ResetPlayingBuffer();  // keeps the insurance count in range
+  }
+  benchmark::DoNotOptimize(k.getStraddleCount());
+}
+BENCHMARK(BM_AddToBuffers)->Arg(2)->Arg(10);
+
+// Baseline: the card's value into a plain ring buffer of the straddle depth.
+void BM_AddToBuffers_Baseline(benchmark::State& state) {
+  const int16_t values[14] = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1, -1, -1, -1};
+  std::vector<int16_t> ring(static_cast<size_t>(state.range(0)));
+  size_t at = 0;
+  const auto& cards = Cards();
+  size_t i = 0;
+  for (auto _ : state) {
+    ring[at] = values[cards[i]];
+    at = at + 1 == ring.size() ? 0 : at + 1;
+    benchmark::ClobberMemory();
+    i = (i + 1) & (kBlocks - 1);
+  }
+  benchmark::DoNotOptimize(ring[0]);
+}
+BENCHMARK(BM_AddToBuffers_Baseline)->Arg(2)->Arg(10);
 
 }  // namespace

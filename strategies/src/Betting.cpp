@@ -69,11 +69,23 @@ WagerReturnBlock DefaultBetStrategy::MakeAWager() {
   return w;
 }
 
+// The members a wager passes through are final here, so a wager asked with a block costs
+// one copy of the block and the method's own computation.
+void BettingMethod::HereIsABettingInformationBlock(const BettingInformationBlock& theBIB) {
+  theInformationBlock = theBIB;
+}
+
 WagerReturnBlock BettingMethod::MakeAWager() {
   BettingInformationBlock& b = theInformationBlock;
   ComputeUnits(b);
   wager_.UnitsWagered = b.UnitsBet;
   return wager_;
+}
+
+WagerReturnBlock BettingMethod::MakeAWagerWithThisBettingInformationBlock(
+    const BettingInformationBlock& thisBettingInformationBlock) {
+  BettingMethod::HereIsABettingInformationBlock(thisBettingInformationBlock);
+  return BettingMethod::MakeAWager();
 }
 
 }  // namespace pellarow

@@ -21,6 +21,16 @@ int32_t LincrementToLimit(int32_t v, int32_t limit) {
   return n > limit ? 1 : n;
 }
 
+// Units rounded to a 16-bit whole number (halves to even, 6 beyond the range); a whole
+// number, the usual case, skips the rounding call.
+int16_t WholeUnits(float v) {
+  if (v > -32768.0f && v < 32768.0f) {
+    const auto whole = static_cast<int32_t>(v);
+    if (static_cast<float>(whole) == v) return static_cast<int16_t>(whole);
+  }
+  return rt::CInt(v);
+}
+
 int16_t OneOrTwo() { return rt::LibraryRandom("pellarow").Get().RandomUpTo(2); }
 
 }  // namespace
@@ -84,7 +94,7 @@ void BetNegProgStrategy::ComputeUnits(BettingInformationBlock& b) {
     b.BettingLevel = 1;
     u = 1;
   } else if (s == 0) {
-    u = rt::CInt(b.PreviousUnits);
+    u = WholeUnits(b.PreviousUnits);
   } else if (s > 0) {
     b.BettingLevel = 1;
     u = 1;
@@ -97,7 +107,10 @@ void BetNegProgStrategy::ComputeUnits(BettingInformationBlock& b) {
                     {146, {1, 4, 6}}, {157, {1, 5, 7}}, {1710, {1, 7, 10}}, {234, {2, 3, 4}}};
     if (b.BettingLevel >= 1 && b.BettingLevel <= 3)
       for (const auto& ladder : kLadders)
-        if (ladder.type == b.ProgressionType) u = ladder.units[b.BettingLevel - 1];
+        if (ladder.type == b.ProgressionType) {
+          u = ladder.units[b.BettingLevel - 1];
+          break;
+        }
   }
   b.UnitsBet = u;
 }
@@ -109,7 +122,7 @@ void VarnetProgMethod::ComputeUnits(BettingInformationBlock& b) {
     b.BettingLevel = 1;
     u = 1;
   } else if (s == 0) {
-    u = rt::CInt(b.PreviousUnits);
+    u = WholeUnits(b.PreviousUnits);
   } else if (s > 0) {
     if (b.BettingLevel < 0) {
       b.BettingLevel = 1;
@@ -327,7 +340,7 @@ void BetTreeBet::ComputeUnits(BettingInformationBlock& b) {
     case BettingAgressionValues::AgressiveBettingAgression: u = 4; break;
     default: break;
   }
-  b.UnitsBet = BettingTreeValue(rt::CInt(u), b.PlayerHistory, rt::CInt(b.TrueCount));
+  b.UnitsBet = BettingTreeValue(WholeUnits(u), b.PlayerHistory, WholeUnits(b.TrueCount));
 }
 
 }  // namespace pellarow

@@ -190,37 +190,50 @@ void RingBuffer::ClearRingBuffer() { buffer_.Zero(); }
 // ---- The count method ----------------------------------------------------------------
 
 KemryDovanObject::KemryDovanObject()
-    : ini_(std::make_shared<KemryDovanINI>()), ring_(std::make_shared<RingBuffer>()) {
+    : ini_(std::make_shared<KemryDovanINI>()), ring_(std::make_shared<RingBuffer>()), shared_(&TheKemryDovanShared()) {
   ini_->LoadYourIniValues();
   ring_->AllocateBuffer(100);
 }
 
+namespace {
+// The three buffers' share of a card, inlined into the member each card passes through.
+[[gnu::always_inline]] inline void PutBetting(harrowel::IntegerData& pointer, BoundedBuffer& buffer,
+                                              const KemryDovanSettings& k, int16_t v) {
+  pointer.IncrementToLimit(k.BettingBufferDepth);
+  buffer(pointer.Value()) = v;
+}
+
+[[gnu::always_inline]] inline void PutPlaying(harrowel::IntegerData& straddlePointer,
+                                              harrowel::IntegerData& playingPointer, BoundedBuffer& straddle,
+                                              BoundedBuffer& playing, const KemryDovanSettings& k, int16_t v) {
+  if (straddle(0) == 999) {
+    // Hole card not yet known: the left side keeps the latest cards, newest at -1.
+    straddle.ShiftDown(-int32_t{k.StraddleBufferDepth} + 1, -1);
+    straddle(-1) = v;
+  } else {
+    straddlePointer.Increment();
+    if (straddlePointer.Value() <= k.StraddleBufferDepth) straddle(straddlePointer.Value()) = v;
+  }
+  playingPointer.IncrementToLimit(k.PlayingBufferDepth);
+  playing(playingPointer.Value()) = v;
+}
+}  // namespace
+
 void KemryDovanObject::AddToBettingBuffer(int16_t ThisCardCount) {
-  BettingPointer_.IncrementToLimit(Settings().BettingBufferDepth);
-  betting_(BettingPointer_.Value()) = ThisCardCount;
+  PutBetting(BettingPointer_, betting_, shared_->Settings, ThisCardCount);
 }
 
 void KemryDovanObject::AddToPlayingBuffer(int16_t ThisCardCount) {
-  const KemryDovanSettings& k = Settings();
-  if (straddle_(0) == 999) {
-    // Hole card not yet known: the left side keeps the latest cards, newest at -1.
-    for (int32_t i = -int32_t{k.StraddleBufferDepth}; i <= -2; ++i) straddle_(i) = straddle_(i + 1);
-    straddle_(-1) = ThisCardCount;
-  } else {
-    StraddlePointer_.Increment();
-    if (StraddlePointer_.Value() <= k.StraddleBufferDepth) straddle_(StraddlePointer_.Value()) = ThisCardCount;
-  }
-  PlayingPointer_.IncrementToLimit(k.PlayingBufferDepth);
-  playing_(PlayingPointer_.Value()) = ThisCardCount;
+  PutPlaying(StraddlePointer_, PlayingPointer_, straddle_, playing_, shared_->Settings, ThisCardCount);
 }
 
 void KemryDovanObject::AddToBuffers(int16_t ActualCard) {
-  const KemryDovanShared& s = TheKemryDovanShared();
+  const KemryDovanShared& s = *shared_;
   if (!s.TablesLoaded || ActualCard < 0 || ActualCard > 13) rt::Raise(rt::err::SubscriptOutOfRange);
   InsuranceCount_.Add(s.InsuranceValues[static_cast<size_t>(ActualCard)]);
   const int16_t v = s.EvaluationValues[static_cast<size_t>(ActualCard)];
-  AddToBettingBuffer(v);
-  AddToPlayingBuffer(v);
+  PutBetting(BettingPointer_, betting_, s.Settings, v);
+  PutPlaying(StraddlePointer_, PlayingPointer_, straddle_, playing_, s.Settings, v);
 }
 
 void KemryDovanObject::AdjustYourBuffers(int16_t AdjustmentType) {

@@ -188,7 +188,10 @@ class DefaultBetStrategy : public BetStrategyObject {
 class BettingMethod : public BetStrategyObject {
  public:
   BettingMethod() { highestUnits_.Value(1); }
+  void HereIsABettingInformationBlock(const BettingInformationBlock& theBIB) final;
   WagerReturnBlock MakeAWager() final;
+  WagerReturnBlock MakeAWagerWithThisBettingInformationBlock(
+      const BettingInformationBlock& thisBettingInformationBlock) final;
   int16_t HighestBettingUnits() const { return highestUnits_.Value(); }
 
  protected:

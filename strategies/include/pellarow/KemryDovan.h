@@ -98,6 +98,21 @@ class BoundedBuffer {
     return data_[static_cast<size_t>(i - lower_)];
   }
   int16_t operator()(int32_t i) const { return const_cast<BoundedBuffer&>(*this)(i); }
+  // Moves elements from..to one place down to from-1..to-1 (nothing when from > to); 9 when any of
+  // them lies outside the bounds.
+  void ShiftDown(int32_t from, int32_t to) {
+    if (from > to) return;
+    if (from - 1 < lower_ || to > upper_) [[unlikely]] RaiseSubscript();
+    // A handful of elements, moved one by one: cheaper than a library call.
+    int16_t* at = data_.data() + (from - lower_);
+    const int32_t n = to - from + 1;
+    for (int32_t k = 0; k < n; ++k) {
+      at[k - 1] = at[k];
+#if defined(__GNUC__)
+      asm("" ::: "memory");  // keeps the loop a loop, not a call
+#endif
+    }
+  }
   void Zero() { std::fill(data_.begin(), data_.end(), int16_t{0}); }
   int32_t Lower() const { return lower_; }
   int32_t Upper() const { return upper_; }
@@ -219,6 +234,7 @@ class KemryDovanObject {
   StraddleBufferPossibilities straddleType_ = StraddleBufferPossibilities{0};
   std::shared_ptr<KemryDovanINI> ini_;
   std::shared_ptr<RingBuffer> ring_;
+  KemryDovanShared* shared_;  // the process's, for the members each card passes through
 };
 
 }  // namespace pellarow
