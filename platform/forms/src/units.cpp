@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <array>
+
+#include "rt/error.h"
 
 namespace forms {
 
@@ -26,6 +29,14 @@ QColor FromOleColor(uint32_t ole) {
 uint32_t ToOleColor(const QColor& c) {
   return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
          (static_cast<uint32_t>(c.blue()) << 16);
+}
+
+uint32_t QBColor(int16_t Color) {
+  static constexpr std::array<uint32_t, 16> kPalette = {
+      0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+      0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+  if (Color < 0 || Color > 15) rt::Raise(rt::err::InvalidCall);
+  return kPalette[static_cast<size_t>(Color)];
 }
 
 }  // namespace forms
