@@ -37,6 +37,8 @@ PropertyPagesDialog::PropertyPagesDialog(const std::vector<PropertyPage*>& pages
   setWindowTitle(QStringLiteral("Property Pages"));
   tabs_ = new QTabWidget(this);
   for (PropertyPage* page : pages_) {
+    // A page keeps its design size inside the tab.
+    page->setMinimumSize(page->size());
     tabs_->addTab(page, ToQString(page->Caption()));
     page->SelectedControls(selection);
     page->Changed(false);
