@@ -14,12 +14,13 @@ namespace forms {
 namespace {
 constexpr int32_t kObjectNotAnArray = 343;
 
-int Upp(const QWidget* w) { return UnitsPerPixelOf(w->parentWidget()); }
+double UppX(const QWidget* w) { return UnitsPerPixelOf(w->parentWidget(), Qt::Horizontal); }
+double UppY(const QWidget* w) { return UnitsPerPixelOf(w->parentWidget(), Qt::Vertical); }
 }  // namespace
 
 namespace detail {
 
-int ToPixels(double units, int unitsPerPixel) { return static_cast<int>(std::lround(units / unitsPerPixel)); }
+int ToPixels(double units, double unitsPerPixel) { return static_cast<int>(std::lround(units / unitsPerPixel)); }
 
 void SetGeometryNow(QWidget* widget, const QRect& rect) {
   QSize old = widget->size();
@@ -33,10 +34,10 @@ void SetGeometryNow(QWidget* widget, const QRect& rect) {
 
 }  // namespace detail
 
-float Extender::Left() const { return static_cast<float>(w_->x() * Upp(w_)); }
-float Extender::Top() const { return static_cast<float>(w_->y() * Upp(w_)); }
-float Extender::Width() const { return static_cast<float>(w_->width() * Upp(w_)); }
-float Extender::Height() const { return static_cast<float>(w_->height() * Upp(w_)); }
+float Extender::Left() const { return static_cast<float>(w_->x() * UppX(w_)); }
+float Extender::Top() const { return static_cast<float>(w_->y() * UppY(w_)); }
+float Extender::Width() const { return static_cast<float>(w_->width() * UppX(w_)); }
+float Extender::Height() const { return static_cast<float>(w_->height() * UppY(w_)); }
 
 void Extender::Left(float v) { Move(v, Top(), Width(), Height()); }
 void Extender::Top(float v) { Move(Left(), v, Width(), Height()); }
@@ -44,11 +45,11 @@ void Extender::Width(float v) { Move(Left(), Top(), v, Height()); }
 void Extender::Height(float v) { Move(Left(), Top(), Width(), v); }
 
 void Extender::Move(float Left, float Top, float Width, float Height) {
-  int u = Upp(w_);
+  double ux = UppX(w_), uy = UppY(w_);
   // A negative size is an invalid property value, as on the platform.
   if (Width < 0 || Height < 0) rt::Raise(rt::err::InvalidPropertyValue);
-  detail::SetGeometryNow(w_, QRect(detail::ToPixels(Left, u), detail::ToPixels(Top, u), detail::ToPixels(Width, u),
-                                   detail::ToPixels(Height, u)));
+  detail::SetGeometryNow(w_, QRect(detail::ToPixels(Left, ux), detail::ToPixels(Top, uy), detail::ToPixels(Width, ux),
+                                   detail::ToPixels(Height, uy)));
 }
 
 bool Extender::Visible() const { return !w_->isHidden(); }

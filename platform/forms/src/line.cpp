@@ -37,13 +37,11 @@ void Line::BorderWidth(int16_t v) {
 }
 
 QPointF Line::PixelStart() const {
-  double upp = UnitsPerPixelOf(parentWidget());
-  return {x1_ / upp, y1_ / upp};
+  return {x1_ / UnitsPerPixelOf(parentWidget(), Qt::Horizontal), y1_ / UnitsPerPixelOf(parentWidget(), Qt::Vertical)};
 }
 
 QPointF Line::PixelEnd() const {
-  double upp = UnitsPerPixelOf(parentWidget());
-  return {x2_ / upp, y2_ / upp};
+  return {x2_ / UnitsPerPixelOf(parentWidget(), Qt::Horizontal), y2_ / UnitsPerPixelOf(parentWidget(), Qt::Vertical)};
 }
 
 void Line::Relayout() {

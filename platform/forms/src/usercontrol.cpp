@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <cmath>
 
+#include "forms/picture.h"
 #include "forms/units.h"
 #include "rt/error.h"
 
@@ -26,7 +27,20 @@ AmbientProperties AmbientOf(const QWidget* widget) {
   return a;
 }
 
-int UnitsPerPixelOf(const QWidget* parent) {
+double UnitsPerPixelOf(const QWidget* parent, Qt::Orientation axis) {
+  if (auto* u = dynamic_cast<const UserControl*>(parent)) return u->UnitsPerPixel(axis);
+  // A picture box holds controls in its own inner scale.
+  if (auto* b = dynamic_cast<const PictureBox*>(parent)) {
+    switch (b->ScaleMode()) {
+      case ScaleUnits::Pixels: return 1;
+      case ScaleUnits::Twips: return kTwipsPerPixel;
+      default: {
+        int pixels = axis == Qt::Horizontal ? b->width() : b->height();
+        double units = axis == Qt::Horizontal ? b->ScaleWidth() : b->ScaleHeight();
+        return pixels > 0 ? units / pixels : 1;
+      }
+    }
+  }
   if (auto* c = dynamic_cast<const ControlContainer*>(parent))
     return c->ScaleMode() == ScaleUnits::Pixels ? 1 : kTwipsPerPixel;
   return kTwipsPerPixel;
@@ -110,8 +124,23 @@ void UserControl::ApplyColours() {
 }
 
 void UserControl::ScaleMode(ScaleUnits v) {
-  if (v != ScaleUnits::Twips && v != ScaleUnits::Pixels) rt::Raise(rt::err::InvalidPropertyValue);
+  if (v != ScaleUnits::Twips && v != ScaleUnits::Pixels && v != ScaleUnits::User)
+    rt::Raise(rt::err::InvalidPropertyValue);
   scaleMode_ = v;
+  if (v == ScaleUnits::User) return;
+  unitsPerPixelX_ = unitsPerPixelY_ = v == ScaleUnits::Pixels ? 1 : kTwipsPerPixel;
+}
+
+void UserControl::ScaleWidth(float v) {
+  if (!(v > 0) || width() <= 0) rt::Raise(rt::err::InvalidPropertyValue);
+  scaleMode_ = ScaleUnits::User;
+  unitsPerPixelX_ = static_cast<double>(v) / width();
+}
+
+void UserControl::ScaleHeight(float v) {
+  if (!(v > 0) || height() <= 0) rt::Raise(rt::err::InvalidPropertyValue);
+  scaleMode_ = ScaleUnits::User;
+  unitsPerPixelY_ = static_cast<double>(v) / height();
 }
 
 float UserControl::Width() const { return static_cast<float>(width() * kTwipsPerPixel); }
@@ -125,13 +154,8 @@ void UserControl::Height(float twips) {
   detail::SetGeometryNow(this, QRect(pos(), QSize(width(), detail::ToPixels(twips, kTwipsPerPixel))));
 }
 
-float UserControl::ScaleWidth() const {
-  return static_cast<float>(width() * (scaleMode_ == ScaleUnits::Pixels ? 1 : kTwipsPerPixel));
-}
-
-float UserControl::ScaleHeight() const {
-  return static_cast<float>(height() * (scaleMode_ == ScaleUnits::Pixels ? 1 : kTwipsPerPixel));
-}
+float UserControl::ScaleWidth() const { return static_cast<float>(width() * unitsPerPixelX_); }
+float UserControl::ScaleHeight() const { return static_cast<float>(height() * unitsPerPixelY_); }
 
 void UserControl::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
@@ -156,10 +180,9 @@ void UserControl::keyPressEvent(QKeyEvent* e) {
 }
 
 void UserControl::mousePressEvent(QMouseEvent* e) {
-  int u = scaleMode_ == ScaleUnits::Pixels ? 1 : kTwipsPerPixel;
   QPointF p = e->position();
-  MouseDown(detail::ButtonMask(e->button()), detail::ShiftMask(e->modifiers()), static_cast<float>(p.x() * u),
-            static_cast<float>(p.y() * u));
+  MouseDown(detail::ButtonMask(e->button()), detail::ShiftMask(e->modifiers()),
+            static_cast<float>(p.x() * unitsPerPixelX_), static_cast<float>(p.y() * unitsPerPixelY_));
   e->accept();
 }
 

@@ -9,6 +9,8 @@
 #include <random>
 
 #include "forms/hostwindow.h"
+#include "forms/line.h"
+#include "forms/picture.h"
 #include "forms/usercontrol.h"
 #include "rt/error.h"
 #include "screenshot.h"
@@ -118,7 +120,7 @@ TEST(UserControl, ExtenderAndScalesUseTheContainersUnits) {
   EXPECT_EQ(child->geometry(), QRect(5, 6, 7, 8));
   c->ScaleMode(forms::ScaleUnits::Twips);
   EXPECT_EQ(c->ScaleWidth(), 1005);
-  EXPECT_EQ(ErrorOf([&] { c->ScaleMode(forms::ScaleUnits::User); }), rt::err::InvalidPropertyValue);
+  EXPECT_EQ(ErrorOf([&] { c->ScaleMode(static_cast<forms::ScaleUnits>(7)); }), rt::err::InvalidPropertyValue);
   EXPECT_EQ(forms::Extender(*child).Left(), 75);
 
   EXPECT_EQ(e.Name(), "Box");
@@ -247,3 +249,54 @@ TEST(HostWindow, PlacedControlsAndScreenshot) {
 }
 
 }  // namespace
+
+TEST(UserControl, AUserScaleTakesFractionalUnitsPerPixelOnEachAxis) {
+  forms::HostWindow host;
+  auto* c = host.Place<Probe>("Box", 0, 0);
+  c->resize(177, 263);
+  c->ScaleWidth(16.116304f);
+  c->ScaleHeight(15);
+  EXPECT_EQ(c->ScaleMode(), forms::ScaleUnits::User);
+  EXPECT_FLOAT_EQ(c->ScaleWidth(), 16.116304f);
+  EXPECT_FLOAT_EQ(c->ScaleHeight(), 15);
+  EXPECT_DOUBLE_EQ(forms::UnitsPerPixelOf(c, Qt::Horizontal), 16.116304f / 177.0);
+  EXPECT_DOUBLE_EQ(forms::UnitsPerPixelOf(c, Qt::Vertical), 15.0 / 263);
+
+  // Children are placed in the user units, to the nearest pixel, and read back in them.
+  auto* child = new QWidget(c);
+  forms::Extender e(*child);
+  e.Move(1, 9, 5.827694f, 5.190114f);  // 1 unit is 10.98 pixels across, 17.53 down
+  EXPECT_EQ(child->geometry(), QRect(11, 158, 64, 91));
+  EXPECT_NEAR(e.Left(), 11 * 16.116304 / 177, 1e-5);
+  EXPECT_NEAR(e.Top(), 158 * 15.0 / 263, 1e-5);
+
+  // The units keep their size when the control grows; User alone keeps the units too.
+  c->resize(354, 263);
+  EXPECT_NEAR(c->ScaleWidth(), 2 * 16.116304, 1e-4);
+  c->ScaleMode(forms::ScaleUnits::User);
+  EXPECT_NEAR(c->ScaleWidth(), 2 * 16.116304, 1e-4);
+  // A line in the user scale lands on the same pixels.
+  auto* line = new forms::Line(c);
+  line->SetPoints(1, 9, 2, 9);
+  EXPECT_NEAR(line->PixelStart().x(), 177 / 16.116304, 1e-4);
+  EXPECT_NEAR(line->PixelStart().y(), 9 * 263 / 15.0, 1e-4);
+
+  EXPECT_EQ(ErrorOf([&] { c->ScaleWidth(0); }), rt::err::InvalidPropertyValue);
+  EXPECT_EQ(ErrorOf([&] { c->ScaleHeight(-2); }), rt::err::InvalidPropertyValue);
+  // Back to a standard scale: whole twips or pixels again.
+  c->ScaleMode(forms::ScaleUnits::Pixels);
+  EXPECT_EQ(e.Left(), 11);
+  c->ScaleMode(forms::ScaleUnits::Twips);
+  EXPECT_EQ(e.Top(), 158 * 15);
+}
+
+TEST(UserControl, AControlInAPictureBoxIsPlacedInTheBoxsScale) {
+  forms::PictureBox box;
+  box.resize(38, 34);
+  auto* line = new forms::Line(&box);
+  line->SetPoints(0, 33, 38, 33);  // the box starts in pixels
+  EXPECT_EQ(line->PixelEnd(), QPointF(38, 33));
+  box.ScaleMode(rt::ScaleUnits::Twips);
+  line->Relayout();
+  EXPECT_EQ(line->PixelEnd(), QPointF(38 / 15.0, 33 / 15.0));
+}

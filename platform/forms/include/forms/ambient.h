@@ -34,10 +34,11 @@ class ControlContainer {
 ControlContainer* ContainerOf(const QWidget* widget);
 // The ambient properties the widget sees: its container's, or the run time's defaults.
 AmbientProperties AmbientOf(const QWidget* widget);
-// Twips per unit of the scale in which the widget's parent positions it: a control
-// container's own scale; twips for every other container (panels, frames) and for a
-// widget without a parent.
-int UnitsPerPixelOf(const QWidget* parent);
+// Units per pixel of the scale in which the widget's parent positions it, along one axis:
+// a control container's own scale (15 in twips, 1 in pixels, any fraction in a user
+// scale, which may differ between the axes), a picture box's inner scale; twips for
+// every other container (panels, frames) and for a widget without a parent.
+double UnitsPerPixelOf(const QWidget* parent, Qt::Orientation axis = Qt::Horizontal);
 
 namespace detail {
 // Tells the user controls placed directly on the container that an ambient property

@@ -43,7 +43,7 @@ void MoveTwips(QWidget& widget, int left, int top, int width, int height);
 
 namespace detail {
 // Container units to whole pixels, to the nearest pixel.
-int ToPixels(double units, int unitsPerPixel);
+int ToPixels(double units, double unitsPerPixel);
 // Sets the geometry and, on a hidden widget too, delivers the resize event at once, so a
 // control's resize handling runs when its size is set rather than when it is first shown.
 void SetGeometryNow(QWidget* widget, const QRect& rect);

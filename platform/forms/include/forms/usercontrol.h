@@ -45,13 +45,23 @@ class UserControl : public QWidget, public ControlContainer {
   void Width(float twips);
   float Height() const;
   void Height(float twips);
-  // The inner scale in which the control positions its children: twips (the default)
-  // or pixels; any other scale is an invalid property value (380).
+  // The inner scale in which the control positions its children: twips (the default),
+  // pixels, or a user scale. User keeps the units of the scale before it; setting the
+  // inner width or height makes a user scale of that many units across the control as it
+  // stands (the units keep their size when the control is resized). Any other scale is
+  // an invalid property value (380).
   ScaleUnits ScaleMode() const override { return scaleMode_; }
   void ScaleMode(ScaleUnits v);
-  // The inner size in the inner scale.
+  // The inner size in the inner scale. Setting either gives a user scale; a value of 0
+  // or less, or a control without width (height), is an invalid property value (380).
   float ScaleWidth() const;
+  void ScaleWidth(float v);
   float ScaleHeight() const;
+  void ScaleHeight(float v);
+  // Units of the inner scale per pixel along one axis.
+  double UnitsPerPixel(Qt::Orientation axis) const {
+    return axis == Qt::Horizontal ? unitsPerPixelX_ : unitsPerPixelY_;
+  }
 
   AmbientProperties AmbientForControls() const override;
 
@@ -84,6 +94,8 @@ class UserControl : public QWidget, public ControlContainer {
   uint32_t backColor_ = 0x8000000Fu;
   uint32_t foreColor_ = 0x80000012u;
   ScaleUnits scaleMode_ = ScaleUnits::Twips;
+  double unitsPerPixelX_ = 15;
+  double unitsPerPixelY_ = 15;
 };
 
 namespace detail {
