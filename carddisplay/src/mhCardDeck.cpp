@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CardDeckModule.h"
+#include "forms/picture.h"
 #include "rt/arith.h"
 #include "rt/error.h"
 #include "rt/pump.h"
@@ -333,7 +334,14 @@ void mhCardDeck::UseThisPictureBoxAndThisPictureClip(std::shared_ptr<rt::Picture
 void mhCardDeck::RotateTheCard(const std::shared_ptr<rt::PictureSurface>& theImageBOX) {
   rt::PictureSurface& card = Box();
   rt::Need(theImageBOX);
-  rt::TurnPictureQuarter(card, *theImageBOX);
+  if (theImageBOX.get() != &card) {
+    rt::TurnPictureQuarter(card, *theImageBOX);
+    return;
+  }
+  // The card box as its own scratch: the turn reads from a copy, so it stays a true
+  // quarter turn; the box ends holding the turned picture.
+  forms::PictureBox copy;
+  rt::TurnPictureQuarter(card, copy);
 }
 
 void mhCardDeck::ReturnTheCardToNormal(const std::shared_ptr<rt::PictureSurface>& theImageBOX) {

@@ -91,7 +91,8 @@ class mhCardDeck {
   }
   // The upright picture from the scratch box back into the card box, at the scratch's size.
   void ReturnTheCardToNormal(const std::shared_ptr<rt::PictureSurface>& theImageBOX);
-  // A quarter turn counter-clockwise; the scratch box keeps the upright picture.
+  // A quarter turn counter-clockwise; the scratch box keeps the upright picture. Given
+  // the card box itself as scratch, the turn reads from a copy of it.
   void RotateTheCard(const std::shared_ptr<rt::PictureSurface>& theImageBOX);
   void ShowTheCardBelow();
   void ShowTheCardOnTop();
