@@ -4,12 +4,16 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QAction>
 #include <cmath>
 
 #include "forms/commandbutton.h"
 #include "forms/text.h"
 #include "forms/units.h"
 #include "forms/usercontrol.h"
+#include "rt/screen.h"
 
 namespace forms {
 
@@ -48,6 +52,66 @@ float Form::Width() const { return static_cast<float>(PixelsToTwips(frameGeometr
 float Form::Height() const { return static_cast<float>(PixelsToTwips(frameGeometry().height())); }
 void Form::Move(float left, float top) {
   move(static_cast<int>(std::lround(left / kTwipsPerPixel)), static_cast<int>(std::lround(top / kTwipsPerPixel)));
+}
+
+void Form::AddMenu(MenuItem* menu) {
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->show();
+    LayOutClientArea();
+  }
+  menuBar_->addAction(menu->Action());
+  LayOutClientArea();
+}
+
+QWidget* Form::ClientArea() {
+  if (!menuBar_) return this;
+  if (!client_) {
+    client_ = new QWidget(this);
+    client_->show();
+    LayOutClientArea();
+  }
+  return client_;
+}
+
+void Form::ClientSizeTwips(int width, int height) {
+  int bar = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  resize(detail::ToPixels(width, kTwipsPerPixel), bar + detail::ToPixels(height, kTwipsPerPixel));
+}
+
+void Form::LayOutClientArea() {
+  if (!menuBar_) return;
+  int bar = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, width(), bar);
+  if (client_) client_->setGeometry(0, bar, width(), std::max(0, height() - bar));
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+  HostWindow::resizeEvent(e);
+  LayOutClientArea();
+}
+
+void Form::CentreOnScreen() {
+  const rt::ScreenService& screen = rt::Screen();
+  QSize outer = frameGeometry().size();
+  move((screen.WidthPixels() - outer.width()) / 2, (screen.HeightPixels() - outer.height()) / 2);
+}
+
+void Form::CentreOnOwner() {
+  QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (!owner) {
+    CentreOnScreen();
+    return;
+  }
+  QRect o = owner->frameGeometry();
+  QSize outer = frameGeometry().size();
+  move(o.x() + (o.width() - outer.width()) / 2, o.y() + (o.height() - outer.height()) / 2);
+}
+
+void Form::FixedDialog() {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(size());
 }
 
 bool Form::event(QEvent* e) {

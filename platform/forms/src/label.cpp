@@ -6,6 +6,7 @@
 #include "forms/extender.h"
 #include "forms/text.h"
 #include "forms/units.h"
+#include "rt/error.h"
 
 namespace forms {
 
@@ -30,16 +31,32 @@ void Label::Visible(bool v) { Extender(*this).Visible(v); }
 bool Label::Enabled() const { return Extender(const_cast<Label&>(*this)).Enabled(); }
 void Label::Enabled(bool v) { Extender(*this).Enabled(v); }
 
+void Label::BorderStyle(int16_t v) {
+  if (v < 0 || v > 1) rt::Raise(rt::err::InvalidPropertyValue);
+  borderStyle_ = v;
+  update();
+}
+
+namespace detail {
+QRect LabelCaptionRect(const Label& label) {
+  return label.BorderStyle() == 1 ? label.rect().adjusted(2, 2, -2, -2) : label.rect();
+}
+}  // namespace detail
+
 void Label::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (opaque_) p.fillRect(rect(), FromOleColor(BackColor()));
+  if (borderStyle_ == 1) {
+    p.setPen(FromOleColor(0x80000008u));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   p.setFont(font());
   p.setPen(FromOleColor(ForeColor()));
   int align = Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
   align |= alignment_ == LabelAlignment::RightJustify ? Qt::AlignRight
            : alignment_ == LabelAlignment::Center     ? Qt::AlignHCenter
                                                       : Qt::AlignLeft;
-  p.drawText(rect(), align, ToQString(Caption()));
+  p.drawText(detail::LabelCaptionRect(*this), align, ToQString(Caption()));
 }
 
 // Taking the press makes the release come here too.

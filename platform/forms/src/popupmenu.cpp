@@ -1,6 +1,7 @@
 #include "forms/popupmenu.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 #include "forms/text.h"
@@ -11,6 +12,7 @@ MenuItem::MenuItem(QObject* owner, const std::string& name, const std::string& c
     : QObject(owner), action_(new QAction(ToQString(caption), this)) {
   setObjectName(ToQString(name));
   action_->setCheckable(true);
+  if (caption == "-") action_->setSeparator(true);
   connect(action_, &QAction::triggered, this, [this] {
     // The action toggled its own mark; the item's mark is the control's to set.
     action_->setChecked(checked_);
@@ -56,6 +58,11 @@ bool MenuItem::Enabled() const { return action_->isEnabled(); }
 void MenuItem::Enabled(bool v) { action_->setEnabled(v); }
 bool MenuItem::Visible() const { return action_->isVisible(); }
 void MenuItem::Visible(bool v) { action_->setVisible(v); }
+
+std::string MenuItem::Shortcut() const { return FromQString(action_->shortcut().toString(QKeySequence::PortableText)); }
+void MenuItem::Shortcut(const std::string& v) {
+  action_->setShortcut(QKeySequence::fromString(ToQString(v), QKeySequence::PortableText));
+}
 
 void PopupMenu(MenuItem& menu, const QPoint& globalPos) {
   if (QMenu* m = menu.Menu()) m->popup(globalPos);

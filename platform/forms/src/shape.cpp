@@ -27,10 +27,36 @@ void Shape::BorderColor(uint32_t v) {
   update();
 }
 
-void Shape::FillSolid(bool v) {
-  fillSolid_ = v;
+void Shape::FillStyle(int16_t v) {
+  if (v < kFillSolid || v > kFillDiagonalCross) rt::Raise(rt::err::InvalidPropertyValue);
+  fillStyle_ = v;
   update();
 }
+
+void Shape::BackOpaque(bool v) {
+  backOpaque_ = v;
+  update();
+}
+
+void Shape::BackColor(uint32_t v) {
+  backColor_ = v;
+  update();
+}
+
+namespace {
+Qt::BrushStyle PatternOf(int16_t fillStyle) {
+  switch (fillStyle) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern;
+    case 5: return Qt::FDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+  }
+}
+}  // namespace
 
 void Shape::FillColor(uint32_t v) {
   fillColor_ = v;
@@ -50,19 +76,26 @@ void Shape::paintEvent(QPaintEvent*) {
   r.adjust(half, half, -half, -half);
   QPen pen(FromOleColor(borderColor_));
   pen.setWidthF(borderWidth_);
-  p.setPen(pen);
-  p.setBrush(fillSolid_ ? QBrush(FromOleColor(fillColor_)) : Qt::NoBrush);
-  switch (shape_) {
-    case kOval:
-    case kCircle: p.drawEllipse(r); break;
-    case kRoundedRectangle:
-    case kRoundedSquare: {
-      qreal radius = std::min(r.width(), r.height()) / 6;
-      p.drawRoundedRect(r, radius, radius);
-      break;
+  qreal radius = std::min(r.width(), r.height()) / 6;
+  auto outline = [&] {
+    switch (shape_) {
+      case kOval:
+      case kCircle: p.drawEllipse(r); break;
+      case kRoundedRectangle:
+      case kRoundedSquare: p.drawRoundedRect(r, radius, radius); break;
+      default: p.drawRect(r); break;
     }
-    default: p.drawRect(r); break;
+  };
+  // The back first (no outline), then the fill pattern over it with the border.
+  if (backOpaque_) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(FromOleColor(backColor_));
+    outline();
   }
+  p.setPen(pen);
+  Qt::BrushStyle pattern = PatternOf(fillStyle_);
+  p.setBrush(pattern == Qt::NoBrush ? QBrush(Qt::NoBrush) : QBrush(FromOleColor(fillColor_), pattern));
+  outline();
 }
 
 }  // namespace forms

@@ -92,6 +92,8 @@ int16_t KeyAsciiOf(const QKeyEvent& e) {
 
 UserControl::UserControl(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
+  // Moves arrive with no button held too.
+  setMouseTracking(true);
   ApplyColours();
 }
 
@@ -183,6 +185,14 @@ void UserControl::mousePressEvent(QMouseEvent* e) {
   QPointF p = e->position();
   MouseDown(detail::ButtonMask(e->button()), detail::ShiftMask(e->modifiers()),
             static_cast<float>(p.x() * unitsPerPixelX_), static_cast<float>(p.y() * unitsPerPixelY_));
+  e->accept();
+}
+
+void UserControl::mouseMoveEvent(QMouseEvent* e) {
+  int u = scaleMode_ == ScaleUnits::Pixels ? 1 : kTwipsPerPixel;
+  QPointF p = e->position();
+  MouseMove(detail::ButtonMask(e->buttons()), detail::ShiftMask(e->modifiers()), static_cast<float>(p.x() * u),
+            static_cast<float>(p.y() * u));
   e->accept();
 }
 

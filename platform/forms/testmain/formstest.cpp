@@ -108,8 +108,8 @@ bool CaptionBox(const QWidget& w, QString& text, TextBox_& tb) {
     tb = {w.rect().adjusted(8, 0, -8, 0), Qt::TextShowMnemonic};
     return true;
   }
-  if (qobject_cast<const Label*>(&w)) {
-    tb = {w.rect(), Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic};
+  if (auto* label = qobject_cast<const Label*>(&w)) {
+    tb = {detail::LabelCaptionRect(*label), Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic};
     return true;
   }
   return false;

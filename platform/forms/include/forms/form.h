@@ -15,9 +15,11 @@
 #include <string>
 
 #include "forms/hostwindow.h"
+#include "forms/popupmenu.h"
 #include "rt/screen.h"
 
 class QEventLoop;
+class QMenuBar;
 
 namespace forms {
 
@@ -45,6 +47,27 @@ class Form : public HostWindow, public rt::ScreenForm {
   bool KeyPreview() const { return keyPreview_; }
   void KeyPreview(bool v);
 
+  // ---- menus
+  // Adds a menu (an item whose own items open below it) to the menu bar across the top
+  // of the window; the bar is made with the first menu. A menu made invisible leaves the
+  // bar, and its items' shortcut keys do nothing.
+  void AddMenu(MenuItem* menu);
+  // nullptr while the form has no menu.
+  QMenuBar* MenuBar() const { return menuBar_; }
+  // Where the form's controls go: the area below the menu bar, which follows the form's
+  // size (the form itself while it has no menu).
+  QWidget* ClientArea();
+  // Sizes the form so that its client area has this size in twips.
+  void ClientSizeTwips(int width, int height);
+
+  // ---- placing and look
+  // Centres the form on the screen (rt::Screen's size) or on its owner's window (on the
+  // screen when it has none).
+  void CentreOnScreen();
+  void CentreOnOwner();
+  // A fixed dialog: its size cannot be changed, and it has no minimise or maximise box.
+  void FixedDialog();
+
   float Width() const override;
   float Height() const override;
   void Move(float left, float top) override;
@@ -59,11 +82,16 @@ class Form : public HostWindow, public rt::ScreenForm {
   virtual void KeyPress(int16_t& KeyAscii) { (void)KeyAscii; }
 
   bool event(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  void LayOutClientArea();
+
   QEventLoop* modalLoop_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* client_ = nullptr;
   bool keyPreview_ = false;
   // The key press last previewed and where it went first: the same press travelling on
   // to the parents of that widget is not previewed again.

@@ -26,6 +26,10 @@ class Label : public QWidget, public Look, public rt::LabelSurface {
   void Opaque(bool v);
   LabelAlignment Alignment() const { return alignment_; }
   void Alignment(LabelAlignment v);
+  // 0 none, 1 a single dark line just inside the bounds (the caption keeps a pixel of
+  // room inside it); any other value is an invalid property value (380).
+  int16_t BorderStyle() const { return borderStyle_; }
+  void BorderStyle(int16_t v);
 
   float Top() const override;
   void Top(float v) override;
@@ -47,6 +51,12 @@ class Label : public QWidget, public Look, public rt::LabelSurface {
  private:
   bool opaque_ = true;
   LabelAlignment alignment_ = LabelAlignment::LeftJustify;
+  int16_t borderStyle_ = 0;
 };
+
+namespace detail {
+// The rectangle inside which a label lays out its caption.
+QRect LabelCaptionRect(const Label& label);
+}  // namespace detail
 
 }  // namespace forms

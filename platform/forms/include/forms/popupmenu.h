@@ -19,6 +19,7 @@ class MenuItem : public QObject {
   Q_OBJECT
 
  public:
+  // A caption of "-" makes the item a separator line.
   MenuItem(QObject* owner, const std::string& name, const std::string& caption);
   ~MenuItem() override;
 
@@ -36,6 +37,10 @@ class MenuItem : public QObject {
   void Enabled(bool v);
   bool Visible() const;
   void Visible(bool v);
+  // The shortcut key, written as "Ctrl+F4"; "" for none. It chooses the item wherever
+  // the focus is in the item's window, while the item is enabled and visible.
+  std::string Shortcut() const;
+  void Shortcut(const std::string& v);
 
   // The Qt edge: triggering the action is choosing the item; Menu() holds the items
   // below it (nullptr while it has none).

@@ -82,10 +82,15 @@ class UserControl : public QWidget, public ControlContainer {
   virtual void MouseDown(int16_t Button, int16_t Shift, float X, float Y) {
     (void)Button, (void)Shift, (void)X, (void)Y;
   }
+  // The mouse moved over the control itself, with or without a button held (Button 0).
+  virtual void MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
+    (void)Button, (void)Shift, (void)X, (void)Y;
+  }
 
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   friend void detail::NotifyAmbientChanged(QWidget*, const std::string&);
