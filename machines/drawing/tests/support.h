@@ -30,6 +30,7 @@ using BunchPtr = std::shared_ptr<ulvarine::aBunchOfCards>;
 inline CardPtr Card(int16_t value) {
   auto c = std::make_shared<ulvarine::playCard>();
   c->ActualValue(value);
+  c->RawValue(value);  // a card file keeps only cards with a raw value
   return c;
 }
 
