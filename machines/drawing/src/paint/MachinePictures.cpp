@@ -28,11 +28,11 @@ void MechanismBackground::Paint(QPainter& p) const {
 
 void ElevatorBackground::Paint(QPainter& p) const {
   const QSizeF s = kDesignSize;
-  p.fillRect(QRectF(QPointF(0, 0), s), QColor(24, 24, 32));
-  p.setPen(QPen(QColor(90, 90, 110), 2));
+  p.fillRect(QRectF(QPointF(0, 0), s), QColor(120, 128, 145));
+  p.setPen(QPen(QColor(70, 70, 85), 2));
   p.drawLine(QPointF(6, 0), QPointF(6, s.height()));
   p.drawLine(QPointF(s.width() - 6, 0), QPointF(s.width() - 6, s.height()));
-  p.setPen(QPen(QColor(60, 60, 75), 1));
+  p.setPen(QPen(QColor(105, 112, 128), 1));
   for (double y = 10; y < s.height(); y += 20) p.drawLine(QPointF(6, y), QPointF(s.width() - 6, y));
 }
 

@@ -1,0 +1,137 @@
+// Each control as designed: its child tree against the committed golden dump, what a
+// person sees (a screenshot), and the fit check.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/hostwindow.h"
+#include "nembrook/CardInputHopper.h"
+#include "nembrook/KingShufflerShoe.h"
+#include "nembrook/SMBox_Shuffler.h"
+#include "nembrook/ShuffleFramework.h"
+#include "nembrook/Shelves.h"
+#include "screenshot.h"
+#include "support.h"
+
+namespace {
+
+using namespace nembrook;
+using namespace nembrook_test;
+using forms::testing::Overlap;
+
+struct Design {
+  const char* name;
+  std::function<QWidget*(forms::HostWindow&)> make;
+  std::vector<Overlap> overlaps;
+};
+
+template <class T>
+std::function<QWidget*(forms::HostWindow&)> Placed(std::function<void(T&)> then = nullptr) {
+  return [then](forms::HostWindow& host) {
+    T* c = host.Place<T>("Control1", 0, 0);
+    if (then) then(*c);
+    return c;
+  };
+}
+
+// The shelf's boards and struts are drawn over its stack by design.
+const std::vector<Overlap> kShelf{{"CardsOnShelf", "lineShelf(*)"}, {"lineShelf(*)", "lineShelf(*)"}};
+// Lines drawn at their place in a stack or outline cross each other and what they frame.
+const std::vector<Overlap> kHopper{
+    {"HopperOutline(*)", "HopperOutline(*)"},   {"HopperOutline(*)", "SidePanel(*)"},
+    {"HopperOutline(*)", "DiagonalCardsOnShelf"}, {"HopperOutline(*)", "HopperWeightBlock"},
+    {"HopperOutline(*)", "shapeHopperWheel"},   {"HopperOutline(*)", "labelCardCount"},
+    {"HopperOutline(*)", "MovingCard"},         {"MovingCard", "SidePanel(*)"},
+    {"DiagonalCardsOnShelf", "HopperWeightBlock"}, {"DiagonalCardsOnShelf", "SidePanel(*)"},
+    {"DiagonalCardsOnShelf", "labelCardCount"}, {"HopperWeightBlock", "SidePanel(*)"},
+    {"shapeHopperWheel", "optionCardFeederWheel"}, {"labelCardCount", "SidePanel(*)"},
+    {"MovingCard", "shapeHopperWheel"},         {"DiagonalCard(*)", "DiagonalCard(*)"},
+    {"lineWeightBlockFrame(*)", "lineWeightBlockFrame(*)"}, {"lineWeightBlockFrame(*)", "labelWeightBlock"},
+    {"shapeHopperWheel", "SidePanel(*)"},       {"HopperOutline(*)", "optionCardFeederWheel"},
+    {"SidePanel(*)", "SidePanel(*)"},           {"DiagonalCardsOnShelf", "labelWeightBlock"},
+    {"SidePanel(*)", "labelWeightBlock"}};
+
+std::vector<Overlap> Join(std::vector<std::vector<Overlap>> parts) {
+  std::vector<Overlap> all;
+  for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+void FillSomeShelves(CardShelfMechanism& m) {
+  rt::LibraryRandom("nembrook").Replace(std::make_shared<rt::RandomNumberSource>(7));
+  for (int i = 0; i < 120; ++i) m.HereIsACard(Card(1));
+}
+
+const std::vector<Overlap> kMechanism =
+    Join({kShelf, {{"CardShelf(*)", "CardShelf(*)"}, {"StackedCard(*)", "StackedCard(*)"}}});
+const std::vector<Overlap> kElevator{{"CardsOnTheShelf", "ElevatorShelf"}, {"lineShaft", "lineElevatorShelf"},
+                                     {"StackedCard(*)", "StackedCard(*)"}};
+
+const Design kDesigns[] = {
+    {"CardsOnShelf", Placed<CardsOnShelf>([](CardsOnShelf& c) { c.StackTheseCards(Bunch(1, 5)); }),
+     {{"StackedCard(*)", "StackedCard(*)"}}},
+    {"DiagCardsOnShelf", Placed<DiagCardsOnShelf>([](DiagCardsOnShelf& c) { c.AddNCardsToShelf(12); }),
+     {{"DiagonalCard(*)", "DiagonalCard(*)"}}},
+    {"CardShelf", Placed<CardShelf>([](CardShelf& c) {
+       for (int i = 0; i < 6; ++i) c.HereIsACard(Card(1));
+     }),
+     Join({kShelf, {{"StackedCard(*)", "StackedCard(*)"}}})},
+    {"CardShelfMechanism", Placed<CardShelfMechanism>(FillSomeShelves), kMechanism},
+    {"HopperBlock", Placed<HopperBlock>(), kHopper},
+    {"CardInputHopper", Placed<CardInputHopper>([](CardInputHopper& c) {
+       Child<DiagCardsOnShelf>(c, "DiagonalCardsOnShelf").AddNCardsToShelf(20);
+     }),
+     kHopper},
+    {"KingShufflerShoe", Placed<KingShufflerShoe>([](KingShufflerShoe& c) { c.HereAreSomeCards(Bunch(1, 26)); }),
+     {{"labelCardCount", "Image1"}}},
+    {"ShuffleFramework", Placed<ShuffleFramework>([](ShuffleFramework& c) {
+       FillSomeShelves(Child<CardShelfMechanism>(c, "CardShelfMechanism"));
+     }),
+     Join({kMechanism, kHopper, {{"labelCardCount", "Image1"}}})},
+    {"SMBox_Shuffler", Placed<SMBox_Shuffler>([](SMBox_Shuffler& c) {
+       c.InitializeShuffleMachine();
+       c.Elevator(0).HereAreSomeCards(Bunch(1, 40));
+       c.Elevator(1).HereAreSomeCards(Bunch(1, 100));
+       c.Elevator(2).HereAreSomeCards(Bunch(1, 12));
+       c.Model().theShuffleParametersAre.Raise(1, 5, 33);
+     }),
+     Join({kElevator, {{"SMBox_CardElevator(*)", "SMBox_CardElevator(*)"}}})},
+};
+
+// The machines are drawn with lines laid over the parts they outline, frame or stack:
+// a line may lie on anything.
+std::vector<Overlap> WithLines(const QWidget& control, std::vector<Overlap> allowed) {
+  std::vector<std::string> lines, all;
+  for (QWidget* w : control.findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty()) continue;
+    std::string name = w->objectName().toStdString() + "(*)";
+    if (w->property("forms_index").isValid() == false) name = w->objectName().toStdString();
+    all.push_back(name);
+    if (qobject_cast<forms::Line*>(w)) lines.push_back(name);
+  }
+  for (const auto& l : lines)
+    for (const auto& a : all) allowed.push_back({l, a});
+  return allowed;
+}
+
+class ControlDesign : public ::testing::TestWithParam<Design> {};
+
+TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) {
+  rt::testing::TempStartFolder start;
+  const Design& d = GetParam();
+  forms::HostWindow host;
+  host.resize(800, 700);
+  QWidget* control = d.make(host);
+  host.show();
+  forms::testing::SaveScreenshot(*control, QString("nembrook_design_") + d.name);
+  EXPECT_EQ(forms::testing::CompareWithGolden(*control, ORVANE_GOLDEN_DIR, d.name), "");
+  for (const std::string& problem : forms::testing::FitProblems(*control, WithLines(*control, d.overlaps)))
+    ADD_FAILURE() << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Nembrook, ControlDesign, ::testing::ValuesIn(kDesigns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
