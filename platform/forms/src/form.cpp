@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QCloseEvent>
 #include <QAction>
 #include <cmath>
 
@@ -90,6 +91,14 @@ void Form::LayOutClientArea() {
 void Form::resizeEvent(QResizeEvent* e) {
   HostWindow::resizeEvent(e);
   LayOutClientArea();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+  HostWindow::closeEvent(e);
+  if (!endsProgram_ || !e->isAccepted()) return;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->close();
+  QCoreApplication::quit();
 }
 
 void Form::CentreOnScreen() {

@@ -67,6 +67,10 @@ class Form : public HostWindow, public rt::ScreenForm {
   void CentreOnOwner();
   // A fixed dialog: its size cannot be changed, and it has no minimise or maximise box.
   void FixedDialog();
+  // The program's main window: closing it closes the program's other windows and ends
+  // the program's event loop.
+  bool EndsTheProgram() const { return endsProgram_; }
+  void EndsTheProgram(bool v) { endsProgram_ = v; }
 
   float Width() const override;
   float Height() const override;
@@ -83,6 +87,7 @@ class Form : public HostWindow, public rt::ScreenForm {
 
   bool event(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -92,6 +97,7 @@ class Form : public HostWindow, public rt::ScreenForm {
   QEventLoop* modalLoop_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;
+  bool endsProgram_ = false;
   bool keyPreview_ = false;
   // The key press last previewed and where it went first: the same press travelling on
   // to the parents of that widget is not previewed again.

@@ -1,0 +1,29 @@
+#pragma once
+// The program's way to the card-shoe viewer: a maker of shoe displays, one per show. The
+// viewer installs its maker; without one a show does nothing and the program runs on.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ulvarine/aBunchOfCards.h"
+
+namespace gastrove {
+
+// What the program uses of the viewer's shoe display.
+class DisplayShoe {
+ public:
+  virtual ~DisplayShoe() = default;
+  // Shows the cards in the viewer's shoe window, titled "Shoe Cards"; OrvaneFolder is the
+  // caller's start folder. The bunch keeps its cards.
+  virtual void ShowThisShoeOfCards(const std::shared_ptr<ulvarine::aBunchOfCards>& TheBunchOfCards,
+                                   const std::string& OrvaneFolder) = 0;
+};
+
+using DisplayShoeMaker = std::function<std::shared_ptr<DisplayShoe>()>;
+
+// Installs the maker until the process reset; nullptr takes it away.
+void SetDisplayShoeMaker(DisplayShoeMaker maker);
+// A new display from the installed maker; nullptr when there is none.
+std::shared_ptr<DisplayShoe> NewDisplayShoe();
+
+}  // namespace gastrove

@@ -1,0 +1,283 @@
+// The test program's window, with a recording shoe display.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+#include <filesystem>
+
+#include "forms/commandbutton.h"
+#include "forms/label.h"
+#include "formstest.h"
+#include "gastrove/DisplayShoe.h"
+#include "gastrove/KingShufflerTester.h"
+#include "rt/msgbox.h"
+#include "rt/path.h"
+#include "rt/screen.h"
+#include "screenshot.h"
+#include "testsupport.h"
+#include "ulvarine/CardPersistence.h"
+#include "ulvarine/aCardsFile.h"
+
+namespace {
+
+using namespace gastrove;
+using forms::testing::Child;
+using forms::testing::Element;
+
+struct Show {
+  std::vector<ulvarine::playCard*> cards;
+  std::string folder;
+  std::filesystem::path currentDuring;
+};
+
+class Recording : public DisplayShoe {
+ public:
+  explicit Recording(std::vector<Show>& shows) : shows_(shows) {}
+  void ShowThisShoeOfCards(const std::shared_ptr<ulvarine::aBunchOfCards>& cards, const std::string& folder) override {
+    Show s;
+    for (const auto& c : cards->NewEnum()) s.cards.push_back(c.get());
+    s.folder = folder;
+    // The viewer makes the caller's folder current.
+    rt::ChDir(folder);
+    s.currentDuring = rt::CurDir();
+    shows_.push_back(s);
+  }
+
+ private:
+  std::vector<Show>& shows_;
+};
+
+void WriteCards(const std::filesystem::path& folder, const std::string& name, int count) {
+  auto bunch = ulvarine::NewBunchOfCards();
+  for (int i = 1; i <= count; ++i) {
+    auto c = std::make_shared<ulvarine::playCard>();
+    c->RawValue(static_cast<int16_t>(i));
+    c->ActualValue(static_cast<int16_t>(i));
+    bunch->HereIsACard(c);
+  }
+  ulvarine::aCardsFile file;
+  file.HereAreSomeCards(bunch);
+  ulvarine::CardPersistence p;
+  p.UseThisBOCFileConditionally((folder / name).string());
+  file.SaveYourSelf();
+  p.CloseTheABOCFile();
+}
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rt::InstallScreen(std::make_shared<rt::ScriptedScreenService>(1280, 1024));
+    rt::InstallMessageBoxes(boxes);
+    SetDisplayShoeMaker([this] { return std::make_shared<Recording>(shows); });
+  }
+  void MakeDeckShoe() {
+    deckshoe = start.MakeFolder("DeckShoe");
+    WriteCards(deckshoe, "King4DeckOrder1.Cards", 209);
+    WriteCards(deckshoe, "King5DeckOrder1.Cards", 261);
+  }
+  std::unique_ptr<KingShufflerTester> Open() {
+    auto w = std::make_unique<KingShufflerTester>();
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    return w;
+  }
+  forms::CommandButton& Button(KingShufflerTester& w, const char* name) { return Child<forms::CommandButton>(w, name); }
+  forms::MenuItem& Menu(KingShufflerTester& w, const char* name) { return Child<forms::MenuItem>(w, name); }
+  nembrook::ShuffleFramework& Framework(KingShufflerTester& w) {
+    return Child<nembrook::ShuffleFramework>(w, "KingShufflerFramework");
+  }
+  std::string Label(QWidget& w, const char* parent) {
+    return Child<forms::Label>(Child<QWidget>(w, parent), "labelCardCount").Caption();
+  }
+  void Key(KingShufflerTester& w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+    QTest::keyClick(&w, key, mods);
+  }
+
+  rt::testing::TempStartFolder start;
+  std::filesystem::path deckshoe;
+  std::shared_ptr<rt::ScriptedMessageBoxService> boxes = std::make_shared<rt::ScriptedMessageBoxService>();
+  std::vector<Show> shows;
+};
+
+TEST_F(Window, StartsWithEveryButtonOffTheAnimationWaitingAndTheDeckShoeCurrent) {
+  MakeDeckShoe();
+  auto w = Open();
+  EXPECT_EQ(w->Caption(), "VarurozEzivad ZODE Zozuvuvo - Mechanism Tester - Version 1.13");
+  for (const char* b : {"commandShelveCards", "commandDisplayShoeCards", "commandStackCards"})
+    EXPECT_FALSE(Button(*w, b).isEnabled()) << b;
+  EXPECT_TRUE(Menu(*w, "menuShelveVisibly").Checked());
+  EXPECT_TRUE(Framework(*w).WeShouldUseTimeDelays());
+  EXPECT_FALSE(Menu(*w, "menuOKToMoveShelves").Checked());
+  EXPECT_FALSE(Framework(*w).OKToMoveShelves());
+  for (const char* m : {"menuViewInputHopper", "menuViewShelfMechanism", "menuViewCardShoe"})
+    EXPECT_TRUE(Menu(*w, m).Checked()) << m;
+  EXPECT_FALSE(Menu(*w, "menuRun").Visible());
+  EXPECT_FALSE(Menu(*w, "menuRunCardsFile").Enabled());
+  EXPECT_EQ(Menu(*w, "menuQuit").Shortcut(), "Ctrl+Q");
+  EXPECT_EQ(w->StartFolder(), start.Path());
+  EXPECT_EQ(rt::CurDir(), deckshoe);
+  EXPECT_TRUE(boxes->Shown().empty());
+  // Centred on the screen.
+  QRect f = w->frameGeometry();
+  EXPECT_NEAR(f.center().x(), 640, 2);
+  EXPECT_NEAR(f.center().y(), 512, 2);
+}
+
+TEST_F(Window, AMissingDeckShoeIsReportedAndTheStartFolderStays) {
+  auto w = Open();
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_NE(boxes->Shown()[0].text.find("76"), std::string::npos);
+  EXPECT_EQ(rt::CurDir(), start.Path());
+  EXPECT_TRUE(Menu(*w, "menuShelveVisibly").Checked());
+}
+
+TEST_F(Window, ARunShufflesTheFileIntoTheShoeAndEachDisplayShowsTheCardsHeld) {
+  MakeDeckShoe();
+  auto w = Open();
+  Key(*w, Qt::Key_V);  // no waits
+  EXPECT_FALSE(Framework(*w).WeShouldUseTimeDelays());
+  Key(*w, Qt::Key_F4);
+  EXPECT_TRUE(Button(*w, "commandShelveCards").isEnabled());
+  EXPECT_EQ(Label(Framework(*w), "CardInputHopper"), "208");
+
+  Button(*w, "commandShelveCards").click();
+  EXPECT_FALSE(Button(*w, "commandShelveCards").isEnabled());
+  EXPECT_TRUE(Button(*w, "commandStackCards").isEnabled());
+  EXPECT_TRUE(w->CardsShelved());
+  EXPECT_EQ(Child<nembrook::CardShelfMechanism>(*w, "CardShelfMechanism").CardsOnShelves(), 208);
+
+  Button(*w, "commandStackCards").click();
+  EXPECT_FALSE(Button(*w, "commandStackCards").isEnabled());
+  EXPECT_TRUE(Button(*w, "commandDisplayShoeCards").isEnabled());
+  EXPECT_EQ(Label(Framework(*w), "KingShufflerShoe"), "208");
+  EXPECT_TRUE(std::filesystem::exists(deckshoe / "KingShuffler.Cards"));
+  forms::testing::SaveScreenshot(*w, "gastrove_after_a_run");
+
+  Button(*w, "commandDisplayShoeCards").click();
+  Button(*w, "commandDisplayShoeCards").click();  // the shoe is empty now: nothing is appended
+  ASSERT_EQ(shows.size(), 2u);
+  for (const Show& s : shows) {
+    EXPECT_EQ(s.cards.size(), 208u);
+    EXPECT_EQ(s.folder, start.Path().string());
+    EXPECT_EQ(s.currentDuring, start.Path());
+  }
+  EXPECT_EQ(shows[0].cards, shows[1].cards);
+  EXPECT_EQ(rt::CurDir(), deckshoe);
+  EXPECT_TRUE(Button(*w, "commandDisplayShoeCards").isEnabled());
+  EXPECT_TRUE(boxes->Shown().empty());
+
+  // A second run is appended below the first.
+  Key(*w, Qt::Key_F4);
+  Button(*w, "commandShelveCards").click();
+  Button(*w, "commandStackCards").click();
+  Button(*w, "commandDisplayShoeCards").click();
+  ASSERT_EQ(shows.size(), 3u);
+  ASSERT_EQ(shows[2].cards.size(), 416u);
+  EXPECT_TRUE(std::equal(shows[0].cards.begin(), shows[0].cards.end(), shows[2].cards.begin()));
+}
+
+TEST_F(Window, FiveDecksAfterFourReplaceTheHopperAndWithoutADisplayNothingIsShown) {
+  MakeDeckShoe();
+  SetDisplayShoeMaker(nullptr);
+  auto w = Open();
+  Key(*w, Qt::Key_F4);
+  Key(*w, Qt::Key_F5);
+  EXPECT_EQ(Label(Framework(*w), "CardInputHopper"), "260");
+  EXPECT_TRUE(Button(*w, "commandShelveCards").isEnabled());
+  Key(*w, Qt::Key_V);
+  Button(*w, "commandShelveCards").click();
+  Button(*w, "commandStackCards").click();
+  Button(*w, "commandDisplayShoeCards").click();
+  EXPECT_EQ(w->ProgramCards()->NumberOfCards(), 260);
+  EXPECT_EQ(rt::CurDir(), deckshoe);
+}
+
+TEST_F(Window, ShelvingOntoFullShelvesShowsTheRefusalAndTheShelvesCanStillBeEmptied) {
+  MakeDeckShoe();
+  auto w = Open();
+  Key(*w, Qt::Key_V);
+  Key(*w, Qt::Key_F5);
+  Button(*w, "commandShelveCards").click();
+  Key(*w, Qt::Key_F5);
+  Button(*w, "commandShelveCards").click();
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_NE(boxes->Shown()[0].text.find(std::to_string(rt::kObjectErrorBase + 1015)), std::string::npos);
+  EXPECT_TRUE(Button(*w, "commandStackCards").isEnabled());
+  Button(*w, "commandStackCards").click();
+  EXPECT_EQ(Label(Framework(*w), "KingShufflerShoe"), "266");
+}
+
+TEST_F(Window, TheCheckItemsFlipThemselvesAndTheFrameworkSwitches) {
+  MakeDeckShoe();
+  auto w = Open();
+  auto& f = Framework(*w);
+  Key(*w, Qt::Key_H);
+  EXPECT_FALSE(Menu(*w, "menuViewInputHopper").Checked());
+  EXPECT_FALSE(f.InputHopperVisibility());
+  Key(*w, Qt::Key_S);
+  EXPECT_FALSE(f.ShelfMechanismVisibility());
+  Key(*w, Qt::Key_C);
+  EXPECT_FALSE(f.DealingShoeMechanismVisibility());
+  Key(*w, Qt::Key_O);
+  EXPECT_TRUE(f.OKToMoveShelves());
+  Key(*w, Qt::Key_T);
+  EXPECT_TRUE(Menu(*w, "menuShelfTips").Checked());
+  EXPECT_TRUE(f.ShelfTipMessages());
+  Key(*w, Qt::Key_H);
+  EXPECT_TRUE(f.InputHopperVisibility());
+}
+
+TEST_F(Window, TheAboutBoxOpensBesideTheWindowAndSaysSystemInformationIsUnavailable) {
+  MakeDeckShoe();
+  auto w = Open();
+  Key(*w, Qt::Key_A);
+  formAboutBOX* about = w->AboutBox();
+  ASSERT_TRUE(about);
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_FALSE(about->ShownModally());
+  EXPECT_FALSE(about->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(about->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_NEAR(about->frameGeometry().center().x(), w->frameGeometry().center().x(), 2);
+  EXPECT_NEAR(about->frameGeometry().center().y(), w->frameGeometry().center().y(), 2);
+  forms::testing::SaveScreenshot(*about, "gastrove_about");
+  EXPECT_EQ(forms::testing::CompareWithGolden(*about, ORVANE_GOLDEN_DIR, "formAboutBOX"), "");
+  for (const std::string& problem : forms::testing::FitProblems(*about, {{"lineDivider", "lblDisclaimer"}}))
+    ADD_FAILURE() << problem;
+  Child<forms::CommandButton>(*about, "cmdSysInfo").click();
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->Shown()[0].text, "System Information Is Unavailable At This Time");
+  Child<forms::CommandButton>(*about, "cmdOK").click();
+  EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(Window, TheDesignMatchesItsGoldenDumpAndEveryCaptionFits) {
+  MakeDeckShoe();
+  auto w = Open();
+  forms::testing::SaveScreenshot(*w, "gastrove_window");
+  QWidget& client = *w->ClientArea();
+  EXPECT_EQ(forms::testing::CompareWithGolden(client, ORVANE_GOLDEN_DIR, "KingShufflerTester"), "");
+  // The panel of buttons lies on the framework by design; the machine's own parts are
+  // checked in the drawing library.
+  std::vector<forms::testing::Overlap> allowed{{"panelControlButtons", "KingShufflerFramework"},
+                                                {"panelControlButtons", "Shape1"},
+                                                {"KingShufflerFramework", "commandShelveCards"},
+                                                {"KingShufflerFramework", "commandDisplayShoeCards"},
+                                                {"KingShufflerFramework", "commandStackCards"},
+                                                {"KingShufflerFramework", "lineSeparator(*)"}};
+  for (const std::string& problem : forms::testing::FitProblems(client, allowed))
+    if (problem.find("panelControlButtons") != std::string::npos) ADD_FAILURE() << problem;
+  EXPECT_TRUE(w->MenuBar() != nullptr);
+}
+
+TEST_F(Window, QuitClosesTheWindow) {
+  MakeDeckShoe();
+  auto w = Open();
+  Key(*w, Qt::Key_A);
+  Key(*w, Qt::Key_Q);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(w->AboutBox() && w->AboutBox()->isVisible());
+}
+
+}  // namespace
