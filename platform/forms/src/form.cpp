@@ -79,6 +79,8 @@ QWidget* Form::ClientArea() {
 void Form::ClientSizeTwips(int width, int height) {
   int bar = menuBar_ ? menuBar_->sizeHint().height() : 0;
   resize(detail::ToPixels(width, kTwipsPerPixel), bar + detail::ToPixels(height, kTwipsPerPixel));
+  // A hidden form hears of its new size only when shown; the client area follows now.
+  LayOutClientArea();
 }
 
 void Form::LayOutClientArea() {
