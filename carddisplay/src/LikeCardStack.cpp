@@ -1,0 +1,229 @@
+#include "tessivar/LikeCardStack.h"
+
+#include "forms/design.h"
+#include "forms/extender.h"
+#include "forms/font.h"
+#include "ilvestra/VisualCardObject.h"
+#include "rt/arith.h"
+#include "rt/error.h"
+#include "rt/path.h"
+#include "visualcard.h"
+
+namespace tessivar {
+
+namespace {
+
+using ulvarine::CardCountObjectPossibilities;
+using ulvarine::CardCountSuitPossibilities;
+
+const char* const kCaptions[] = {"Ace's",  "Two's", "Three's", "Four's",  "Five's", "Six's", "Seven's",
+                                 "Eight's", "Nine's", "Ten's",  "Jack's", "Queen's", "King's"};
+
+// Makes the "Stuff" folder below the current one current while it lives, unless the
+// current folder is a "Stuff" folder already; the earlier folder comes back on every exit.
+class InTheStuffFolder {
+ public:
+  InTheStuffFolder() : saved_(rt::CurDir().string()) {
+    if (saved_.size() >= 5 && saved_.compare(saved_.size() - 5, 5, "Stuff") == 0) return;
+    rt::ChDir(saved_ + "\\Stuff");
+    changed_ = true;
+  }
+  ~InTheStuffFolder() {
+    if (!changed_) return;
+    try {
+      rt::ChDir(saved_);
+    } catch (const rt::RuntimeError&) {
+      // The folder was current a moment ago; should it have gone, rt's folder stays where
+      // it is rather than ending the program during an error.
+    }
+  }
+  InTheStuffFolder(const InTheStuffFolder&) = delete;
+  InTheStuffFolder& operator=(const InTheStuffFolder&) = delete;
+
+ private:
+  std::string saved_;
+  bool changed_ = false;
+};
+
+}  // namespace
+
+LikeCardStack::LikeCardStack(QWidget* parent) : forms::UserControl(parent) {
+  ScaleMode(forms::ScaleUnits::Pixels);
+  resize(forms::SizeTwips(kWidthTwips, kHeightTwips));
+
+  CardLabel_ = forms::Make<forms::Label>(this, "CardLabel", {0, 0, kWidthTwips, 375});
+  CardLabel_->Caption("?????");
+  CardLabel_->Alignment(forms::LabelAlignment::Center);
+  CardLabel_->Font(forms::StdFont::Create("Comic Sans MS", 12, true));
+
+  DisplayPanel_ = forms::Make<forms::Panel3D>(this, "DisplayPanel", {0, 420, 1530, 1845});
+  DisplayPanel_->BevelWidth(2);
+  DesignerCard_ = detail::MakeVisualCard(DisplayPanel_, "DesignerCard", {285, 75, 960, 1350});
+  DesignerCard_->ReadProperties(forms::PropertyBag());
+  SpinCounter_ = forms::Make<fenmorrow::SpinCounter>(DisplayPanel_, "SpinCounter", {105, 1455, 1320, 330});
+  SpinCounter_->ReadProperties(forms::PropertyBag());
+
+  SuitPanel_ = forms::Make<VerticalSuitPanel>(this, "SuitPanel", {1530, 405, VerticalSuitPanel::kWidthTwips,
+                                                                    VerticalSuitPanel::kHeightTwips});
+
+  connect(SpinCounter_, &fenmorrow::SpinCounter::CounterValueHasChanged, this, &LikeCardStack::CounterValueHasChanged);
+  connect(SuitPanel_, &VerticalSuitPanel::SuitSelectionChanged, this, &LikeCardStack::SuitSelectionChanged);
+  connect(DesignerCard_, &ilvestra::VisualCardObject::WasClicked, this, &LikeCardStack::WasClicked);
+}
+
+LikeCardStack::~LikeCardStack() = default;
+
+ulvarine::aBunchOfLikeCards& LikeCardStack::Stack(int32_t suit) {
+  if (suit < 1 || suit > 4) rt::Raise(rt::err::SubscriptOutOfRange);
+  auto& s = stacks_[static_cast<size_t>(suit - 1)];
+  if (!s) s = std::make_unique<ulvarine::aBunchOfLikeCards>();
+  return *s;
+}
+
+// ---------------------------------------------------------------- properties
+
+void LikeCardStack::CardStackIs(CardStackValuePossibilities v) {
+  cardStackIs_ = static_cast<int32_t>(v);
+  DesignerCard_->Value(static_cast<ilvestra::DisplayCardValues>(cardStackIs_));
+  Announce("CardStackIs");
+  SetTheCaption();
+}
+
+void LikeCardStack::HeaderIsVisible(bool v) {
+  headerIsVisible_ = v;
+  CardLabel_->setVisible(v);
+  Announce("HeaderIsVisible");
+}
+
+void LikeCardStack::Suit(LikeCardSuitPossibilities v) {
+  DesignerCard_->Suit(static_cast<ilvestra::DisplaySuitValues>(v));
+  DesignerCard_->Value(static_cast<ilvestra::DisplayCardValues>(cardStackIs_));
+  suit_ = static_cast<int32_t>(v);
+  currentSuit_ = suit_ / 10;
+  Announce("Suit");
+}
+
+int16_t LikeCardStack::Value() const { return SpinCounter_->CounterValue(); }
+
+void LikeCardStack::Value(int16_t v) {
+  // Set first, so that the counter's own change report finds nothing to make or drop.
+  counterValue_ = v;
+  SpinCounter_->CounterValue(v);
+  // A value the counter refused must not become the count that later turns start from.
+  counterValue_ = SpinCounter_->CounterValue();
+  UpdateTheCardsEnabled();
+}
+
+void LikeCardStack::CardSuitPanel(SuitSelectionPanelPossibilities v) {
+  cardSuitPanel_ = static_cast<int32_t>(v);
+  forms::Extender suitPanel(*SuitPanel_), displayPanel(*DisplayPanel_);
+  switch (cardSuitPanel_) {
+    case 0: suitPanel.Visible(false); break;
+    case 1:
+      suitPanel.Left(0);
+      suitPanel.Visible(true);
+      displayPanel.Left(50);
+      break;
+    case 2:
+      suitPanel.Left(102);
+      suitPanel.Visible(true);
+      displayPanel.Left(0);
+      break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------- cards
+
+std::shared_ptr<ulvarine::playCard> LikeCardStack::GiveMeACard() {
+  auto card = Stack(currentSuit_).GiveMeACard();
+  emit CardsWereJustRemoved(static_cast<CardCountSuitPossibilities>(currentSuit_),
+                            static_cast<CardCountObjectPossibilities>(1));
+  return card;
+}
+
+void LikeCardStack::HereIsACard(int16_t theSuit, const std::shared_ptr<ulvarine::playCard>& card) {
+  Stack(theSuit).HereIsACard(card);
+  emit CardsWereJustCreated(static_cast<CardCountSuitPossibilities>(theSuit),
+                            static_cast<CardCountObjectPossibilities>(1));
+}
+
+int16_t LikeCardStack::NumberOfCards(int16_t ThisSuit) { return Stack(ThisSuit).NumberOfCards(); }
+
+void LikeCardStack::LoadYourData() {
+  for (int32_t suit = 1; suit <= 4; ++suit) {
+    int16_t n = Stack(suit).LoadYourSelf();
+    emit CardsWereJustCreated(static_cast<CardCountSuitPossibilities>(suit), static_cast<CardCountObjectPossibilities>(n));
+  }
+  UpdateTheCardsEnabled();
+}
+
+void LikeCardStack::SaveYourData() {
+  for (int32_t suit = 1; suit <= 4; ++suit) Stack(suit).SaveYourSelf();
+}
+
+void LikeCardStack::CounterValueHasChanged(int16_t NewCounterValue) {
+  int16_t d = rt::CheckInt16(int32_t{NewCounterValue} - int32_t{counterValue_});
+  if (d >= 1) Stack(currentSuit_).MakeManyCards(d);
+  else if (d < 0) Stack(currentSuit_).DestroyManyCards(static_cast<int16_t>(-d));
+  counterValue_ = NewCounterValue;
+  UpdateTheCardsEnabled();
+}
+
+void LikeCardStack::UpdateTheCardsEnabled() {
+  if (suit_ == 0) return;
+  DesignerCard_->Enabled(Stack(currentSuit_).NumberOfCards() >= 1);
+}
+
+void LikeCardStack::SetTheCaption() {
+  if (cardStackIs_ >= 1 && cardStackIs_ <= 13) CardLabel_->Caption(kCaptions[cardStackIs_ - 1]);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void LikeCardStack::ApplyAmbientColours() {
+  forms::AmbientProperties a = Ambient();
+  ForeColor(a.ForeColor);
+  BackColor(a.BackColor);
+  CardLabel_->ForeColor(a.ForeColor);
+  CardLabel_->BackColor(a.BackColor);
+}
+
+void LikeCardStack::AmbientChanged(const std::string& PropertyName) {
+  (void)PropertyName;
+  ApplyAmbientColours();
+}
+
+void LikeCardStack::InitProperties() { ApplyAmbientColours(); }
+
+void LikeCardStack::ReadProperties(const forms::PropertyBag& PropBag) {
+  InTheStuffFolder stuff;
+  Value(PropBag.ReadProperty("Value", rt::Variant(int16_t{0})).ToInteger());
+  suit_ = PropBag.ReadProperty("Suit", rt::Variant(int32_t{30})).ToLong();
+  currentSuit_ = suit_ / 10;
+  headerIsVisible_ = PropBag.ReadProperty("HeaderIsVisible", rt::Variant(true)).ToBoolean();
+  cardStackIs_ = PropBag.ReadProperty("CardStackIs", rt::Variant(int32_t{1})).ToLong();
+
+  const int16_t index = Extender().Index();
+  for (int16_t suit = 1; suit <= 4; ++suit) {
+    ulvarine::aBunchOfLikeCards& stack = Stack(suit);
+    stack.StackID(index);
+    stack.SetYourDefault(index, suit);
+  }
+  SetTheCaption();
+  ApplyAmbientColours();
+  UpdateTheCardsEnabled();
+}
+
+void LikeCardStack::WriteProperties(forms::PropertyBag& PropBag) {
+  PropBag.WriteProperty("Value", rt::Variant(counterValue_), rt::Variant(int16_t{0}));
+  PropBag.WriteProperty("Suit", rt::Variant(suit_), rt::Variant(int32_t{30}));
+  PropBag.WriteProperty("CardStackIs", rt::Variant(cardStackIs_), rt::Variant(int32_t{1}));
+  PropBag.WriteProperty("HeaderIsVisible", rt::Variant(headerIsVisible_), rt::Variant(true));
+}
+
+void LikeCardStack::Terminate() {
+  for (auto& s : stacks_) s.reset();
+}
+
+}  // namespace tessivar
