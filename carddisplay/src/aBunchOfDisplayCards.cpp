@@ -1,0 +1,213 @@
+#include "tessivar/aBunchOfDisplayCards.h"
+
+#include "forms/design.h"
+#include "forms/extender.h"
+#include "forms/font.h"
+#include "ilvestra/VisualCardObject.h"
+#include "rt/arith.h"
+#include "rt/error.h"
+#include "rt/pump.h"
+#include "visualcard.h"
+
+namespace tessivar {
+
+namespace {
+
+constexpr forms::TwipsRect kTemplate{0, 0, 1125, 1455};
+
+double SpacingFactor(int32_t spacing) {
+  switch (spacing) {
+    case static_cast<int32_t>(GamingCardDisplaySpacing::UseMediumSpacing): return 0.39;
+    case static_cast<int32_t>(GamingCardDisplaySpacing::UseWideSpacing): return 0.51;
+    default: return 0.27;
+  }
+}
+
+}  // namespace
+
+aBunchOfDisplayCards::aBunchOfDisplayCards(QWidget* parent) : forms::UserControl(parent) {
+  resize(forms::SizeTwips(6150, 4830));
+  forms::Make(picDisplayCard, 0, this, kTemplate)->setVisible(false);
+  imageMade_[0] = true;
+  OLDpicDisplayCard.Add(0, detail::MakeVisualCard(this, "OLDpicDisplayCard", {1320, 0, 1170, 1575}))->setVisible(false);
+  OLDpicDisplayCard(0).ReadProperties(forms::PropertyBag());
+
+  labelNameOfControl_ = forms::Make<forms::Label>(this, "labelNameOfControl", {0, 480, 1500, 495});
+  labelNameOfControl_->Caption("?????");
+  labelNameOfControl_->Font(forms::StdFont::Create("Comic Sans MS", 12, true));
+
+  for (const char* name : {"VisualCardObject1", "VisualCardObject2"})
+    detail::MakeVisualCard(this, name, {4920, 3360, 1215, 1455})->ReadProperties(forms::PropertyBag());
+}
+
+aBunchOfDisplayCards::~aBunchOfDisplayCards() = default;
+
+harrowel::IntegerData& aBunchOfDisplayCards::Count() {
+  if (!cardCount_) cardCount_ = std::make_unique<harrowel::IntegerData>();
+  return *cardCount_;
+}
+
+harrowel::IntegerData& aBunchOfDisplayCards::NextImage() {
+  if (!nextImage_) nextImage_ = std::make_unique<harrowel::IntegerData>();
+  return *nextImage_;
+}
+
+// ---------------------------------------------------------------- properties
+
+void aBunchOfDisplayCards::CardBunchType(CardBunchPossibilities v) {
+  cardBunchType_ = static_cast<int32_t>(v);
+  Announce("CardBunchType");
+  NameTheLabel();
+}
+
+void aBunchOfDisplayCards::CardsPerRow(GamingCardsPerRow v) {
+  cardsPerRow_ = static_cast<int32_t>(v);
+  Announce("CardsPerRow");
+}
+
+void aBunchOfDisplayCards::DisplayCardSpacing(GamingCardDisplaySpacing v) {
+  Announce("DisplayCardSpacing");
+  displayCardSpacing_ = static_cast<int32_t>(v);
+  ShowYourCards();
+}
+
+// ---------------------------------------------------------------- cards and pictures
+
+void aBunchOfDisplayCards::RemoveThePictures() {
+  const int16_t count = Count().Value();
+  for (int32_t i = 1; i <= count && i <= kMaximumCards; ++i) {
+    if (!imageMade_[static_cast<size_t>(i)]) continue;
+    picDisplayCard.Remove(i);
+    imageMade_[static_cast<size_t>(i)] = false;
+  }
+}
+
+std::shared_ptr<ulvarine::aBunchOfCards> aBunchOfDisplayCards::GiveMeYourBunchOfCards() {
+  RemoveThePictures();
+  // The control lays out nothing more until it is handed cards again.
+  Count().Value(0);
+  std::shared_ptr<ulvarine::aBunchOfCards> given = std::move(cards_);
+  cards_.reset();
+  return given ? given : ulvarine::NewBunchOfCards();
+}
+
+void aBunchOfDisplayCards::HereIsABunchOfCards(const std::shared_ptr<ulvarine::aBunchOfCards>& TheBunchOfCards) {
+  RemoveThePictures();
+  rt::Need(TheBunchOfCards);
+  Count().Value(TheBunchOfCards->NumberOfCards());
+  NextImage().Value(1);
+  cards_ = TheBunchOfCards;
+  MakeThePictures();
+}
+
+void aBunchOfDisplayCards::HereIsACard(const std::shared_ptr<ulvarine::playCard>& ThisCard) {
+  if (!cards_) cards_ = ulvarine::NewBunchOfCards();
+  cards_->HereIsACard(ThisCard);
+  Count().Increment();
+  MakeThePictures();
+}
+
+void aBunchOfDisplayCards::MakeThePictures() {
+  harrowel::IntegerData& next = NextImage();
+  next.Value(1);
+  if (!cards_) return;
+  ilvestra::VisualCardObject& drawer = OLDpicDisplayCard(0);
+  const forms::Image& model = picDisplayCard(0);
+  for (const auto& card : cards_->NewEnum()) {
+    const int16_t i = next.Value();
+    if (i < 0 || i > kMaximumCards) rt::Raise(rt::err::SubscriptOutOfRange);
+    if (!picDisplayCard.Exists(i)) {
+      // A new element starts as a copy of the template: its place, size and hidden state.
+      auto* image = picDisplayCard.Add(i, new forms::Image(this));
+      image->setGeometry(model.geometry());
+      image->setVisible(false);
+    }
+    imageMade_[static_cast<size_t>(i)] = true;
+    next.Value(static_cast<int16_t>(i + 1));
+    forms::Image& picture = picDisplayCard(i);
+    if (card->RawValue() != 0) {
+      drawer.MakeThisCardA(card->RawValue() % 100, card->Suit());
+      picture.Picture(drawer.ActualPicture());
+    }
+    picture.setVisible(false);
+  }
+}
+
+void aBunchOfDisplayCards::ShowYourCards() {
+  if (displayCardDirection_ != static_cast<int32_t>(GamingCardDisplayPossibilities::DisplayCardsHorizontal)) return;
+  // No row can hold fewer than one card; the enumeration's smallest row is 13.
+  const int32_t perRow = cardsPerRow_ >= 1 ? cardsPerRow_ : 13;
+  for (int32_t s = 1; s <= Count().Value(); s += perRow) {
+    for (int32_t j = 1; j <= perRow; ++j) {
+      const int32_t k = s + j - 1;
+      if (k <= Count().Value()) PlacePicture(static_cast<int16_t>(k), s, j);
+      rt::DoEvents();
+    }
+  }
+}
+
+void aBunchOfDisplayCards::PlacePicture(int16_t k, int32_t rowStart, int32_t place) {
+  forms::Extender model(picDisplayCard(0));
+  forms::Image& picture = picDisplayCard(k);
+  forms::Extender e(picture);
+  const double f = SpacingFactor(displayCardSpacing_);
+  const double w = forms::Extender(picDisplayCard(k - 1)).Width();
+  e.Left(static_cast<float>(model.Left() + (place - 1) * f * w));
+  e.Top(static_cast<float>(model.Top() + (rowStart / 13) * 0.15 * e.Height()));
+  e.ToolTipText("Card # " + std::to_string(k));
+  picture.raise();
+  e.Visible(true);
+}
+
+bool aBunchOfDisplayCards::ThereAreCardsOnTheTable() const { return cards_ && cards_->NumberOfCards() >= 1; }
+
+// ---------------------------------------------------------------- label and colours
+
+void aBunchOfDisplayCards::NameTheLabel() {
+  if (Ambient().UserMode) {
+    labelNameOfControl_->setVisible(false);
+    return;
+  }
+  static const char* const kNames[] = {"ShoeCards", "DisCards", "TableCards", "PlayerCards", "DealerCards"};
+  if (cardBunchType_ >= 1 && cardBunchType_ <= 5) labelNameOfControl_->Caption(kNames[cardBunchType_ - 1]);
+}
+
+void aBunchOfDisplayCards::ApplyAmbientColours() {
+  forms::AmbientProperties a = Ambient();
+  BackColor(a.BackColor);
+  ForeColor(a.ForeColor);
+}
+
+void aBunchOfDisplayCards::AmbientChanged(const std::string& PropertyName) {
+  (void)PropertyName;
+  ApplyAmbientColours();
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void aBunchOfDisplayCards::InitProperties() { ApplyAmbientColours(); }
+
+void aBunchOfDisplayCards::ReadProperties(const forms::PropertyBag& PropBag) {
+  displayCardDirection_ = PropBag.ReadProperty("CardDisplayDirection", rt::Variant(int32_t{1})).ToLong();
+  cardBunchType_ = PropBag.ReadProperty("CardBunchType", rt::Variant(int32_t{0})).ToLong();
+  displayCardSpacing_ = PropBag.ReadProperty("DisplayCardSpacing", rt::Variant(int32_t{0})).ToLong();
+  cardsPerRow_ = PropBag.ReadProperty("CardsPerRow", rt::Variant(int32_t{26})).ToLong();
+  NextImage().Value(1);
+  NameTheLabel();
+  ApplyAmbientColours();
+}
+
+void aBunchOfDisplayCards::WriteProperties(forms::PropertyBag& PropBag) {
+  PropBag.WriteProperty("CardBunchType", rt::Variant(cardBunchType_), rt::Variant(int32_t{0}));
+  PropBag.WriteProperty("CardDisplayDirection", rt::Variant(displayCardDirection_), rt::Variant(int32_t{1}));
+  PropBag.WriteProperty("DisplayCardSpacing", rt::Variant(displayCardSpacing_), rt::Variant(int32_t{0}));
+  PropBag.WriteProperty("CardsPerRow", rt::Variant(cardsPerRow_), rt::Variant(int32_t{26}));
+}
+
+void aBunchOfDisplayCards::Terminate() {
+  cardCount_.reset();
+  nextImage_.reset();
+  cards_.reset();
+}
+
+}  // namespace tessivar
