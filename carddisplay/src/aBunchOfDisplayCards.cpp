@@ -1,5 +1,8 @@
 #include "tessivar/aBunchOfDisplayCards.h"
 
+#include <map>
+#include <utility>
+
 #include "forms/design.h"
 #include "forms/extender.h"
 #include "forms/font.h"
@@ -113,6 +116,9 @@ void aBunchOfDisplayCards::MakeThePictures() {
   if (!cards_) return;
   ilvestra::VisualCardObject& drawer = OLDpicDisplayCard(0);
   const forms::Image& model = picDisplayCard(0);
+  // A pass draws each card face once: a shoe of several decks repeats every face, and
+  // each draw changes folders and cuts the face anew.
+  std::map<std::pair<int16_t, int16_t>, QPixmap> drawn;
   for (const auto& card : cards_->NewEnum()) {
     const int16_t i = next.Value();
     if (i < 0 || i > kMaximumCards) rt::Raise(rt::err::SubscriptOutOfRange);
@@ -126,8 +132,13 @@ void aBunchOfDisplayCards::MakeThePictures() {
     next.Value(static_cast<int16_t>(i + 1));
     forms::Image& picture = picDisplayCard(i);
     if (card->RawValue() != 0) {
-      drawer.MakeThisCardA(card->RawValue() % 100, card->Suit());
-      picture.Picture(drawer.ActualPicture());
+      const std::pair<int16_t, int16_t> face(static_cast<int16_t>(card->RawValue() % 100), card->Suit());
+      auto known = drawn.find(face);
+      if (known == drawn.end()) {
+        drawer.MakeThisCardA(face.first, face.second);
+        known = drawn.emplace(face, drawer.ActualPicture()).first;
+      }
+      picture.Picture(known->second);
     }
     picture.setVisible(false);
   }
