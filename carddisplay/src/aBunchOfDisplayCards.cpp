@@ -104,6 +104,8 @@ void aBunchOfDisplayCards::HereIsABunchOfCards(const std::shared_ptr<ulvarine::a
 }
 
 void aBunchOfDisplayCards::HereIsACard(const std::shared_ptr<ulvarine::playCard>& ThisCard) {
+  // A missing card (an empty shoe's deal) is refused before the collection takes it.
+  rt::Need(ThisCard);
   if (!cards_) cards_ = ulvarine::NewBunchOfCards();
   cards_->HereIsACard(ThisCard);
   Count().Increment();
@@ -120,6 +122,7 @@ void aBunchOfDisplayCards::MakeThePictures() {
   // each draw changes folders and cuts the face anew.
   std::map<std::pair<int16_t, int16_t>, QPixmap> drawn;
   for (const auto& card : cards_->NewEnum()) {
+    rt::Need(card);
     const int16_t i = next.Value();
     if (i < 0 || i > kMaximumCards) rt::Raise(rt::err::SubscriptOutOfRange);
     if (!picDisplayCard.Exists(i)) {

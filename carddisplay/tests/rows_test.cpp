@@ -161,6 +161,14 @@ TEST_F(RowsTest, CardsHandedInOneByOneAndTheCollectionHandedBack) {
   EXPECT_EQ(bunch->NumberOfCards(), 3);  // a new collection took the card
 }
 
+TEST_F(RowsTest, AMissingCardIsRefusedBeforeTheCollectionTakesIt) {
+  auto bunch = Cards(2);
+  rows->HereIsABunchOfCards(bunch);
+  EXPECT_EQ(ErrorOf([&] { rows->HereIsACard(nullptr); }), rt::err::ObjectNotSet);
+  EXPECT_EQ(bunch->NumberOfCards(), 2);
+  EXPECT_EQ(rows->CardCount(), 2);
+}
+
 TEST_F(RowsTest, ARowOfFewerThanOneCardIsLaidOutThirteenARow) {
   rows->HereIsABunchOfCards(Cards(15));
   rows->CardsPerRow(static_cast<GamingCardsPerRow>(0));
