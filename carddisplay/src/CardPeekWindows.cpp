@@ -5,6 +5,7 @@
 #include "forms/font.h"
 #include "rt/arith.h"
 #include "rt/error.h"
+#include "rt/msgbox.h"
 
 namespace tessivar {
 
@@ -14,13 +15,14 @@ constexpr const char* kWindowSize = "WindowSize";
 constexpr int16_t kDefaultWindowSize = 3;
 
 // A scroll step's report runs inside the scrolling control's own event, which has no
-// caller to hand an error to: a step whose distance leaves 16 bits is dropped, with the
-// pointer left as it was.
+// caller to hand an error to: a step whose distance leaves 16 bits is refused with a beep,
+// the pointer left as it was and nothing reported.
 template <class F>
 void InsideTheControlsEvent(F step) {
   try {
     step();
   } catch (const rt::RuntimeError&) {
+    rt::Beep();
   }
 }
 

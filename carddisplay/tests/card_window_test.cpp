@@ -208,6 +208,20 @@ TEST_F(PeekWindow, ArrowStepsThenAJumpBackReportDistanceAndPointer) {
   EXPECT_EQ(peek->PeekPointer(), 40);
 }
 
+TEST_F(PeekWindow, AStepWhoseDistanceLeavesSixteenBitsIsRefused) {
+  Bar().Min(-32768);
+  Bar().Value(32767);
+  QSignalSpy scrolled(peek, &CardPeekWindow::WindowWasScrolled);
+  const int64_t beeps = rt::BeepCount();
+  Bar().Value(-32768);
+  EXPECT_EQ(scrolled.count(), 0);
+  EXPECT_EQ(rt::BeepCount(), beeps + 1);
+  EXPECT_EQ(peek->PeekPointer(), 32767);
+  Bar().Value(0);
+  ASSERT_EQ(scrolled.count(), 1);
+  EXPECT_EQ(scrolled.at(0).at(0).toInt(), -32767);
+}
+
 TEST_F(PeekWindow, OnlyTheWindowSizeIsSaved) {
   QSignalSpy changed(peek, &forms::UserControl::PropertyChanged);
   peek->CardsShouldDisplayAs(CardDisplayPossibilities::panelCardsAreSideToSide);

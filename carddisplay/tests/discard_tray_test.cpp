@@ -265,6 +265,11 @@ TEST_F(Tray, PeekingTogglesAndShowsTheDiscardsFace) {
   tray->PeekATDiscards(DiscardPEEKPossibilities::DiscardPEEKIsAllowed);
   int16_t beyond = 25;
   EXPECT_NE(ErrorOf([&] { tray->CutTheCardsAt(beyond); }), 0);
+  // The user scrolling onto discards the tray no longer holds hears a beep.
+  tray->GiveMeYourBunchOfCards();
+  const int64_t beeps = rt::BeepCount();
+  ScrollBar().Value(7);
+  EXPECT_EQ(rt::BeepCount(), beeps + 1);
 }
 
 TEST_F(Tray, PreparingAndFinishingAManualCut) {
