@@ -125,3 +125,12 @@ TEST_F(LibraryVisualCard, ItsOwnEnumerationsAndPictureSource) {
   EXPECT_EQ(ShownBy(LibraryDisplayControl().SnatchThisCard()), Face(5));
   EXPECT_EQ(ShownBy(ilvestra::SharedDisplayControl().SnatchThisCard()), Face(0));
 }
+
+TEST(LibraryVisualCardDesign, MatchesTheGoldenDumpAndFits) {
+  rt::testing::TempStartFolder folder;
+  forms::HostWindow host;
+  auto* card = host.Place<VisualCardObject>("VisualCard1", 0, 0);
+  card->InitProperties();
+  EXPECT_EQ(forms::testing::CompareWithGolden(*card, ORVANE_GOLDEN_DIR, "VisualCardObject"), "");
+  EXPECT_TRUE(forms::testing::FitProblems(*card).empty());
+}
