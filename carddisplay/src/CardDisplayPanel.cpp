@@ -1,5 +1,6 @@
 #include "tessivar/CardDisplayPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "forms/design.h"

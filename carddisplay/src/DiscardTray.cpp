@@ -1,6 +1,7 @@
 #include "tessivar/DiscardTray.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "ebbrith/MathSubs.h"
 #include "forms/design.h"
