@@ -169,8 +169,12 @@ TEST_F(Tray, ACutIsHandedBackAsCardsAsIndexesOrNotAtAll) {
       EXPECT_EQ(InShoe(cards), cut);
       EXPECT_EQ(at, 3);
     }
-    if (c.indexEvents) EXPECT_EQ(indexes, cut);
-    if (c.left) EXPECT_EQ(InShoe(tray->GiveMeYourBunchOfCards()), cut);
+    if (c.indexEvents) {
+      EXPECT_EQ(indexes, cut);
+    }
+    if (c.left) {
+      EXPECT_EQ(InShoe(tray->GiveMeYourBunchOfCards()), cut);
+    }
   }
 }
 
