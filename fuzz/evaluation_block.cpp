@@ -15,14 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   k.LoadYourCountData();
   pellarow::KemryDovanShared& shared = pellarow::TheKemryDovanShared();
   shared.Settings.WhichTable = 77;
-  const pellarow::KemryDovanSettings before = shared.Settings;
+  const std::vector<uint8_t> before = shared.Settings.Encode();  // bytes: a counter may be NaN
   bool refused;
   {
     rt::ScopedChannel ch((strategy_fuzz::Folder() / "Env.Dat").string(), rt::OpenMode::Binary);
     refused = strategy_fuzz::Refused([&] { k.LoadYourStrategyData(ch); });
   }
   if (refused) {
-    if (!(shared.Settings == before)) std::abort();
+    if (shared.Settings.Encode() != before) std::abort();
     return 0;
   }
   std::vector<uint8_t> expected(data, data + pellarow::KemryDovanSettings::kLength);
