@@ -161,6 +161,25 @@ void BoundedBuffer::Make(int32_t lower, int32_t upper) {
   upper_ = upper;
 }
 
+void StraddleBuffer::RaiseSubscript() { rt::Raise(rt::err::SubscriptOutOfRange); }
+
+void StraddleBuffer::Make(int32_t depth) {
+  if (depth < 0) RaiseSubscript();
+  left_.assign(static_cast<size_t>(depth), 0);
+  right_.assign(static_cast<size_t>(depth) + 1, 0);
+  depth_ = depth;
+  head_ = 0;
+}
+
+void StraddleBuffer::PushLeftSlowly(int16_t v, int32_t depth) {
+  // Element by element, as far as the depth in force asks.
+  for (int32_t i = -depth; i <= -2; ++i) {
+    const int16_t next = (*this)(i + 1);
+    (*this)(i) = next;
+  }
+  (*this)(-1) = v;
+}
+
 void RingBuffer::AllocateBuffer(int16_t Bsize) {
   buffer_.Make(0, Bsize);
   size_ = Bsize;
@@ -195,46 +214,11 @@ KemryDovanObject::KemryDovanObject()
   ring_->AllocateBuffer(100);
 }
 
-namespace {
-// The three buffers' share of a card, inlined into the member each card passes through.
-[[gnu::always_inline]] inline void PutBetting(harrowel::IntegerData& pointer, BoundedBuffer& buffer,
-                                              const KemryDovanSettings& k, int16_t v) {
-  pointer.IncrementToLimit(k.BettingBufferDepth);
-  buffer(pointer.Value()) = v;
-}
+void KemryDovanObject::AddToBettingBuffer(int16_t ThisCardCount) { PutBetting(ThisCardCount); }
 
-[[gnu::always_inline]] inline void PutPlaying(harrowel::IntegerData& straddlePointer,
-                                              harrowel::IntegerData& playingPointer, BoundedBuffer& straddle,
-                                              BoundedBuffer& playing, const KemryDovanSettings& k, int16_t v) {
-  if (straddle(0) == 999) {
-    // Hole card not yet known: the left side keeps the latest cards, newest at -1.
-    straddle.ShiftDown(-int32_t{k.StraddleBufferDepth} + 1, -1);
-    straddle(-1) = v;
-  } else {
-    straddlePointer.Increment();
-    if (straddlePointer.Value() <= k.StraddleBufferDepth) straddle(straddlePointer.Value()) = v;
-  }
-  playingPointer.IncrementToLimit(k.PlayingBufferDepth);
-  playing(playingPointer.Value()) = v;
-}
-}  // namespace
+void KemryDovanObject::AddToPlayingBuffer(int16_t ThisCardCount) { PutPlaying(ThisCardCount); }
 
-void KemryDovanObject::AddToBettingBuffer(int16_t ThisCardCount) {
-  PutBetting(BettingPointer_, betting_, shared_->Settings, ThisCardCount);
-}
-
-void KemryDovanObject::AddToPlayingBuffer(int16_t ThisCardCount) {
-  PutPlaying(StraddlePointer_, PlayingPointer_, straddle_, playing_, shared_->Settings, ThisCardCount);
-}
-
-void KemryDovanObject::AddToBuffers(int16_t ActualCard) {
-  const KemryDovanShared& s = *shared_;
-  if (!s.TablesLoaded || ActualCard < 0 || ActualCard > 13) rt::Raise(rt::err::SubscriptOutOfRange);
-  InsuranceCount_.Add(s.InsuranceValues[static_cast<size_t>(ActualCard)]);
-  const int16_t v = s.EvaluationValues[static_cast<size_t>(ActualCard)];
-  PutBetting(BettingPointer_, betting_, s.Settings, v);
-  PutPlaying(StraddlePointer_, PlayingPointer_, straddle_, playing_, s.Settings, v);
-}
+void KemryDovanObject::RaiseSubscript() { rt::Raise(rt::err::SubscriptOutOfRange); }
 
 void KemryDovanObject::AdjustYourBuffers(int16_t AdjustmentType) {
   const KemryDovanSettings& k = Settings();
@@ -242,7 +226,7 @@ void KemryDovanObject::AdjustYourBuffers(int16_t AdjustmentType) {
   const bool straddle = AdjustmentType == 2 || AdjustmentType == 3 || AdjustmentType == 5;
   const bool betting = AdjustmentType == 4 || AdjustmentType == 5;
   if (playing) playing_.Make(-int32_t{k.PlayingBufferDepth}, k.PlayingBufferDepth);
-  if (straddle) straddle_.Make(-int32_t{k.StraddleBufferDepth}, k.StraddleBufferDepth);
+  if (straddle) straddle_.Make(k.StraddleBufferDepth);
   if (betting) betting_.Make(-1, k.BettingBufferDepth);
 }
 
@@ -365,9 +349,10 @@ void KemryDovanObject::LoadYourStrategyData(int16_t EnvFile) {
   rt::GetExact(EnvFile, bytes);
   const KemryDovanSettings read = KemryDovanSettings::Decode(bytes);
   // Size the buffers from the block read before anything is kept.
-  BoundedBuffer playing, straddle, betting;
+  BoundedBuffer playing, betting;
+  pellarow::StraddleBuffer straddle;
   playing.Make(-int32_t{read.PlayingBufferDepth}, read.PlayingBufferDepth);
-  straddle.Make(-int32_t{read.StraddleBufferDepth}, read.StraddleBufferDepth);
+  straddle.Make(read.StraddleBufferDepth);
   betting.Make(-1, read.BettingBufferDepth);
   Settings() = read;
   playing_ = std::move(playing);

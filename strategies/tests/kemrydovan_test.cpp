@@ -126,6 +126,39 @@ TEST_F(KemryTest, StraddleAroundTheHoleCard) {
   EXPECT_EQ(k.PlayingBuffer()(1), 8);
 }
 
+TEST_F(KemryTest, TheLeftSideKeepsTheLatestCards) {
+  Evaluation("StraddleBufferDepth=3\n");
+  KemryDovanObject k;
+  k.SetKemryDovanDefaults();
+  k.ResetPlayingBuffer();
+  for (int16_t v = 1; v <= 8; ++v) k.AddToPlayingBuffer(v);
+  EXPECT_EQ(k.StraddleBuffer()(-3), 6);
+  EXPECT_EQ(k.StraddleBuffer()(-2), 7);
+  EXPECT_EQ(k.StraddleBuffer()(-1), 8);
+  k.StraddleType(StraddleBufferPossibilities::StraddleLeft);
+  EXPECT_EQ(k.getStraddleCount(), 21);
+  // A depth in force below the buffer's moves only its own part.
+  k.StraddleBufferDepth(2);
+  k.AddToPlayingBuffer(9);
+  EXPECT_EQ(k.StraddleBuffer()(-3), 6);
+  EXPECT_EQ(k.StraddleBuffer()(-2), 8);
+  EXPECT_EQ(k.StraddleBuffer()(-1), 9);
+  k.StraddleBufferDepth(0);
+  k.AddToPlayingBuffer(10);
+  EXPECT_EQ(k.StraddleBuffer()(-2), 8);
+  EXPECT_EQ(k.StraddleBuffer()(-1), 10);
+  // Beyond it: 9, and nothing moved.
+  k.StraddleBufferDepth(4);
+  EXPECT_EQ(ErrorOf([&] { k.AddToPlayingBuffer(11); }), 9);
+  EXPECT_EQ(k.StraddleBuffer()(-1), 10);
+  EXPECT_EQ(ErrorOf([&] { k.StraddleBuffer()(-4); }), 9);
+  // A buffer of depth 0 has no left side.
+  k.StraddleBufferDepth(0);
+  k.AdjustYourBuffers(2);
+  k.ResetPlayingBuffer();
+  EXPECT_EQ(ErrorOf([&] { k.AddToPlayingBuffer(1); }), 9);
+}
+
 TEST_F(KemryTest, AddToBuffersCountsInsurance) {
   Evaluation(
       "EvaluationValues=-1 1 1 1 1 1 0 0 0 -1 -1 -1 -1\nInsuranceValues=0 1 1 1 1 1 1 1 1 -2 -2 -2 -2\n"

@@ -98,21 +98,6 @@ class BoundedBuffer {
     return data_[static_cast<size_t>(i - lower_)];
   }
   int16_t operator()(int32_t i) const { return const_cast<BoundedBuffer&>(*this)(i); }
-  // Moves elements from..to one place down to from-1..to-1 (nothing when from > to); 9 when any of
-  // them lies outside the bounds.
-  void ShiftDown(int32_t from, int32_t to) {
-    if (from > to) return;
-    if (from - 1 < lower_ || to > upper_) [[unlikely]] RaiseSubscript();
-    // A handful of elements, moved one by one: cheaper than a library call.
-    int16_t* at = data_.data() + (from - lower_);
-    const int32_t n = to - from + 1;
-    for (int32_t k = 0; k < n; ++k) {
-      at[k - 1] = at[k];
-#if defined(__GNUC__)
-      asm("" ::: "memory");  // keeps the loop a loop, not a call
-#endif
-    }
-  }
   void Zero() { std::fill(data_.begin(), data_.end(), int16_t{0}); }
   int32_t Lower() const { return lower_; }
   int32_t Upper() const { return upper_; }
@@ -122,6 +107,43 @@ class BoundedBuffer {
   std::vector<int16_t> data_;
   int32_t lower_ = 0;
   int32_t upper_ = -1;
+};
+
+// The straddle buffer: indexes -depth to depth, 0 the hole-card mark. The left side is
+// kept as a ring, so moving it along for a new card costs the same at every depth.
+class StraddleBuffer {
+ public:
+  // Raises 9 for a depth below 0.
+  void Make(int32_t depth);
+  int16_t& operator()(int32_t i) {
+    if (i < -depth_ || i > depth_) [[unlikely]] RaiseSubscript();
+    if (i >= 0) return right_[static_cast<size_t>(i)];
+    int32_t at = head_ + i + 1;  // -1 is the head
+    if (at < 0) at += depth_;
+    return left_[static_cast<size_t>(at)];
+  }
+  int16_t operator()(int32_t i) const { return const_cast<StraddleBuffer&>(*this)(i); }
+  // The left side moves one place down (elements -depth+1..-1 to -depth..-2) and v goes
+  // to -1, for a depth of `depth` (the depth in force, which may differ from the one the
+  // buffer was made with: 9 when it reaches past it).
+  void PushLeft(int16_t v, int32_t depth) {
+    if (depth == depth_ && depth_ >= 1) [[likely]] {
+      head_ = head_ + 1 == depth_ ? 0 : head_ + 1;
+      left_[static_cast<size_t>(head_)] = v;
+      return;
+    }
+    PushLeftSlowly(v, depth);
+  }
+  int32_t Lower() const { return -depth_; }
+  int32_t Upper() const { return depth_; }
+
+ private:
+  [[noreturn]] static void RaiseSubscript();
+  void PushLeftSlowly(int16_t v, int32_t depth);
+  std::vector<int16_t> left_;   // the ring of -1..-depth, newest at head_
+  std::vector<int16_t> right_;  // 0..depth
+  int32_t depth_ = -1;          // not made: every index raises 9
+  int32_t head_ = 0;
 };
 
 class RingBuffer {
@@ -152,7 +174,15 @@ class KemryDovanObject {
   void AddHoleCardCount() {}
   void AddToBettingBuffer(int16_t ThisCardCount);
   void AddToPlayingBuffer(int16_t ThisCardCount);
-  void AddToBuffers(int16_t ActualCard);
+  // Inline: every card seen passes through here.
+  void AddToBuffers(int16_t ActualCard) {
+    const KemryDovanShared& s = *shared_;
+    if (!s.TablesLoaded || ActualCard < 0 || ActualCard > 13) [[unlikely]] RaiseSubscript();
+    InsuranceCount_.Add(s.InsuranceValues[static_cast<size_t>(ActualCard)]);
+    const int16_t v = s.EvaluationValues[static_cast<size_t>(ActualCard)];
+    PutBetting(v);
+    PutPlaying(v);
+  }
   // 1 playing, 2 straddle, 3 both, 4 betting, 5 all three: remade all zero from the
   // current depths (9 when a depth cannot size its buffer).
   void AdjustYourBuffers(int16_t AdjustmentType);
@@ -220,17 +250,35 @@ class KemryDovanObject {
   // The buffers, for hosts that show them.
   const BoundedBuffer& BettingBuffer() const { return betting_; }
   const BoundedBuffer& PlayingBuffer() const { return playing_; }
-  const BoundedBuffer& StraddleBuffer() const { return straddle_; }
+  const pellarow::StraddleBuffer& StraddleBuffer() const { return straddle_; }
   const RingBuffer& Ring() const { return *ring_; }
 
  private:
+  [[noreturn]] static void RaiseSubscript();
+  void PutBetting(int16_t v) {
+    BettingPointer_.IncrementToLimit(shared_->Settings.BettingBufferDepth);
+    betting_(BettingPointer_.Value()) = v;
+  }
+  void PutPlaying(int16_t v) {
+    const KemryDovanSettings& k = shared_->Settings;
+    if (straddle_(0) == 999) {
+      // Hole card not yet known: the left side keeps the latest cards, newest at -1.
+      straddle_.PushLeft(v, k.StraddleBufferDepth);
+    } else {
+      StraddlePointer_.Increment();
+      if (StraddlePointer_.Value() <= k.StraddleBufferDepth) straddle_(StraddlePointer_.Value()) = v;
+    }
+    PlayingPointer_.IncrementToLimit(k.PlayingBufferDepth);
+    playing_(PlayingPointer_.Value()) = v;
+  }
+
   harrowel::IntegerData InsuranceCount_;
   harrowel::IntegerData BettingPointer_;
   harrowel::IntegerData PlayingPointer_;
   harrowel::IntegerData StraddlePointer_;
   BoundedBuffer betting_;
   BoundedBuffer playing_;
-  BoundedBuffer straddle_;
+  pellarow::StraddleBuffer straddle_;
   StraddleBufferPossibilities straddleType_ = StraddleBufferPossibilities{0};
   std::shared_ptr<KemryDovanINI> ini_;
   std::shared_ptr<RingBuffer> ring_;
