@@ -9,6 +9,7 @@
 #include "rt/record.h"
 #include "wystrel/Enumerations.h"
 #include "wystrel/SoftwareSettings.h"
+#include "wystrel/SystemStuff.h"
 
 namespace wystrel {
 namespace {
@@ -168,6 +169,19 @@ TEST(OpSettingsRecord, ShortInputRaisesInsteadOfReadingPastIt) {
     std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
     EXPECT_EQ(ErrorOf([&] { DecodeOpSettings(cut, used); }), rt::err::InputPastEndOfFile) << n;
   }
+}
+
+TEST(SystemStuffRecord, ANewRecordIsZeroAndFalseAndCopiesWhole) {
+  SystemStuff r;
+  EXPECT_FALSE(r.CasinoMode || r.IntermediateShuffleDisplay || r.SequentialBetting || r.SlideDisplayCards ||
+               r.UnlimitedBankRoll);
+  EXPECT_EQ(r.Debug | r.FBaseOp | r.PlayerFrequency | r.SimRounds | r.Sounder | r.Unused2, 0);
+  EXPECT_EQ(r.RefreshIncrement, 0);
+  r.RefreshIncrement = 60000;
+  r.Sounder = 9;
+  SystemStuff copy = r;
+  EXPECT_EQ(copy, r);
+  EXPECT_NE(copy, SystemStuff{});
 }
 
 TEST_F(SettingsTest, ANewObjectHasItsDefaults) {

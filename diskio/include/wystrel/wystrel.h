@@ -14,3 +14,4 @@
 #include "wystrel/ScreenStuff.h"
 #include "wystrel/ShellLogicObject.h"
 #include "wystrel/SoftwareSettings.h"
+#include "wystrel/SystemStuff.h"
