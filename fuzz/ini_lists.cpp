@@ -2,6 +2,7 @@
 // drills, script and shuffles files read it or stop with run-time error 5, 6 or 9, and
 // never read past it.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "rt/array.h"
 #include "rt/error.h"
 #include "rt/path.h"
+#include "rt/state.h"
 #include "rt/testing/scratch.h"
 
 namespace {
@@ -39,7 +41,10 @@ void Run(const std::function<void()>& f) {
   try {
     f();
   } catch (const rt::RuntimeError& e) {
-    if (e.Number() != 5 && e.Number() != 6 && e.Number() != 9) std::abort();
+    if (e.Number() != 5 && e.Number() != 6 && e.Number() != 9) {
+      std::fprintf(stderr, "unexpected error %d: %s\n", static_cast<int>(e.Number()), e.what());
+      std::abort();
+    }
   }
 }
 
@@ -47,6 +52,9 @@ void Run(const std::function<void()>& f) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Folder();
+  // Each input meets a freshly loaded library (its object counters would overflow after
+  // 32,767 main readers).
+  rt::ResetProcessState();
   std::string value(reinterpret_cast<const char*>(data), size);
   // One line of an INI file: a value cannot hold a line break.
   for (char& c : value)
