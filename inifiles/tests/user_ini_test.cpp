@@ -123,7 +123,6 @@ TEST_F(UserIniTest, ReadingIntoTheHostsRecord) {
   wystrel::SystemStuff host;
   host.RefreshIncrement = 777;
   auto other = std::make_shared<wystrel::SoftwareSettings>();
-  auto mine = std::make_shared<wystrel::FileControl>();
   user.ReadYourDataInto(other, host);
   EXPECT_EQ(&user.SystemSettings(), &host);
   EXPECT_EQ(host.FBaseOp, 6);
