@@ -96,7 +96,8 @@ const Keys& MainKeys() {
       {"Casino Parameters", "OpportunityFrequency"}, {"Time Stamp", "Preload"},
       {"Miscellaneous", "Version"}, {"Visual Options", "Face"},
       {"Visual Options", "Felt"}, {"Speed Options", "MaximumSpeed"},
-      {"Statistics", "BettingMeanMaximum"}, {"Orvane Beta", "Debug"},
+      {"Statistics", "BettingMeanMaximum"}, {"Casino Parameters", "Occupancy"},
+      {"Orvane Beta", "Debug"},
   };
   return keys;
 }
@@ -185,6 +186,7 @@ void BM_ReadYourData(benchmark::State& state) {
   reader.HereIsAFileSystem(files);
   reader.HereAreTheOPSettings(std::make_shared<wystrel::SoftwareSettings>());
   reader.HereIsScreenIO(std::make_shared<wystrel::ScreenStuff>());
+  reader.HereIsABJPit(std::make_shared<ostrevin::EnvironmentObject>());
   for (auto _ : state) reader.ReadYourData();
 }
 BENCHMARK(BM_ReadYourData);

@@ -82,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     main.HereIsAFileSystem(files);
     main.HereAreTheOPSettings(std::make_shared<wystrel::SoftwareSettings>());
     main.HereIsScreenIO(std::make_shared<wystrel::ScreenStuff>());
+    main.HereIsABJPit(std::make_shared<ostrevin::EnvironmentObject>());
     Run([&] { main.ReadYourData(); });
     for (int32_t n : {2, 3, 4}) {
       quillane::theOrvaneINIFile once;

@@ -315,6 +315,7 @@ void theOrvaneINIFile::ReadYourData() {
     std::string mean = ReadText(kStatistics, "BettingMeanMaximum");                         // 49
     settings().BetSlotMaximum(detail::Int16Of(mean));
   }
+  rt::Need(BJPit_).MaxOccupancy(number(kCasino, "Occupancy"));                            // 50
   system.Debug = rt::BoolToInt(ini.IniFileSetting(kBeta, "Debug", "Tamlo"));               // 51
 }
 

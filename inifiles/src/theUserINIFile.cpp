@@ -27,7 +27,7 @@ const tillavent::OrvaneErrorMessages& Messages() {
 
 }  // namespace
 
-theUserINIFile::theUserINIFile() : INIFile_(std::make_unique<GenericINIFile>()) {}
+theUserINIFile::theUserINIFile() : INIFile_(std::make_unique<GenericINIFile>()) { TopTenList_ = theTopTenList(); }
 
 bool theUserINIFile::Flag(const char* section, const char* key) {
   return INIFile_->IniFileUserSetting(section, key, "Yes") != 0;
@@ -108,6 +108,28 @@ void theUserINIFile::ScreenResolution(int32_t v) {
     default: rt::Raise(rt::err::InvalidPropertyValue);
   }
   INIFile_->WriteIniFileUserString(kUser, "ScreenResolution", text);
+}
+
+std::shared_ptr<ostrevin::aListOfENVFiles> theUserINIFile::theTopTenList() {
+  auto list = std::make_shared<ostrevin::aListOfENVFiles>();
+  list->MaximumENVsAllowed(Top10ListMaxEntryCount());
+  // Each name goes in front, so handing them over from the last one leaves the file's order.
+  for (int16_t entry = Top10ListEntryCount(); entry >= 1; --entry) list->HereIsAFileName(Top10ListEntry(entry));
+  return list;
+}
+
+void theUserINIFile::Top10ListAddition(const std::string& Top10FileName) {
+  if (Top10FileName.empty()) return;
+  TopTenList_ = theTopTenList();
+  try {
+    TopTenList_->HereIsAFileName(Top10FileName);
+  } catch (const rt::RuntimeError& e) {
+    if (e.Number() == rt::err::DuplicateKey) return;
+    throw;
+  }
+  const int16_t count = TopTenList_->NumberOfENVFiles();
+  for (int16_t i = 1; i <= count; ++i) Top10ListEntry(i, TopTenList_->GiveMeThisFilename(i).ToText());
+  Top10ListEntryCount(count);
 }
 
 int32_t theUserINIFile::Top10ListDisplayMode() const { return Number(kTopTen, "DisplayMode"); }

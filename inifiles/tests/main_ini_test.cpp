@@ -44,12 +44,14 @@ struct MainIniTest : testing::IniFixture {
     reader.HereIsScreenIO(screen);
     reader.HereAreTheAllowSettings(allow);
     reader.HereAreTheOrvaneSettings(host);
+    reader.HereIsABJPit(pit);
   }
 
   theOrvaneINIFile reader;
   std::shared_ptr<wystrel::SoftwareSettings> settings = std::make_shared<wystrel::SoftwareSettings>();
   std::shared_ptr<wystrel::ScreenStuff> screen = std::make_shared<wystrel::ScreenStuff>();
   std::shared_ptr<lumarick::StatsEnableability> allow = std::make_shared<lumarick::StatsEnableability>();
+  std::shared_ptr<ostrevin::EnvironmentObject> pit = std::make_shared<ostrevin::EnvironmentObject>();
   wystrel::SystemStuff host;
 };
 
@@ -81,6 +83,7 @@ TEST_F(MainIniTest, AnEmptyFileGivesEveryDefault) {
   EXPECT_EQ(screen->visFaceName(), "TelvoFace.Bmp");
   EXPECT_EQ(screen->visFeltName(), "BlackjackTableImage1.Bmp");
   EXPECT_EQ(screen->PlayingSpeedAdjustment(0), 0.0f);
+  EXPECT_EQ(pit->MaxOccupancy(), 0);
   wystrel::SystemStuff expected;
   expected.RefreshIncrement = 60000;
   EXPECT_EQ(host, expected);
@@ -140,6 +143,7 @@ TEST_F(MainIniTest, EveryStepReachesItsTarget) {
       {47, [&] { return screen->visFeltName() == "Green.Bmp"; }},
       {48, [&] { return screen->PlayingSpeedAdjustment(0) == 14.0f; }},
       {49, [&] { return s.BetSlotMaximum() == 250; }},
+      {50, [&] { return pit->MaxOccupancy() == 120; }},
       {51, [&] { return host.Debug == -1; }},
   };
   for (const Step& step : steps) EXPECT_TRUE(step.holds()) << "step " << step.step;
@@ -210,6 +214,8 @@ TEST_F(MainIniTest, BeforeARecordIsHandedInTheReaderWritesItsOwn) {
   other.HereIsAFileSystem(files);
   other.HereAreTheOPSettings(settings);
   other.HereIsScreenIO(screen);
+  other.BJPit(pit);
+  EXPECT_EQ(other.BJPit(), pit);
   Write("Orvane.Ini", "[Casino Simulation]\nRounds=12\n[Statistics]\nTrackBSViolations=Yes\n");
   other.ReadYourData();
   EXPECT_NE(&other.SystemSettings(), &host);
@@ -233,6 +239,21 @@ TEST_F(MainIniTest, AMissingHandInStopsTheReadAtItsFirstStep) {
     r.HereAreTheAllowSettings(allow);
     EXPECT_EQ(ErrorOf([&] { r.ReadYourData(); }), 91);
     EXPECT_TRUE(allow->BSViolations());  // step 1 was pushed
+  }
+  {
+    // Without a pit, steps 1 to 49 are pushed and step 50 fails.
+    theOrvaneINIFile r;
+    auto s = std::make_shared<wystrel::SoftwareSettings>();
+    wystrel::SystemStuff record;
+    r.HereAreTheOPSettingsAndAFileSystem(s, files);
+    r.HereIsScreenIO(screen);
+    r.HereAreTheOrvaneSettings(record);
+    EXPECT_EQ(r.BJPit(), nullptr);
+    EXPECT_EQ(ErrorOf([&] { r.ReadYourData(); }), 91);
+    EXPECT_EQ(s->BetSlotMaximum(), 250);   // step 49
+    EXPECT_EQ(screen->PlayingSpeedAdjustment(0), 14.0f);
+    EXPECT_EQ(record.RefreshIncrement, 5000);
+    EXPECT_EQ(record.Debug, 0);            // step 51 not reached
   }
   {
     // Without the screen object, steps 1 to 45 are pushed and step 46 fails.

@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ini_test_support.h"
 #include "quillane/theUserINIFile.h"
@@ -219,6 +221,48 @@ TEST_F(UserIniTest, Top10Entries) {
   EXPECT_EQ(user.Top10ListMaxEntryCount(), 6);
   EXPECT_EQ(user.Top10ListEntryCount(), 2);
   EXPECT_EQ(user.Top10ListEntry(12), "L.ENV");
+}
+
+std::vector<std::string> Names(const ostrevin::aListOfENVFiles& list) {
+  std::vector<std::string> names;
+  for (int16_t i = 1; i <= list.NumberOfENVFiles(); ++i) names.push_back(list.GiveMeThisFilename(i).ToText());
+  return names;
+}
+
+TEST_F(UserIniTest, TheTopTenListKeepsTheFilesOrder) {
+  Write("User.Ini", "[Top-10 List]\nMaxEntries=2\nEntries=3\nENVFile1=A.ENV\nENVFile2=B.ENV\nENVFile3=C.ENV\n");
+  INIFileSystem() = files;
+  theUserINIFile made;
+  // Built at creation from the file the library's file system named then.
+  ASSERT_NE(made.TopTenList(), nullptr);
+  EXPECT_EQ(Names(*made.TopTenList()), (std::vector<std::string>{"A.ENV", "B.ENV"}));
+  auto first = made.theTopTenList();
+  EXPECT_NE(made.theTopTenList(), first);
+  EXPECT_EQ(first->MaximumENVsAllowed(), 2);
+}
+
+TEST_F(UserIniTest, AdditionsGoInFrontAndAreWrittenBack) {
+  Write("User.Ini", "[Top-10 List]\nMaxEntries=3\nEntries=2\nENVFile1=A\nENVFile2=B\n");
+  Start();
+  user.Top10ListAddition("C");
+  EXPECT_EQ(Names(*user.TopTenList()), (std::vector<std::string>{"C", "A", "B"}));
+  EXPECT_EQ(user.Top10ListEntryCount(), 3);
+  user.Top10ListAddition("D");
+  EXPECT_EQ(user.Top10ListEntryCount(), 3);
+  for (auto [entry, name] : {std::pair{1, "D"}, {2, "C"}, {3, "A"}}) EXPECT_EQ(user.Top10ListEntry(entry), name);
+  // A name the list holds already: the list is written back unchanged.
+  std::string before = Read("User.Ini");
+  user.Top10ListAddition("c");
+  EXPECT_EQ(Read("User.Ini"), before);
+  // An empty name does nothing.
+  user.Top10ListAddition("");
+  EXPECT_EQ(Read("User.Ini"), before);
+  // Entries beyond a smaller new count stay in the file.
+  Write("User.Ini", "[Top-10 List]\nMaxEntries=1\nEntries=3\nENVFile1=A\nENVFile2=B\nENVFile3=C\n");
+  user.Top10ListAddition("E");
+  EXPECT_EQ(user.Top10ListEntryCount(), 1);
+  EXPECT_EQ(user.Top10ListEntry(1), "E");
+  EXPECT_EQ(user.Top10ListEntry(3), "C");
 }
 
 }  // namespace

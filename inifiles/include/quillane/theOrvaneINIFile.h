@@ -1,8 +1,10 @@
 #pragma once
 // The main INI file (Orvane.Ini in the start folder). The host hands the reader its
-// shared service objects, then ReadYourData pushes the file's settings into them; single
-// members read build numbers, picture names, the shuffle tables into the caller's
-// arrays, web pages, chips and the system's folder, and two members write.
+// shared service objects (file system, operational settings, screen object,
+// statistics-enable object, the casino environment as its pit, the system settings
+// record), then ReadYourData pushes the file's settings into them; single members read
+// build numbers, picture names, the shuffle tables into the caller's arrays, web pages,
+// chips and the system's folder, and two members write.
 //
 // Two routes lead into the file: settings and numbers go through the reader's own
 // GenericINIFile, texts and lists are read directly from the file system's OrvaneIni into
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "lumarick/StatsEnableability.h"
+#include "ostrevin/EnvironmentObject.h"
 #include "quillane/GenericINIFile.h"
 #include "rt/array.h"
 #include "rt/variant.h"
@@ -31,6 +34,8 @@ class theOrvaneINIFile {
   theOrvaneINIFile(const theOrvaneINIFile&) = delete;
   theOrvaneINIFile& operator=(const theOrvaneINIFile&) = delete;
 
+  const std::shared_ptr<ostrevin::EnvironmentObject>& BJPit() const { return BJPit_; }
+  void BJPit(const std::shared_ptr<ostrevin::EnvironmentObject>& v) { BJPit_ = v; }
   bool BetaBuildVersionIsSet();
   int16_t BetaBuildNumber() const;
   // The four characters of the release identifier (four zero characters in a new object).
@@ -52,6 +57,7 @@ class theOrvaneINIFile {
   void HereAreTheOPSettings(const std::shared_ptr<wystrel::SoftwareSettings>& OpSettings);
   void HereAreTheOPSettingsAndAFileSystem(const std::shared_ptr<wystrel::SoftwareSettings>& OpSettings,
                                           const std::shared_ptr<wystrel::FileControl>& ReadyMadeFileSystem);
+  void HereIsABJPit(const std::shared_ptr<ostrevin::EnvironmentObject>& aBJPit) { BJPit_ = aBJPit; }
   void HereIsAFileIOObject(const std::shared_ptr<wystrel::FileIoObject>& ReadyMadeFileIOObject);
   // Keeps the file system, makes it the library's, and names its OrvaneIni, as given, as
   // the file of the reader's settings and numbers. The library's drills path is left alone.
@@ -108,6 +114,7 @@ class theOrvaneINIFile {
   void PushLists(const std::string& value, bool sloppy);
 
   std::unique_ptr<GenericINIFile> INIFile_;
+  std::shared_ptr<ostrevin::EnvironmentObject> BJPit_;
   std::shared_ptr<wystrel::FileControl> FileSystem_;
   std::shared_ptr<wystrel::FileIoObject> FileIO_;
   std::shared_ptr<wystrel::ScreenStuff> ScreenIO_;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "ostrevin/EnvironmentObject.h"
 #include "quillane/GenericINIFile.h"
 #include "wystrel/FileControl.h"
 #include "wystrel/SoftwareSettings.h"
@@ -17,6 +18,7 @@ namespace quillane {
 
 class theUserINIFile {
  public:
+  // Builds the top-10 list from the user INI file the library's file system names now.
   theUserINIFile();
   theUserINIFile(const theUserINIFile&) = delete;
   theUserINIFile& operator=(const theUserINIFile&) = delete;
@@ -54,6 +56,11 @@ class theUserINIFile {
   int32_t ScreenResolution() const;
   // 640, 800 or 1024 write their text; any other value raises 380 and writes nothing.
   void ScreenResolution(int32_t v);
+  // A new list of the file's entries, ENVFile1 first, up to "MaxEntries".
+  std::shared_ptr<ostrevin::aListOfENVFiles> theTopTenList();
+  // Puts the name in front of the file's list and writes the list back with its count;
+  // an empty name does nothing. Entries beyond the new count stay in the file.
+  void Top10ListAddition(const std::string& Top10FileName);
   int32_t Top10ListDisplayMode() const;
   void Top10ListDisplayMode(int32_t v);
   // "" when absent.
@@ -72,6 +79,8 @@ class theUserINIFile {
 
   // The record the user-data read writes into: the host's, or the object's own.
   wystrel::SystemStuff& SystemSettings() { return *SystemSettings_; }
+  // The top-10 list last built or changed by this object.
+  const std::shared_ptr<ostrevin::aListOfENVFiles>& TopTenList() const { return TopTenList_; }
   GenericINIFile& INIFile() { return *INIFile_; }
 
  private:
@@ -81,6 +90,7 @@ class theUserINIFile {
   void Number(const char* section, const char* key, int32_t v);
   void ReadUserData();
 
+  std::shared_ptr<ostrevin::aListOfENVFiles> TopTenList_;
   std::unique_ptr<GenericINIFile> INIFile_;
   std::shared_ptr<wystrel::SoftwareSettings> OperationalSettings_;
   wystrel::SystemStuff OwnSettings_;
