@@ -1,5 +1,6 @@
 #include "nembrook/SMBox_Shuffler.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "forms/design.h"
@@ -40,6 +41,14 @@ ElevatorShelf::ElevatorShelf(QWidget* parent) : forms::UserControl(parent) {
   lineShaft_ = MakeLine(this, "lineShaft", 720, 240, 720, 8500, 5, 0x80000008u);
   lineElevatorShelf_ = MakeLine(this, "lineElevatorShelf", 60, 120, 1430, 120, 7, 0x00C0C0C0u);
   lineElevatorShelf_->hide();
+  MaskToTheLines();
+}
+
+void ElevatorShelf::MaskToTheLines() {
+  QRegion region;
+  for (forms::Line* l : {lineShaft_, lineElevatorShelf_})
+    if (!l->isHidden()) region += l->geometry();
+  setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
 }
 
 void ElevatorShelf::HereIsACard(const std::shared_ptr<ulvarine::playCard>& aPlayingCard) {
@@ -57,6 +66,7 @@ void ElevatorShelf::TakeDownACard() { rt::Need(elevator_).CardOnTopOfStack(); }
 void ElevatorShelf::UseThisElevatorObject(const std::shared_ptr<vantorel::SMBoxElevator>& ThisElevator) {
   elevator_ = ThisElevator;
   lineElevatorShelf_->show();
+  MaskToTheLines();
 }
 
 // ---------------------------------------------------------------- CardElevator
@@ -113,9 +123,10 @@ void CardElevator::EmptyYourself() {
   PlaceThePlatform();
 }
 
-void CardElevator::paintEvent(QPaintEvent*) {
+void CardElevator::paintEvent(QPaintEvent* e) {
+  if (background_.size() != size()) background_ = forms::PaintedPixmap(paint::ElevatorBackground{}, size());
   QPainter p(this);
-  forms::PaintScaled(paint::ElevatorBackground{}, p, QRectF(rect()));
+  p.drawPixmap(e->rect(), background_, e->rect());
 }
 
 // ---------------------------------------------------------------- SMBox_Shuffler

@@ -1,5 +1,6 @@
 #include "nembrook/Shelves.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "forms/design.h"
@@ -50,6 +51,8 @@ void CardShelfObject::HereIsACard(const std::shared_ptr<playCard>& aCard) {
 // ---------------------------------------------------------------- CardsOnShelf
 
 CardsOnShelf::CardsOnShelf(QWidget* parent) : forms::UserControl(parent) {
+  // The stack grows a line at a time: a resize repaints only the strip it adds.
+  setAttribute(Qt::WA_StaticContents);
   resize(forms::SizeTwips(1200, 345));
   BackColor(0x00808080u);
   auto* t = StackedCard.Add(0, MakeLine(this, 100, 360, 1100, 360, 1, kCardLineColour));
@@ -221,9 +224,10 @@ void CardShelfMechanism::UnloadYourShelves() {
   } while (cardsOnShelves_ > 0);
 }
 
-void CardShelfMechanism::paintEvent(QPaintEvent*) {
+void CardShelfMechanism::paintEvent(QPaintEvent* e) {
+  if (background_.size() != size()) background_ = forms::PaintedPixmap(paint::MechanismBackground{}, size());
   QPainter p(this);
-  forms::PaintScaled(paint::MechanismBackground{}, p, QRectF(rect()));
+  p.drawPixmap(e->rect(), background_, e->rect());
 }
 
 }  // namespace nembrook

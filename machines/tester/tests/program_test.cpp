@@ -118,6 +118,13 @@ TEST_F(Program, OpensRunsACardFileAndClosesCleanly) {
   env.insert("DISPLAY", QString(":%1").arg(display));
   env.insert("QT_QPA_PLATFORM", "xcb");
   env.remove("ORVANE_ARTIFACTS");
+  // Under LeakSanitizer: the system's message-bus library, which Qt's X11 platform loads,
+  // keeps its own allocations to the end of the process. Our code gets no such allowance.
+  const fs::path suppressions = start.Path() / "lsan.supp";
+  start.WriteFile("lsan.supp", "leak:libdbus-1.so\n");
+  QString lsan = env.value("LSAN_OPTIONS");
+  env.insert("LSAN_OPTIONS", (lsan.isEmpty() ? QString() : lsan + ":") + "suppressions=" +
+                                 QString::fromStdString(suppressions.string()));
   program.setProcessEnvironment(env);
   program.setWorkingDirectory(QString::fromStdString(start.Path().string()));
   program.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -4,6 +4,7 @@
 // repetition, a green start button and a red pause button. Each drawn elevator keeps its
 // own elevator model and a second bunch of the same card objects, so the drawing and the
 // models never share a collection.
+#include <QPixmap>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -48,6 +49,9 @@ class ElevatorShelf : public forms::UserControl {
   void UseThisElevatorObject(const std::shared_ptr<vantorel::SMBoxElevator>& ThisElevator);
 
  private:
+  // Only the lines take part in drawing: moving the platform repaints what they cover.
+  void MaskToTheLines();
+
   std::shared_ptr<vantorel::SMBoxElevator> elevator_;
   forms::Line* lineShaft_;
   forms::Line* lineElevatorShelf_;
@@ -90,6 +94,7 @@ class CardElevator : public forms::UserControl {
   void PlaceThePlatform();
 
   std::shared_ptr<vantorel::SMBoxElevator> elevator_;
+  QPixmap background_;  // the background picture at the control's size, drawn once
   int16_t cardsDrawn_ = 0;
   std::shared_ptr<ulvarine::playCard> lastCard_;
   CardsOnShelf* CardsOnTheShelf_;

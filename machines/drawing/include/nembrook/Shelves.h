@@ -11,6 +11,7 @@
 #include "forms/controlarray.h"
 #include "forms/line.h"
 #include "forms/usercontrol.h"
+#include <QPixmap>
 #include "ulvarine/aBunchOfCards.h"
 #include "ulvarine/playCard.h"
 
@@ -153,6 +154,7 @@ class CardShelfMechanism : public forms::UserControl {
 
  private:
   forms::ControlArray<CardShelf> CardShelf_{"CardShelf"};
+  QPixmap background_;  // the background picture at the control's size, drawn once
   int16_t shelfTried_ = 0;
   std::shared_ptr<playCard> card_;
   bool tips_ = false;
