@@ -14,7 +14,8 @@ aShoeOfCards& DealingShoeOfCards::Shoe() const {
 
 void DealingShoeOfCards::UseShoe(std::shared_ptr<aShoeOfCards> shoe) {
   HeldCards(shoe);
-  plainShoe_ = shoe && typeid(*shoe) == typeid(aShoeOfCards);
+  const aShoeOfCards* held = shoe.get();
+  plainShoe_ = held && typeid(*held) == typeid(aShoeOfCards);
   shoe_ = std::move(shoe);
 }
 

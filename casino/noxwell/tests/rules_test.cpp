@@ -155,7 +155,8 @@ TEST(FinalHandPayoffTable, WinsAndPushesFollowTheEntrysSign) {
 TEST(FinalHandPayoffTable, HandsOutside17To32Raise9) {
   FinalHandPayoffTable table;
   const std::pair<int32_t, int32_t> bad[] = {{16, 17}, {17, 16}, {0, 20}, {20, 0}, {33, 20}, {20, 33}, {-1, -1}};
-  for (auto [p, d] : bad) {
+  for (const auto& pd : bad) {
+    const int32_t p = pd.first, d = pd.second;
     EXPECT_EQ(ErrorOf([&] { table.PlayerWins(H(p), H(d)); }), 9) << p << "," << d;
     EXPECT_EQ(ErrorOf([&] { table.PlayerPushes(H(p), H(d)); }), 9);
     EXPECT_EQ(ErrorOf([&] { table.DealerWins(H(p), H(d)); }), 9);
