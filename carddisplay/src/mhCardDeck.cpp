@@ -339,17 +339,23 @@ void mhCardDeck::RotateTheCard(const std::shared_ptr<rt::PictureSurface>& theIma
     return;
   }
   // The card box as its own scratch: the turn reads from a copy, so it stays a true
-  // quarter turn; the box ends holding the turned picture.
-  forms::PictureBox copy;
-  rt::TurnPictureQuarter(card, copy);
+  // quarter turn; the box ends holding the turned picture and the copy keeps the upright
+  // one for ReturnTheCardToNormal.
+  auto copy = std::make_unique<forms::PictureBox>();
+  rt::TurnPictureQuarter(card, *copy);
+  ownTurnCopy_ = std::move(copy);
 }
 
 void mhCardDeck::ReturnTheCardToNormal(const std::shared_ptr<rt::PictureSurface>& theImageBOX) {
   rt::PictureSurface& card = Box();
   rt::Need(theImageBOX);
-  card.Picture(theImageBOX->Picture());
-  card.Height(theImageBOX->Height());
-  card.Width(theImageBOX->Width());
+  // Back from a turn on its own box: the upright picture is in the copy that turn kept.
+  const rt::PictureSurface& upright =
+      theImageBOX.get() == &card && ownTurnCopy_ ? *ownTurnCopy_ : *theImageBOX;
+  card.Picture(upright.Picture());
+  card.Height(upright.Height());
+  card.Width(upright.Width());
+  if (&upright == ownTurnCopy_.get()) ownTurnCopy_.reset();
 }
 
 }  // namespace tessivar

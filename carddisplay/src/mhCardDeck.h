@@ -141,6 +141,9 @@ class mhCardDeck {
   void SetClipRegion();
 
   std::shared_ptr<rt::PictureSurface> pictureBox_;
+  // The upright picture a turn on the card's own box leaves behind, so the card can be
+  // straightened again.
+  std::unique_ptr<rt::PictureSurface> ownTurnCopy_;
   std::shared_ptr<rt::PictureClip> pictureClip_;
   int32_t deviceContext_ = 0;
   int32_t backChoice_ = 0;

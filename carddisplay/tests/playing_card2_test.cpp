@@ -134,15 +134,38 @@ TEST_F(SecondCardOnAHost, ADoubleDownCardTurnsATrueQuarterTurnOnItsOwnBox) {
 }
 
 TEST_F(SecondCardOnAHost, TurningSidewaysFitsTheControlToTheTurnedCard) {
+  BuiltFaces faces;
   card->InitProperties();
   card->HereIsACard(MakeCard(305));
+  card->ReDisplayCardImage();
+  const rt::Image upright = Box().Picture();
+  ASSERT_EQ(upright.width, 64);
+  auto ole = [](uint32_t argb) { return static_cast<int32_t>(forms::ToOleColor(QColor::fromRgba(argb))); };
+  auto showsUpright = [&] {
+    if (Box().size() != QSize(64, 90)) return false;
+    for (int y = 0; y < 90; y += 7)
+      for (int x = 0; x < 64; x += 5)
+        if (Box().Point(x, y) != ole(upright.At(x, y))) return false;
+    return true;
+  };
+  ASSERT_TRUE(showsUpright());
   card->TurnTheCardSideWays();
   EXPECT_TRUE(card->CardHasBeenTurnedSideways());
   EXPECT_EQ(card->size(), QSize(90, 64));
-  // Straightening with the card's own box as scratch keeps the box as it stands.
+  EXPECT_EQ(Box().Point(0, 0), ole(upright.At(63, 0)));
+  // The card's own box served as scratch; straightening still gives the upright card back.
   card->StraightenYourCard();
   EXPECT_FALSE(card->CardHasBeenTurnedSideways());
-  EXPECT_EQ(card->size(), QSize(90, 64));
+  EXPECT_EQ(card->size(), QSize(64, 90));
+  EXPECT_TRUE(showsUpright());
+  card->StraightenYourCard();  // already upright: nothing changes
+  EXPECT_TRUE(showsUpright());
+  // Turning twice gives the upright card and the first size back too.
+  card->TurnTheCardSideWays();
+  card->TurnTheCardSideWays();
+  EXPECT_FALSE(card->CardHasBeenTurnedSideways());
+  EXPECT_EQ(card->size(), QSize(64, 90));
+  EXPECT_TRUE(showsUpright());
 }
 
 TEST_F(SecondCardOnAHost, DisplayCardBeepsAndFireYourselfUpAsksForAClip) {
