@@ -3,7 +3,7 @@
 #include "forms/design.h"
 #include "forms/extender.h"
 #include "forms/font.h"
-#include "ilvestra/VisualCardObject.h"
+#include "tessivar/VisualCardObject.h"
 #include "rt/arith.h"
 #include "rt/error.h"
 #include "rt/path.h"
@@ -68,7 +68,7 @@ LikeCardStack::LikeCardStack(QWidget* parent) : forms::UserControl(parent) {
 
   connect(SpinCounter_, &fenmorrow::SpinCounter::CounterValueHasChanged, this, &LikeCardStack::CounterValueHasChanged);
   connect(SuitPanel_, &VerticalSuitPanel::SuitSelectionChanged, this, &LikeCardStack::SuitSelectionChanged);
-  connect(DesignerCard_, &ilvestra::VisualCardObject::WasClicked, this, &LikeCardStack::WasClicked);
+  connect(DesignerCard_, &VisualCardObject::WasClicked, this, &LikeCardStack::WasClicked);
 }
 
 LikeCardStack::~LikeCardStack() = default;

@@ -6,7 +6,7 @@
 #include "forms/design.h"
 #include "forms/extender.h"
 #include "forms/font.h"
-#include "ilvestra/VisualCardObject.h"
+#include "tessivar/VisualCardObject.h"
 #include "rt/arith.h"
 #include "rt/error.h"
 #include "rt/pump.h"
@@ -116,7 +116,7 @@ void aBunchOfDisplayCards::MakeThePictures() {
   harrowel::IntegerData& next = NextImage();
   next.Value(1);
   if (!cards_) return;
-  ilvestra::VisualCardObject& drawer = OLDpicDisplayCard(0);
+  VisualCardObject& drawer = OLDpicDisplayCard(0);
   const forms::Image& model = picDisplayCard(0);
   // A pass draws each card face once: a shoe of several decks repeats every face, and
   // each draw changes folders and cuts the face anew.

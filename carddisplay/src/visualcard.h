@@ -1,22 +1,14 @@
 #pragma once
-// The library's own visual card for the composite controls: the visual card control's
-// interface without redraws from its properties, its faces fetched in the "Stuff" folder
-// below the current folder.
+// The library's visual card placed as a child of a composite control, at a design place.
 #include <QWidget>
 
 #include "forms/design.h"
-#include "ilvestra/VisualCardObject.h"
+#include "tessivar/VisualCardObject.h"
 
 namespace tessivar::detail {
 
-inline ilvestra::VisualCardObject* MakeVisualCard(QWidget* parent, const char* name, forms::TwipsRect r) {
-  ilvestra::VisualCardObject::Options options;
-  options.redrawFromProperties = false;
-  options.fetchFacesInStuff = true;
-  auto* card = new ilvestra::VisualCardObject(parent, options);
-  card->setObjectName(QString::fromLatin1(name));
-  forms::MoveTwips(*card, r.left, r.top, r.width, r.height);
-  return card;
+inline VisualCardObject* MakeVisualCard(QWidget* parent, const char* name, forms::TwipsRect r) {
+  return forms::Make<VisualCardObject>(parent, name, r);
 }
 
 }  // namespace tessivar::detail

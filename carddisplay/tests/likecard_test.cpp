@@ -29,7 +29,10 @@ struct LikeCardStackTest : ::testing::Test {
   LikeCardStack* stack = nullptr;
   std::vector<Event> created, removed;
 
-  LikeCardStackTest() { WriteFaces(folder, "Stuff/Cards.Bmp", 1); }
+  LikeCardStackTest() {
+    WriteFaces(folder, "Cards.Bmp", 1);
+    WriteFaces(folder, "Stuff/Cards.Bmp", 1);
+  }
 
   // Element `index` (the card value of its stacks), loaded from the bag.
   LikeCardStack* Load(int16_t index, const forms::PropertyBag& bag = forms::PropertyBag()) {

@@ -35,6 +35,7 @@ struct RowsTest : ::testing::Test {
   aBunchOfDisplayCards* rows;
 
   RowsTest() {
+    WriteFaces(folder, "Cards.Bmp", 1);
     WriteFaces(folder, "Stuff/Cards.Bmp", 1);
     rows = host.Place<aBunchOfDisplayCards>("Rows1", 0, 0);
     rows->ReadProperties(forms::PropertyBag());

@@ -23,6 +23,7 @@ std::shared_ptr<ulvarine::aBunchOfCards> Cards(int n) {
 
 TEST(TableCardsTest, PassesEveryMemberToItsRows) {
   rt::testing::TempStartFolder folder;
+  WriteFaces(folder, "Cards.Bmp", 1);
   WriteFaces(folder, "Stuff/Cards.Bmp", 1);
   forms::HostWindow host;
   auto* table = host.Place<TableCards>("TableCards1", 0, 0);

@@ -21,11 +21,9 @@
 #include "ulvarine/aBunchOfLikeCards.h"
 #include "ulvarine/playCard.h"
 
-namespace ilvestra {
-class VisualCardObject;
-}
-
 namespace tessivar {
+
+class VisualCardObject;
 
 enum class CardStackValuePossibilities : int32_t {
   CardStackIsLow = 1,
@@ -131,7 +129,7 @@ class LikeCardStack : public forms::UserControl {
   forms::Label* CardLabel_;
   VerticalSuitPanel* SuitPanel_;
   forms::Panel3D* DisplayPanel_;
-  ilvestra::VisualCardObject* DesignerCard_;
+  VisualCardObject* DesignerCard_;
   fenmorrow::SpinCounter* SpinCounter_;
 
   std::array<std::unique_ptr<ulvarine::aBunchOfLikeCards>, 4> stacks_;

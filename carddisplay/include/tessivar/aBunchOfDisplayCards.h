@@ -15,11 +15,9 @@
 #include "harrowel/IntegerData.h"
 #include "ulvarine/aBunchOfCards.h"
 
-namespace ilvestra {
-class VisualCardObject;
-}
-
 namespace tessivar {
+
+class VisualCardObject;
 
 enum class CardBunchPossibilities : int32_t {
   aBunchOfCardsInTheShoe = 1,
@@ -108,7 +106,7 @@ class aBunchOfDisplayCards : public forms::UserControl {
   void Announce(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
 
   forms::ControlArray<forms::Image> picDisplayCard{"picDisplayCard"};
-  forms::ControlArray<ilvestra::VisualCardObject> OLDpicDisplayCard{"OLDpicDisplayCard"};
+  forms::ControlArray<VisualCardObject> OLDpicDisplayCard{"OLDpicDisplayCard"};
   forms::Label* labelNameOfControl_;
 
   std::shared_ptr<ulvarine::aBunchOfCards> cards_;
