@@ -6,7 +6,6 @@
 #include "tessivar/VisualCardObject.h"
 #include "rt/arith.h"
 #include "rt/error.h"
-#include "rt/path.h"
 #include "visualcard.h"
 
 namespace tessivar {
@@ -18,32 +17,6 @@ using ulvarine::CardCountSuitPossibilities;
 
 const char* const kCaptions[] = {"Ace's",  "Two's", "Three's", "Four's",  "Five's", "Six's", "Seven's",
                                  "Eight's", "Nine's", "Ten's",  "Jack's", "Queen's", "King's"};
-
-// Makes the "Stuff" folder below the current one current while it lives, unless the
-// current folder is a "Stuff" folder already; the earlier folder comes back on every exit.
-class InTheStuffFolder {
- public:
-  InTheStuffFolder() : saved_(rt::CurDir().string()) {
-    if (saved_.size() >= 5 && saved_.compare(saved_.size() - 5, 5, "Stuff") == 0) return;
-    rt::ChDir(saved_ + "\\Stuff");
-    changed_ = true;
-  }
-  ~InTheStuffFolder() {
-    if (!changed_) return;
-    try {
-      rt::ChDir(saved_);
-    } catch (const rt::RuntimeError&) {
-      // The folder was current a moment ago; should it have gone, rt's folder stays where
-      // it is rather than ending the program during an error.
-    }
-  }
-  InTheStuffFolder(const InTheStuffFolder&) = delete;
-  InTheStuffFolder& operator=(const InTheStuffFolder&) = delete;
-
- private:
-  std::string saved_;
-  bool changed_ = false;
-};
 
 }  // namespace
 
@@ -196,8 +169,9 @@ void LikeCardStack::AmbientChanged(const std::string& PropertyName) {
 
 void LikeCardStack::InitProperties() { ApplyAmbientColours(); }
 
+// The current folder is left as it is: the faces are fetched inside Stuff by the visual
+// card itself, and other libraries resolve their relative paths from the current folder.
 void LikeCardStack::ReadProperties(const forms::PropertyBag& PropBag) {
-  InTheStuffFolder stuff;
   Value(PropBag.ReadProperty("Value", rt::Variant(int16_t{0})).ToInteger());
   suit_ = PropBag.ReadProperty("Suit", rt::Variant(int32_t{30})).ToLong();
   currentSuit_ = suit_ / 10;

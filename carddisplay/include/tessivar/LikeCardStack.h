@@ -6,8 +6,7 @@
 // cards; the host hands cards in and out and loads or saves the four stacks as four card
 // records at the shared card file's position (the host opens and closes that file).
 //
-// Loading the properties looks for the card faces in the "Stuff" folder below the current
-// folder, as the visual card does, and gives the current folder back afterwards.
+// Loading the properties leaves the current folder as it is.
 #include <array>
 #include <cstdint>
 #include <memory>
