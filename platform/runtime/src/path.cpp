@@ -90,8 +90,25 @@ fs::path ResolvePath(std::string_view path) {
     else rooted = true;
   }
   fs::path base = hostRooted ? fs::path("/") : rooted ? StartFolder() : CurDir();
-  fs::path result = base;
   fs::path rel(p);
+  // A path whose names all exist as written resolves to itself: one look at the disk
+  // instead of one per component (folder changes run this for every card face fetched).
+  {
+    fs::path exact = base;
+    bool plain = true;
+    for (const auto& part : rel) {
+      std::string s = part.string();
+      if (s.empty() || s == "/" || s == ".") continue;
+      if (s == "..") {
+        plain = false;
+        break;
+      }
+      exact /= s;
+    }
+    std::error_code ec;
+    if (plain && fs::exists(exact, ec)) return exact.lexically_normal();
+  }
+  fs::path result = base;
   for (const auto& part : rel) {
     std::string s = part.string();
     if (s.empty() || s == "/" || s == ".") continue;

@@ -110,6 +110,9 @@ TEST_F(FileChannels, PathsMapBackslashesAndIgnoreCase) {
   EXPECT_TRUE(FileExists("deckshoe\\usershoe.sho"));
   EXPECT_TRUE(FileExists("\\DECKSHOE\\UserShoe.sho"));
   EXPECT_TRUE(FileExists("C:\\DeckShoe\\UserShoe.SHO"));
+  // Names written exactly, rooted at the start folder or going up and down again.
+  EXPECT_EQ(ResolvePath("\\DeckShoe\\UserShoe.SHO"), start.Path() / "DeckShoe" / "UserShoe.SHO");
+  EXPECT_EQ(ResolvePath("DeckShoe\\..\\deckshoe\\usershoe.sho"), start.Path() / "DeckShoe" / "UserShoe.SHO");
   ChDir("deckSHOE");
   EXPECT_EQ(CurDir(), start.Path() / "DeckShoe");
   EXPECT_TRUE(FileExists("UserShoe.SHO"));
