@@ -52,7 +52,9 @@ class PopUpOnRightRelease : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonRelease) {
       auto* e = static_cast<QMouseEvent*>(event);
-      if (e->button() == Qt::RightButton) forms::PopupMenu(*menu_, e->globalPosition().toPoint());
+      // A disabled button hears no mouse, as on the platform.
+      if (e->button() == Qt::RightButton && static_cast<QWidget*>(watched)->isEnabled())
+        forms::PopupMenu(*menu_, e->globalPosition().toPoint());
     }
     return QObject::eventFilter(watched, event);
   }

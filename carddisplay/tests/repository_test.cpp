@@ -9,7 +9,10 @@
 #include <set>
 #include <vector>
 
+#include <QMenu>
+
 #include "forms/commandbutton.h"
+#include "forms/popupmenu.h"
 #include "rt/commondialog.h"
 #include "rt/msgbox.h"
 #include "rt/format.h"
@@ -178,6 +181,23 @@ TEST_F(RepositoryTest, AFailedOpenLeavesNoFileInUse) {
   EXPECT_EQ(ErrorBoxes(), 1u);
   EXPECT_FALSE(SharedCardFileInUse());
   EXPECT_FALSE(Button("cmdShuffleCards").isEnabled());
+}
+
+TEST_F(RepositoryTest, ARightClickOnShufflePopsUpTheMenu) {
+  auto& menu = *repository->findChild<forms::MenuItem*>("menuShuffleTheCards");
+  EXPECT_EQ(menu.Caption(), "&Shuffle The Cards");
+  ASSERT_TRUE(menu.Menu());
+  auto rightClick = [&] {
+    QTest::mousePress(&Button("cmdShuffleCards"), Qt::RightButton);
+    QTest::mouseRelease(&Button("cmdShuffleCards"), Qt::RightButton);
+  };
+  rightClick();  // disabled before a load
+  EXPECT_FALSE(menu.Menu()->isVisible());
+  WriteCardsFile("DeckShoe/shoe.Cards", 3);
+  Load("DeckShoe\\shoe.Cards");
+  rightClick();
+  EXPECT_TRUE(menu.Menu()->isVisible());
+  menu.Menu()->close();
 }
 
 TEST_F(RepositoryTest, TheMenuMovesItsCheckMark) {
