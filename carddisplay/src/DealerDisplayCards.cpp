@@ -162,7 +162,11 @@ void DealerDisplayCards::TurnUpYourCards() {
 void DealerDisplayCards::EraseYourCards() {
   for (int16_t i = Hand().NumberOfCards(); i >= 1; --i) {
     // A missing slot skips only the step that needs it.
-    detail::EraseStep([&] { MoveSlot(i, homeLeft_[i], homeTop_[i]); });
+    // The slot first: a hand may hold more cards than there are slots (and home places).
+    detail::EraseStep([&] {
+      forms::Extender e = Slot(i);
+      e.Move(homeLeft_[i], homeTop_[i], e.Width(), e.Height());
+    });
     detail::EraseStep([&] {
       if (!fastCardPickup_) rt::PauseTimer().Pause(0.333);
     });

@@ -99,6 +99,21 @@ TEST_F(DealerOnAHost, ErasingBringsSlotOneHomeAfterASlide) {
   EXPECT_TRUE(rt::WaitLog().empty());
 }
 
+TEST_F(DealerOnAHost, ErasingAHandOfMoreCardsThanSlotsPassesOverTheMissingOnes) {
+  // A bunch hands in more cards than there are slots; the ones beyond slot 12 have no
+  // slot and no home place, and only their pause and their removal run.
+  auto bunch = std::make_shared<ulvarine::BunchOfCards>();
+  for (int i = 0; i < 60; ++i) bunch->HereIsACard(MakeCard(static_cast<int16_t>(102 + i % 12)));
+  dealer->HereIsABunchOfDealerCards(bunch);
+  ASSERT_EQ(dealer->NumberOfDealerCards(), 60);
+  rt::ClearWaitLog();
+  dealer->EraseYourCards();
+  EXPECT_EQ(dealer->NumberOfDealerCards(), 0);
+  EXPECT_EQ(Seconds(rt::WaitLog(), "Pause"), std::vector<double>(60, 0.333));
+  for (int i = 1; i <= 12; ++i) EXPECT_FALSE(Slot(i).isVisibleTo(dealer)) << i;
+  EXPECT_EQ(Slot(1).x(), 498);
+}
+
 TEST_F(DealerOnAHost, FaceDownAndFaceUpByTheCardsType) {
   UpAndHole(110, 301);
   EXPECT_EQ(Showing(1), Face(10));
