@@ -41,6 +41,10 @@ TEST_F(PlayerOnAHost, TheControlsScaleAndTheSlotsHomesInWholeUnits) {
     EXPECT_EQ(player->HomeLeft(i), homes[i][0]) << i;
     EXPECT_EQ(player->HomeTop(i), homes[i][1]) << i;
   }
+  for (int16_t i : {0, 9, -1}) {
+    EXPECT_EQ(ErrorOf([&] { player->HomeLeft(i); }), rt::err::SubscriptOutOfRange) << i;
+    EXPECT_EQ(ErrorOf([&] { player->HomeTop(i); }), rt::err::SubscriptOutOfRange) << i;
+  }
 }
 
 TEST_F(PlayerOnAHost, ThreeCardsGoToSlotsOneToThree) {

@@ -10,6 +10,7 @@
 
 #include "forms/controlarray.h"
 #include "forms/usercontrol.h"
+#include "rt/error.h"
 #include "rt/picture.h"
 #include "tessivar/aPlayingCard.h"
 #include "ulvarine/aBunchOfCards.h"
@@ -71,9 +72,10 @@ class PlayerDisplayCards : public forms::UserControl {
   // control's picture clip.
   void SetupCardObjects();
 
-  // The home position of slot i (1 to 8) in whole units of the control's scale.
-  int16_t HomeLeft(int16_t i) const { return homeLeft_[i]; }
-  int16_t HomeTop(int16_t i) const { return homeTop_[i]; }
+  // The home position of slot i (1 to 8) in whole units of the control's scale; 9 for
+  // another slot.
+  int16_t HomeLeft(int16_t i) const { return homeLeft_[SlotIndex(i)]; }
+  int16_t HomeTop(int16_t i) const { return homeTop_[SlotIndex(i)]; }
 
   // The control stores nothing.
   void Terminate() override;
@@ -88,6 +90,10 @@ class PlayerDisplayCards : public forms::UserControl {
 
  private:
   ulvarine::aBunchOfCards& Hand();
+  static int16_t SlotIndex(int16_t i) {
+    if (i < 1 || i > kSlots) rt::Raise(rt::err::SubscriptOutOfRange);
+    return i;
+  }
   aPlayingCard* MakeSlot(int16_t i);
   // Erases slot i; then the hand loses its card at removeAt (when it holds any).
   void EraseSlot(int16_t i, bool removeLast);
