@@ -9,6 +9,7 @@
 #include "ilvestra/VisualCardObject.h"
 #include "rt/error.h"
 #include "rt/path.h"
+#include "screenshot.h"
 #include "support.h"
 #include "tessivar/VisualCardObject.h"
 
@@ -133,4 +134,18 @@ TEST(LibraryVisualCardDesign, MatchesTheGoldenDumpAndFits) {
   card->InitProperties();
   EXPECT_EQ(forms::testing::CompareWithGolden(*card, ORVANE_GOLDEN_DIR, "VisualCardObject"), "");
   EXPECT_TRUE(forms::testing::FitProblems(*card).empty());
+}
+
+TEST(LibraryVisualCardDesign, AScreenshotOfAFaceAndTheJoker) {
+  BuiltFaces faces;
+  forms::HostWindow host;
+  auto* seven = host.Place<VisualCardObject>("VisualCard1", 0, 0);
+  seven->InitProperties();
+  seven->MakeThisCardA(7, 2);
+  auto* joker = host.Place<VisualCardObject>("VisualCard2", 1320, 0);
+  joker->InitProperties();
+  joker->MakeThisCardA(0, 0);
+  host.resize(joker->x() + joker->width() + 8, joker->height() + 8);
+  host.show();
+  forms::testing::SaveScreenshot(host, "tessivar_VisualCardObject");
 }
