@@ -397,6 +397,23 @@ TEST_F(Tray, ThePropertyPageEditsTheTray) {
   forms::testing::SaveScreenshot(dialog, "tessivar_DiscardTray_Properties");
 }
 
+TEST_F(Tray, APageCountTypedPastSixteenBitsIsRefusedWithABeep) {
+  Discards(10);
+  tray->DeckCount(1);
+  auto* general = new Properties();
+  forms::PropertyPagesDialog dialog({general}, {tray});
+  auto& text = forms::testing::Child<forms::TextBox>(*general, "txtCardsInTray");
+  auto& spin = forms::testing::Child<forms::SpinButton>(*general, "spnCardsInTray");
+  const int64_t beeps = rt::BeepCount();
+  EXPECT_NO_THROW(text.Text("40000"));
+  EXPECT_EQ(rt::BeepCount(), beeps + 1);
+  EXPECT_FALSE(general->Changed());
+  // The count is the one the page had.
+  emit spin.SpinUp();
+  EXPECT_EQ(text.Text(), "11");
+  EXPECT_TRUE(general->Changed());
+}
+
 TEST(TrayDesign, GoldenDumpFitAndScreenshot) {
   rt::testing::TempStartFolder temp;
   BuiltFaces faces;
