@@ -49,6 +49,7 @@ void PeekCounters::Step(int16_t position, int16_t newPointer) {
 
 CardPeekWindow::CardPeekWindow(QWidget* parent) : forms::UserControl(parent) {
   window_ = forms::Make<CardDisplayWindow>(this, "CardDisplayWindow", {0, 0, 9855, 1815});
+  inner_ = window_;
   forms::PropertyBag design;
   design.WriteProperty(kWindowSize, rt::Variant(int16_t{13}));
   window_->ReadProperties(design);
@@ -96,6 +97,7 @@ void CardPeekWindow::WriteProperties(forms::PropertyBag& PropBag) {
 
 CardPeek3Window::CardPeek3Window(QWidget* parent) : forms::UserControl(parent) {
   panel_ = forms::Make<CardDisplayPanel>(this, "CardDisplayWindow", {0, 0, 9870, 1800});
+  inner_ = panel_;
   forms::PropertyBag design;
   design.WriteProperty("CardSlideDirection", rt::Variant(int32_t{-1}));
   design.WriteProperty("PanelCaption", rt::Variant(std::string(CardDisplayPanel::kDesignCaption)));

@@ -41,36 +41,47 @@ class PeekCounters {
   std::unique_ptr<harrowel::IntegerData> distance_;
 };
 
-class CardPeekWindow : public forms::UserControl {
+// The card members both windows offer under the same names, handed to what they hold
+// (a card display window, or a panel directly).
+template <class Inner>
+class PeekCardMembers {
+ public:
+  int16_t CardsInPanel() { return inner_->CardsInPanel(); }
+  CardDisplayPossibilities CardsShouldDisplayAs() const { return inner_->CardsShouldDisplayAs(); }
+  void CardsShouldDisplayAs(CardDisplayPossibilities v) { inner_->CardsShouldDisplayAs(v); }
+  CardPanelSlideDirections CardSlideDirection() const { return inner_->CardSlideDirection(); }
+  void CardSlideDirection(CardPanelSlideDirections v) { inner_->CardSlideDirection(v); }
+  void EscapeKeyWasPressed() {}
+  std::shared_ptr<ulvarine::playCard> GiveMeTheFirstCard() { return inner_->GiveMeTheFirstCard(); }
+  std::shared_ptr<ulvarine::playCard> GiveMeTheLastCard() { return inner_->GiveMeTheLastCard(); }
+  std::shared_ptr<ulvarine::playCard> GiveMeTheSpecificCard(int16_t RequestedCard) {
+    return inner_->GiveMeTheSpecificCard(RequestedCard);
+  }
+  // The window hands cards over inside Stuff; the panel without a folder change.
+  void HereIsACard(const std::shared_ptr<ulvarine::playCard>& ThisCard) { inner_->HereIsACard(ThisCard); }
+  int16_t MaximumCardsInPanel() const { return inner_->MaximumCardsInPanel(); }
+  void MaximumCardsInPanel(int16_t v) { inner_->MaximumCardsInPanel(v); }
+  std::string PanelCaption() const { return inner_->PanelCaption(); }
+  void PanelCaption(const std::string& v) { inner_->PanelCaption(v); }
+  bool PanelIsEmpty() { return inner_->PanelIsEmpty(); }
+  bool PanelIsFull() { return inner_->PanelIsFull(); }
+  bool PanelIsNotEmpty() { return inner_->PanelIsNotEmpty(); }
+  void ResetYourSelf() { inner_->ResetYourSelf(); }
+  int16_t WindowSize() const { return inner_->WindowSize(); }
+
+ protected:
+  Inner* inner_ = nullptr;
+};
+
+class CardPeekWindow : public forms::UserControl, public PeekCardMembers<CardDisplayWindow> {
   Q_OBJECT
 
  public:
   explicit CardPeekWindow(QWidget* parent = nullptr);
 
-  int16_t CardsInPanel() { return window_->CardsInPanel(); }
-  CardDisplayPossibilities CardsShouldDisplayAs() const { return window_->CardsShouldDisplayAs(); }
-  void CardsShouldDisplayAs(CardDisplayPossibilities v) { window_->CardsShouldDisplayAs(v); }
-  CardPanelSlideDirections CardSlideDirection() const { return window_->CardSlideDirection(); }
-  void CardSlideDirection(CardPanelSlideDirections v) { window_->CardSlideDirection(v); }
-  void EscapeKeyWasPressed() {}
-  std::shared_ptr<ulvarine::playCard> GiveMeTheFirstCard() { return window_->GiveMeTheFirstCard(); }
-  std::shared_ptr<ulvarine::playCard> GiveMeTheLastCard() { return window_->GiveMeTheLastCard(); }
-  std::shared_ptr<ulvarine::playCard> GiveMeTheSpecificCard(int16_t RequestedCard) {
-    return window_->GiveMeTheSpecificCard(RequestedCard);
-  }
-  // Through the inner window, so inside Stuff.
-  void HereIsACard(const std::shared_ptr<ulvarine::playCard>& ThisCard) { window_->HereIsACard(ThisCard); }
-  int16_t MaximumCardsInPanel() const { return window_->MaximumCardsInPanel(); }
-  void MaximumCardsInPanel(int16_t v) { window_->MaximumCardsInPanel(v); }
-  std::string PanelCaption() const { return window_->PanelCaption(); }
-  void PanelCaption(const std::string& v) { window_->PanelCaption(v); }
-  bool PanelIsEmpty() { return window_->PanelIsEmpty(); }
-  bool PanelIsFull() { return window_->PanelIsFull(); }
-  bool PanelIsNotEmpty() { return window_->PanelIsNotEmpty(); }
-  void ResetYourSelf() { window_->ResetYourSelf(); }
   bool ScrollBarVisibility() const { return !scrollBar_->isHidden(); }
   void ScrollBarVisibility(bool v);
-  int16_t WindowSize() const { return window_->WindowSize(); }
+  using PeekCardMembers::WindowSize;
   void WindowSize(int16_t v);
 
   // The last reported distance and pointer.
@@ -96,35 +107,15 @@ class CardPeekWindow : public forms::UserControl {
   PeekCounters counters_;
 };
 
-class CardPeek3Window : public forms::UserControl {
+class CardPeek3Window : public forms::UserControl, public PeekCardMembers<CardDisplayPanel> {
   Q_OBJECT
 
  public:
   explicit CardPeek3Window(QWidget* parent = nullptr);
 
-  int16_t CardsInPanel() { return panel_->CardsInPanel(); }
-  CardDisplayPossibilities CardsShouldDisplayAs() const { return panel_->CardsShouldDisplayAs(); }
-  void CardsShouldDisplayAs(CardDisplayPossibilities v) { panel_->CardsShouldDisplayAs(v); }
-  CardPanelSlideDirections CardSlideDirection() const { return panel_->CardSlideDirection(); }
-  void CardSlideDirection(CardPanelSlideDirections v) { panel_->CardSlideDirection(v); }
-  void EscapeKeyWasPressed() {}
-  std::shared_ptr<ulvarine::playCard> GiveMeTheFirstCard() { return panel_->GiveMeTheFirstCard(); }
-  std::shared_ptr<ulvarine::playCard> GiveMeTheLastCard() { return panel_->GiveMeTheLastCard(); }
-  std::shared_ptr<ulvarine::playCard> GiveMeTheSpecificCard(int16_t RequestedCard) {
-    return panel_->GiveMeTheSpecificCard(RequestedCard);
-  }
-  void HereIsACard(const std::shared_ptr<ulvarine::playCard>& ThisCard) { panel_->HereIsACard(ThisCard); }
-  int16_t MaximumCardsInPanel() const { return panel_->MaximumCardsInPanel(); }
-  void MaximumCardsInPanel(int16_t v) { panel_->MaximumCardsInPanel(v); }
-  std::string PanelCaption() const { return panel_->PanelCaption(); }
-  void PanelCaption(const std::string& v) { panel_->PanelCaption(v); }
-  bool PanelIsEmpty() { return panel_->PanelIsEmpty(); }
-  bool PanelIsFull() { return panel_->PanelIsFull(); }
-  bool PanelIsNotEmpty() { return panel_->PanelIsNotEmpty(); }
-  void ResetYourSelf() { panel_->ResetYourSelf(); }
   bool SpinButtonVisibility() const { return !spinCounter_->isHidden(); }
   void SpinButtonVisibility(bool v);
-  int16_t WindowSize() const { return panel_->WindowSize(); }
+  using PeekCardMembers::WindowSize;
   void WindowSize(int16_t v);
 
   int16_t PeekDistance() { return counters_.Distance(); }
