@@ -61,6 +61,8 @@ function(orvane_test_executable target main)
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_UNPARSED_ARGUMENTS} ${main} GTest::gtest GTest::gmock)
+  # Every test file starts with gtest: parse it once per test program.
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANE_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts"
