@@ -186,13 +186,21 @@ void CardShelfMechanism::ShelfTipMessages(bool v) {
   for (int16_t k = 1; k <= kShelves; ++k) CardShelf_(k).ShelfTipMessages(v);
 }
 
+bool CardShelfMechanism::ThereIsRoomOnAShelf() const {
+  for (int16_t k = 1; k <= kShelves; ++k)
+    if (CardShelf_(k).ThereIsRoomForOneMoreCard()) return true;
+  return false;
+}
+
 void CardShelfMechanism::HereIsACard(const std::shared_ptr<playCard>& aPlayingCard) {
   // Every shelf full: drawing on would never end, so the card is refused before a draw.
-  bool room = false;
-  for (int16_t k = 1; k <= kShelves && !room; ++k) room = CardShelf_(k).ThereIsRoomForOneMoreCard();
-  if (!room)
+  auto refuseWhenFull = [this] {
+    if (ThereIsRoomOnAShelf()) return;
+    card_.reset();
     rt::Raise(rt::kObjectErrorBase + 1015, "Nembrook:CardShelfMechanism",
               "All Shelves Are Full - The Card Was Not Placed");
+  };
+  refuseWhenFull();
   card_ = aPlayingCard;
   bool placed = false;
   do {
@@ -206,6 +214,8 @@ void CardShelfMechanism::HereIsACard(const std::shared_ptr<playCard>& aPlayingCa
       placed = true;
     }
     rt::DoEvents();
+    // The events may have filled the last places (a second load started meanwhile).
+    if (!placed) refuseWhenFull();
   } while (!placed);
 }
 

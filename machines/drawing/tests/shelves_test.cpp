@@ -176,6 +176,31 @@ TEST(CardShelfMechanism, ACardMeetingFullShelvesIsRefusedWithoutADraw) {
   EXPECT_TRUE(draws->Calls().empty());
 }
 
+TEST(CardShelfMechanism, ACardWhoseLastPlaceIsTakenWhileEventsRunIsRefused) {
+  // 18 full shelves and one place left on shelf 19.
+  rt::testing::ScriptDraws("nembrook", std::vector<int16_t>(18 * 13 + 12, 1));
+  CardShelfMechanism mech;
+  for (int16_t k = 1; k <= 19; ++k)
+    for (int i = 0; i < (k == 19 ? 13 : 14); ++i) mech.Shelf(k).HereIsACard(Card(1));
+  // Shelf 5 is full; while events run after that draw, a second load puts its card on
+  // shelf 19 (draw 19, then 1 for its top).
+  auto draws = rt::testing::ScriptDraws("nembrook", {5, 19, 1});
+  auto other = Card(3);
+  bool once = false;
+  rt::SetEventPump([&] {
+    if (once) return;
+    once = true;
+    mech.HereIsACard(other);
+  });
+  struct RestorePump {
+    ~RestorePump() { rt::SetEventPump([] { QCoreApplication::processEvents(); }); }
+  } restore;
+  EXPECT_EQ(ErrorOf([&] { mech.HereIsACard(Card(2)); }), rt::kObjectErrorBase + 1015);
+  EXPECT_EQ(mech.Shelf(19).CardsOnTheShelf(), 14);
+  EXPECT_EQ(mech.CardsOnShelves(), 1);  // only the card the mechanism placed itself
+  EXPECT_EQ(draws->Remaining(), 0u);
+}
+
 TEST(CardShelfMechanism, UnloadingEmptiesEachShelfOnceHalfASecondEach) {
   // Cards: shelf 4, shelf 4 (on top), shelf 9.
   auto draws = rt::testing::ScriptDraws("nembrook", {4, 4, 1, 9});

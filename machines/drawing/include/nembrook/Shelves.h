@@ -133,7 +133,8 @@ class CardShelfMechanism : public forms::UserControl {
   explicit CardShelfMechanism(QWidget* parent = nullptr);
 
   // Draws shelves until one has room, announces it, then puts the card there. When every
-  // place is taken the card is refused (kObjectErrorBase + 1015) without a draw.
+  // place is taken the card is refused (kObjectErrorBase + 1015) without a draw, also when
+  // the events let run between draws took the last places.
   void HereIsACard(const std::shared_ptr<playCard>& aPlayingCard);
   bool ShelfTipMessages() const { return tips_; }
   void ShelfTipMessages(bool v);
@@ -153,6 +154,8 @@ class CardShelfMechanism : public forms::UserControl {
   void paintEvent(QPaintEvent*) override;
 
  private:
+  bool ThereIsRoomOnAShelf() const;
+
   forms::ControlArray<CardShelf> CardShelf_{"CardShelf"};
   QPixmap background_;  // the background picture at the control's size, drawn once
   int16_t shelfTried_ = 0;
