@@ -15,6 +15,12 @@ ShuffleFramework::ShuffleFramework(QWidget* parent) : forms::UserControl(parent)
   CardShelfMechanism_ = forms::Make<CardShelfMechanism>(this, "CardShelfMechanism", {1575, 20, 1480, 8800});
   CardInputHopper_ = forms::Make<CardInputHopper>(this, "CardInputHopper", {3080, 2740, 5295, 1935});
   KingShufflerShoe_ = forms::Make<KingShufflerShoe>(this, "KingShufflerShoe", {0, 4830, 1575, 2055});
+  // The parts read their (empty) saved properties as they are sited, so the hopper's
+  // moving card rests hidden until the first card slides out.
+  const forms::PropertyBag none;
+  CardShelfMechanism_->ReadProperties(none);
+  CardInputHopper_->ReadProperties(none);
+  KingShufflerShoe_->ReadProperties(none);
 
   connect(CardInputHopper_, &CardInputHopper::CardsFileNameIs, this,
           [this](const std::string& name) { emit CardsFileNameIs(name); });

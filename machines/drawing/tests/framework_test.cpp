@@ -138,6 +138,17 @@ TEST_F(Framework, TheSwitchesReachTheChildren) {
   EXPECT_FALSE(framework.OKToMoveShelves());
 }
 
+TEST_F(Framework, TheHoppersMovingCardRestsHiddenUntilACardSlidesOut) {
+  auto& moving = Child<forms::Line>(Hopper(), "MovingCard");
+  EXPECT_TRUE(moving.isHidden());
+  WriteCardsFile("King4DeckOrder1.Cards", 1);
+  framework.InputACardsFile(4);
+  bool shownAtHandOver = false;
+  QObject::connect(&Hopper(), &CardInputHopper::HereIsACard, [&](const CardPtr&) { shownAtHandOver = !moving.isHidden(); });
+  framework.LoadTheShelves();
+  EXPECT_TRUE(shownAtHandOver);
+}
+
 TEST_F(Framework, LoadingBeforeAnyFileFailsAndAnEmptyShoeGivesNothing) {
   EXPECT_EQ(ErrorOf([&] { framework.LoadTheShelves(); }), 91);
   EXPECT_FALSE(framework.PleaseGiveMeTheShuffledCards());
