@@ -151,9 +151,11 @@ void ShoeRepository::ShowTheCount() { labelCardsInShoe_->Caption(rt::Format(TheS
 
 std::shared_ptr<ulvarine::playCard> ShoeRepository::GiveMeTheLastCard() {
   auto card = CardDisplayPanel_->GiveMeTheLastCard();
+  // An empty panel gives no card: refuse it before the store drops its last card, which a
+  // loaded store that the panel never showed would otherwise lose.
+  rt::Need(card);
   ulvarine::aCardsFile& store = TheStore();
   store.Remove(store.NumberOfCards());
-  rt::Need(card);
   card->CardHasBeenMovedBack();
   ShowTheCount();
   return card;

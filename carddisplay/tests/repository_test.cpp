@@ -113,6 +113,16 @@ TEST_F(RepositoryTest, TheLastCardComesBackFromBothViews) {
   EXPECT_EQ(Count(), "002");
 }
 
+TEST_F(RepositoryTest, AnEmptyPanelGivesNoLastCardAndTheStoreKeepsItsCards) {
+  WriteCardsFile("DeckShoe/shoe.Cards", 3);
+  Load("DeckShoe\\shoe.Cards");
+  ASSERT_EQ(Count(), "003");
+  ASSERT_TRUE(repository->PanelIsEmpty());  // a load fills the store alone
+  EXPECT_EQ(ErrorOf([&] { repository->GiveMeTheLastCard(); }), rt::err::ObjectNotSet);
+  EXPECT_EQ(Raws(*repository->Store().GimmeTheCards()), (std::vector<int16_t>{101, 102, 103}));
+  EXPECT_EQ(Count(), "003");
+}
+
 TEST_F(RepositoryTest, PassesThePanelsSettings) {
   repository->MaximumCardsInPanel(rt::Variant(std::string("5")));
   EXPECT_EQ(repository->MaximumCardsInPanel().ToInteger(), 5);

@@ -38,7 +38,8 @@ class ShoeRepository : public forms::UserControl {
   void EscapeKeyWasPressed() {}
   // The panel's oldest card; the store does not change.
   std::shared_ptr<ulvarine::playCard> GiveMeTheFirstCard() { return CardDisplayPanel_->GiveMeTheFirstCard(); }
-  // The panel's newest card; the store's last card is removed and the card moved back.
+  // The panel's newest card; the store's last card is removed and the card moved back. An
+  // empty panel raises 91 and the store keeps its cards.
   std::shared_ptr<ulvarine::playCard> GiveMeTheLastCard();
   // Takes the card out of the panel; the store does not change.
   std::shared_ptr<ulvarine::playCard> GiveMeTheSpecificCard(int16_t RequestedCard) {
