@@ -9,7 +9,7 @@
 
 #include "ostrevin/ShuffleDescriptorRecord.h"
 #include "ostrevin/TableControlRecord.h"
-#include "ostrevin/TableSpecificationsRecord.h"
+#include "ostrevin/TableSetupRecord.h"
 #include "rt/error.h"
 #include "rt/record.h"
 

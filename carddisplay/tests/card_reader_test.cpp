@@ -21,7 +21,7 @@ struct ReaderOnAHost : ::testing::Test {
   CardReader* reader;
 
   ReaderOnAHost() { reader = host.Place<CardReader>("CardReader1", 0, 0); }
-  forms::Label& Part(const char* name) const { return forms::testing::Child<forms::Label>(*reader, name); }
+  forms::Label& Piece(const char* name) const { return forms::testing::Child<forms::Label>(*reader, name); }
   forms::Line& BorderLine(int i) const { return forms::testing::Element<forms::Line>(*reader, "CardReaderBorder", i); }
 };
 
@@ -48,7 +48,7 @@ TEST_F(ReaderOnAHost, TheVerdictTable) {
     std::vector<Light> redDuringWaits;
     {
       PumpHook hook([&] {
-        buttonDuringWaits.push_back(Part(c.button).BackColor());
+        buttonDuringWaits.push_back(Piece(c.button).BackColor());
         redDuringWaits.push_back(reader->RedLightIs());
       });
       reader->CheckThisHoleCardForBlackjack(MakeCard(c.holeRaw), static_cast<BlackjackCheckPossibilities>(c.up));
@@ -58,12 +58,12 @@ TEST_F(ReaderOnAHost, TheVerdictTable) {
     EXPECT_EQ(green.count(), c.blackjack ? 0 : 1);
     EXPECT_EQ(reader->RedLightIs(), c.blackjack ? kOn : kOff);
     EXPECT_EQ(reader->GreenLightIs(), c.blackjack ? kOff : kOn);
-    EXPECT_EQ(Part("lblCardReaderRedLight").BackColor(), c.blackjack ? CardReader::kRedLit : CardReader::kLightOff);
-    EXPECT_EQ(Part("lblCardReaderGreenLight").BackColor(), c.blackjack ? CardReader::kLightOff : CardReader::kGreenLit);
+    EXPECT_EQ(Piece("lblCardReaderRedLight").BackColor(), c.blackjack ? CardReader::kRedLit : CardReader::kLightOff);
+    EXPECT_EQ(Piece("lblCardReaderGreenLight").BackColor(), c.blackjack ? CardReader::kLightOff : CardReader::kGreenLit);
     // Pressed through both waits, white again afterwards; the verdict comes between them.
     EXPECT_EQ(buttonDuringWaits, (std::vector<uint32_t>{CardReader::kButtonPressed, CardReader::kButtonPressed}));
     EXPECT_EQ(redDuringWaits, (std::vector<Light>{kOff, c.blackjack ? kOn : kOff}));
-    EXPECT_EQ(Part(c.button).BackColor(), CardReader::kButtonWhite);
+    EXPECT_EQ(Piece(c.button).BackColor(), CardReader::kButtonWhite);
     EXPECT_EQ(Seconds(rt::WaitLog(), "PauseAndYield"), (std::vector<double>{1.0, 0.5}));
   }
 }
@@ -76,13 +76,13 @@ TEST_F(ReaderOnAHost, AnUpCardOtherThanAnAceOrATenFailsBeforeAnythingChanges) {
   EXPECT_TRUE(rt::WaitLog().empty());
   EXPECT_EQ(green.count(), 0);
   EXPECT_EQ(reader->GreenLightIs(), kOn);
-  EXPECT_EQ(Part("labelACEButton").BackColor(), CardReader::kButtonWhite);
-  EXPECT_EQ(Part("labelTENButton").BackColor(), CardReader::kButtonWhite);
+  EXPECT_EQ(Piece("labelACEButton").BackColor(), CardReader::kButtonWhite);
+  EXPECT_EQ(Piece("labelTENButton").BackColor(), CardReader::kButtonWhite);
 
   // A missing hole card fails after the button was pressed, which stays pressed.
   EXPECT_EQ(ErrorOf([&] { reader->CheckThisHoleCardForBlackjack(nullptr, BlackjackCheckPossibilities::CheckForTenUpBlackjack); }),
             rt::err::ObjectNotSet);
-  EXPECT_EQ(Part("labelTENButton").BackColor(), CardReader::kButtonPressed);
+  EXPECT_EQ(Piece("labelTENButton").BackColor(), CardReader::kButtonPressed);
 }
 
 TEST_F(ReaderOnAHost, TheLightsAndTheirToggles) {
@@ -103,9 +103,9 @@ TEST_F(ReaderOnAHost, TheLightsAndTheirToggles) {
   EXPECT_EQ(reader->GreenLightIs(), kOff);
   // The lets paint black for anything but 1.
   reader->RedLightIs(static_cast<Light>(7));
-  EXPECT_EQ(Part("lblCardReaderRedLight").BackColor(), CardReader::kLightOff);
+  EXPECT_EQ(Piece("lblCardReaderRedLight").BackColor(), CardReader::kLightOff);
   reader->RedLightIs(kOn);
-  EXPECT_EQ(Part("lblCardReaderRedLight").BackColor(), CardReader::kRedLit);
+  EXPECT_EQ(Piece("lblCardReaderRedLight").BackColor(), CardReader::kRedLit);
   reader->CardReaderReset();
   EXPECT_EQ(reader->RedLightIs(), kOff);
   EXPECT_EQ(reader->GreenLightIs(), kOff);

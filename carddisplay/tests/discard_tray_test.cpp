@@ -59,11 +59,11 @@ struct Tray : ::testing::Test {
     for (int n = 1; n <= count; ++n) tray->HereIsACard(Discard(n));
   }
   template <class T>
-  T& Part(const char* name) const {
+  T& Piece(const char* name) const {
     return forms::testing::Child<T>(*tray, name);
   }
-  forms::Label& Bar() const { return Part<forms::Label>("DiscardTray"); }
-  forms::ScrollBar& ScrollBar() const { return Part<forms::ScrollBar>("scrlCutCard"); }
+  forms::Label& Bar() const { return Piece<forms::Label>("DiscardTray"); }
+  forms::ScrollBar& ScrollBar() const { return Piece<forms::ScrollBar>("scrlCutCard"); }
   std::vector<int> InShoe(const std::shared_ptr<ulvarine::aBunchOfCards>& b) const {
     std::vector<int> v;
     for (const auto& c : b->NewEnum()) v.push_back(c->CardInShoe());
@@ -117,12 +117,12 @@ TEST_F(Tray, TheScrollBarAtItsMaximumCutsAtFourFifths) {
   ScrollBar().Value(100);
   EXPECT_EQ(tray->PositionCutcardAT(), 100);
   EXPECT_EQ(tray->MarkerRow(), 50);  // 100 \ (5 \ 2)
-  auto& marker = Part<forms::Label>("YellowCutCard");
+  auto& marker = Piece<forms::Label>("YellowCutCard");
   EXPECT_EQ(marker.y(), qRound(50 * 5 / 8.0));
-  EXPECT_EQ(Part<forms::Label>("labelCutpoint").Caption(), "100");
+  EXPECT_EQ(Piece<forms::Label>("labelCutpoint").Caption(), "100");
   ScrollBar().Value(300);
   EXPECT_EQ(tray->PositionCutcardAT(), 240);
-  EXPECT_EQ(Part<forms::Label>("labelCutpoint").Caption(), "240");
+  EXPECT_EQ(Piece<forms::Label>("labelCutpoint").Caption(), "240");
   EXPECT_EQ(tray->MarkerRow(), 50);  // the marker stays on its row
   // Each placement pauses 0.05 s.
   ASSERT_FALSE(rt::WaitLog().empty());
@@ -237,7 +237,7 @@ TEST_F(Tray, ThePlacementDirection) {
 }
 
 TEST_F(Tray, PeekingTogglesAndShowsTheDiscardsFace) {
-  auto& picture = Part<forms::Image>("imagePeekCard");
+  auto& picture = Piece<forms::Image>("imagePeekCard");
   EXPECT_EQ(tray->PeekATDiscards(), DiscardPEEKPossibilities::DiscardPEEKIsNotAllowed);
   QSignalSpy changed(tray, &forms::UserControl::PropertyChanged);
   tray->TogglePeekOption();  // before any card: the cut controls stay away
@@ -253,7 +253,7 @@ TEST_F(Tray, PeekingTogglesAndShowsTheDiscardsFace) {
   const auto before = rt::CurDir();
   tray->TogglePeekOption();
   EXPECT_TRUE(ScrollBar().isVisibleTo(tray));
-  EXPECT_TRUE(Part<forms::Label>("YellowCutCard").isVisibleTo(tray));
+  EXPECT_TRUE(Piece<forms::Label>("YellowCutCard").isVisibleTo(tray));
   EXPECT_EQ(tray->PositionCutcardAT(), 1);
   // The Ace of Clubs, from the faces of the current folder, fetched inside Stuff.
   QImage shown = picture.Picture().toImage();
@@ -278,10 +278,10 @@ TEST_F(Tray, PeekingTogglesAndShowsTheDiscardsFace) {
 
 TEST_F(Tray, PreparingAndFinishingAManualCut) {
   tray->CutTheCards();  // nothing arrived yet: the cut controls go away
-  EXPECT_FALSE(Part<forms::CommandButton>("cmdCutCards").isVisibleTo(tray));
+  EXPECT_FALSE(Piece<forms::CommandButton>("cmdCutCards").isVisibleTo(tray));
   Discards(60);
   tray->CutTheCards();
-  auto& button = Part<forms::CommandButton>("cmdCutCards");
+  auto& button = Piece<forms::CommandButton>("cmdCutCards");
   EXPECT_TRUE(button.isVisibleTo(tray));
   EXPECT_TRUE(button.Default());
   EXPECT_EQ(ScrollBar().Value(), 1);
@@ -303,7 +303,7 @@ TEST_F(Tray, PreparingAndFinishingAManualCut) {
   tray->CutTheCards();
   EXPECT_FALSE(button.Default());
   EXPECT_FALSE(Bar().isVisibleTo(tray));
-  EXPECT_FALSE(Part<forms::Label>("YellowCutCard").isVisibleTo(tray));
+  EXPECT_FALSE(Piece<forms::Label>("YellowCutCard").isVisibleTo(tray));
   // The button cuts where the cut card is.
   tray->SendBack(DiscardTraySendBackPossibilities::SendBackActualCards);
   QSignalSpy cuts(tray, &DiscardTray::TheseCardsHaveBeenCut);
@@ -317,15 +317,15 @@ TEST_F(Tray, PreparingAndFinishingAManualCut) {
 TEST_F(Tray, TheExtraLabelsAndTheClick) {
   Discards(312);
   tray->AdvancedDisplayOptions(DiscardTrayAdvancedDisplayPossibilities::DiscardTrayDeckCountDisplay);
-  EXPECT_EQ(Part<forms::Label>("labelDeckCount").Caption(), "6-Deck");
-  EXPECT_TRUE(Part<forms::Label>("labelDeckCount").isVisibleTo(tray));
+  EXPECT_EQ(Piece<forms::Label>("labelDeckCount").Caption(), "6-Deck");
+  EXPECT_TRUE(Piece<forms::Label>("labelDeckCount").isVisibleTo(tray));
   tray->AdvancedDisplayOptions(DiscardTrayAdvancedDisplayPossibilities::DiscardTrayCutpointDisplay);
-  EXPECT_TRUE(Part<forms::Label>("labelCutpoint").isVisibleTo(tray));
+  EXPECT_TRUE(Piece<forms::Label>("labelCutpoint").isVisibleTo(tray));
   tray->AdvancedDisplayOptions(static_cast<DiscardTrayAdvancedDisplayPossibilities>(5));
-  EXPECT_TRUE(Part<forms::Label>("labelCutpoint").isVisibleTo(tray));
+  EXPECT_TRUE(Piece<forms::Label>("labelCutpoint").isVisibleTo(tray));
   tray->AdvancedDisplayOptions(DiscardTrayAdvancedDisplayPossibilities::noAdvancedDiscardTrayOptions);
-  EXPECT_FALSE(Part<forms::Label>("labelCutpoint").isVisibleTo(tray));
-  EXPECT_FALSE(Part<forms::Label>("labelDeckCount").isVisibleTo(tray));
+  EXPECT_FALSE(Piece<forms::Label>("labelCutpoint").isVisibleTo(tray));
+  EXPECT_FALSE(Piece<forms::Label>("labelDeckCount").isVisibleTo(tray));
 
   QSignalSpy clicks(tray, &DiscardTray::WasClicked);
   host.show();

@@ -119,7 +119,7 @@ void ConvertOlder(const ShuffleDescriptorRecord44x& o, ShuffleDescriptorRecord& 
   r.Shuffle.SwapQ2 = o.SwapQ2;
 }
 
-void ConvertOlder(const OlderSpecificationsRecord& o, TableSpecificationsRecord& r) {
+void ConvertOlder(const OlderTableSetupRecord& o, TableSpecificationsRecord& r) {
   r.OrvaneVersionID = kConvertedVersion;
   r.AllowInsurance = o.AllowInsurance;
   r.AutoWin = o.AutoWin;

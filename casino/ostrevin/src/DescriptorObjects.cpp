@@ -65,8 +65,8 @@ std::shared_ptr<rt::Object> TableSpecsObject::ConvertThis44xSPEC(const std::shar
 void TableSpecsObject::HereIsA44xSPEC(const std::shared_ptr<rt::Object>&) const {}
 
 void TableSpecsObject::ReadAndConvertA44xTableSpec(int16_t CDFChannelNumber) {
-  const auto older = detail::ReadRecordAt<detail::OlderSpecificationsRecord>(
-      CDFChannelNumber, detail::MostBytesOf<detail::OlderSpecificationsRecord, 2>());
+  const auto older = detail::ReadRecordAt<detail::OlderTableSetupRecord>(
+      CDFChannelNumber, detail::MostBytesOf<detail::OlderTableSetupRecord, 2>());
   detail::ConvertOlder(older, record_);
 }
 
@@ -123,8 +123,8 @@ void CasinoDescObject::Convert430CDF(const std::string& CDFName) {
     rt::ScopedChannel file(CDFName, channel, rt::OpenMode::Binary, rt::OpenAccess::Read);
     const auto olderControl = detail::ReadRecordAt<detail::OlderControlRecord>(channel, detail::kOlderControlBytes);
     const auto olderShuffle = detail::ReadRecordAt<ShuffleDescriptorRecord44x>(channel, detail::kOlderShuffleBytes);
-    const auto olderSpecs = detail::ReadRecordAt<detail::OlderSpecificationsRecord>(
-        channel, detail::MostBytesOf<detail::OlderSpecificationsRecord, 2>());
+    const auto olderSpecs = detail::ReadRecordAt<detail::OlderTableSetupRecord>(
+        channel, detail::MostBytesOf<detail::OlderTableSetupRecord, 2>());
     trailer = detail::ReadRecordAt<int16_t>(channel, 2);
     detail::ConvertOlder(olderControl, control);
     detail::ConvertOlder(olderShuffle, shuffle);

@@ -1,14 +1,14 @@
 #pragma once
-// The older control and specifications records of a casino descriptor file without an id
+// The older control and table setup records of a casino descriptor file without an id
 // block (423 and 145 + p + q bytes), as the conversion reads them, and the conversions of
 // all four older records into the current ones.
 #include <cstdint>
 
-#include "ostrevin/DescriptorParts.h"
+#include "ostrevin/DescriptorFields.h"
 #include "ostrevin/RecordCodec.h"
 #include "ostrevin/ShuffleDescriptorRecord.h"
 #include "ostrevin/TableControlRecord.h"
-#include "ostrevin/TableSpecificationsRecord.h"
+#include "ostrevin/TableSetupRecord.h"
 #include "ostrevin/TableStatisticsRecord.h"
 #include "rt/bounded.h"
 
@@ -104,7 +104,7 @@ struct OlderControlRecord {
   }
 };
 
-struct OlderSpecificationsRecord {
+struct OlderTableSetupRecord {
   int16_t AllowInsurance = 0;
   uint8_t AutoWin = 0;
   float BlackjackPays = 0.0f;
@@ -169,7 +169,7 @@ inline constexpr size_t kOlderShuffleBytes = 116;
 // their values), sets the version to 440 and copies.
 void ConvertOlder(const OlderControlRecord& older, TableControlRecord& rec);
 void ConvertOlder(const ShuffleDescriptorRecord44x& older, ShuffleDescriptorRecord& rec);
-void ConvertOlder(const OlderSpecificationsRecord& older, TableSpecificationsRecord& rec);
+void ConvertOlder(const OlderTableSetupRecord& older, TableSpecificationsRecord& rec);
 void ConvertOlder(const TableStats44x& older, TableStatisticsRecord& rec);
 
 }  // namespace ostrevin::detail

@@ -38,7 +38,7 @@ struct Bytes {
 };
 
 constexpr size_t kShuffle = 423;  // the older shuffle record
-constexpr size_t kSpecs = 539;    // the older specifications record
+constexpr size_t kSpecs = 539;    // the older table setup record
 
 const std::string kDescription = "Riverside Grand                                   ";  // 50 characters
 
@@ -274,7 +274,7 @@ TEST_F(CasinoFile, BadOlderFilesChangeNothingAndCloseTheChannel) {
       {"empty", ""},
       {"control cut short", good.substr(0, 300)},
       {"shuffle cut short", good.substr(0, kShuffle + 50)},
-      {"specifications cut short", good.substr(0, kSpecs + 120)},
+      {"table setup cut short", good.substr(0, kSpecs + 120)},
       {"no trailer", good.substr(0, 688)},
       {"limit text past the end", longLimit},
   };

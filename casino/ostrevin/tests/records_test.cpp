@@ -65,7 +65,7 @@ TEST(DescriptorRecords, ControlLandmarksSitWhereTheLayoutSays) {
   EXPECT_EQ(I32At(b, 495 + n), 0x01020304);
 }
 
-TEST(DescriptorRecords, ShuffleAndSpecificationLandmarks) {
+TEST(DescriptorRecords, ShuffleAndTableSetupLandmarks) {
   ShuffleDescriptorRecord s;
   s.OrvaneVersionID = 440;
   s.Shuffle.Instructions(0).Riffles = 5;

@@ -7,7 +7,7 @@
 
 #include "ostrevin/ShuffleDescriptorRecord.h"
 #include "ostrevin/TableControlRecord.h"
-#include "ostrevin/TableSpecificationsRecord.h"
+#include "ostrevin/TableSetupRecord.h"
 #include "ostrevin/Versions.h"
 #include "rt/event.h"
 #include "rt/variant.h"

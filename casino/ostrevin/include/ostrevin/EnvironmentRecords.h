@@ -5,8 +5,8 @@
 #include <string>
 
 #include "olmarest/Vocabulary.h"
-#include "ostrevin/DescriptorParts.h"
-#include "ostrevin/StatisticsParts.h"
+#include "ostrevin/DescriptorFields.h"
+#include "ostrevin/StatisticsFields.h"
 #include "rt/bounded.h"
 #include "ulvarine/DealingCard.h"
 

@@ -4,7 +4,7 @@
 // records have no codec of their own.
 #include <cstdint>
 
-#include "ostrevin/StatisticsParts.h"
+#include "ostrevin/StatisticsFields.h"
 #include "rt/bounded.h"
 #include "ulvarine/DealingCard.h"
 

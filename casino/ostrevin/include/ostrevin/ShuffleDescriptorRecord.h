@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "olmarest/Vocabulary.h"
-#include "ostrevin/DescriptorParts.h"
+#include "ostrevin/DescriptorFields.h"
 #include "ostrevin/RecordCodec.h"
 #include "rt/bounded.h"
 

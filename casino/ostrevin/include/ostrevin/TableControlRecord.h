@@ -3,7 +3,7 @@
 // and the casino description).
 #include <cstdint>
 
-#include "ostrevin/DescriptorParts.h"
+#include "ostrevin/DescriptorFields.h"
 #include "ostrevin/RecordCodec.h"
 #include "rt/bounded.h"
 

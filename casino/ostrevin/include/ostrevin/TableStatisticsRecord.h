@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ostrevin/RecordCodec.h"
-#include "ostrevin/StatisticsParts.h"
+#include "ostrevin/StatisticsFields.h"
 #include "rt/bounded.h"
 #include "rt/variant.h"
 

@@ -3,7 +3,7 @@
 // (179 bytes on disk and the two limit descriptions).
 #include <cstdint>
 
-#include "ostrevin/DescriptorParts.h"
+#include "ostrevin/DescriptorFields.h"
 #include "ostrevin/RecordCodec.h"
 #include "rt/bounded.h"
 

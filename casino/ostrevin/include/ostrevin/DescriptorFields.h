@@ -1,8 +1,8 @@
 #pragma once
-// The nested records of a casino descriptor: the parts of the table control, shuffle
-// descriptor and table specifications records, and their named values. AFont,
+// The nested records of a casino descriptor: the pieces of the table control, shuffle
+// descriptor and table setup records, and their named values. AFont,
 // VigorishSign, RetractableStuff, RewashEvery, ClumpSwitches and TableLimitsItem are also
-// parts of the casino environment's records.
+// pieces of the casino environment's records.
 #include <cstdint>
 #include <string>
 
@@ -124,7 +124,7 @@ struct TableLimitsItem {
   bool operator==(const TableLimitsItem&) const = default;
 };
 
-// --- Parts of the table control record ----------------------------------------------
+// --- Inside the table control record ----------------------------------------------
 
 // 96 + 2 + 25 + 2 bytes and the description with its length.
 struct CasinoIdentification {
@@ -198,7 +198,7 @@ struct CBLink {
   bool operator==(const CBLink&) const = default;
 };
 
-// --- Parts of the shuffle descriptor record -----------------------------------------
+// --- Inside the shuffle descriptor record -----------------------------------------
 
 struct IncrementalShoeParticulars {
   int32_t Operation = 0;
@@ -255,7 +255,7 @@ struct WashParticulars {
   bool operator==(const WashParticulars&) const = default;
 };
 
-// --- Parts of the table specifications record ---------------------------------------
+// --- Inside the table setup record (TableSpecificationsRecord) ---------------------
 
 // Limits, their description (a text with its length) and the round they hold since.
 struct TableLimitDescriptor {
