@@ -110,7 +110,8 @@ void BunchOfCards::CutTheCards(int16_t AtThisPoint) {
   int16_t n = NumberOfCards();
   int16_t half = RoundedHalf(n);
   // A cut above the half moves n - p + 1 cards, not p: callers rely on that count.
-  if (rt::Sub16(AtThisPoint, half) <= 0)
+  // Compared, not subtracted: p - half would overflow for the lowest points.
+  if (AtThisPoint <= half)
     RotateTopToBottom(AtThisPoint);
   else
     RotateTopToBottom(int32_t{n} - AtThisPoint + 1);

@@ -160,6 +160,7 @@ TEST(CardCollection, CutMovesPOrNMinusPPlusOneCards) {
   } cases[] = {
       {5, 2, 2}, {5, 3, 3}, {5, 5, 1}, {5, 0, 0}, {5, 6, 0}, {5, -4, 0},  {52, 10, 10}, {52, 26, 26},
       {52, 27, 26}, {52, 40, 13}, {52, 52, 1}, {51, 26, 26}, {51, 27, 25}, {1, 1, 1}, {0, 3, 0},
+      {2, INT16_MIN, 0}, {52, INT16_MIN, 0}, {52, INT16_MAX, 0}, {INT16_MAX, INT16_MAX, 1},
   };
   for (const auto& c : cases) {
     auto b = Numbered(c.n);

@@ -272,7 +272,8 @@ TEST(SecondCollectionOrder, Cuts) {
     int16_t top;  // the card that comes to the top
   };
   const Case cases[] = {{52, 26, 27}, {52, 27, 27}, {52, 40, 14}, {52, 10, 11}, {52, 52, 2},
-                        {52, 0, 1},   {52, 60, 1},  {52, -3, 1},  {5, 3, 4},    {5, 2, 3}};
+                        {52, 0, 1},   {52, 60, 1},  {52, -3, 1},  {5, 3, 4},    {5, 2, 3},
+                        {2, INT16_MIN, 1}, {52, INT16_MIN, 1}, {52, INT16_MAX, 1}, {INT16_MAX, INT16_MAX, 2}};
   for (const auto& c : cases) {
     auto b = Bunch2(Numbers(1, c.count));
     b->CutTheCards(c.at);
