@@ -25,9 +25,11 @@ class ValueScan {
 
   // The text from the scan position up to the next `separator`, the scan moving behind
   // it; nothing (and the scan unmoved) when no separator follows.
-  std::optional<std::string_view> UpTo(char separator) {
+  std::optional<std::string_view> UpTo(char separator) { return UpToAny(std::string_view(&separator, 1)); }
+  // The same, the piece ending at the first of any of `separators`.
+  std::optional<std::string_view> UpToAny(std::string_view separators) {
     if (AtEnd()) return std::nullopt;
-    size_t at = value_.find(separator, pos_);
+    size_t at = value_.find_first_of(separators, pos_);
     if (at == std::string_view::npos) return std::nullopt;
     std::string_view piece = value_.substr(pos_, at - pos_);
     pos_ = at + 1;

@@ -219,7 +219,8 @@ void theOrvaneINIFile::PushLists(const std::string& value, bool sloppy) {
   wystrel::SoftwareSettings& settings = rt::Need(OperationalSettings_);
   const int16_t cells = sloppy ? 2 : 10;
   for (int16_t k = 1; k <= cells; ++k) {
-    std::optional<std::string_view> number = scan.UpTo(sloppy ? ',' : ' ');
+    // Either list is written with commas or with blanks; each ends a number in both.
+    std::optional<std::string_view> number = scan.UpToAny(", ");
     if (!number) break;
     SeparatorPosition_ = detail::PositionField(scan.Position() - 1);
     if (sloppy) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ini_test_support.h"
 #include "quillane/GenericINIFile.h"
@@ -168,28 +169,50 @@ TEST_F(MainIniTest, FixedWordsAreComparedWithTheirCase) {
   }
 }
 
-TEST_F(MainIniTest, SloppyIntertwineTakesNumbersEachFollowedByAComma) {
+// A comma or a blank ends a number in either list; a number without one after it, and
+// every cell past the last separator, is left as it was.
+TEST_F(MainIniTest, ListsEndANumberAtACommaOrABlank) {
+  constexpr int32_t kUntouched = 99;
   struct Case {
+    bool sloppy;  // "SloppyIntertwine" (2 cells), else "ShuffleAnalysis" (10)
     const char* value;
-    int16_t cell1;
-    int16_t cell2;
-  } cases[] = {{"3,7,", 3, 7}, {"3,", 3, -1}, {"3,7", 3, -1}, {" 3 1 ,2.5,", 31, 2}, {"x,", 0, -1}, {",", 0, -1}};
+    std::vector<int32_t> pushed;  // cells 1.. that take a number
+  } cases[] = {
+      {true, "3,7,", {3, 7}},
+      {true, "3,", {3}},
+      {true, "3,7", {3}},
+      {true, "x,", {0}},
+      {true, ",", {0}},
+      {true, "2.5,-1.5,", {2, -2}},
+      {true, "1 2 3 ", {1, 2}},
+      {true, "3 1 ,2.5,", {3, 1}},
+      {true, "-7,-39 31 38,12 14 28,24 -24,", {-7, -39}},
+      {false, "11 12 13 14 15 16 17 18 19 20 ", {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+      {false, "4 5.5 -6 7", {4, 6, -6}},
+      {false, "1,2,3,4,5,6,7,8,9,10,11,", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {false, "-7,-39 31 38,12 14 28,24 -24,", {-7, -39, 31, 38, 12, 14, 28, 24, -24}},
+      {false, "4, 5", {4, 0}},
+  };
   for (const Case& c : cases) {
-    settings->SloppyIntertwine(1, rt::Variant(int16_t{-1}));
-    settings->SloppyIntertwine(2, rt::Variant(int16_t{-1}));
-    Write("Orvane.Ini", std::string("[Cards and Shuffling]\nSloppyIntertwine=") + c.value + "\n");
+    const int16_t cells = c.sloppy ? 2 : 10;
+    for (int16_t k = 1; k <= cells; ++k) {
+      if (c.sloppy) {
+        settings->SloppyIntertwine(k, rt::Variant(int16_t{kUntouched}));
+      } else {
+        settings->StatisticsCardType(k, kUntouched);
+      }
+    }
+    Write("Orvane.Ini", std::string(c.sloppy ? "[Cards and Shuffling]\nSloppyIntertwine="
+                                             : "[Statistics]\nShuffleAnalysis=") +
+                            c.value + "\n");
     reader.ReadYourData();
-    EXPECT_EQ(settings->SloppyIntertwine(1).ToInteger(), c.cell1) << c.value;
-    EXPECT_EQ(settings->SloppyIntertwine(2).ToInteger(), c.cell2) << c.value;
+    for (int16_t k = 1; k <= cells; ++k) {
+      const int32_t cell =
+          c.sloppy ? settings->SloppyIntertwine(k).ToInteger() : settings->StatisticsCardType(k);
+      const size_t at = static_cast<size_t>(k - 1);
+      EXPECT_EQ(cell, at < c.pushed.size() ? c.pushed[at] : kUntouched) << c.value << " cell " << k;
+    }
   }
-}
-
-TEST_F(MainIniTest, ShuffleAnalysisFillsOnlyTheCellsItHolds) {
-  for (int16_t k = 1; k <= 10; ++k) settings->StatisticsCardType(k, 99);
-  Write("Orvane.Ini", "[Statistics]\nShuffleAnalysis=4 5.5 -6 7\n");
-  reader.ReadYourData();
-  const int32_t expected[] = {4, 6, -6, 99, 99, 99, 99, 99, 99, 99};
-  for (int16_t k = 1; k <= 10; ++k) EXPECT_EQ(settings->StatisticsCardType(k), expected[k - 1]) << k;
 }
 
 TEST_F(MainIniTest, SoundBitsAreOnlyEverSet) {
