@@ -9,12 +9,25 @@ check_cxx_compiler_flag(-fno-semantic-interposition ORVANE_HAS_NO_SEMANTIC_INTER
 # orvane_library(<name> [CONTROL] [DEPENDS <targets...>])
 # A deliverable: src/*.cpp into one shared library, headers under include/.
 # CONTROL: a library that shows itself (the forms layer, control libraries, programs); only
-# these may link Qt, so the class libraries, benchmarks and fuzz targets run headless.
-function(orvane_library name)
-  cmake_parse_arguments(ARG "CONTROL" "" "DEPENDS" ${ARGN})
-  if(ARG_CONTROL AND NOT ORVANE_QT)
-    message(FATAL_ERROR "${name} is a CONTROL library, built only with ORVANE_QT: list its folder in ORVANE_QT_FOLDERS")
+# these may link Qt, so the class libraries, benchmarks and fuzz targets run headless. It is
+# the one statement that a folder needs Qt: CONTROL finds Qt Widgets and Test and turns moc on
+# for the folder, and with -DORVANE_QT=OFF it ends the folder's CMakeLists right there (a
+# macro, so its return() leaves the calling file): call it before anything else that needs Qt.
+macro(orvane_library name)
+  set(_orvane_library_args ${ARGN})
+  if("CONTROL" IN_LIST _orvane_library_args)
+    if(NOT ORVANE_QT)
+      return()
+    endif()
+    set(CMAKE_AUTOMOC ON)
+    find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
   endif()
+  orvane_library_target(${name} ${ARGN})
+endmacro()
+
+# The target of orvane_library.
+function(orvane_library_target name)
+  cmake_parse_arguments(ARG "CONTROL" "" "DEPENDS" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES ${name})
   if(ARG_CONTROL)
     set_property(GLOBAL APPEND PROPERTY ORVANE_CONTROL_LIBRARIES ${name})
@@ -30,7 +43,7 @@ function(orvane_library name)
   endif()
 endfunction()
 
-# orvane_tests(<name> [QT] [DEPENDS <targets...>])
+# orvane_tests(<name> [QT] [GOLDEN] [CARD_FACES] [PRIVATE_SRC [<folders...>]] [DEPENDS <targets...>])
 # The tests of a deliverable, tests/*.cpp, as GoogleTest executables registered with ctest.
 # QT (a control library): every test goes into <name>_tests on the shared headless test
 # main of the forms layer, which makes the QApplication and installs the Qt services.
@@ -38,22 +51,50 @@ endfunction()
 # headless as the library does; only the files named tests/qt_*.cpp, which try the library
 # on the Qt services or on real forms, go into <name>_qt_tests on the forms test main, and
 # only when ORVANE_QT is on.
+# The control test kit (designtest.h, testfaces.h of the forms test main) takes from here:
+#   GOLDEN      the committed design dumps in tests/golden (ORVANE_GOLDEN_DIR);
+#   CARD_FACES  the face sets the build draws (ORVANE_CARD_FACES), drawn before the tests;
+#   PRIVATE_SRC the library's own src/ (or the folders given, relative to this one) on the
+#               tests' include path, for tests of a part that is private to the library.
 function(orvane_tests name)
-  cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GOLDEN;CARD_FACES" "" "DEPENDS;PRIVATE_SRC" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  set(targets)
   if(ARG_QT)
     orvane_test_executable(${name}_tests forms_testmain ${name} ${ARG_DEPENDS} SOURCES ${srcs})
-    return()
+    list(APPEND targets ${name}_tests)
+  else()
+    set(qt_srcs ${srcs})
+    list(FILTER qt_srcs INCLUDE REGEX "/tests/qt_[^/]*\\.cpp$")
+    list(FILTER srcs EXCLUDE REGEX "/tests/qt_[^/]*\\.cpp$")
+    if(srcs)
+      orvane_test_executable(${name}_tests rt_testmain ${name} ${ARG_DEPENDS} SOURCES ${srcs})
+      list(APPEND targets ${name}_tests)
+    endif()
+    if(qt_srcs AND ORVANE_QT)
+      orvane_test_executable(${name}_qt_tests forms_testmain ${name} ${ARG_DEPENDS} SOURCES ${qt_srcs})
+      list(APPEND targets ${name}_qt_tests)
+    endif()
   endif()
-  set(qt_srcs ${srcs})
-  list(FILTER qt_srcs INCLUDE REGEX "/tests/qt_[^/]*\\.cpp$")
-  list(FILTER srcs EXCLUDE REGEX "/tests/qt_[^/]*\\.cpp$")
-  if(srcs)
-    orvane_test_executable(${name}_tests rt_testmain ${name} ${ARG_DEPENDS} SOURCES ${srcs})
+  set(private_src)
+  if("PRIVATE_SRC" IN_LIST ARG_KEYWORDS_MISSING_VALUES)
+    set(private_src ${CMAKE_CURRENT_SOURCE_DIR}/src)
   endif()
-  if(qt_srcs AND ORVANE_QT)
-    orvane_test_executable(${name}_qt_tests forms_testmain ${name} ${ARG_DEPENDS} SOURCES ${qt_srcs})
-  endif()
+  foreach(dir IN LISTS ARG_PRIVATE_SRC)
+    list(APPEND private_src ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  endforeach()
+  foreach(target IN LISTS targets)
+    if(ARG_GOLDEN)
+      target_compile_definitions(${target} PRIVATE ORVANE_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/golden")
+    endif()
+    if(ARG_CARD_FACES AND ORVANE_QT)
+      target_compile_definitions(${target} PRIVATE ORVANE_CARD_FACES="${CMAKE_BINARY_DIR}/cardfaces")
+      add_dependencies(${target} card_faces)
+    endif()
+    if(private_src)
+      target_include_directories(${target} PRIVATE ${private_src})
+    endif()
+  endforeach()
 endfunction()
 
 # One test executable of orvane_tests: <main> is rt_testmain or forms_testmain.

@@ -13,8 +13,7 @@ TEST(PlayingCardDesign, MatchesTheGoldenDumpAndFits) {
   forms::HostWindow host;
   auto* card = host.Place<aPlayingCard>("PlayingCard1", 0, 0);
   card->ReadProperties(forms::PropertyBag());
-  EXPECT_EQ(forms::testing::CompareWithGolden(*card, ORVANE_GOLDEN_DIR, "aPlayingCard"), "");
-  EXPECT_TRUE(forms::testing::FitProblems(*card).empty());
+  forms::testing::CheckDesign(*card, "aPlayingCard");
 }
 
 TEST(PlayingCardDesign, ScreenshotOfATable) {

@@ -20,9 +20,7 @@ struct Designed : ::testing::Test {
   void Check(const char* name, const std::vector<forms::testing::Overlap>& allowed = {}) {
     auto* c = host.Place<T>(std::string(name) + "1", 0, 0);
     c->ReadProperties(forms::PropertyBag());
-    EXPECT_EQ(forms::testing::CompareWithGolden(*c, ORVANE_GOLDEN_DIR, name), "");
-    std::vector<std::string> problems = forms::testing::FitProblems(*c, allowed);
-    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    forms::testing::CheckDesign(*c, name, allowed);
   }
 };
 

@@ -30,9 +30,7 @@ TEST(LikeCardStackDesign, MatchesTheGoldenDumpFitsAndIsPictured) {
   auto& spin = forms::testing::Child<forms::SpinButton>(*stack, "SpinButton");
   for (int i = 0; i < 3; ++i) QTest::mouseClick(&spin, Qt::LeftButton, Qt::NoModifier, QPoint(3, 2));
   EXPECT_EQ(stack->NumberOfCards(2), 3);
-  EXPECT_EQ(forms::testing::CompareWithGolden(*stack, ORVANE_GOLDEN_DIR, "LikeCardStack"), "");
-  auto problems = forms::testing::FitProblems(*stack);
-  EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+  forms::testing::CheckDesign(*stack, "LikeCardStack");
   forms::testing::SaveScreenshot(host, "tessivar_LikeCardStack");
 }
 

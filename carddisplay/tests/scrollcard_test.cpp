@@ -196,10 +196,8 @@ TEST(ScrollCardDesign, DumpsFitsAndPictures) {
   card->ReadProperties(forms::PropertyBag());
   card->CardSuit(DisplaySuitValues::DisplayHearts);
   card->CardValue(DisplayCardValues::DisplayQueen);
-  EXPECT_EQ(forms::testing::CompareWithGolden(*card, ORVANE_GOLDEN_DIR, "VisualCardObject2"), "");
   // The design lets the two bars share their corner.
-  auto problems = forms::testing::FitProblems(*card, {{"scrollCardSuitChange", "scrollCardValueChange"}});
-  EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+  forms::testing::CheckDesign(*card, "VisualCardObject2", {{"scrollCardSuitChange", "scrollCardValueChange"}});
 
   auto* group = host.Place<VisualCardGroup>("VisualCardGroup1", 0, 120 * 15);
   group->ScrollBarsVisible(true);

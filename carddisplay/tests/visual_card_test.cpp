@@ -132,8 +132,7 @@ TEST(LibraryVisualCardDesign, MatchesTheGoldenDumpAndFits) {
   forms::HostWindow host;
   auto* card = host.Place<VisualCardObject>("VisualCard1", 0, 0);
   card->InitProperties();
-  EXPECT_EQ(forms::testing::CompareWithGolden(*card, ORVANE_GOLDEN_DIR, "VisualCardObject"), "");
-  EXPECT_TRUE(forms::testing::FitProblems(*card).empty());
+  forms::testing::CheckDesign(*card, "VisualCardObject");
 }
 
 TEST(LibraryVisualCardDesign, AScreenshotOfAFaceAndTheJoker) {

@@ -11,6 +11,7 @@
 #include "forms/picture.h"
 #include "rt/file.h"
 #include "screenshot.h"
+#include "testfaces.h"
 #include "ulvarine/mhCardDeck.h"
 
 using ulvarine::mhCardDeck;
@@ -30,18 +31,6 @@ rt::Image TestBitmap() {
     for (int x = 0; x < img.width; ++x) img.At(x, y) = CellColour((y / kCellH) * 14 + x / kCellW);
   return img;
 }
-
-// Makes the folder of one face set the start folder for as long as it lives.
-class FaceSetFolder {
- public:
-  explicit FaceSetFolder(const char* arrangement) : previous_(rt::StartFolder()) {
-    rt::SetStartFolder(std::filesystem::path(ORVANE_CARD_FACES) / arrangement);
-  }
-  ~FaceSetFolder() { rt::SetStartFolder(previous_); }
-
- private:
-  std::filesystem::path previous_;
-};
 
 // A form with picture boxes on it and one clip, as a host would have them.
 struct DrawableCardOnPictureBoxes : ::testing::Test {
@@ -91,9 +80,9 @@ TEST_F(DrawableCardOnPictureBoxes, TheCellOfTheCardLandsInThePictureBox) {
 }
 
 TEST_F(DrawableCardOnPictureBoxes, ScreenshotOfCardsDrawnFromTheBuiltFaces) {
-  FaceSetFolder faces("csdh");
+  forms::testing::BuiltFaces faces("csdh");
   clip->LoadPicture("Stuff\\Cards.Bmp");
-  QImage bitmap(QString::fromStdString((std::filesystem::path(ORVANE_CARD_FACES) / "csdh/Stuff/Cards.Bmp").string()));
+  QImage bitmap(QString::fromStdString((forms::testing::BuiltFacesFolder() / "csdh/Stuff/Cards.Bmp").string()));
   ASSERT_FALSE(bitmap.isNull());
 
   struct Shown {
@@ -165,7 +154,7 @@ TEST_F(DrawableCardOnPictureBoxes, TheCardOnTopIsTheOneYouSee) {
 }
 
 TEST_F(DrawableCardOnPictureBoxes, AQuarterTurnOfTheCard) {
-  FaceSetFolder faces("csdh");
+  forms::testing::BuiltFaces faces("csdh");
   clip->LoadPicture("Stuff\\Cards.Bmp");
   auto cardBox = Box();
   auto scratch = Box();

@@ -5,35 +5,23 @@
 #include <QImage>
 #include <filesystem>
 
+#include "designtest.h"
 #include "forms/hostwindow.h"
 #include "forms/picture.h"
-#include "formstest.h"
 #include "ilvestra/ilvestra.h"
 #include "rt/path.h"
 #include "screenshot.h"
+#include "testfaces.h"
 
 using namespace ilvestra;
 
-namespace {
-
-// Makes the build tree's start folder of card faces the start folder while it lives.
-class BuiltFaces {
- public:
-  BuiltFaces() : previous_(rt::StartFolder()) { rt::SetStartFolder(std::filesystem::path(ORVANE_CARD_FACES) / "start"); }
-  ~BuiltFaces() { rt::SetStartFolder(previous_); }
-
- private:
-  std::filesystem::path previous_;
-};
-
-}  // namespace
+using forms::testing::BuiltFaces;
 
 TEST(VisualCardDesign, MatchesTheGoldenDumpAndFits) {
   forms::HostWindow host;
   auto* card = host.Place<VisualCardObject>("VisualCard1", 0, 0);
   card->InitProperties();
-  EXPECT_EQ(forms::testing::CompareWithGolden(*card, ORVANE_GOLDEN_DIR, "VisualCardObject"), "");
-  EXPECT_TRUE(forms::testing::FitProblems(*card).empty());
+  forms::testing::CheckDesign(*card, "VisualCardObject");
 }
 
 TEST(VisualCardDesign, ScreenshotOfCardsFromTheBuiltFaces) {
@@ -45,7 +33,7 @@ TEST(VisualCardDesign, ScreenshotOfCardsFromTheBuiltFaces) {
     int value, suit, cell;
   };
   const Shown row[] = {{1, 3, 15}, {12, 2, 54}, {10, 4, 38}, {7, 1, 7}, {13, 2, 55}, {0, 0, 0}};
-  QImage sheet(QString::fromStdString((std::filesystem::path(ORVANE_CARD_FACES) / "start/Cards.Bmp").string()));
+  QImage sheet(QString::fromStdString((forms::testing::BuiltFacesFolder() / "start/Cards.Bmp").string()));
   ASSERT_FALSE(sheet.isNull());
   int x = 8;
   for (const Shown& s : row) {

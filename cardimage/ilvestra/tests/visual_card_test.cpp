@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "faces.h"
 #include "forms/hostwindow.h"
 #include "forms/picture.h"
 #include "ilvestra/ilvestra.h"
 #include "rt/error.h"
 #include "rt/path.h"
+#include "testfaces.h"
 
 using namespace ilvestra;
-using namespace ilvestra_test;
+using namespace forms::testing;
 using rt::testing::ErrorOf;
 
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "faces.h"
 #include "parvanel/parvanel.h"
 #include "rt/error.h"
 #include "rt/path.h"
+#include "testfaces.h"
 
 using namespace parvanel;
-using namespace parvanel_test;
+using namespace forms::testing;
 using rt::testing::ErrorOf;
 
 namespace {

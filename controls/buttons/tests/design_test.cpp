@@ -23,30 +23,14 @@
 #include "fenmorrow/paneledSeatBoxes.h"
 #include "fenmorrow/ssOKCancel.h"
 #include "fenmorrow/verticalOK.h"
-#include "forms/hostwindow.h"
-#include "formstest.h"
-#include "screenshot.h"
+#include "designtest.h"
 
 namespace {
 
 using namespace fenmorrow;
+using forms::testing::DesignCase;
 using forms::testing::Overlap;
-
-struct Design {
-  const char* name;
-  // Places the control on the host and brings it to the state shown.
-  std::function<QWidget*(forms::HostWindow&)> make;
-  std::vector<Overlap> overlaps;
-};
-
-template <class T>
-std::function<QWidget*(forms::HostWindow&)> Placed(std::function<void(T&)> then = nullptr) {
-  return [then](forms::HostWindow& host) {
-    T* c = host.Place<T>("Control1", 0, 0);
-    if (then) then(*c);
-    return c;
-  };
-}
+using forms::testing::Placed;
 
 rt::Array<bool> AllSeats(int n) {
   rt::Array<bool> a(0, n);
@@ -59,7 +43,7 @@ const Overlap kMarker{"buttonSeatOwner", "checkSeatSelected(*)"};
 // Boxes 4 and 8 share two empty pixels: box 4's indicator ends where box 8's caption room begins.
 const Overlap kBoxes48{"checkSeatSelected(4)", "checkSeatSelected(8)"};
 
-const Design kDesigns[] = {
+const DesignCase kDesigns[] = {
     // The design has the two buttons meet with a pixel in common.
     {"ssOKCancel", Placed<ssOKCancel>(), {{"cmdOK", "cmdCancel"}}},
     {"verticalOK", Placed<verticalOK>(), {}},
@@ -97,20 +81,10 @@ const Design kDesigns[] = {
     {"SpinCounter", Placed<SpinCounter>([](SpinCounter& c) { c.InitProperties(); }), {}},
 };
 
-class ControlDesign : public ::testing::TestWithParam<Design> {};
+class ControlDesign : public forms::testing::DesignTest {};
 
-TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) {
-  const Design& d = GetParam();
-  forms::HostWindow host;
-  host.resize(800, 300);
-  QWidget* control = d.make(host);
-  host.show();
-  forms::testing::SaveScreenshot(*control, QString("fenmorrow_design_") + d.name);
-  EXPECT_EQ(forms::testing::CompareWithGolden(*control, ORVANE_GOLDEN_DIR, d.name), "");
-  for (const std::string& problem : forms::testing::FitProblems(*control, d.overlaps)) ADD_FAILURE() << problem;
-}
+TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) { Check(); }
 
-INSTANTIATE_TEST_SUITE_P(Fenmorrow, ControlDesign, ::testing::ValuesIn(kDesigns),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fenmorrow, ControlDesign, ::testing::ValuesIn(kDesigns), forms::testing::DesignCaseName);
 
 }  // namespace

@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/hostwindow.h"
-#include "formstest.h"
-#include "screenshot.h"
-#include "testsupport.h"
+#include "designtest.h"
 #include "wendrake/FileBox.h"
 #include "wendrake/FileNameOKCancel.h"
 #include "wendrake/FileSelectionBox.h"
@@ -20,18 +17,9 @@
 namespace {
 
 using namespace wendrake;
+using forms::testing::DesignCase;
 using forms::testing::Overlap;
-
-struct Design {
-  const char* name;
-  std::function<QWidget*(forms::HostWindow&)> make;
-  std::vector<Overlap> overlaps;
-};
-
-template <class T>
-std::function<QWidget*(forms::HostWindow&)> Placed() {
-  return [](forms::HostWindow& host) { return host.Place<T>("Control1", 0, 0); };
-}
+using forms::testing::Placed;
 
 // The extension sits beside the name box, over the empty right edge of the entry inside.
 const Overlap kExtension{"labelFilenameExtension", "FileNameOKCancel"};
@@ -39,7 +27,7 @@ const Overlap kExtension{"labelFilenameExtension", "FileNameOKCancel"};
 // The OK/Cancel pair's buttons meet with a pixel in common, as designed.
 const Overlap kPair{"cmdOK", "cmdCancel"};
 
-const Design kDesigns[] = {
+const DesignCase kDesigns[] = {
     {"FileSelectionBox", Placed<FileSelectionBox>(), {}},
     // The name's label ends a pixel into the name box below it.
     {"FileBox", [](forms::HostWindow& host) -> QWidget* { return new FileBox(&host); },
@@ -50,22 +38,10 @@ const Design kDesigns[] = {
     {"CardBitmapFileBOX", Placed<CardBitmapFileBOX>(), {}},
 };
 
-class FileControlDesign : public ::testing::TestWithParam<Design> {};
+class FileControlDesign : public forms::testing::DesignTest {};
 
-TEST_P(FileControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) {
-  rt::testing::TempStartFolder folder;
-  const Design& d = GetParam();
-  forms::HostWindow host;
-  host.resize(400, 200);
-  QWidget* control = d.make(host);
-  host.show();
-  control->show();
-  forms::testing::SaveScreenshot(*control, QString("wendrake_design_") + d.name);
-  EXPECT_EQ(forms::testing::CompareWithGolden(*control, ORVANE_GOLDEN_DIR, d.name), "");
-  for (const std::string& problem : forms::testing::FitProblems(*control, d.overlaps)) ADD_FAILURE() << problem;
-}
+TEST_P(FileControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) { Check(); }
 
-INSTANTIATE_TEST_SUITE_P(Wendrake, FileControlDesign, ::testing::ValuesIn(kDesigns),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wendrake, FileControlDesign, ::testing::ValuesIn(kDesigns), forms::testing::DesignCaseName);
 
 }  // namespace

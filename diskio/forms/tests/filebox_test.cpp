@@ -14,7 +14,7 @@
 
 #include "Library.h"
 #include "forms/commandbutton.h"
-#include "formstest.h"
+#include "designtest.h"
 #include "harrowel/TextConstants.h"
 #include "rt/error.h"
 #include "rt/msgbox.h"
@@ -437,8 +437,7 @@ const std::vector<forms::testing::Overlap> kPairOverlap = {{"cmdOK", "cmdCancel"
 TEST_F(FileBoxTest, TheBoxAsDesignedAndAsAUserSeesIt) {
   FileBox fresh;
   fresh.show();
-  EXPECT_EQ(forms::testing::CompareWithGolden(fresh, ORVANE_GOLDEN_DIR, "FileBox"), "");
-  for (const std::string& problem : forms::testing::FitProblems(fresh, kPairOverlap)) ADD_FAILURE() << problem;
+  forms::testing::CheckDesign(fresh, "FileBox", kPairOverlap);
   fresh.hide();
 
   ShowForCDF([&](Parts& p) {

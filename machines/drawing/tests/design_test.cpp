@@ -6,35 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "forms/hostwindow.h"
+#include "designtest.h"
 #include "nembrook/CardInputHopper.h"
 #include "nembrook/KingShufflerShoe.h"
 #include "nembrook/SMBox_Shuffler.h"
 #include "nembrook/ShuffleFramework.h"
 #include "nembrook/Shelves.h"
-#include "screenshot.h"
 #include "support.h"
 
 namespace {
 
 using namespace nembrook;
 using namespace nembrook_test;
+using forms::testing::DesignCase;
 using forms::testing::Overlap;
-
-struct Design {
-  const char* name;
-  std::function<QWidget*(forms::HostWindow&)> make;
-  std::vector<Overlap> overlaps;
-};
-
-template <class T>
-std::function<QWidget*(forms::HostWindow&)> Placed(std::function<void(T&)> then = nullptr) {
-  return [then](forms::HostWindow& host) {
-    T* c = host.Place<T>("Control1", 0, 0);
-    if (then) then(*c);
-    return c;
-  };
-}
+using forms::testing::Placed;
 
 // The shelf's boards and struts are drawn over its stack by design.
 const std::vector<Overlap> kShelf{{"CardsOnShelf", "lineShelf(*)"}, {"lineShelf(*)", "lineShelf(*)"}};
@@ -69,7 +55,7 @@ const std::vector<Overlap> kMechanism =
 const std::vector<Overlap> kElevator{{"CardsOnTheShelf", "ElevatorShelf"}, {"lineShaft", "lineElevatorShelf"},
                                      {"StackedCard(*)", "StackedCard(*)"}};
 
-const Design kDesigns[] = {
+const DesignCase kDesigns[] = {
     {"CardsOnShelf", Placed<CardsOnShelf>([](CardsOnShelf& c) { c.StackTheseCards(Bunch(1, 5)); }),
      {{"StackedCard(*)", "StackedCard(*)"}}},
     {"DiagCardsOnShelf", Placed<DiagCardsOnShelf>([](DiagCardsOnShelf& c) { c.AddNCardsToShelf(12); }),
@@ -116,22 +102,13 @@ std::vector<Overlap> WithLines(const QWidget& control, std::vector<Overlap> allo
   return allowed;
 }
 
-class ControlDesign : public ::testing::TestWithParam<Design> {};
+class ControlDesign : public forms::testing::DesignTest {
+ protected:
+  std::vector<Overlap> Allowed(const QWidget& control) const override { return WithLines(control, GetParam().overlaps); }
+};
 
-TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) {
-  rt::testing::TempStartFolder start;
-  const Design& d = GetParam();
-  forms::HostWindow host;
-  host.resize(800, 700);
-  QWidget* control = d.make(host);
-  host.show();
-  forms::testing::SaveScreenshot(*control, QString("nembrook_design_") + d.name);
-  EXPECT_EQ(forms::testing::CompareWithGolden(*control, ORVANE_GOLDEN_DIR, d.name), "");
-  for (const std::string& problem : forms::testing::FitProblems(*control, WithLines(*control, d.overlaps)))
-    ADD_FAILURE() << problem;
-}
+TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) { Check(); }
 
-INSTANTIATE_TEST_SUITE_P(Nembrook, ControlDesign, ::testing::ValuesIn(kDesigns),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Nembrook, ControlDesign, ::testing::ValuesIn(kDesigns), forms::testing::DesignCaseName);
 
 }  // namespace

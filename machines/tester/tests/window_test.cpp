@@ -8,7 +8,7 @@
 
 #include "forms/commandbutton.h"
 #include "forms/label.h"
-#include "formstest.h"
+#include "designtest.h"
 #include "gastrove/DisplayShoe.h"
 #include "gastrove/KingShufflerTester.h"
 #include "rt/msgbox.h"
@@ -242,9 +242,7 @@ TEST_F(Window, TheAboutBoxOpensBesideTheWindowAndSaysSystemInformationIsUnavaila
   EXPECT_NEAR(about->frameGeometry().center().x(), w->frameGeometry().center().x(), 2);
   EXPECT_NEAR(about->frameGeometry().center().y(), w->frameGeometry().center().y(), 2);
   forms::testing::SaveScreenshot(*about, "gastrove_about");
-  EXPECT_EQ(forms::testing::CompareWithGolden(*about, ORVANE_GOLDEN_DIR, "formAboutBOX"), "");
-  for (const std::string& problem : forms::testing::FitProblems(*about, {{"lineDivider", "lblDisclaimer"}}))
-    ADD_FAILURE() << problem;
+  forms::testing::CheckDesign(*about, "formAboutBOX", {{"lineDivider", "lblDisclaimer"}});
   Child<forms::CommandButton>(*about, "cmdSysInfo").click();
   ASSERT_EQ(boxes->Shown().size(), 1u);
   EXPECT_EQ(boxes->Shown()[0].text, "System Information Is Unavailable At This Time");

@@ -1,4 +1,7 @@
 #include "formstest.h"
+#include "designtest.h"
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -229,6 +232,12 @@ std::vector<std::string> FitProblems(const QWidget& control, const std::vector<O
   std::vector<std::string> out;
   CheckTree(control, control.metaObject()->className(), allowed, out);
   return out;
+}
+
+void CheckDesignIn(const std::filesystem::path& golden, const QWidget& control, const std::string& name,
+                   const std::vector<Overlap>& allowed) {
+  EXPECT_EQ(CompareWithGolden(control, golden, name), "") << name;
+  for (const std::string& problem : FitProblems(control, allowed)) ADD_FAILURE() << name << ": " << problem;
 }
 
 }  // namespace forms::testing

@@ -1,5 +1,6 @@
 #include "screenshot.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
@@ -13,6 +14,16 @@ QString SaveScreenshot(QWidget& widget, const QString& name) {
   QString path = dir.filePath(name + ".png");
   widget.grab().save(path);
   return path;
+}
+
+QString DesignScreenshotName(const std::string& name) {
+  QString library = QCoreApplication::applicationName();
+  for (const char* suffix : {"_qt_tests", "_tests"})
+    if (library.endsWith(QLatin1String(suffix))) {
+      library.chop(static_cast<int>(qstrlen(suffix)));
+      break;
+    }
+  return library + "_design_" + QString::fromStdString(name);
 }
 
 }  // namespace forms::testing
