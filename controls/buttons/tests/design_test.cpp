@@ -46,7 +46,9 @@ const Overlap kBoxes48{"checkSeatSelected(4)", "checkSeatSelected(8)"};
 const DesignCase kDesigns[] = {
     // The design has the two buttons meet with a pixel in common.
     {"ssOKCancel", Placed<ssOKCancel>(), {{"cmdOK", "cmdCancel"}}},
-    {"verticalOK", Placed<verticalOK>(), {}},
+    // Known: "OK" in the design's heavy font is wider than the 20-pixel button inside its
+    // bevel, so it is drawn over the bevel and reads as clipped.
+    {"verticalOK", Placed<verticalOK>(), {{"commandVerticalOK", forms::testing::kCaption}}},
     {"StartStopButtons", Placed<StartStopButtons>(), {}},
     {"PlayerButtons", Placed<PlayerButtons>(), {}},
     {"SitDownButton", Placed<SitDownButton>([](SitDownButton& c) {

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ std::function<QWidget*(HostWindow&)> Placed(std::function<void(T&)> then = nullp
 // with the overlaps its design allows; each difference or problem fails the running test.
 void CheckDesignIn(const std::filesystem::path& golden, const QWidget& control, const std::string& name,
                    const std::vector<Overlap>& allowed = {});
+
+// A case as the test's messages show it: by its name.
+inline void PrintTo(const DesignCase& c, std::ostream* out) { *out << c.name; }
 
 // The test name of a case, for INSTANTIATE_TEST_SUITE_P.
 inline std::string DesignCaseName(const ::testing::TestParamInfo<DesignCase>& info) { return info.param.name; }

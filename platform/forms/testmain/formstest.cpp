@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <cstdlib>
@@ -93,8 +94,9 @@ bool CaptionBox(const QWidget& w, QString& text, TextBox_& tb) {
   if (!look || qobject_cast<const TextBox*>(&w) || look->Caption().empty()) return false;
   text = ToQString(look->Caption());
   if (qobject_cast<const CommandButton*>(&w)) {
-    // Inside the bevel (and the default button's frame).
-    tb = {detail::CommandCaptionRect(w.rect()), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic};
+    // Inside the two-pixel bevel: the button paints a caption that needs more over its
+    // bevel, where it reads as clipped.
+    tb = {w.rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic};
     return true;
   }
   if (qobject_cast<const QAbstractButton*>(&w)) {
@@ -124,7 +126,15 @@ std::string RectText(const QRect& r) {
   return s.str();
 }
 
-void CheckCaption(const QWidget& w, const std::string& path, std::vector<std::string>& out) {
+bool Allowed(const std::vector<Overlap>& allowed, const QWidget& w, const char* what);
+
+// The width a run of text takes: its advance, or its ink where a glyph reaches past it.
+int RunWidth(const QFontMetrics& fm, const QString& run) {
+  return std::max(fm.horizontalAdvance(run), fm.boundingRect(run).width());
+}
+
+void CheckCaption(const QWidget& w, const std::string& path, const std::vector<Overlap>& allowed,
+                  std::vector<std::string>& out) {
   QString text;
   TextBox_ tb;
   if (!CaptionBox(w, text, tb)) return;
@@ -134,10 +144,16 @@ void CheckCaption(const QWidget& w, const std::string& path, std::vector<std::st
   int lines = (tb.flags & Qt::TextWordWrap) ? std::max(1, (laid.height() + fm.lineSpacing() / 2) / fm.lineSpacing()) : 1;
   QString plain = text;
   plain.replace("&&", "\x01").remove('&').replace("\x01", "&");
-  int width = (tb.flags & Qt::TextWordWrap) ? laid.width() : fm.horizontalAdvance(plain);
+  int width = RunWidth(fm, plain);
+  if (tb.flags & Qt::TextWordWrap) {
+    // Wrapping never splits a word: the widest word must fit as well as the laid lines.
+    width = laid.width();
+    for (const QString& word : plain.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+      width = std::max(width, RunWidth(fm, word));
+  }
   // The ink of the last line ends at its ascent; leading below it stays free.
   int height = (lines - 1) * fm.lineSpacing() + fm.ascent();
-  if (width > tb.box.width() || height > tb.box.height())
+  if ((width > tb.box.width() || height > tb.box.height()) && !Allowed(allowed, w, kCaption))
     out.push_back(path + ": caption \"" + FromQString(text) + "\" needs " + std::to_string(width) + "x" +
                   std::to_string(height) + " px, its box is " + RectText(tb.box));
 }
@@ -147,6 +163,12 @@ bool Matches(const std::string& pattern, const QWidget& w) {
   if (pattern == n) return true;
   if (pattern.size() > 3 && pattern.compare(pattern.size() - 3, 3, "(*)") == 0)
     return w.objectName().toStdString() == pattern.substr(0, pattern.size() - 3);
+  return false;
+}
+
+bool Allowed(const std::vector<Overlap>& allowed, const QWidget& w, const char* what) {
+  for (auto& [x, y] : allowed)
+    if (Matches(x, w) && y == what) return true;
   return false;
 }
 
@@ -177,7 +199,7 @@ void CheckTree(const QWidget& w, const std::string& path, const std::vector<Over
   std::vector<QWidget*> kids = VisibleChildren(w);
   for (QWidget* c : kids) {
     std::string p = path + "/" + NameOf(*c);
-    CheckCaption(*c, p, out);
+    CheckCaption(*c, p, allowed, out);
     CheckTree(*c, p, allowed, out);
   }
   for (size_t i = 0; i < kids.size(); ++i)

@@ -43,8 +43,14 @@ std::string CompareWithGolden(const QWidget& control, const std::filesystem::pat
 // "name(index)"; "name(*)" for every element of an array).
 using Overlap = std::pair<std::string, std::string>;
 
+// Paired with a child's name ({"cmdGo", kCaption}), marks a caption known not to fit that
+// child: the fit check passes it over. Give the reason in a comment.
+inline constexpr const char* kCaption = "(caption)";
+
 // What does not fit in the control as it stands: a visible caption wider or taller than
-// its child's content box under the child's font, two visible siblings that overlap
+// its child's content box under the child's font (a word wider than the box, since
+// wrapping never splits one; the ink where a glyph reaches past its advance; a command
+// button's caption inside its bevel), two visible siblings that overlap
 // (unless allowed), and a child allowed to lie on a sibling that covers one of that
 // sibling's own visible parts (unless that pair is allowed too). Empty when all fits.
 std::vector<std::string> FitProblems(const QWidget& control, const std::vector<Overlap>& allowed = {});
