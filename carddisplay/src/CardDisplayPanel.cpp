@@ -182,7 +182,7 @@ void CardDisplayPanel::LayOut() {
 
 // ---------------------------------------------------------------- saved properties
 
-const forms::PropertyTable<CardDisplayPanel>& CardDisplayPanel::Table() {
+const forms::PropertyTable<CardDisplayPanel>& CardDisplayPanel::Properties() {
   // Read and written in this order; the maximum is read without its range test.
   static const auto* table = [] {
     auto* t = new forms::PropertyTable<CardDisplayPanel>();
@@ -206,11 +206,11 @@ const forms::PropertyTable<CardDisplayPanel>& CardDisplayPanel::Table() {
 }
 
 void CardDisplayPanel::ReadProperties(const forms::PropertyBag& PropBag) {
-  Table().Read(*this, PropBag);
+  Properties().Read(*this, PropBag);
   LayOut();
 }
 
-void CardDisplayPanel::WriteProperties(forms::PropertyBag& PropBag) { Table().Write(*this, PropBag); }
+void CardDisplayPanel::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 void CardDisplayPanel::Terminate() { cards_.reset(); }
 

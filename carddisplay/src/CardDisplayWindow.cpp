@@ -86,7 +86,7 @@ void CardDisplayWindow::Resize() {
 
 // ---------------------------------------------------------------- saved properties
 
-const forms::PropertyTable<CardDisplayWindow>& CardDisplayWindow::Table() {
+const forms::PropertyTable<CardDisplayWindow>& CardDisplayWindow::Properties() {
   // Applied in this order: the window size sets the panel's card limit as well, and the
   // saved limit read after it overrides that.
   static const auto* table = [] {
@@ -113,7 +113,7 @@ const forms::PropertyTable<CardDisplayWindow>& CardDisplayWindow::Table() {
   return *table;
 }
 
-void CardDisplayWindow::ReadProperties(const forms::PropertyBag& PropBag) { Table().Read(*this, PropBag); }
-void CardDisplayWindow::WriteProperties(forms::PropertyBag& PropBag) { Table().Write(*this, PropBag); }
+void CardDisplayWindow::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
+void CardDisplayWindow::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 }  // namespace tessivar

@@ -99,19 +99,25 @@ void CardEffectCardData::CardEffectClumpValue(CardEffectClumpPossibilities v) {
   emit PropertyChanged("ourClumpSetting");
 }
 
+const forms::PropertyTable<CardEffectCardData>& CardEffectCardData::Properties() {
+  using T = CardEffectCardData;
+  static const auto table =
+      forms::PropertyTable<T>()
+          .Add<int32_t>("CardEffectValue", 0, [](const T& c) { return static_cast<int32_t>(c.value_); },
+                        [](T& c, int32_t v) { c.CardEffectValue(static_cast<CardEffectCardValuePossibilities>(v)); })
+          .Add<float>("CardEffectValueIsWorth", 0.0f, [](const T& c) { return c.CardEffectValueIsWorth(); },
+                      [](T& c, float v) { c.CardEffectValueIsWorth(v); })
+          .Add<int32_t>("ourClumpSetting", 0, [](const T& c) { return static_cast<int32_t>(c.clump_); },
+                        [](T& c, int32_t v) { c.clump_ = static_cast<CardEffectClumpPossibilities>(v); });
+  return table;
+}
+
 void CardEffectCardData::ReadProperties(const forms::PropertyBag& PropBag) {
-  CardEffectValue(static_cast<CardEffectCardValuePossibilities>(
-      PropBag.ReadProperty("CardEffectValue", rt::Variant(int32_t{0})).ToLong()));
-  CardEffectValueIsWorth(PropBag.ReadProperty("CardEffectValueIsWorth", rt::Variant(0.0f)).ToSingle());
-  clump_ = static_cast<CardEffectClumpPossibilities>(PropBag.ReadProperty("ourClumpSetting", rt::Variant(int32_t{0})).ToLong());
+  Properties().Read(*this, PropBag);
   optionHIMidLO(static_cast<int32_t>(clump_)).Value(true);
 }
 
-void CardEffectCardData::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty("CardEffectValue", rt::Variant(static_cast<int32_t>(value_)), rt::Variant(int32_t{0}));
-  PropBag.WriteProperty("CardEffectValueIsWorth", rt::Variant(CardEffectValueIsWorth()), rt::Variant(0.0f));
-  PropBag.WriteProperty("ourClumpSetting", rt::Variant(static_cast<int32_t>(clump_)), rt::Variant(int32_t{0}));
-}
+void CardEffectCardData::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 // ================================================================ CardValuePanel
 

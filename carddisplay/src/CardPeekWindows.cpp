@@ -85,13 +85,16 @@ void CardPeekWindow::Resize() {
   forms::detail::SetGeometryNow(window_, QRect(window_->pos(), QSize(width(), window_->height())));
 }
 
-void CardPeekWindow::ReadProperties(const forms::PropertyBag& PropBag) {
-  WindowSize(PropBag.ReadProperty(kWindowSize, rt::Variant(kDefaultWindowSize)).ToInteger());
+const forms::PropertyTable<CardPeekWindow>& CardPeekWindow::Properties() {
+  using T = CardPeekWindow;
+  static const auto table = forms::PropertyTable<T>().Add<int16_t>(
+      kWindowSize, kDefaultWindowSize, [](const T& c) { return c.WindowSize(); }, [](T& c, int16_t v) { c.WindowSize(v); });
+  return table;
 }
 
-void CardPeekWindow::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty(kWindowSize, rt::Variant(WindowSize()), rt::Variant(kDefaultWindowSize));
-}
+void CardPeekWindow::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
+
+void CardPeekWindow::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 // ---------------------------------------------------------------- CardPeek3Window
 
@@ -133,12 +136,15 @@ void CardPeek3Window::Resize() {
   forms::detail::SetGeometryNow(panel_, QRect(panel_->pos(), QSize(width(), panel_->height())));
 }
 
-void CardPeek3Window::ReadProperties(const forms::PropertyBag& PropBag) {
-  WindowSize(PropBag.ReadProperty(kWindowSize, rt::Variant(kDefaultWindowSize)).ToInteger());
+const forms::PropertyTable<CardPeek3Window>& CardPeek3Window::Properties() {
+  using T = CardPeek3Window;
+  static const auto table = forms::PropertyTable<T>().Add<int16_t>(
+      kWindowSize, kDefaultWindowSize, [](const T& c) { return c.WindowSize(); }, [](T& c, int16_t v) { c.WindowSize(v); });
+  return table;
 }
 
-void CardPeek3Window::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty(kWindowSize, rt::Variant(WindowSize()), rt::Variant(kDefaultWindowSize));
-}
+void CardPeek3Window::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
+
+void CardPeek3Window::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 }  // namespace tessivar

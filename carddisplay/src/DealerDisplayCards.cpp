@@ -250,17 +250,23 @@ void DealerDisplayCards::SetupCardObjects() {
 
 void DealerDisplayCards::InitProperties() { CardReader_->ReadProperties(forms::PropertyBag()); }
 
-void DealerDisplayCards::ReadProperties(const forms::PropertyBag& PropBag) {
-  CardReader_->ReadProperties(forms::PropertyBag());
-  forms::Extender reader(*CardReader_);
-  reader.Left(PropBag.ReadProperty("CardReaderLeft", rt::Variant(kReaderLeft)).ToInteger());
-  reader.Top(PropBag.ReadProperty("CardReaderTop", rt::Variant(kReaderTop)).ToInteger());
+const forms::PropertyTable<DealerDisplayCards>& DealerDisplayCards::Properties() {
+  using T = DealerDisplayCards;
+  static const auto table =
+      forms::PropertyTable<T>()
+          .Add<int16_t>("CardReaderLeft", kReaderLeft, [](const T& c) { return c.CardReaderLeft(); },
+                        [](T& c, int16_t v) { forms::Extender(*c.CardReader_).Left(v); })
+          .Add<int16_t>("CardReaderTop", kReaderTop, [](const T& c) { return c.CardReaderTop(); },
+                        [](T& c, int16_t v) { forms::Extender(*c.CardReader_).Top(v); });
+  return table;
 }
 
-void DealerDisplayCards::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty("CardReaderLeft", rt::Variant(CardReaderLeft()), rt::Variant(kReaderLeft));
-  PropBag.WriteProperty("CardReaderTop", rt::Variant(CardReaderTop()), rt::Variant(kReaderTop));
+void DealerDisplayCards::ReadProperties(const forms::PropertyBag& PropBag) {
+  CardReader_->ReadProperties(forms::PropertyBag());
+  Properties().Read(*this, PropBag);
 }
+
+void DealerDisplayCards::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 void DealerDisplayCards::Terminate() { hand_.reset(); }
 

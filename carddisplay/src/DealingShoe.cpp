@@ -116,7 +116,7 @@ void DealingShoe::aShuffleOccured(ulvarine::ShuffleOccurancePossibilities) { emi
 
 // ---------------------------------------------------------------- saved properties
 
-const forms::PropertyTable<DealingShoe>& DealingShoe::Table() {
+const forms::PropertyTable<DealingShoe>& DealingShoe::Properties() {
   static const auto* table = [] {
     auto* t = new forms::PropertyTable<DealingShoe>();
     t->Add<int16_t>(
@@ -134,11 +134,11 @@ const forms::PropertyTable<DealingShoe>& DealingShoe::Table() {
 }
 
 void DealingShoe::ReadProperties(const forms::PropertyBag& PropBag) {
-  Table().Read(*this, PropBag);
+  Properties().Read(*this, PropBag);
   UseInner(std::make_shared<ulvarine::DealingShoeOfCards>());
 }
 
-void DealingShoe::WriteProperties(forms::PropertyBag& PropBag) { Table().Write(*this, PropBag); }
+void DealingShoe::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 void DealingShoe::Terminate() { UseInner(nullptr); }
 

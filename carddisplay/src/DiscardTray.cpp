@@ -412,7 +412,7 @@ void DiscardTray::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------- saved properties
 
-const forms::PropertyTable<DiscardTray>& DiscardTray::Table() {
+const forms::PropertyTable<DiscardTray>& DiscardTray::Properties() {
   // The deck and discard counts default to what the tray holds now, so they are saved
   // only when they differ from it.
   static const auto* table = [] {
@@ -438,11 +438,11 @@ const forms::PropertyTable<DiscardTray>& DiscardTray::Table() {
 void DiscardTray::InitProperties() { FollowTheHost(); }
 
 void DiscardTray::ReadProperties(const forms::PropertyBag& PropBag) {
-  Table().Read(*this, PropBag);
+  Properties().Read(*this, PropBag);
   DrawTheTray();
 }
 
-void DiscardTray::WriteProperties(forms::PropertyBag& PropBag) { Table().Write(*this, PropBag); }
+void DiscardTray::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 void DiscardTray::Terminate() {
   peekedCard_.reset();

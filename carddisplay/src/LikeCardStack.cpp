@@ -171,12 +171,25 @@ void LikeCardStack::InitProperties() { ApplyAmbientColours(); }
 
 // The current folder is left as it is: the faces are fetched inside Stuff by the visual
 // card itself, and other libraries resolve their relative paths from the current folder.
+const forms::PropertyTable<LikeCardStack>& LikeCardStack::Properties() {
+  using T = LikeCardStack;
+  static const auto table =
+      forms::PropertyTable<T>()
+          .Add<int16_t>("Value", 0, [](const T& c) { return c.counterValue_; }, [](T& c, int16_t v) { c.Value(v); })
+          .Add<int32_t>("Suit", 30, [](const T& c) { return c.suit_; },
+                        [](T& c, int32_t v) {
+                          c.suit_ = v;
+                          c.currentSuit_ = v / 10;
+                        })
+          .Add<int32_t>("CardStackIs", 1, [](const T& c) { return c.cardStackIs_; },
+                        [](T& c, int32_t v) { c.cardStackIs_ = v; })
+          .Add<bool>("HeaderIsVisible", true, [](const T& c) { return c.headerIsVisible_; },
+                     [](T& c, bool v) { c.headerIsVisible_ = v; });
+  return table;
+}
+
 void LikeCardStack::ReadProperties(const forms::PropertyBag& PropBag) {
-  Value(PropBag.ReadProperty("Value", rt::Variant(int16_t{0})).ToInteger());
-  suit_ = PropBag.ReadProperty("Suit", rt::Variant(int32_t{30})).ToLong();
-  currentSuit_ = suit_ / 10;
-  headerIsVisible_ = PropBag.ReadProperty("HeaderIsVisible", rt::Variant(true)).ToBoolean();
-  cardStackIs_ = PropBag.ReadProperty("CardStackIs", rt::Variant(int32_t{1})).ToLong();
+  Properties().Read(*this, PropBag);
 
   const int16_t index = Extender().Index();
   for (int16_t suit = 1; suit <= 4; ++suit) {
@@ -189,12 +202,7 @@ void LikeCardStack::ReadProperties(const forms::PropertyBag& PropBag) {
   UpdateTheCardsEnabled();
 }
 
-void LikeCardStack::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty("Value", rt::Variant(counterValue_), rt::Variant(int16_t{0}));
-  PropBag.WriteProperty("Suit", rt::Variant(suit_), rt::Variant(int32_t{30}));
-  PropBag.WriteProperty("CardStackIs", rt::Variant(cardStackIs_), rt::Variant(int32_t{1}));
-  PropBag.WriteProperty("HeaderIsVisible", rt::Variant(headerIsVisible_), rt::Variant(true));
-}
+void LikeCardStack::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 void LikeCardStack::Terminate() {
   for (auto& s : stacks_) s.reset();

@@ -106,19 +106,25 @@ void VisualCardObject2::VisualCardStyle(TypeOfVisualCard v) {
 
 // ---------------------------------------------------------------- saved properties
 
-void VisualCardObject2::ReadProperties(const forms::PropertyBag& PropBag) {
-  VisualCard_->ToolTipText(PropBag.ReadProperty("ToolTipText", rt::Variant(std::string())).ToText());
-  VisualCard_->CardBack(static_cast<CardBackPossibilities>(
-      PropBag.ReadProperty("CardBack", rt::Variant(static_cast<int16_t>(VisualCard_->CardBack()))).ToInteger()));
-  VisualCard_->Value(static_cast<DisplayCardValues>(PropBag.ReadProperty("Value", rt::Variant(int16_t{1})).ToInteger()));
-  VisualCard_->Suit(static_cast<DisplaySuitValues>(PropBag.ReadProperty("Suit", rt::Variant(int16_t{10})).ToInteger()));
+const forms::PropertyTable<VisualCardObject2>& VisualCardObject2::Properties() {
+  using T = VisualCardObject2;
+  // A bag without the back leaves the inner card's current one.
+  static const auto table =
+      forms::PropertyTable<T>()
+          .Add<std::string>("ToolTipText", "", [](const T& c) { return c.VisualCard_->ToolTipText(); },
+                            [](T& c, std::string v) { c.VisualCard_->ToolTipText(v); })
+          .AddKeepingCurrent<int16_t>(
+              "CardBack", 0, [](const T& c) { return static_cast<int16_t>(c.VisualCard_->CardBack()); },
+              [](T& c, int16_t v) { c.VisualCard_->CardBack(static_cast<CardBackPossibilities>(v)); })
+          .Add<int16_t>("Value", 1, [](const T& c) { return static_cast<int16_t>(c.VisualCard_->Value()); },
+                        [](T& c, int16_t v) { c.VisualCard_->Value(static_cast<DisplayCardValues>(v)); })
+          .Add<int16_t>("Suit", 10, [](const T& c) { return static_cast<int16_t>(c.VisualCard_->Suit()); },
+                        [](T& c, int16_t v) { c.VisualCard_->Suit(static_cast<DisplaySuitValues>(v)); });
+  return table;
 }
 
-void VisualCardObject2::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty("ToolTipText", rt::Variant(VisualCard_->ToolTipText()), rt::Variant(std::string()));
-  PropBag.WriteProperty("CardBack", rt::Variant(static_cast<int16_t>(VisualCard_->CardBack())), rt::Variant(int16_t{0}));
-  PropBag.WriteProperty("Value", rt::Variant(static_cast<int16_t>(VisualCard_->Value())), rt::Variant(int16_t{1}));
-  PropBag.WriteProperty("Suit", rt::Variant(static_cast<int16_t>(VisualCard_->Suit())), rt::Variant(int16_t{10}));
-}
+void VisualCardObject2::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
+
+void VisualCardObject2::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 }  // namespace tessivar

@@ -201,22 +201,29 @@ void aBunchOfDisplayCards::AmbientChanged(const std::string& PropertyName) {
 
 void aBunchOfDisplayCards::InitProperties() { ApplyAmbientColours(); }
 
+const forms::PropertyTable<aBunchOfDisplayCards>& aBunchOfDisplayCards::Properties() {
+  using T = aBunchOfDisplayCards;
+  static const auto table =
+      forms::PropertyTable<T>()
+          .Add<int32_t>("CardBunchType", 0, [](const T& c) { return c.cardBunchType_; },
+                        [](T& c, int32_t v) { c.cardBunchType_ = v; })
+          .Add<int32_t>("CardDisplayDirection", 1, [](const T& c) { return c.displayCardDirection_; },
+                        [](T& c, int32_t v) { c.displayCardDirection_ = v; })
+          .Add<int32_t>("DisplayCardSpacing", 0, [](const T& c) { return c.displayCardSpacing_; },
+                        [](T& c, int32_t v) { c.displayCardSpacing_ = v; })
+          .Add<int32_t>("CardsPerRow", 26, [](const T& c) { return c.cardsPerRow_; },
+                        [](T& c, int32_t v) { c.cardsPerRow_ = v; });
+  return table;
+}
+
 void aBunchOfDisplayCards::ReadProperties(const forms::PropertyBag& PropBag) {
-  displayCardDirection_ = PropBag.ReadProperty("CardDisplayDirection", rt::Variant(int32_t{1})).ToLong();
-  cardBunchType_ = PropBag.ReadProperty("CardBunchType", rt::Variant(int32_t{0})).ToLong();
-  displayCardSpacing_ = PropBag.ReadProperty("DisplayCardSpacing", rt::Variant(int32_t{0})).ToLong();
-  cardsPerRow_ = PropBag.ReadProperty("CardsPerRow", rt::Variant(int32_t{26})).ToLong();
+  Properties().Read(*this, PropBag);
   NextImage().Value(1);
   NameTheLabel();
   ApplyAmbientColours();
 }
 
-void aBunchOfDisplayCards::WriteProperties(forms::PropertyBag& PropBag) {
-  PropBag.WriteProperty("CardBunchType", rt::Variant(cardBunchType_), rt::Variant(int32_t{0}));
-  PropBag.WriteProperty("CardDisplayDirection", rt::Variant(displayCardDirection_), rt::Variant(int32_t{1}));
-  PropBag.WriteProperty("DisplayCardSpacing", rt::Variant(displayCardSpacing_), rt::Variant(int32_t{0}));
-  PropBag.WriteProperty("CardsPerRow", rt::Variant(cardsPerRow_), rt::Variant(int32_t{26}));
-}
+void aBunchOfDisplayCards::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 void aBunchOfDisplayCards::Terminate() {
   cardCount_.reset();

@@ -86,7 +86,7 @@ class CardDisplayPanel : public forms::UserControl {
   void Terminate() override;
 
  private:
-  static const forms::PropertyTable<CardDisplayPanel>& Table();
+  static const forms::PropertyTable<CardDisplayPanel>& Properties();
   ulvarine::aBunchOfCards& Cards();
   void LayOut();
   void Draw(int16_t k, const ulvarine::playCard& card);

@@ -54,7 +54,7 @@ class CardDisplayWindow : public forms::UserControl {
   void Resize() override;
 
  private:
-  static const forms::PropertyTable<CardDisplayWindow>& Table();
+  static const forms::PropertyTable<CardDisplayWindow>& Properties();
   void Announce(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
   void FollowThePanel();
 

@@ -11,6 +11,7 @@
 #include "forms/label.h"
 #include "forms/optionbutton.h"
 #include "forms/panel3d.h"
+#include "forms/propertytable.h"
 #include "forms/usercontrol.h"
 #include "harrowel/IntegerData.h"
 
@@ -71,6 +72,8 @@ class CardEffectCardData : public forms::UserControl {
   void Resize() override;
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<CardEffectCardData>& Properties();
   forms::Frame3D* frameCardEffectData_;
   forms::ControlArray<forms::OptionButton> optionHIMidLO{"optionHIMidLO"};
   forms::ControlArray<forms::CheckBox> checkTrackUpcard{"checkTrackUpcard"};

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "fenmorrow/SpinCounter.h"
+#include "forms/propertytable.h"
 #include "forms/scrollbar.h"
 #include "forms/usercontrol.h"
 #include "harrowel/IntegerData.h"
@@ -99,6 +100,8 @@ class CardPeekWindow : public forms::UserControl, public PeekCardMembers<CardDis
   void Resize() override;
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<CardPeekWindow>& Properties();
   void Scrolled();
   void BarFollowsTheWindow();
 
@@ -132,6 +135,8 @@ class CardPeek3Window : public forms::UserControl, public PeekCardMembers<CardDi
   void Resize() override;
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<CardPeek3Window>& Properties();
   void CounterChanged(int16_t NewCounterValue);
 
   CardDisplayPanel* panel_;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/controlarray.h"
+#include "forms/propertytable.h"
 #include "forms/usercontrol.h"
 #include "rt/picture.h"
 #include "tessivar/CardReader.h"
@@ -137,6 +138,8 @@ class DealerDisplayCards : public forms::UserControl {
   void theDealerDoesNotHaveBlackjack();
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<DealerDisplayCards>& Properties();
   ulvarine::aBunchOfCards& Hand();
   forms::Extender Slot(int32_t i) { return forms::Extender(*DealerCard.Item(i)); }
   void MoveSlot(int32_t i, int left, int top);

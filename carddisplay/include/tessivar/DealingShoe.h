@@ -152,7 +152,7 @@ class DealingShoe : public forms::UserControl, public detail::DealingShoeRole, p
   void CreateAShoeForTheRole(int16_t NumberOfDecks) override;
 
  private:
-  static const forms::PropertyTable<DealingShoe>& Table();
+  static const forms::PropertyTable<DealingShoe>& Properties();
   ulvarine::aDealingShoe& Inner() const;
   void UseInner(std::shared_ptr<ulvarine::aDealingShoe> shoe);
   void Announce(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }

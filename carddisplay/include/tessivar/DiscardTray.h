@@ -120,7 +120,7 @@ class DiscardTray : public forms::UserControl {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  static const forms::PropertyTable<DiscardTray>& Table();
+  static const forms::PropertyTable<DiscardTray>& Properties();
   ulvarine::aDiscardTrayOfCards& Tray();
   void DrawTheTray();
   void CardsArrived();

@@ -14,6 +14,7 @@
 #include "fenmorrow/SpinCounter.h"
 #include "forms/label.h"
 #include "forms/panel3d.h"
+#include "forms/propertytable.h"
 #include "forms/usercontrol.h"
 #include "tessivar/SuitSelectors.h"
 #include "ulvarine/PlayingCardCountObject.h"
@@ -118,6 +119,8 @@ class LikeCardStack : public forms::UserControl {
   void AmbientChanged(const std::string& PropertyName) override;
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<LikeCardStack>& Properties();
   ulvarine::aBunchOfLikeCards& Stack(int32_t suit);
   void CounterValueHasChanged(int16_t NewCounterValue);
   void UpdateTheCardsEnabled();

@@ -8,6 +8,7 @@
 
 #include <QPixmap>
 
+#include "forms/propertytable.h"
 #include "forms/scrollbar.h"
 #include "forms/usercontrol.h"
 #include "tessivar/VisualCardObject.h"
@@ -70,6 +71,8 @@ class VisualCardObject2 : public forms::UserControl {
   void CardValueIs(int16_t CardValue);
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<VisualCardObject2>& Properties();
   void SuitBarMoved();
   void ValueBarMoved();
   void Redraw();

@@ -11,6 +11,7 @@
 #include "forms/controlarray.h"
 #include "forms/image.h"
 #include "forms/label.h"
+#include "forms/propertytable.h"
 #include "forms/usercontrol.h"
 #include "harrowel/IntegerData.h"
 #include "ulvarine/aBunchOfCards.h"
@@ -96,6 +97,8 @@ class aBunchOfDisplayCards : public forms::UserControl {
   void AmbientChanged(const std::string& PropertyName) override;
 
  private:
+  // The saved properties: names, defaults, and how each is read and set.
+  static const forms::PropertyTable<aBunchOfDisplayCards>& Properties();
   harrowel::IntegerData& Count();
   harrowel::IntegerData& NextImage();
   void RemoveThePictures();

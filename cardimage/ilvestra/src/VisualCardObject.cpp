@@ -172,7 +172,7 @@ void VisualCardObject::Resize() { imgPictureFrame_->setGeometry(rect()); }
 
 // ---------------------------------------------------------------- saved properties
 
-const forms::PropertyTable<VisualCardObject>& VisualCardObject::Table() {
+const forms::PropertyTable<VisualCardObject>& VisualCardObject::Properties() {
   // Saved in this order. Reading stores without drawing.
   static const auto* table = [] {
     auto* t = new forms::PropertyTable<VisualCardObject>();
@@ -196,9 +196,9 @@ const forms::PropertyTable<VisualCardObject>& VisualCardObject::Table() {
   return *table;
 }
 
-void VisualCardObject::InitProperties() { Table().Init(*this); }
-void VisualCardObject::ReadProperties(const forms::PropertyBag& PropBag) { Table().Read(*this, PropBag); }
-void VisualCardObject::WriteProperties(forms::PropertyBag& PropBag) { Table().Write(*this, PropBag); }
+void VisualCardObject::InitProperties() { Properties().Init(*this); }
+void VisualCardObject::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
+void VisualCardObject::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 void VisualCardObject::Terminate() { rawDisplayCard_.reset(); }
 
 }  // namespace ilvestra

@@ -6,6 +6,7 @@
 
 #include "forms/font.h"
 #include "forms/propertybag.h"
+#include "forms/propertytable.h"
 #include "rt/error.h"
 #include "testsupport.h"
 
@@ -128,6 +129,34 @@ TEST(PropertyBag, ValuesWithoutATextFormCannotBeSaved) {
   PropertyBag bag;
   bag.WriteProperty("When", rt::Variant(rt::Date{1.5}));
   EXPECT_EQ(ErrorOf([&] { (void)bag.ToText(); }), rt::err::TypeMismatch);
+}
+
+// A row written against a default that a bag without it leaves at the current value, beside
+// an ordinary row that a bag without it sets to its default.
+TEST(PropertyTable, ARowKeepingTheCurrentValueIsWrittenAgainstItsDefault) {
+  struct Control {
+    int16_t back = 3;
+    int16_t value = 9;
+  };
+  forms::PropertyTable<Control> table;
+  table.AddKeepingCurrent<int16_t>("Back", 0, [](const Control& c) { return c.back; },
+                                   [](Control& c, int16_t v) { c.back = v; });
+  table.Add<int16_t>("Value", 1, [](const Control& c) { return c.value; }, [](Control& c, int16_t v) { c.value = v; });
+
+  Control c;
+  table.Read(c, PropertyBag());
+  EXPECT_EQ(c.back, 3);
+  EXPECT_EQ(c.value, 1);
+
+  PropertyBag saved;
+  c.back = 0;
+  table.Write(c, saved);
+  EXPECT_TRUE(saved.Empty());
+  c.back = 2;
+  table.Write(c, saved);
+  Control other;
+  table.Read(other, saved);
+  EXPECT_EQ(other.back, 2);
 }
 
 }  // namespace

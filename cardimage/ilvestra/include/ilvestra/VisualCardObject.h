@@ -97,7 +97,7 @@ class VisualCardObject : public forms::UserControl {
   void Resize() override;
 
  private:
-  static const forms::PropertyTable<VisualCardObject>& Table();
+  static const forms::PropertyTable<VisualCardObject>& Properties();
   parvanel::DisplayControl& Source();
   void ShowACard(int32_t value, int32_t suit);
   void RedrawFromTheProperties();

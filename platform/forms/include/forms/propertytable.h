@@ -50,6 +50,8 @@ class PropertyTable {
     std::function<rt::Variant(const C&)> get;
     std::function<void(C&, const rt::Variant&)> set;
     OnInit init = OnInit::Leave;
+    // Read from a bag without it: the control's current value, not the default.
+    bool readKeepsCurrent = false;
   };
 
   // A row of values of type V with a fixed default.
@@ -68,6 +70,15 @@ class PropertyTable {
         std::move(name), [defaultOf](const C& c) { return std::optional<rt::Variant>(detail::ToVariant<V>(defaultOf(c))); },
         std::move(get), std::move(set), OnInit::Leave);
   }
+  // A row written against a fixed default, which a bag without it leaves at the control's
+  // current value.
+  template <class V>
+  PropertyTable& AddKeepingCurrent(std::string name, V def, std::function<V(const C&)> get,
+                                   std::function<void(C&, V)> set) {
+    Add<V>(std::move(name), std::move(def), std::move(get), std::move(set));
+    rows_.back().readKeepsCurrent = true;
+    return *this;
+  }
   // A row with no default: always saved; a bag without it keeps the current value.
   template <class V>
   PropertyTable& AddAlwaysSaved(std::string name, std::function<V(const C&)> get, std::function<void(C&, V)> set) {
@@ -84,7 +95,7 @@ class PropertyTable {
   // Sets every row from the bag, in table order.
   void Read(C& c, const PropertyBag& bag) const {
     for (const Row& r : rows_) {
-      auto d = r.defaultOf(c);
+      auto d = r.readKeepsCurrent ? std::nullopt : r.defaultOf(c);
       r.set(c, bag.ReadProperty(r.name, d ? *d : r.get(c)));
     }
   }
@@ -104,7 +115,7 @@ class PropertyTable {
                         std::function<V(const C&)> get, std::function<void(C&, V)> set, OnInit init) {
     rows_.push_back(Row{std::move(name), std::move(defaultOf),
                         [get](const C& c) { return detail::ToVariant<V>(get(c)); },
-                        [set](C& c, const rt::Variant& v) { set(c, detail::FromVariant<V>(v)); }, init});
+                        [set](C& c, const rt::Variant& v) { set(c, detail::FromVariant<V>(v)); }, init, false});
     return *this;
   }
 
