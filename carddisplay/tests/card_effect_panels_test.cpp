@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "hands_support.h"
 #include "tessivar/CardEffectPanels.h"
+#include "tessivar_test_support.h"
 
 using namespace tessivar;
 using namespace tessivar_test;

@@ -14,8 +14,8 @@
 #include "ilvestra/VisualCardObject.h"
 #include "rt/msgbox.h"
 #include "screenshot.h"
-#include "support.h"
 #include "tessivar/CardDisplayPanel.h"
+#include "tessivar_test_support.h"
 
 using namespace tessivar;
 using namespace tessivar_test;

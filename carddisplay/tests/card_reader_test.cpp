@@ -4,8 +4,8 @@
 
 #include <QSignalSpy>
 
-#include "hands_support.h"
 #include "tessivar/CardReader.h"
+#include "tessivar_test_support.h"
 
 using namespace tessivar;
 using namespace tessivar_test;

@@ -14,9 +14,9 @@
 #include "rt/msgbox.h"
 #include "rt/path.h"
 #include "screenshot.h"
-#include "support.h"
 #include "tessivar/CardDisplayWindow.h"
 #include "tessivar/CardPeekWindows.h"
+#include "tessivar_test_support.h"
 
 using namespace tessivar;
 using namespace tessivar_test;

@@ -4,10 +4,10 @@
 
 #include <QSignalSpy>
 
-#include "hands_support.h"
 #include "rt/msgbox.h"
 #include "screenshot.h"
 #include "tessivar/DealerDisplayCards.h"
+#include "tessivar_test_support.h"
 
 using namespace tessivar;
 using namespace tessivar_test;

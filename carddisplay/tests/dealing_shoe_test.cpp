@@ -12,8 +12,8 @@
 #include "forms/shape.h"
 #include "rt/msgbox.h"
 #include "screenshot.h"
-#include "support.h"
 #include "tessivar/DealingShoe.h"
+#include "tessivar_test_support.h"
 #include "ulvarine/BunchOfCardsHolder.h"
 
 using namespace tessivar;

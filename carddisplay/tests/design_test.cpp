@@ -2,8 +2,8 @@
 // the project's own faces, backs, a face-down card and a doubled card lying sideways.
 #include <gtest/gtest.h>
 
-#include "support.h"
 #include "screenshot.h"
+#include "tessivar_test_support.h"
 
 using namespace tessivar;
 using namespace tessivar_test;

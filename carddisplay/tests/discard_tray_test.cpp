@@ -21,9 +21,9 @@
 #include "rt/msgbox.h"
 #include "rt/pump.h"
 #include "screenshot.h"
-#include "support.h"
 #include "tessivar/DiscardTray.h"
 #include "tessivar/DiscardTrayPages.h"
+#include "tessivar_test_support.h"
 
 using namespace tessivar;
 using namespace tessivar_test;

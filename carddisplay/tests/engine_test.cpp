@@ -10,7 +10,7 @@
 #include "rt/msgbox.h"
 #include "rt/pump.h"
 #include "rt/random.h"
-#include "support.h"
+#include "tessivar_test_support.h"
 
 using namespace tessivar;
 using namespace tessivar_test;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "screenshot.h"
-#include "support.h"
 #include "tessivar/GamingCards.h"
+#include "tessivar_test_support.h"
 
 namespace {
 

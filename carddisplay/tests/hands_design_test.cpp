@@ -2,9 +2,9 @@
 // designed (golden dumps and the fit check), and a picture of each at work.
 #include <gtest/gtest.h>
 
-#include "hands_support.h"
 #include "screenshot.h"
 #include "tessivar/tessivar.h"
+#include "tessivar_test_support.h"
 
 using namespace tessivar;
 using namespace tessivar_test;

@@ -5,8 +5,8 @@
 
 #include "forms/spinbutton.h"
 #include "screenshot.h"
-#include "support.h"
 #include "tessivar/LikeCardStack.h"
+#include "tessivar_test_support.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "forms/spinbutton.h"
 #include "ilvestra/VisualCardObject.h"
 #include "rt/path.h"
-#include "support.h"
 #include "tessivar/LikeCardStack.h"
+#include "tessivar_test_support.h"
 #include "ulvarine/CardPersistence.h"
 
 namespace {

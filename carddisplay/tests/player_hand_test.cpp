@@ -2,8 +2,8 @@
 // its delay, erasing one card or all, the home positions in the control's own units.
 #include <gtest/gtest.h>
 
-#include "hands_support.h"
 #include "tessivar/PlayerDisplayCards.h"
+#include "tessivar_test_support.h"
 
 using namespace tessivar;
 using namespace tessivar_test;

@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 
 #include "forms/units.h"
-#include "hands_support.h"
 #include "rt/msgbox.h"
 #include "tessivar/aPlayingCard2.h"
+#include "tessivar_test_support.h"
 
 using namespace tessivar;
 using namespace tessivar_test;

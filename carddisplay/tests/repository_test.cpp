@@ -14,12 +14,12 @@
 #include "forms/commandbutton.h"
 #include "forms/popupmenu.h"
 #include "rt/commondialog.h"
-#include "rt/msgbox.h"
 #include "rt/format.h"
+#include "rt/msgbox.h"
 #include "rt/path.h"
 #include "screenshot.h"
-#include "support.h"
 #include "tessivar/ShoeRepository.h"
+#include "tessivar_test_support.h"
 #include "ulvarine/CardPersistence.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "screenshot.h"
-#include "support.h"
 #include "tessivar/aBunchOfDisplayCards.h"
+#include "tessivar_test_support.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "forms/extender.h"
 #include "forms/image.h"
 #include "forms/picture.h"
-#include "support.h"
 #include "tessivar/aBunchOfDisplayCards.h"
+#include "tessivar_test_support.h"
 
 namespace {
 

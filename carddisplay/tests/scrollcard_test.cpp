@@ -9,9 +9,9 @@
 #include "forms/picture.h"
 #include "forms/scrollbar.h"
 #include "screenshot.h"
-#include "support.h"
 #include "tessivar/VisualCardGroup.h"
 #include "tessivar/VisualCardObject2.h"
+#include "tessivar_test_support.h"
 
 namespace {
 

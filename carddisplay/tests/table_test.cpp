@@ -2,8 +2,8 @@
 // right (so ShowYourCards places nothing until the host asks for rows).
 #include <gtest/gtest.h>
 
-#include "support.h"
 #include "tessivar/TableCards.h"
+#include "tessivar_test_support.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "rt/error.h"
 #include "rt/path.h"
 #include "screenshot.h"
-#include "support.h"
 #include "tessivar/VisualCardObject.h"
+#include "tessivar_test_support.h"
 
 using namespace tessivar;
 using namespace tessivar_test;

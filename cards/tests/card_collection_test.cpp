@@ -6,8 +6,8 @@
 #include "rt/array.h"
 #include "rt/file.h"
 #include "rt/random.h"
-#include "test_support.h"
 #include "testsupport.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Bunch;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "rt/file.h"
-#include "test_support.h"
 #include "testsupport.h"
 #include "ulvarine/PlayingCardCountObject.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::ErrorOf;

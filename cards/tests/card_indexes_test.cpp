@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "test_support.h"
 #include "ulvarine/aBunchOfCardIndexes.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Card;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "rt/file.h"
-#include "test_support.h"
 #include "testsupport.h"
 #include "ulvarine/CardPersistence.h"
 #include "ulvarine/aCardsDBFile.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Bunch;

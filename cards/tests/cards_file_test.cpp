@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "rt/file.h"
-#include "test_support.h"
 #include "testsupport.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Bunch;

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "test_support.h"
 #include "ulvarine/aDealingShoe.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Bunch;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "test_support.h"
 #include "ulvarine/aDiscardTrayOfCards.h"
 #include "ulvarine/aShoeOfCards.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Bunch;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "rt/random.h"
-#include "test_support.h"
 #include "ulvarine/DeckShoeGenerator.h"
+#include "ulvarine_test_support.h"
 
 namespace {
 

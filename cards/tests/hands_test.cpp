@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "table_test_support.h"
 #include "ulvarine/BlackjackHandCards.h"
 #include "ulvarine/aHandOfCards.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Bunch;

@@ -6,9 +6,9 @@
 
 #include "rt/date.h"
 #include "rt/file.h"
-#include "test_support.h"
 #include "testsupport.h"
 #include "ulvarine/IncrementalShoeObject.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::ErrorOf;

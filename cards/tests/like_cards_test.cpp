@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "rt/file.h"
-#include "test_support.h"
 #include "testsupport.h"
 #include "ulvarine/CardPersistence.h"
 #include "ulvarine/aBunchOfLikeCards.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Card;

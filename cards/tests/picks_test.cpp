@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "table_test_support.h"
 #include "ulvarine/aHandOfCards.h"
 #include "ulvarine/aPickOfCards.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Bunch;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "rt/file.h"
-#include "test_support.h"
 #include "testsupport.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::ErrorOf;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "rt/array.h"
-#include "table_test_support.h"
 #include "ulvarine/aBunchOfBJPlayerCards.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Bunch;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "rt/file.h"
-#include "test_support.h"
 #include "testsupport.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Card;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "rt/file.h"
-#include "test_support.h"
 #include "testsupport.h"
 #include "ulvarine/aShoeOfCards.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::ErrorOf;

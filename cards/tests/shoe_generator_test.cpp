@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "rt/random.h"
-#include "test_support.h"
 #include "ulvarine/DeckShoeGenerator.h"
 #include "ulvarine/StaticShoeObject.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::ErrorOf;

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "rt/random.h"
-#include "test_support.h"
 #include "ulvarine/aShoeOfCards.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Bunch;

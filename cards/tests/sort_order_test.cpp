@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "test_support.h"
+#include "ulvarine_test_support.h"
 
 namespace ulvarine {
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <set>
 
-#include "table_test_support.h"
 #include "ulvarine/TableCardSets.h"
+#include "ulvarine_test_support.h"
 
 using namespace ulvarine;
 using ulvarine::testing::Bunch;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "rt/array.h"
-#include "test_support.h"
+#include "sandrevel_test_support.h"
 
 using namespace sandrevel;
 using namespace sandrevel::testing;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "test_support.h"
+#include "sandrevel_test_support.h"
 
 using namespace sandrevel;
 using namespace sandrevel::testing;

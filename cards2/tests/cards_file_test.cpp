@@ -5,7 +5,7 @@
 #include "rt/channel.h"
 #include "rt/msgbox.h"
 #include "rt/record.h"
-#include "test_support.h"
+#include "sandrevel_test_support.h"
 #include "ulvarine/CardPersistence.h"
 #include "ulvarine/aCardsFile.h"
 

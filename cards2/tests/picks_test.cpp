@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rt/msgbox.h"
-#include "test_support.h"
+#include "sandrevel_test_support.h"
 
 using namespace sandrevel;
 using namespace sandrevel::testing;

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "disk_test_support.h"
 #include "rt/channel.h"
 #include "rt/path.h"
 #include "wystrel/FileIoObject.h"
+#include "wystrel_test_support.h"
 
 namespace wystrel {
 namespace {

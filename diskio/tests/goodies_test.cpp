@@ -1,10 +1,10 @@
 // The file and folder name constants.
 #include <gtest/gtest.h>
 
-#include "disk_test_support.h"
 #include "rt/path.h"
 #include "wystrel/DiskFileGoodies.h"
 #include "wystrel/Enumerations.h"
+#include "wystrel_test_support.h"
 
 namespace wystrel {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "DebugObject.h"
 #include "Library.h"
-#include "disk_test_support.h"
 #include "rt/channel.h"
 #include "rt/path.h"
 #include "rt/pump.h"
 #include "wystrel/wystrel.h"
+#include "wystrel_test_support.h"
 
 namespace wystrel {
 namespace {

@@ -1,9 +1,9 @@
 // The message file and the message scramble.
 #include <gtest/gtest.h>
 
-#include "disk_test_support.h"
 #include "rt/channel.h"
 #include "wystrel/FileIoObject.h"
+#include "wystrel_test_support.h"
 
 namespace wystrel {
 namespace {

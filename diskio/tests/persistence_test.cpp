@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "disk_test_support.h"
 #include "rt/channel.h"
 #include "rt/path.h"
 #include "wystrel/FileIoObject.h"
+#include "wystrel_test_support.h"
 
 namespace wystrel {
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "Library.h"
-#include "disk_test_support.h"
 #include "rt/commondialog.h"
 #include "rt/document.h"
 #include "rt/path.h"
 #include "wystrel/wystrel.h"
+#include "wystrel_test_support.h"
 
 namespace wystrel {
 namespace {

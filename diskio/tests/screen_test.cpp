@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "disk_test_support.h"
 #include "rt/screen.h"
 #include "wystrel/ScreenStuff.h"
+#include "wystrel_test_support.h"
 
 namespace wystrel {
 namespace {

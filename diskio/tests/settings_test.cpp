@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "disk_test_support.h"
 #include "rt/channel.h"
 #include "rt/path.h"
 #include "rt/record.h"
 #include "wystrel/Enumerations.h"
 #include "wystrel/SoftwareSettings.h"
 #include "wystrel/SystemStuff.h"
+#include "wystrel_test_support.h"
 
 namespace wystrel {
 namespace {

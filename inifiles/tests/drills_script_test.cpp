@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "ini_test_support.h"
 #include "quillane/BJScriptINIFile.h"
 #include "quillane/theDrillsINIFile.h"
 #include "quillane/theOrvaneINIFile.h"
+#include "quillane_test_support.h"
 
 namespace quillane {
 namespace {

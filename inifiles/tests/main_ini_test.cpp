@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ini_test_support.h"
 #include "quillane/GenericINIFile.h"
 #include "quillane/theOrvaneINIFile.h"
+#include "quillane_test_support.h"
 #include "rt/array.h"
 
 namespace quillane {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "ini_test_support.h"
 #include "quillane/theShufflesINIFile.h"
+#include "quillane_test_support.h"
 #include "rt/array.h"
 
 namespace quillane {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ini_test_support.h"
 #include "quillane/theUserINIFile.h"
+#include "quillane_test_support.h"
 
 namespace quillane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "events.h"
 #include "lumarick/DealerBreaker.h"
+#include "lumarick_test_support.h"
 #include "testsupport.h"
 
 using namespace lumarick;

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "events.h"
 #include "lumarick/PerformanceCalculators.h"
+#include "lumarick_test_support.h"
 #include "testsupport.h"
 
 using namespace lumarick;

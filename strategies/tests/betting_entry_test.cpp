@@ -3,8 +3,8 @@
 #include <string>
 
 #include "pellarow/BetControlRobot.h"
+#include "pellarow_test_support.h"
 #include "rt/profile.h"
-#include "strategy_test_support.h"
 
 namespace pellarow {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "pellarow/Betting.h"
 #include "pellarow/BettingMethods.h"
+#include "pellarow_test_support.h"
 #include "rt/pump.h"
-#include "strategy_test_support.h"
 
 namespace pellarow {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "pellarow/ClumpCardBuffer.h"
 #include "pellarow/PerfectPlayer.h"
-#include "strategy_test_support.h"
+#include "pellarow_test_support.h"
 
 namespace pellarow {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "pellarow/DecisionBlock.h"
 #include "pellarow/StrategyObject.h"
-#include "strategy_test_support.h"
+#include "pellarow_test_support.h"
 
 namespace pellarow {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "pellarow/StrategyObject.h"
+#include "pellarow_test_support.h"
 #include "rt/channel.h"
 #include "rt/record.h"
-#include "strategy_test_support.h"
 
 namespace pellarow {
 namespace {

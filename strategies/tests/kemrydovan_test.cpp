@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "pellarow/KemryDovan.h"
+#include "pellarow_test_support.h"
 #include "rt/channel.h"
-#include "strategy_test_support.h"
 
 namespace pellarow {
 namespace {

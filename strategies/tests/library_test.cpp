@@ -2,8 +2,8 @@
 
 #include "pellarow/DLLGoodies.h"
 #include "pellarow/StrategyObject.h"
+#include "pellarow_test_support.h"
 #include "rt/channel.h"
-#include "strategy_test_support.h"
 
 namespace pellarow {
 namespace {

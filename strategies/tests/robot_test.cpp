@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "pellarow/PlayControlRobot.h"
-#include "strategy_test_support.h"
+#include "pellarow_test_support.h"
 
 namespace pellarow {
 namespace {

@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "fenmorrow/DeckButtons.h"
+#include "fenmorrow_test_support.h"
 #include "forms/hostwindow.h"
 #include "rt/msgbox.h"
 #include "screenshot.h"
-#include "test_util.h"
 
 namespace {
 

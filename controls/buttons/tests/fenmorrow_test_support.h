@@ -9,8 +9,8 @@
 #include <string>
 
 #include "forms/text.h"
-#include "rt/error.h"
 #include "formstest.h"
+#include "rt/error.h"
 #include "testsupport.h"
 
 namespace fenmorrow_test {

@@ -7,9 +7,9 @@
 #include "fenmorrow/StartStopButtons.h"
 #include "fenmorrow/ssOKCancel.h"
 #include "fenmorrow/verticalOK.h"
+#include "fenmorrow_test_support.h"
 #include "forms/hostwindow.h"
 #include "screenshot.h"
-#include "test_util.h"
 #include "testsupport.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "fenmorrow/SitDownButton.h"
 #include "fenmorrow/SpreadSeatButtons.h"
 #include "fenmorrow/paneledSeatBoxes.h"
+#include "fenmorrow_test_support.h"
 #include "forms/hostwindow.h"
 #include "screenshot.h"
 #include "testsupport.h"
-#include "test_util.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "fenmorrow/LetterButton.h"
 #include "fenmorrow/PlusMinusButton.h"
 #include "fenmorrow/SwitchCardsButton.h"
+#include "fenmorrow_test_support.h"
 #include "forms/hostwindow.h"
 #include "screenshot.h"
-#include "test_util.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "forms/label.h"
 #include "rt/file.h"
 #include "screenshot.h"
-#include "test_util.h"
 #include "testsupport.h"
 #include "wendrake/FileSelectionBox.h"
 #include "wendrake/TypedFileBoxes.h"
+#include "wendrake_test_support.h"
 
 namespace {
 

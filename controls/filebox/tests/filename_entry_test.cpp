@@ -12,11 +12,11 @@
 #include "forms/label.h"
 #include "rt/msgbox.h"
 #include "screenshot.h"
-#include "test_util.h"
 #include "testsupport.h"
 #include "wendrake/FileNameOKCancel.h"
 #include "wendrake/HandDataFilenameEntry.h"
 #include "wendrake/genericFilenameEntry.h"
+#include "wendrake_test_support.h"
 
 namespace {
 

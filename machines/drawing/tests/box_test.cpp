@@ -6,8 +6,8 @@
 
 #include "forms/label.h"
 #include "nembrook/SMBox_Shuffler.h"
+#include "nembrook_test_support.h"
 #include "screenshot.h"
-#include "support.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "nembrook/CardInputHopper.h"
 #include "nembrook/KingShufflerShoe.h"
 #include "nembrook/SMBox_Shuffler.h"
-#include "nembrook/ShuffleFramework.h"
 #include "nembrook/Shelves.h"
-#include "support.h"
+#include "nembrook/ShuffleFramework.h"
+#include "nembrook_test_support.h"
 
 namespace {
 

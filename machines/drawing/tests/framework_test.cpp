@@ -7,7 +7,7 @@
 
 #include "forms/label.h"
 #include "nembrook/ShuffleFramework.h"
-#include "support.h"
+#include "nembrook_test_support.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "forms/label.h"
 #include "forms/shape.h"
 #include "nembrook/CardInputHopper.h"
-#include "support.h"
+#include "nembrook_test_support.h"
 
 namespace {
 

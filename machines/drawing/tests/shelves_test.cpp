@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "nembrook/Shelves.h"
-#include "support.h"
+#include "nembrook_test_support.h"
 
 namespace {
 

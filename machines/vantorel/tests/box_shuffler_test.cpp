@@ -7,9 +7,9 @@
 #include <string>
 
 #include "rt/state.h"
-#include "test_support.h"
 #include "vantorel/SMBOXObject.h"
 #include "vantorel/SMBoxElevator.h"
+#include "vantorel_test_support.h"
 
 using namespace vantorel;
 using namespace vantorel::testing;

@@ -5,9 +5,9 @@
 #include <iterator>
 
 #include "rt/pump.h"
-#include "test_support.h"
 #include "vantorel/KINGShuffler3.h"
 #include "vantorel/ShufflerContents.h"
+#include "vantorel_test_support.h"
 
 using namespace vantorel;
 using namespace vantorel::testing;

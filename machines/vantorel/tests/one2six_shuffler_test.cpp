@@ -6,9 +6,9 @@
 
 #include "rt/channel.h"
 #include "rt/pump.h"
-#include "test_support.h"
 #include "vantorel/One2SixShuffler.h"
 #include "vantorel/ShufflerContents.h"
+#include "vantorel_test_support.h"
 
 using namespace vantorel;
 using namespace vantorel::testing;

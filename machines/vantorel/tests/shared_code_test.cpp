@@ -1,10 +1,10 @@
 #include "irvolant/MathRoutineLeftovers.h"
 #include "irvolant/SM_Ini.h"
 #include "shared_code_tests.h"
-#include "test_support.h"
 #include "vantorel/KINGShuffler3.h"
 #include "vantorel/MathRoutineLeftovers.h"
 #include "vantorel/SM_Ini.h"
+#include "vantorel_test_support.h"
 
 namespace {
 

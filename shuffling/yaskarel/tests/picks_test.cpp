@@ -4,9 +4,9 @@
 #include <type_traits>
 
 #include "rt/msgbox.h"
-#include "test_support.h"
 #include "yaskarel/aPickBuffer.h"
 #include "yaskarel/aPickOfCards2.h"
+#include "yaskarel_test_support.h"
 
 namespace yaskarel {
 namespace {

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "rt/state.h"
-#include "test_support.h"
 #include "yaskarel/RandomShuffles.h"
+#include "yaskarel_test_support.h"
 
 namespace yaskarel {
 namespace {

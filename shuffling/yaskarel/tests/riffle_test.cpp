@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "library.h"
-#include "test_support.h"
 #include "yaskarel/CardRiffle2.h"
+#include "yaskarel_test_support.h"
 
 namespace yaskarel {
 namespace {
