@@ -250,7 +250,7 @@ TEST(PanelDesign, MatchesTheGoldenDumpFitsAndShowsCards) {
   forms::HostWindow host;
   auto* panel = host.Place<CardDisplayPanel>("CardDisplayPanel1", 0, 0);
   panel->InitProperties();
-  EXPECT_EQ(forms::testing::CompareWithGolden(*panel, ORVANE_GOLDEN_DIR, "CardDisplayPanel"), "");
+  EXPECT_EQ(forms::testing::CompareWithGolden(*panel, forms::testing::GoldenDir(), "CardDisplayPanel"), "");
   panel->ReadProperties(forms::PropertyBag());
   panel->PanelCaption(CardDisplayPanel::kDesignCaption);
   for (int16_t raw : {101, 210, 311, 412, 113, 205, 306, 407, 108, 209, 301, 402, 313})

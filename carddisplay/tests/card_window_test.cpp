@@ -316,23 +316,17 @@ TEST(WindowDesign, GoldenDumpsFitAndScreenshots) {
   auto* peek3 = host.Place<CardPeek3Window>("CardPeek3Window1", 0, 4100);
   peek3->ReadProperties(forms::PropertyBag());
   peek3->WindowSize(13);
-  EXPECT_EQ(forms::testing::CompareWithGolden(*window, ORVANE_GOLDEN_DIR, "CardDisplayWindow"), "");
-  EXPECT_EQ(forms::testing::CompareWithGolden(*peek, ORVANE_GOLDEN_DIR, "CardPeekWindow"), "");
-  EXPECT_EQ(forms::testing::CompareWithGolden(*peek3, ORVANE_GOLDEN_DIR, "CardPeek3Window"), "");
   const std::vector<forms::testing::Overlap> cards = {{"VisualCardObject(*)", "VisualCardObject(*)"},
                                                       {"VisualCardObject(*)", "imgPictureFrame"}};
-  for (QWidget* w : std::vector<QWidget*>{window, peek}) {
-    auto problems = forms::testing::FitProblems(*w, cards);
-    EXPECT_TRUE(problems.empty()) << problems.front();
-  }
+  forms::testing::CheckDesign(*window, "CardDisplayWindow", cards);
+  forms::testing::CheckDesign(*peek, "CardPeekWindow", cards);
   // The spin counter lies on the panel by design.
   auto with = cards;
   with.push_back({"CardDisplayWindow", "SpinCounter"});
   with.push_back({"CardDisplayWindow", "labelCardsInStack"});
   with.push_back({"CardDisplayWindow", "SpinButton"});
   with.push_back({"SpinCounter", "imgPictureFrame"});
-  auto problems = forms::testing::FitProblems(*peek3, with);
-  EXPECT_TRUE(problems.empty()) << problems.front();
+  forms::testing::CheckDesign(*peek3, "CardPeek3Window", with);
   for (int16_t raw : {101, 210, 311, 412, 113}) {
     window->HereIsACard(Card(raw));
     peek->HereIsACard(Card(raw));

@@ -289,9 +289,7 @@ TEST(CardShoe, FollowsTheHostsColoursAndDraws) {
   host.ForeColor(0x00FFFFFFu);
   EXPECT_EQ(picture->ForeColor(), 0x00FFFFFFu);
   EXPECT_EQ(picture->size(), QSize(65, 82));
-  EXPECT_EQ(forms::testing::CompareWithGolden(*picture, ORVANE_GOLDEN_DIR, "CardShoeObject"), "");
-  auto problems = forms::testing::FitProblems(*picture, {{"BJShoeImage", "shapeShoeOpening"}});
-  EXPECT_TRUE(problems.empty()) << problems.front();
+  forms::testing::CheckDesign(*picture, "CardShoeObject", {{"BJShoeImage", "shapeShoeOpening"}});
   host.resize(100, 110);
   host.show();
   forms::testing::SaveScreenshot(host, "tessivar_CardShoeObject");
@@ -304,7 +302,7 @@ TEST(DealingShoeDesign, GoldenDumpAndAScreenshotWithItsPeekWindow) {
   host.BackColor(0x00306000u);
   auto* shoe = host.Place<DealingShoe>("DealingShoe1", 120, 120);
   shoe->ReadProperties(forms::PropertyBag());
-  EXPECT_EQ(forms::testing::CompareWithGolden(*shoe, ORVANE_GOLDEN_DIR, "DealingShoe"), "");
+  EXPECT_EQ(forms::testing::CompareWithGolden(*shoe, forms::testing::GoldenDir(), "DealingShoe"), "");
   shoe->CreateAStandardShoe(1);
   shoe->WindowSize(6);
   shoe->WindowCaption("Dealt cards");

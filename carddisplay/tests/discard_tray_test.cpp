@@ -421,11 +421,9 @@ TEST(TrayDesign, GoldenDumpFitAndScreenshot) {
   auto* tray = host.Place<DiscardTray>("DiscardTray1", 120, 120);
   tray->InitProperties();
   tray->ReadProperties(forms::PropertyBag());
-  EXPECT_EQ(forms::testing::CompareWithGolden(*tray, ORVANE_GOLDEN_DIR, "DiscardTray"), "");
+  EXPECT_EQ(forms::testing::CompareWithGolden(*tray, forms::testing::GoldenDir(), "DiscardTray"), "");
   Properties page;
-  EXPECT_EQ(forms::testing::CompareWithGolden(page, ORVANE_GOLDEN_DIR, "DiscardTrayProperties"), "");
-  auto pageProblems = forms::testing::FitProblems(page);
-  EXPECT_TRUE(pageProblems.empty()) << pageProblems.front();
+  forms::testing::CheckDesign(page, "DiscardTrayProperties");
 
   for (int n = 1; n <= 180; ++n) tray->HereIsACard(Discard(n));
   tray->DeckCount(6);

@@ -172,7 +172,7 @@ TEST_F(BlackjackCardsTest, DealsThirteenOrWhatIsLeft) {
 
 TEST_F(BlackjackCardsTest, DumpFitsAndScreenshot) {
   EXPECT_EQ(Child<forms::CommandButton>(*blackjack, "cmdDeal13Cards").Caption(), "Deal &13 Cards");
-  EXPECT_EQ(forms::testing::CompareWithGolden(*blackjack, ORVANE_GOLDEN_DIR, "BlackjackCards"), "");
+  EXPECT_EQ(forms::testing::CompareWithGolden(*blackjack, forms::testing::GoldenDir(), "BlackjackCards"), "");
   rt::testing::TempStartFolder temp;
   BuiltFaces faces;
   forms::HostWindow table;

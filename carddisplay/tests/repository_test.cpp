@@ -302,11 +302,9 @@ TEST_F(ShuffleTest, RandomOrderLeavesTheCountLabel) {
 
 TEST_F(RepositoryTest, MatchesTheGoldenDumpFitsAndIsPictured) {
   for (int16_t raw : {101, 212, 307, 413, 110}) repository->HereIsACard(ACard(raw));
-  EXPECT_EQ(forms::testing::CompareWithGolden(*repository, ORVANE_GOLDEN_DIR, "ShoeRepository"), "");
   // The panel's cards overlap by design.
-  auto problems = forms::testing::FitProblems(
-      *repository, {{"VisualCardObject(*)", "VisualCardObject(*)"}, {"VisualCardObject(*)", "imgPictureFrame"}});
-  EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+  forms::testing::CheckDesign(*repository, "ShoeRepository",
+                              {{"VisualCardObject(*)", "VisualCardObject(*)"}, {"VisualCardObject(*)", "imgPictureFrame"}});
 }
 
 TEST(RepositoryPicture, WithTheProjectsFaces) {

@@ -18,7 +18,7 @@ TEST(RowsDesign, MatchesTheGoldenDump) {
   auto* rows = designer.Place<aBunchOfDisplayCards>("Rows1", 0, 0);
   rows->InitProperties();
   rows->CardBunchType(CardBunchPossibilities::aBunchOfCardsInTheShoe);
-  EXPECT_EQ(forms::testing::CompareWithGolden(*rows, ORVANE_GOLDEN_DIR, "aBunchOfDisplayCards"), "");
+  EXPECT_EQ(forms::testing::CompareWithGolden(*rows, forms::testing::GoldenDir(), "aBunchOfDisplayCards"), "");
 }
 
 TEST(RowsDesign, ScreenshotOfFourRows) {

@@ -207,7 +207,7 @@ TEST(ScrollCardDesign, DumpsFitsAndPictures) {
   group->CardSuitFor(forWhichCardPossibilities::forCard3, 30);
   group->CardValueFor(forWhichCardPossibilities::forCard3, 7);
   group->GroupBorderStyle(GroupBorderStylePossibilities::GroupHasABorder);
-  EXPECT_EQ(forms::testing::CompareWithGolden(*group, ORVANE_GOLDEN_DIR, "VisualCardGroup"), "");
+  EXPECT_EQ(forms::testing::CompareWithGolden(*group, forms::testing::GoldenDir(), "VisualCardGroup"), "");
   host.resize(group->width() + 10, group->y() + group->height() + 10);
   host.show();
   forms::testing::SaveScreenshot(host, "tessivar_VisualCardObject2_and_group");

@@ -255,7 +255,7 @@ TEST_F(Window, TheDesignMatchesItsGoldenDumpAndEveryCaptionFits) {
   auto w = Open();
   forms::testing::SaveScreenshot(*w, "gastrove_window");
   QWidget& client = *w->ClientArea();
-  EXPECT_EQ(forms::testing::CompareWithGolden(client, ORVANE_GOLDEN_DIR, "KingShufflerTester"), "");
+  EXPECT_EQ(forms::testing::CompareWithGolden(client, forms::testing::GoldenDir(), "KingShufflerTester"), "");
   // The panel of buttons lies on the framework by design; the machine's own parts are
   // checked in the drawing library.
   std::vector<forms::testing::Overlap> allowed{{"panelControlButtons", "KingShufflerFramework"},
