@@ -14,6 +14,14 @@ namespace {
 constexpr const char* kWindowSize = "WindowSize";
 constexpr int16_t kDefaultWindowSize = 3;
 
+// Both peek windows keep one saved property: their window size.
+template <class T>
+const forms::PropertyTable<T>& WindowSizeTable() {
+  static const auto table = forms::PropertyTable<T>().template Add<int16_t>(
+      kWindowSize, kDefaultWindowSize, [](const T& c) { return c.WindowSize(); }, [](T& c, int16_t v) { c.WindowSize(v); });
+  return table;
+}
+
 // A scroll step's report runs inside the scrolling control's own event, which has no
 // caller to hand an error to: a step whose distance leaves 16 bits is refused with a beep,
 // the pointer left as it was and nothing reported.
@@ -85,15 +93,8 @@ void CardPeekWindow::Resize() {
   forms::detail::SetGeometryNow(window_, QRect(window_->pos(), QSize(width(), window_->height())));
 }
 
-const forms::PropertyTable<CardPeekWindow>& CardPeekWindow::Properties() {
-  using T = CardPeekWindow;
-  static const auto table = forms::PropertyTable<T>().Add<int16_t>(
-      kWindowSize, kDefaultWindowSize, [](const T& c) { return c.WindowSize(); }, [](T& c, int16_t v) { c.WindowSize(v); });
-  return table;
-}
-
+const forms::PropertyTable<CardPeekWindow>& CardPeekWindow::Properties() { return WindowSizeTable<CardPeekWindow>(); }
 void CardPeekWindow::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
-
 void CardPeekWindow::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 // ---------------------------------------------------------------- CardPeek3Window
@@ -136,15 +137,8 @@ void CardPeek3Window::Resize() {
   forms::detail::SetGeometryNow(panel_, QRect(panel_->pos(), QSize(width(), panel_->height())));
 }
 
-const forms::PropertyTable<CardPeek3Window>& CardPeek3Window::Properties() {
-  using T = CardPeek3Window;
-  static const auto table = forms::PropertyTable<T>().Add<int16_t>(
-      kWindowSize, kDefaultWindowSize, [](const T& c) { return c.WindowSize(); }, [](T& c, int16_t v) { c.WindowSize(v); });
-  return table;
-}
-
+const forms::PropertyTable<CardPeek3Window>& CardPeek3Window::Properties() { return WindowSizeTable<CardPeek3Window>(); }
 void CardPeek3Window::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
-
 void CardPeek3Window::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 }  // namespace tessivar
