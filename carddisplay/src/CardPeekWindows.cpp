@@ -5,7 +5,6 @@
 #include "forms/font.h"
 #include "rt/arith.h"
 #include "rt/error.h"
-#include "rt/msgbox.h"
 
 namespace tessivar {
 
@@ -20,18 +19,6 @@ const forms::PropertyTable<T>& WindowSizeTable() {
   static const auto table = forms::PropertyTable<T>().template Add<int16_t>(
       kWindowSize, kDefaultWindowSize, [](const T& c) { return c.WindowSize(); }, [](T& c, int16_t v) { c.WindowSize(v); });
   return table;
-}
-
-// A scroll step's report runs inside the scrolling control's own event, which has no
-// caller to hand an error to: a step whose distance leaves 16 bits is refused with a beep,
-// the pointer left as it was and nothing reported.
-template <class F>
-void InsideTheControlsEvent(F step) {
-  try {
-    step();
-  } catch (const rt::RuntimeError&) {
-    rt::Beep();
-  }
 }
 
 }  // namespace
@@ -67,11 +54,11 @@ CardPeekWindow::CardPeekWindow(QWidget* parent) : forms::UserControl(parent) {
   resize(forms::SizeTwips(9855, 1815 + 255));
 }
 
+// A step whose distance leaves 16 bits raises the overflow to the scroll bar's event
+// dispatch; the pointer stays as it was and nothing is reported.
 void CardPeekWindow::Scrolled() {
-  InsideTheControlsEvent([this] {
-    counters_.Step(scrollBar_->Value(), scrollBar_->Value());
-    emit WindowWasScrolled(counters_.Distance(), counters_.Pointer());
-  });
+  counters_.Step(scrollBar_->Value(), scrollBar_->Value());
+  emit WindowWasScrolled(counters_.Distance(), counters_.Pointer());
 }
 
 void CardPeekWindow::BarFollowsTheWindow() {
@@ -116,10 +103,8 @@ CardPeek3Window::CardPeek3Window(QWidget* parent) : forms::UserControl(parent) {
 }
 
 void CardPeek3Window::CounterChanged(int16_t NewCounterValue) {
-  InsideTheControlsEvent([this, NewCounterValue] {
-    counters_.Step(spinCounter_->CounterValue(), NewCounterValue);
-    emit WindowWasScrolled(counters_.Distance(), counters_.Pointer());
-  });
+  counters_.Step(spinCounter_->CounterValue(), NewCounterValue);
+  emit WindowWasScrolled(counters_.Distance(), counters_.Pointer());
 }
 
 void CardPeek3Window::SpinButtonVisibility(bool v) {

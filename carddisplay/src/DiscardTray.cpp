@@ -34,17 +34,6 @@ struct PlayerCut {
 constexpr PlayerCut kPlayerCuts[] = {{1, 45, 0},  {2, 6, 0},   {3, 38, 0},   {4, 4, 0},   {48, 24, 0},
                                      {5, 30, 1},  {13, 42, 1}, {16, 36, -1}, {26, 18, -1}};
 
-// The user's own acts (a scroll, a click) have no caller to take an error: one that fails,
-// such as a peek at a discard the tray no longer holds, is refused with a beep.
-template <class F>
-void FromTheUser(F act) {
-  try {
-    act();
-  } catch (const rt::RuntimeError&) {
-    rt::Beep();
-  }
-}
-
 }  // namespace
 
 DiscardTray::DiscardTray(QWidget* parent) : forms::UserControl(parent) {
@@ -80,15 +69,15 @@ DiscardTray::DiscardTray(QWidget* parent) : forms::UserControl(parent) {
   cmdCutCards_->Caption("Cut Cards");
   cmdCutCards_->ToolTipText("Move Yellow card, then Click here!");
 
-  connect(cmdCutCards_, &forms::CommandButton::Click, this, [this] { FromTheUser([this] { Cut(); }); });
+  // What the user's own acts (a click, a scroll) raise, such as a peek at a discard the
+  // tray no longer holds, goes to the run time's report of unhandled errors.
+  connect(cmdCutCards_, &forms::CommandButton::Click, this, [this] { Cut(); });
   connect(DiscardTray_, &forms::Label::Click, this, &DiscardTray::WasClicked);
-  connect(imagePeekCard_, &forms::Image::Click, this, [this] { FromTheUser([this] { TogglePeekOption(); }); });
+  connect(imagePeekCard_, &forms::Image::Click, this, [this] { TogglePeekOption(); });
   auto scrolled = [this] {
     if (settingTheBar_) return;
-    FromTheUser([this] {
-      int16_t pos = scrlCutCard_->Value();
-      PositionTheCutCardAt(pos);
-    });
+    int16_t pos = scrlCutCard_->Value();
+    PositionTheCutCardAt(pos);
   };
   connect(scrlCutCard_, &forms::ScrollBar::Change, this, scrolled);
   connect(scrlCutCard_, &forms::ScrollBar::Scroll, this, scrolled);

@@ -4,7 +4,6 @@
 #include "rt/arith.h"
 #include "rt/error.h"
 #include "rt/format.h"
-#include "rt/msgbox.h"
 #include "tessivar/DiscardTray.h"
 
 namespace tessivar {
@@ -53,14 +52,9 @@ Properties::Properties(QWidget* parent) : forms::PropertyPage(parent) {
   });
   connect(txtCardsInTray_, &forms::TextBox::Change, this, [this] {
     if (fillingIn_) return;
-    // What the user types has no caller to take an error: a number past 16 bits is
-    // refused with a beep and the count stays as it was.
-    try {
-      Counter().Value(rt::CInt(rt::Val(txtCardsInTray_->Text())));
-    } catch (const rt::RuntimeError&) {
-      rt::Beep();
-      return;
-    }
+    // A number past 16 bits raises the overflow to the text box's event dispatch; the
+    // count stays as it was.
+    Counter().Value(rt::CInt(rt::Val(txtCardsInTray_->Text())));
     Changed(true);
   });
   for (auto& [index, option] : optDeckColor) connect(option, &forms::OptionButton::Click, this, &Properties::Edited);

@@ -9,7 +9,6 @@
 #include "rt/collection.h"
 #include "rt/error.h"
 #include "rt/format.h"
-#include "rt/msgbox.h"
 #include "rt/random.h"
 #include "ulvarine/CardPersistence.h"
 #include "wystrel/EmbeddedDiskIO.h"
@@ -19,12 +18,6 @@ namespace tessivar {
 namespace {
 
 constexpr const char* kShoeFolder = "\\DeckShoe";
-
-// An error of a button's work goes to the user as the run time reports an unhandled one.
-void ShowUnhandled(const rt::RuntimeError& e) {
-  rt::MsgBox("Run-time error '" + std::to_string(e.Number()) + "':\r\n\r\n" + e.Description(), rt::MsgButtons::OKOnly,
-             rt::MsgIcon::Critical, "Shoe Repository");
-}
 
 // Closes the shared card file when it goes, however the transfer ended; a file left open
 // would be taken again by the next conditional open and read in place of the file asked for.
@@ -122,21 +115,13 @@ ShoeRepository::ShoeRepository(QWidget* parent) : forms::UserControl(parent) {
   }
   cmdShuffleCards_->installEventFilter(new PopUpOnRightRelease(this, menuShuffleTheCards_));
 
-  connect(cmdLoadTheShoe_, &forms::CommandButton::Click, this, [this] { Handle([this] { LoadTheShoe(); }); });
-  connect(cmdSaveTheShoe_, &forms::CommandButton::Click, this, [this] { Handle([this] { SaveTheShoe(); }); });
-  connect(cmdShuffleCards_, &forms::CommandButton::Click, this, [this] { Handle([this] { ShuffleTheCards(); }); });
+  // The buttons' errors reach the run time unchanged, which reports them.
+  connect(cmdLoadTheShoe_, &forms::CommandButton::Click, this, &ShoeRepository::LoadTheShoe);
+  connect(cmdSaveTheShoe_, &forms::CommandButton::Click, this, &ShoeRepository::SaveTheShoe);
+  connect(cmdShuffleCards_, &forms::CommandButton::Click, this, &ShoeRepository::ShuffleTheCards);
 }
 
 ShoeRepository::~ShoeRepository() = default;
-
-template <class F>
-void ShoeRepository::Handle(F&& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    ShowUnhandled(e);
-  }
-}
 
 ulvarine::aCardsFile& ShoeRepository::TheStore() {
   if (!store_) store_ = std::make_unique<ulvarine::aCardsFile>();

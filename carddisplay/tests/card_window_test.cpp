@@ -5,13 +5,16 @@
 
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "fenmorrow/SpinCounter.h"
 #include "forms/scrollbar.h"
+#include "rt/error.h"
 #include "rt/msgbox.h"
+#include "rt/unhandled.h"
 #include "rt/path.h"
 #include "screenshot.h"
 #include "tessivar/CardDisplayWindow.h"
@@ -208,14 +211,17 @@ TEST_F(PeekWindow, ArrowStepsThenAJumpBackReportDistanceAndPointer) {
   EXPECT_EQ(peek->PeekPointer(), 40);
 }
 
-TEST_F(PeekWindow, AStepWhoseDistanceLeavesSixteenBitsIsRefused) {
+TEST_F(PeekWindow, AStepWhoseDistanceLeavesSixteenBitsRaisesTheOverflowToTheBarsEvent) {
   Bar().Min(-32768);
   Bar().Value(32767);
   QSignalSpy scrolled(peek, &CardPeekWindow::WindowWasScrolled);
-  const int64_t beeps = rt::BeepCount();
-  Bar().Value(-32768);
+  // The user takes the bar to its start.
+  QTest::keyClick(Bar().findChild<QScrollBar*>(), Qt::Key_Home);
+  EXPECT_EQ(Bar().Value(), -32768);
   EXPECT_EQ(scrolled.count(), 0);
-  EXPECT_EQ(rt::BeepCount(), beeps + 1);
+  std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, rt::err::Overflow);
   EXPECT_EQ(peek->PeekPointer(), 32767);
   Bar().Value(0);
   ASSERT_EQ(scrolled.count(), 1);

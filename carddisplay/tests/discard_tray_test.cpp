@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "forms/units.h"
 #include "rt/msgbox.h"
 #include "rt/pump.h"
+#include "rt/unhandled.h"
 #include "screenshot.h"
 #include "tessivar/DiscardTray.h"
 #include "tessivar/DiscardTrayPages.h"
@@ -269,11 +271,12 @@ TEST_F(Tray, PeekingTogglesAndShowsTheDiscardsFace) {
   tray->PeekATDiscards(DiscardPEEKPossibilities::DiscardPEEKIsAllowed);
   int16_t beyond = 25;
   EXPECT_NE(ErrorOf([&] { tray->CutTheCardsAt(beyond); }), 0);
-  // The user scrolling onto discards the tray no longer holds hears a beep.
+  // The user scrolling onto discards the tray no longer holds: the error goes to the run
+  // time's report of unhandled errors, and the peek stays allowed.
   tray->GiveMeYourBunchOfCards();
-  const int64_t beeps = rt::BeepCount();
-  ScrollBar().Value(7);
-  EXPECT_EQ(rt::BeepCount(), beeps + 1);
+  QTest::keyClick(ScrollBar().findChild<QScrollBar*>(), Qt::Key_End);
+  EXPECT_EQ(rt::testing::TakeUnhandledErrors().size(), 1u);
+  EXPECT_EQ(tray->PeekATDiscards(), DiscardPEEKPossibilities::DiscardPEEKIsAllowed);
 }
 
 TEST_F(Tray, PreparingAndFinishingAManualCut) {
@@ -397,21 +400,23 @@ TEST_F(Tray, ThePropertyPageEditsTheTray) {
   forms::testing::SaveScreenshot(dialog, "tessivar_DiscardTray_Properties");
 }
 
-TEST_F(Tray, APageCountTypedPastSixteenBitsIsRefusedWithABeep) {
+TEST_F(Tray, APageCountTypedPastSixteenBitsRaisesTheOverflowAndTheCountStays) {
   Discards(10);
   tray->DeckCount(1);
   auto* general = new Properties();
   forms::PropertyPagesDialog dialog({general}, {tray});
   auto& text = forms::testing::Child<forms::TextBox>(*general, "txtCardsInTray");
   auto& spin = forms::testing::Child<forms::SpinButton>(*general, "spnCardsInTray");
-  const int64_t beeps = rt::BeepCount();
-  EXPECT_NO_THROW(text.Text("40000"));
-  EXPECT_EQ(rt::BeepCount(), beeps + 1);
-  EXPECT_FALSE(general->Changed());
-  // The count is the one the page had.
-  emit spin.SpinUp();
-  EXPECT_EQ(text.Text(), "11");
-  EXPECT_TRUE(general->Changed());
+  text.Text("3276");
+  text.end(false);
+  QTest::keyClick(&text, Qt::Key_8);  // 32768
+  EXPECT_EQ(text.Text(), "32768");
+  std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, rt::err::Overflow);
+  // The count is the last one that fitted.
+  emit spin.SpinDown();
+  EXPECT_EQ(text.Text(), "3275");
 }
 
 TEST(TrayDesign, GoldenDumpFitAndScreenshot) {

@@ -80,11 +80,8 @@ struct RepositoryTest : ::testing::Test {
     dialogs->Choose(name);
     Click("cmdLoadTheShoe");
   }
-  // The boxes in which the run time reported an error of the repository's buttons.
-  size_t ErrorBoxes() const {
-    return static_cast<size_t>(std::count_if(boxes->Shown().begin(), boxes->Shown().end(),
-                                             [](const auto& b) { return b.text.rfind("Run-time error", 0) == 0; }));
-  }
+  // The errors of the repository's buttons that the run time reported since last asked.
+  size_t ReportedErrors() const { return rt::testing::TakeUnhandledErrors().size(); }
   void ChooseShuffle(int i) {
     auto menu = repository->findChildren<forms::MenuItem*>("menuShuffleType");
     ASSERT_EQ(menu.size(), 5);
@@ -149,7 +146,7 @@ TEST_F(RepositoryTest, LoadsAndSavesThroughThePrompts) {
   EXPECT_EQ(Count(), "007");
   EXPECT_TRUE(Button("cmdShuffleCards").isEnabled());
   EXPECT_FALSE(SharedCardFileInUse());
-  EXPECT_EQ(ErrorBoxes(), 0u);
+  EXPECT_EQ(ReportedErrors(), 0u);
 
   dialogs->Choose("DeckShoe\\copy.Cards");
   Click("cmdSaveTheShoe");
@@ -176,7 +173,7 @@ TEST_F(RepositoryTest, AFailedSaveClosesTheSharedCardFile) {
   repository->HereIsACard(ACard(313));
   dialogs->Choose("DeckShoe\\full.Cards");
   Click("cmdSaveTheShoe");
-  ASSERT_EQ(ErrorBoxes(), 1u);  // the run time reports the error
+  ASSERT_EQ(ReportedErrors(), 1u);  // the run time reports the error
   EXPECT_FALSE(SharedCardFileInUse());
   // The next load reads the file it asks for, not the one the failed save had open.
   Load("DeckShoe\\good.Cards");
@@ -188,7 +185,7 @@ TEST_F(RepositoryTest, AFailedSaveClosesTheSharedCardFile) {
 TEST_F(RepositoryTest, AFailedOpenLeavesNoFileInUse) {
   folder.MakeFolder("DeckShoe/folder.Cards");
   Load("DeckShoe\\folder.Cards");
-  EXPECT_EQ(ErrorBoxes(), 1u);
+  EXPECT_EQ(ReportedErrors(), 1u);
   EXPECT_FALSE(SharedCardFileInUse());
   EXPECT_FALSE(Button("cmdShuffleCards").isEnabled());
 }
@@ -255,7 +252,7 @@ TEST_F(ShuffleTest, StripTheCardsThreeTimesByTheDrawnDensity) {
   expected.StripYourself(ulvarine::CardStripSpecifics::Small);
   expected.StripYourself(ulvarine::CardStripSpecifics::Large);  // 11 strips nothing
   EXPECT_EQ(Stored(), Raws(expected));
-  EXPECT_EQ(ErrorBoxes(), 0u);
+  EXPECT_EQ(ReportedErrors(), 0u);
 }
 
 TEST_F(ShuffleTest, SThruCutsAtADrawOfAtLeastOneThenInterlaces) {
@@ -278,7 +275,7 @@ TEST_F(ShuffleTest, TheBoxGivesBackTheSameCardObjects) {
   auto list = repository->Store().GimmeTheCards()->GiveMeYourCardCollection();
   repository->Store().GimmeTheCards()->HereIsACardCollection(list);
   Click("cmdShuffleCards");
-  EXPECT_EQ(ErrorBoxes(), 0u);
+  EXPECT_EQ(ReportedErrors(), 0u);
   std::set<const ulvarine::playCard*> after;
   for (const auto& c : repository->Store().GimmeTheCards()->NewEnum()) after.insert(c.get());
   EXPECT_EQ(after, before);

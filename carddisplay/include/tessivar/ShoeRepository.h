@@ -73,8 +73,6 @@ class ShoeRepository : public forms::UserControl {
   void ChooseShuffleType(int16_t i);
   void ShuffleTheCards();
   void ShowTheCount();
-  template <class F>
-  void Handle(F&& f);
 
   forms::Panel3D* panelShoeRepository_;
   CardDisplayPanel* CardDisplayPanel_;

@@ -84,15 +84,11 @@ void SpinCounter::Publish() {
 }
 
 void SpinCounter::SpinDown() {
-  try {
-    if (numberWrap_) counter_.DecrementToUpperLimit(maximumLimit_);
-    else if (allowNeg_) counter_.Decrement();
-    else counter_.DecrementToZero();
-  } catch (const rt::RuntimeError&) {
-    // A step below -32768: the value stays, nothing is published, and the user hears it.
-    rt::Beep();
-    return;
-  }
+  // A step below -32768 raises the overflow: the value stays, nothing is published, and
+  // the error goes to the spin button's event dispatch.
+  if (numberWrap_) counter_.DecrementToUpperLimit(maximumLimit_);
+  else if (allowNeg_) counter_.Decrement();
+  else counter_.DecrementToZero();
   Publish();
 }
 

@@ -6,7 +6,9 @@
 #include "fenmorrow/SpinCounter.h"
 #include "fenmorrow_test_support.h"
 #include "forms/hostwindow.h"
+#include "rt/error.h"
 #include "rt/msgbox.h"
+#include "rt/unhandled.h"
 #include "screenshot.h"
 
 namespace {
@@ -152,15 +154,18 @@ TEST_F(SpinFixture, MaximumLimitRangeAndAValueAboveIt) {
   EXPECT_EQ(spin->MaximumLimit(), 1);
 }
 
-TEST_F(SpinFixture, DownStepAtTheBottomOfTheRangeBeepsAndPublishesNothing) {
+TEST_F(SpinFixture, DownStepAtTheBottomOfTheRangeRaisesTheOverflowAndPublishesNothing) {
   spin->AllowNegNumbers(true);
   spin->CounterValue(-32768);
   values->clear();
-  int64_t beeps = rt::BeepCount();
   Down();
   EXPECT_EQ(spin->CounterValue(), -32768);
   EXPECT_EQ(values->count(), 0);
-  EXPECT_EQ(rt::BeepCount(), beeps + 1);
+  std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, rt::err::Overflow);
+  Up();  // the control goes on working
+  EXPECT_EQ(spin->CounterValue(), -32767);
 }
 
 TEST_F(SpinFixture, HandednessArrangesOrBeeps) {

@@ -10,7 +10,6 @@
 #include "nembrook/paint/MachinePictures.h"
 #include "rt/error.h"
 #include "rt/format.h"
-#include "rt/msgbox.h"
 
 namespace nembrook {
 
@@ -151,15 +150,8 @@ SMBox_Shuffler::SMBox_Shuffler(QWidget* parent) : forms::UserControl(parent) {
   }
   start->BackColor(static_cast<uint32_t>(SMBoxButtonColors::BoxButtonLightGreen));
   pause->BackColor(static_cast<uint32_t>(SMBoxButtonColors::BoxButtonLightRed));
-  connect(start, &forms::Label::Click, this, [this] {
-    // Nothing above a click can take an error: it is shown, and the control stays usable.
-    try {
-      PressYourGreenButton();
-    } catch (const rt::RuntimeError& e) {
-      rt::MsgBox("Error " + rt::Str(e.Number()) + ": " + e.Description(), rt::MsgButtons::OKOnly,
-                 rt::MsgIcon::Critical, "");
-    }
-  });
+  // Nothing in the control handles the shuffle's errors: the run time reports them.
+  connect(start, &forms::Label::Click, this, &SMBox_Shuffler::PressYourGreenButton);
   connect(pause, &forms::Label::Click, this, [this] { paused_ = !paused_; });
 
   VarurozEzivadBOX = std::make_unique<vantorel::SMBOXObject>();

@@ -1,12 +1,14 @@
 // The box-shuffler animation: the model's events drawn on three elevators.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QTimer>
 #include <set>
 
 #include "forms/label.h"
 #include "nembrook/SMBox_Shuffler.h"
 #include "nembrook_test_support.h"
+#include "rt/unhandled.h"
 #include "screenshot.h"
 
 namespace {
@@ -122,14 +124,15 @@ TEST_F(Box, ASecondShuffleStartsFromAnEmptyLeftElevator) {
   for (const auto& c : shuffled->NewEnum()) EXPECT_GE(c->ActualValue(), 100);
 }
 
-TEST_F(Box, StartingWithoutCardsFailsAndAClickShowsTheError) {
-  auto boxes = ScriptBoxes();
+TEST_F(Box, StartingWithoutCardsFailsAndAClickLeavesTheErrorToTheRunTime) {
   box.InitializeShuffleMachine();
   EXPECT_EQ(ErrorOf([&] { box.PressYourGreenButton(); }), 91);
   box.ShuffleTheseCards(nullptr);
-  emit Button(1).Click();
-  ASSERT_EQ(boxes->Shown().size(), 1u);
-  EXPECT_NE(boxes->Shown()[0].text.find("91"), std::string::npos);
+  box.show();
+  QTest::mouseClick(&Button(1), Qt::LeftButton);
+  std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, rt::err::ObjectNotSet);
 }
 
 TEST_F(Box, AnEmptyBunchChangesNothingButTheCountDrawn) {

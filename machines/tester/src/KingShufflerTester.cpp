@@ -2,13 +2,12 @@
 
 #include <QIcon>
 
+#include "forms/application.h"
 #include "forms/design.h"
 #include "forms/paint.h"
 #include "gastrove/DisplayShoe.h"
 #include "nembrook/paint/MachinePictures.h"
 #include "rt/error.h"
-#include "rt/format.h"
-#include "rt/msgbox.h"
 #include "rt/path.h"
 #include "rt/random.h"
 
@@ -92,7 +91,7 @@ KingShufflerTester::KingShufflerTester(QWidget* parent) : forms::Form(parent) {
   // ---- handlers
   for (int16_t index : {40, 50})
     connect(&menuInputFile(index), &forms::MenuItem::Click, this,
-            [this, index] { Handle([&] { menuInputFile_Click(index); }); });
+            [this, index] { menuInputFile_Click(index); });
   connect(menuQuit_, &forms::MenuItem::Click, this, [this] { close(); });
   connect(menuViewInputHopper_, &forms::MenuItem::Click, this,
           [this] { ToggleCheck(menuViewInputHopper_, &nembrook::ShuffleFramework::InputHopperVisibility); });
@@ -110,28 +109,18 @@ KingShufflerTester::KingShufflerTester(QWidget* parent) : forms::Form(parent) {
     tipFlag_ = menuShelfTips_->Checked();
   });
   connect(menuRunCardsFile_, &forms::MenuItem::Click, this,
-          [this] { Handle([&] { KingShufflerFramework_->LoadTheShelves(); }); });
+          [this] { KingShufflerFramework_->LoadTheShelves(); });
   connect(menuAbout_, &forms::MenuItem::Click, this, [this] { menuAbout_Click(); });
   connect(KingShufflerFramework_, &nembrook::ShuffleFramework::CardsFileNameIs, this,
           [this](const std::string&) { commandShelveCards_->setEnabled(true); });
-  connect(commandShelveCards_, &forms::CommandButton::Click, this,
-          [this] { Handle([&] { commandShelveCards_Click(); }); });
-  connect(commandStackCards_, &forms::CommandButton::Click, this,
-          [this] { Handle([&] { commandStackCards_Click(); }); });
-  connect(commandDisplayShoeCards_, &forms::CommandButton::Click, this,
-          [this] { Handle([&] { commandDisplayShoeCards_Click(); }); });
+  connect(commandShelveCards_, &forms::CommandButton::Click, this, [this] { commandShelveCards_Click(); });
+  connect(commandStackCards_, &forms::CommandButton::Click, this, [this] { commandStackCards_Click(); });
+  connect(commandDisplayShoeCards_, &forms::CommandButton::Click, this, [this] { commandDisplayShoeCards_Click(); });
 
-  Handle([&] { Form_Load(); });
+  // The start-up runs outside any event; what it lets escape is reported as an event
+  // handler's would be, and the window opens all the same.
+  forms::RunGuarded(this, [&] { Form_Load(); });
   CentreOnScreen();
-}
-
-void KingShufflerTester::Handle(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const rt::RuntimeError& e) {
-    rt::MsgBox("Error " + rt::Str(e.Number()) + ": " + e.Description(), rt::MsgButtons::OKOnly, rt::MsgIcon::Critical,
-               Caption());
-  }
 }
 
 void KingShufflerTester::Form_Load() {

@@ -11,9 +11,11 @@
 #include "designtest.h"
 #include "gastrove/DisplayShoe.h"
 #include "gastrove/KingShufflerTester.h"
+#include "rt/error.h"
 #include "rt/msgbox.h"
 #include "rt/path.h"
 #include "rt/screen.h"
+#include "rt/unhandled.h"
 #include "screenshot.h"
 #include "testsupport.h"
 #include "ulvarine/CardPersistence.h"
@@ -127,8 +129,10 @@ TEST_F(Window, StartsWithEveryButtonOffTheAnimationWaitingAndTheDeckShoeCurrent)
 
 TEST_F(Window, AMissingDeckShoeIsReportedAndTheStartFolderStays) {
   auto w = Open();
-  ASSERT_EQ(boxes->Shown().size(), 1u);
-  EXPECT_NE(boxes->Shown()[0].text.find("76"), std::string::npos);
+  std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, rt::err::PathNotFound);
+  EXPECT_EQ(errors[0].title, w->Caption());
   EXPECT_EQ(rt::CurDir(), start.Path());
   EXPECT_TRUE(Menu(*w, "menuShelveVisibly").Checked());
 }
@@ -201,9 +205,12 @@ TEST_F(Window, ShelvingOntoFullShelvesShowsTheRefusalAndTheShelvesCanStillBeEmpt
   Key(*w, Qt::Key_F5);
   Button(*w, "commandShelveCards").click();
   Key(*w, Qt::Key_F5);
-  Button(*w, "commandShelveCards").click();
-  ASSERT_EQ(boxes->Shown().size(), 1u);
-  EXPECT_NE(boxes->Shown()[0].text.find(std::to_string(rt::kObjectErrorBase + 1015)), std::string::npos);
+  // The refusal escapes the click and is reported where the click was dispatched.
+  QTest::mouseClick(&Button(*w, "commandShelveCards"), Qt::LeftButton);
+  std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, rt::kObjectErrorBase + 1015);
+  EXPECT_EQ(errors[0].title, w->Caption());
   EXPECT_TRUE(Button(*w, "commandStackCards").isEnabled());
   Button(*w, "commandStackCards").click();
   EXPECT_EQ(Label(Framework(*w), "KingShufflerShoe"), "266");

@@ -5,6 +5,7 @@
 #include "rt/error.h"
 #include "rt/pump.h"
 #include "rt/state.h"
+#include "rt/unhandled.h"
 
 namespace rt::testing {
 
@@ -15,16 +16,34 @@ std::vector<std::function<void()>>& Hooks() {
   return h;
 }
 
+// Where unhandled errors go in tests: the process default, so a test's reset keeps it.
+std::shared_ptr<rt::RecordingUnhandledErrors>& Unhandled() {
+  static auto* r = new std::shared_ptr<rt::RecordingUnhandledErrors>();
+  return *r;
+}
+
 class ResetListener : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     rt::ResetProcessState();
     rt::PauseTimer::SetZeroTime(true);
+    Unhandled()->Take();
     for (auto& h : Hooks()) h();
+  }
+  // Listeners hear of a test's end in the reverse order of their joining, so this one
+  // speaks before gtest's printer and its failure counts against the test that ends.
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    for (const rt::UnhandledError& e : Unhandled()->Take())
+      ADD_FAILURE() << "unhandled error under \"" << e.title << "\"" << (e.source.empty() ? "" : " from " + e.source)
+                    << ": " << e.Text();
   }
 };
 }  // namespace
 
-void InstallTestListener() { ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener); }
+void InstallTestListener() {
+  Unhandled() = std::make_shared<rt::RecordingUnhandledErrors>();
+  rt::SetDefaultUnhandledErrors(Unhandled());
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener);
+}
 void BeforeEachTest(std::function<void()> f) { Hooks().push_back(std::move(f)); }
 
 // ---- Errors
@@ -35,6 +54,10 @@ int32_t ErrorOf(const std::function<void()>& f) {
     return e.Number();
   }
   return 0;
+}
+
+std::vector<rt::UnhandledError> TakeUnhandledErrors() {
+  return Unhandled() ? Unhandled()->Take() : std::vector<rt::UnhandledError>{};
 }
 
 // ---- Random draws

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "rt/random.h"
+#include "rt/unhandled.h"
 #include "rt/testing/scratch.h"  // TempStartFolder
 
 namespace rt::testing {
 
 // ---- Before each test
 // Installs the listener that resets process-wide state before each test and puts the
-// pause timer in zero-time mode. The shared test mains call it.
+// pause timer in zero-time mode. It also makes unhandled errors (rt/unhandled.h) recorded
+// instead of shown, and fails a test that ends with an error it did not take. The shared
+// test mains call it.
 void InstallTestListener();
 
 // Runs `f` before every test, after the process reset (a library that holds state
@@ -24,6 +27,10 @@ void BeforeEachTest(std::function<void()> f);
 // ---- Errors
 // The number of the run-time error that f raises; 0 when it raises none.
 int32_t ErrorOf(const std::function<void()>& f);
+
+// The unhandled errors reported since the test began (or since it last took them). A
+// test that expects one takes it here; what is left at the end fails the test.
+std::vector<rt::UnhandledError> TakeUnhandledErrors();
 
 // ---- Random draws
 // Puts a scripted source with these draws in the random slot of `library` ("ulvarine",

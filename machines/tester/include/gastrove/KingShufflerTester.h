@@ -39,8 +39,6 @@ class KingShufflerTester : public forms::Form {
   void Form_Load();
   forms::MenuItem* Item(forms::MenuItem* menu, const char* name, const char* caption, const char* keys = "");
   void ToggleCheck(forms::MenuItem* item, void (nembrook::ShuffleFramework::*set)(bool));
-  // Runs a handler; an error that reaches it is shown in a box, and the window stays usable.
-  void Handle(const std::function<void()>& handler);
 
   void menuInputFile_Click(int16_t Index);
   void commandShelveCards_Click();
