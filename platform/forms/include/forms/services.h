@@ -1,5 +1,5 @@
 #pragma once
-// What a program (and the control test main) calls once its QApplication exists.
+// What a program (and the control test main) calls once its forms::Application exists.
 
 namespace forms {
 
