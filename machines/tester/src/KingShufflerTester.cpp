@@ -119,7 +119,7 @@ KingShufflerTester::KingShufflerTester(QWidget* parent) : forms::Form(parent) {
 
   // The start-up runs outside any event; what it lets escape is reported as an event
   // handler's would be, and the window opens all the same.
-  forms::RunGuarded(this, [&] { Form_Load(); });
+  forms::Dispatch(this, [&] { Form_Load(); });
   CentreOnScreen();
 }
 

@@ -43,7 +43,7 @@ void ReportUnhandledError(const QObject* where) noexcept {
   }
 }
 
-void RunGuarded(const QObject* where, const std::function<void()>& f) noexcept {
+void Dispatch(const QObject* where, const std::function<void()>& f) noexcept {
   try {
     f();
   } catch (...) {

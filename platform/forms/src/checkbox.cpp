@@ -1,5 +1,7 @@
 #include "forms/checkbox.h"
 
+#include "forms/application.h"
+
 #include <QPalette>
 
 #include "forms/text.h"
@@ -11,7 +13,7 @@ namespace forms {
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Look(this, Colours::Window) {
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Window);
-  connect(this, &QCheckBox::stateChanged, this, [this] { emit Click(); });
+  connect(this, &QCheckBox::stateChanged, this, [this] { Dispatch(this, [this] { emit Click(); }); });
 }
 
 int16_t CheckBox::Value() const {

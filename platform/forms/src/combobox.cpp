@@ -1,5 +1,7 @@
 #include "forms/combobox.h"
 
+#include "forms/application.h"
+
 #include <QSignalBlocker>
 
 #include "forms/text.h"
@@ -10,7 +12,7 @@ namespace forms {
 // Window background and window text, as a text box.
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Look(this, Colours::Base, 0x80000005u, 0x80000008u) {
   setEditable(false);
-  connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+  connect(this, &QComboBox::activated, this, [this] { Dispatch(this, [this] { emit Click(); }); });
 }
 
 void ComboBox::AddItem(const std::string& item) {

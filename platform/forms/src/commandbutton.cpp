@@ -1,5 +1,7 @@
 #include "forms/commandbutton.h"
 
+#include "forms/application.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -53,7 +55,7 @@ void InstallKeys() {
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Look(this, Colours::Button) {
   setAutoDefault(false);
-  connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
+  connect(this, &QPushButton::clicked, this, [this] { Dispatch(this, [this] { emit Click(); }); });
 }
 
 

@@ -1,5 +1,7 @@
 #include "forms/filelistbox.h"
 
+#include "forms/application.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -70,7 +72,7 @@ void FileListBox::mousePressEvent(QMouseEvent* e) {
   QListWidgetItem* i = itemAt(e->position().toPoint());
   if (!i) return;
   setCurrentItem(i);
-  emit Click();
+  Dispatch(this, [this] { emit Click(); });
 }
 
 void FileListBox::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -79,14 +81,14 @@ void FileListBox::mouseDoubleClickEvent(QMouseEvent* e) {
   QListWidgetItem* i = itemAt(e->position().toPoint());
   if (!i) return;
   setCurrentItem(i);
-  emit DblClick();
+  Dispatch(this, [this] { emit DblClick(); });
 }
 
 void FileListBox::keyPressEvent(QKeyEvent* e) {
-  if (int16_t ascii = detail::KeyAsciiOf(*e)) emit KeyPress(ascii);
+  if (int16_t ascii = detail::KeyAsciiOf(*e)) Dispatch(this, [this, ascii] { emit KeyPress(ascii); });
   int before = currentRow();
   QListWidget::keyPressEvent(e);
-  if (currentRow() != before && currentRow() >= 0) emit Click();
+  if (currentRow() != before && currentRow() >= 0) Dispatch(this, [this] { emit Click(); });
 }
 
 }  // namespace forms

@@ -1,5 +1,7 @@
 #include "forms/folderlists.h"
 
+#include "forms/application.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -119,7 +121,7 @@ DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
   Refresh();
   Drive(RootOf(rt::CurDir().string()));
-  connect(this, &QComboBox::currentIndexChanged, this, [this] { emit Change(); });
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { Dispatch(this, [this] { emit Change(); }); });
 }
 
 std::string DriveListBox::Drive() const { return FromQString(currentText()); }

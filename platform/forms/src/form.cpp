@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include "forms/application.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -127,7 +129,7 @@ void Form::FixedDialog() {
 
 bool Form::event(QEvent* e) {
   bool handled = HostWindow::event(e);
-  if (e->type() == QEvent::WindowActivate) emit Activate();
+  if (e->type() == QEvent::WindowActivate) Dispatch(this, [this] { emit Activate(); });
   return handled;
 }
 

@@ -1,5 +1,7 @@
 #include "forms/image.h"
 
+#include "forms/application.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,7 +38,7 @@ void Image::mousePressEvent(QMouseEvent* e) {
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Dispatch(this, [this] { emit Click(); });
   QWidget::mouseReleaseEvent(e);
 }
 

@@ -1,5 +1,7 @@
 #include "forms/label.h"
 
+#include "forms/application.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -66,7 +68,7 @@ void Label::mousePressEvent(QMouseEvent* e) {
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Dispatch(this, [this] { emit Click(); });
   QWidget::mouseReleaseEvent(e);
 }
 

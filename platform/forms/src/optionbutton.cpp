@@ -1,5 +1,7 @@
 #include "forms/optionbutton.h"
 
+#include "forms/application.h"
+
 #include <QPalette>
 
 #include "forms/text.h"
@@ -18,7 +20,7 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Look(this, C
     if (QWidget* container = parentWidget())
       for (OptionButton* b : container->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
         if (b != this) b->setChecked(false);
-    emit Click();
+    Dispatch(this, [this] { emit Click(); });
   });
 }
 

@@ -1,5 +1,7 @@
 #include "forms/panel3d.h"
 
+#include "forms/application.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -61,8 +63,10 @@ void Panel3D::paintEvent(QPaintEvent*) {
 
 void Panel3D::mousePressEvent(QMouseEvent* e) {
   QPointF pos = e->position();
-  emit MouseDown(detail::ButtonMask(e->button()), detail::ShiftMask(e->modifiers()),
-                 static_cast<float>(pos.x() * kTwipsPerPixel), static_cast<float>(pos.y() * kTwipsPerPixel));
+  Dispatch(this, [&] {
+    emit MouseDown(detail::ButtonMask(e->button()), detail::ShiftMask(e->modifiers()),
+                   static_cast<float>(pos.x() * kTwipsPerPixel), static_cast<float>(pos.y() * kTwipsPerPixel));
+  });
   e->accept();
 }
 

@@ -1,5 +1,7 @@
 #include "forms/popupmenu.h"
 
+#include "forms/application.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -16,7 +18,7 @@ MenuItem::MenuItem(QObject* owner, const std::string& name, const std::string& c
   connect(action_, &QAction::triggered, this, [this] {
     // The action toggled its own mark; the item's mark is the control's to set.
     action_->setChecked(checked_);
-    emit Click();
+    Dispatch(this, [this] { emit Click(); });
   });
 }
 

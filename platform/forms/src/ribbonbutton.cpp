@@ -1,5 +1,7 @@
 #include "forms/ribbonbutton.h"
 
+#include "forms/application.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -63,7 +65,7 @@ void RibbonButton::mouseReleaseEvent(QMouseEvent* e) {
   value_ = !value_;
   outline_ = true;
   update();
-  emit Click();
+  Dispatch(this, [this] { emit Click(); });
 }
 
 }  // namespace forms

@@ -1,5 +1,7 @@
 #include "forms/scrollbar.h"
 
+#include "forms/application.h"
+
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -17,7 +19,7 @@ ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation) : QWidget(par
   connect(bar_, &QScrollBar::sliderPressed, this, [this] { valueAtPress_ = value_; });
   // A drag reports Scroll as it goes and one Change when the thumb is let go elsewhere.
   connect(bar_, &QScrollBar::sliderReleased, this, [this] {
-    if (value_ != valueAtPress_) emit Change();
+    if (value_ != valueAtPress_) Dispatch(this, [this] { emit Change(); });
   });
 }
 
@@ -69,8 +71,8 @@ void ScrollBar::LargeChange(int16_t v) {
 
 void ScrollBar::BarValueChanged(int v) {
   value_ = FromBar(v);
-  if (bar_->isSliderDown()) emit Scroll();
-  else emit Change();
+  if (bar_->isSliderDown()) Dispatch(this, [this] { emit Scroll(); });
+  else Dispatch(this, [this] { emit Change(); });
 }
 
 void ScrollBar::resizeEvent(QResizeEvent* e) {

@@ -1,5 +1,7 @@
 #include "forms/spinbutton.h"
 
+#include "forms/application.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -40,8 +42,10 @@ void SpinButton::mousePressEvent(QMouseEvent* e) {
   e->accept();
   pressed_ = e->position().y() < height() / 2 ? Half::Up : Half::Down;
   update();
-  if (pressed_ == Half::Up) emit SpinUp();
-  else emit SpinDown();
+  Dispatch(this, [this] {
+    if (pressed_ == Half::Up) emit SpinUp();
+    else emit SpinDown();
+  });
 }
 
 void SpinButton::mouseReleaseEvent(QMouseEvent* e) {

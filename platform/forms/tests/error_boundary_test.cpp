@@ -84,7 +84,7 @@ TEST_F(Window, AnErrorOfAnEventRunFromInsideAHandlerStopsThereAndTheHandlerGoesO
 }
 
 TEST_F(Window, WorkRunOutsideAnEventIsGuardedTheSameWay) {
-  forms::RunGuarded(button, [] { rt::Raise(rt::err::ObjectNotSet); });
+  forms::Dispatch(button, [] { rt::Raise(rt::err::ObjectNotSet); });
   std::vector<rt::UnhandledError> errors = TakeUnhandledErrors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].number, rt::err::ObjectNotSet);
