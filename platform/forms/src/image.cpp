@@ -38,7 +38,8 @@ void Image::mousePressEvent(QMouseEvent* e) {
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Dispatch(this, [this] { emit Click(); });
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    Dispatch(this, [this] { emit Click(); });
   QWidget::mouseReleaseEvent(e);
 }
 

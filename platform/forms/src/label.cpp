@@ -68,7 +68,8 @@ void Label::mousePressEvent(QMouseEvent* e) {
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Dispatch(this, [this] { emit Click(); });
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    Dispatch(this, [this] { emit Click(); });
   QWidget::mouseReleaseEvent(e);
 }
 

@@ -28,7 +28,8 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
   QLineEdit::mouseReleaseEvent(e);
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Dispatch(this, [this] { emit Click(); });
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    Dispatch(this, [this] { emit Click(); });
 }
 
 }  // namespace forms
