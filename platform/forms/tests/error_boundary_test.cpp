@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "forms/application.h"
 #include "forms/commandbutton.h"
 #include "forms/form.h"
+#include "forms/scrollbar.h"
 #include "rt/error.h"
 #include "rt/msgbox.h"
 #include "rt/unhandled.h"
@@ -81,6 +83,17 @@ TEST_F(Window, AnErrorOfAnEventRunFromInsideAHandlerStopsThereAndTheHandlerGoesO
   std::vector<rt::UnhandledError> errors = TakeUnhandledErrors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], (rt::UnhandledError{51, "", "Internal error: tick failed", "Boundary Program"}));
+}
+
+TEST_F(Window, AnEventRaisedByAPropertySetFromCodeHandsItsErrorBackToThatCode) {
+  auto* bar = new forms::ScrollBar(&form);
+  QObject::connect(bar, &forms::ScrollBar::Change, [] { rt::Raise(rt::err::Overflow); });
+  EXPECT_EQ(rt::testing::ErrorOf([&] { bar->Value(5); }), rt::err::Overflow);
+  EXPECT_TRUE(TakeUnhandledErrors().empty());
+  // The user moving the bar raises the same event through the boundary.
+  QTest::keyClick(bar->findChild<QScrollBar*>(), Qt::Key_End);
+  EXPECT_EQ(bar->Value(), 32767);
+  EXPECT_EQ(TakeUnhandledErrors().size(), 1u);
 }
 
 TEST_F(Window, WorkRunOutsideAnEventIsGuardedTheSameWay) {
