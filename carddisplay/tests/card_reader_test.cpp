@@ -162,10 +162,10 @@ TEST_F(ReaderOnAHost, TheActivateButton) {
   EXPECT_EQ(check.Value(), 1);
   reader->ActivateButtonVisibility(false);
   EXPECT_FALSE(reader->ActivateButtonVisibility());
-  // Its top in twips, read back on the pixel grid.
+  // Its top in twips, drawn on the pixel grid and read back as set.
   reader->ActivateButtonIs(CardReaderActivateButtonPossibilities::CardReaderActivateButtonNotPressed);
   EXPECT_EQ(check.y(), 1);
-  EXPECT_EQ(static_cast<int32_t>(reader->ActivateButtonIs()), 15);
+  EXPECT_EQ(static_cast<int32_t>(reader->ActivateButtonIs()), 21);
   // The status is only kept.
   reader->CardReaderStatus(CardReaderStatusPossibilities::CardReaderInvisible);
   EXPECT_EQ(reader->CardReaderStatus(), CardReaderStatusPossibilities::CardReaderInvisible);

@@ -199,16 +199,16 @@ TEST_F(DeckFixture, WideAndNarrowLayouts) {
     return std::pair<float, float>{e.Left(), e.Top()};
   };
   auto& panel = Child<forms::Panel3D>(*decks, "panelDeckCount");
-  // In twips, read back from whole pixels (275 twips is pixel 18, 270 twips).
-  EXPECT_EQ(pos(1), (std::pair<float, float>{120, 270}));
-  EXPECT_EQ(pos(8), (std::pair<float, float>{6600, 270}));
-  EXPECT_EQ(pos(12), (std::pair<float, float>{5250, 555}));
+  // In twips, read back as placed (275 twips is drawn at pixel 18).
+  EXPECT_EQ(pos(1), (std::pair<float, float>{120, 275}));
+  EXPECT_EQ(pos(8), (std::pair<float, float>{6600, 275}));
+  EXPECT_EQ(pos(12), (std::pair<float, float>{5250, 560}));
 
   decks->ObjectWidth(ObjectWidthPossibilities::NarrowObject);
-  EXPECT_EQ(pos(1), (std::pair<float, float>{1320, 270}));
-  EXPECT_EQ(pos(4), (std::pair<float, float>{3960, 270}));
-  EXPECT_EQ(pos(5), (std::pair<float, float>{1320, 555}));
-  EXPECT_EQ(pos(8), (std::pair<float, float>{3960, 555}));
+  EXPECT_EQ(pos(1), (std::pair<float, float>{1320, 275}));
+  EXPECT_EQ(pos(4), (std::pair<float, float>{3960, 275}));
+  EXPECT_EQ(pos(5), (std::pair<float, float>{1320, 560}));
+  EXPECT_EQ(pos(8), (std::pair<float, float>{3960, 560}));
   for (int n : {7, 9, 10, 12}) EXPECT_TRUE(Option(n).isHidden()) << n;
   EXPECT_EQ(panel.width(), 396);
   EXPECT_EQ(decks->Width(), 8115);  // the control keeps its width

@@ -1,6 +1,8 @@
 #include "forms/extender.h"
 
 #include <QCoreApplication>
+#include <QPointF>
+#include <QRectF>
 #include <QResizeEvent>
 #include <QVariant>
 #include <cmath>
@@ -16,6 +18,58 @@ constexpr int32_t kObjectNotAnArray = 343;
 
 double UppX(const QWidget* w) { return UnitsPerPixelOf(w->parentWidget(), Qt::Horizontal); }
 double UppY(const QWidget* w) { return UnitsPerPixelOf(w->parentWidget(), Qt::Vertical); }
+
+// A position or size set in the container's units is kept as given, with the pixel it
+// landed on and the scale it was given in, and read back as given while both still hold;
+// once the widget is moved another way or the scale changes, it reads from its pixels.
+constexpr const char* kKeptUnits = "forms_kept_units";
+constexpr const char* kKeptPixels = "forms_kept_pixels";
+constexpr const char* kKeptScale = "forms_kept_scale";
+
+enum Side { kLeft, kTop, kWidth, kHeight };
+
+int PixelOf(const QWidget* w, Side side) {
+  switch (side) {
+    case kLeft: return w->x();
+    case kTop: return w->y();
+    case kWidth: return w->width();
+    case kHeight: return w->height();
+  }
+  return 0;
+}
+
+double Component(const QRectF& r, Side side) {
+  switch (side) {
+    case kLeft: return r.x();
+    case kTop: return r.y();
+    case kWidth: return r.width();
+    case kHeight: return r.height();
+  }
+  return 0;
+}
+
+int Component(const QRect& r, Side side) {
+  switch (side) {
+    case kLeft: return r.x();
+    case kTop: return r.y();
+    case kWidth: return r.width();
+    case kHeight: return r.height();
+  }
+  return 0;
+}
+
+float Read(const QWidget* w, Side side) {
+  bool across = side == kLeft || side == kWidth;
+  double upp = across ? UppX(w) : UppY(w);
+  QVariant units = w->property(kKeptUnits);
+  if (units.isValid()) {
+    QPointF scale = w->property(kKeptScale).toPointF();
+    QRect pixels = w->property(kKeptPixels).toRect();
+    if ((across ? scale.x() : scale.y()) == upp && Component(pixels, side) == PixelOf(w, side))
+      return static_cast<float>(Component(units.toRectF(), side));
+  }
+  return static_cast<float>(PixelOf(w, side) * upp);
+}
 }  // namespace
 
 namespace detail {
@@ -34,10 +88,10 @@ void SetGeometryNow(QWidget* widget, const QRect& rect) {
 
 }  // namespace detail
 
-float Extender::Left() const { return static_cast<float>(w_->x() * UppX(w_)); }
-float Extender::Top() const { return static_cast<float>(w_->y() * UppY(w_)); }
-float Extender::Width() const { return static_cast<float>(w_->width() * UppX(w_)); }
-float Extender::Height() const { return static_cast<float>(w_->height() * UppY(w_)); }
+float Extender::Left() const { return Read(w_, kLeft); }
+float Extender::Top() const { return Read(w_, kTop); }
+float Extender::Width() const { return Read(w_, kWidth); }
+float Extender::Height() const { return Read(w_, kHeight); }
 
 void Extender::Left(float v) { Move(v, Top(), Width(), Height()); }
 void Extender::Top(float v) { Move(Left(), v, Width(), Height()); }
@@ -48,8 +102,13 @@ void Extender::Move(float Left, float Top, float Width, float Height) {
   double ux = UppX(w_), uy = UppY(w_);
   // A negative size is an invalid property value, as on the platform.
   if (Width < 0 || Height < 0) rt::Raise(rt::err::InvalidPropertyValue);
-  detail::SetGeometryNow(w_, QRect(detail::ToPixels(Left, ux), detail::ToPixels(Top, uy), detail::ToPixels(Width, ux),
-                                   detail::ToPixels(Height, uy)));
+  QRect pixels(detail::ToPixels(Left, ux), detail::ToPixels(Top, uy), detail::ToPixels(Width, ux),
+               detail::ToPixels(Height, uy));
+  // Kept before the move: a resize handler that moves the widget again keeps its own.
+  w_->setProperty(kKeptUnits, QRectF(Left, Top, Width, Height));
+  w_->setProperty(kKeptPixels, pixels);
+  w_->setProperty(kKeptScale, QPointF(ux, uy));
+  detail::SetGeometryNow(w_, pixels);
 }
 
 bool Extender::Visible() const { return !w_->isHidden(); }

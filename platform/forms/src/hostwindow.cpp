@@ -1,11 +1,10 @@
 #include "forms/hostwindow.h"
 
-#include <QCoreApplication>
 #include <QPalette>
-#include <QResizeEvent>
 #include <QVariant>
 #include <map>
 
+#include "forms/site.h"
 #include "forms/units.h"
 #include "rt/error.h"
 #include "rt/format.h"
@@ -69,11 +68,7 @@ void HostWindow::Adopt(UserControl* c, const std::string& name, float left, floa
   // A control gets its first resize when it is sited, as on the platform, not when the
   // window is first shown: by then the host may have arranged it, and a late resize
   // would undo that.
-  if (c->testAttribute(Qt::WA_PendingResizeEvent)) {
-    c->setAttribute(Qt::WA_PendingResizeEvent, false);
-    QResizeEvent resize(c->size(), QSize());
-    QCoreApplication::sendEvent(c, &resize);
-  }
+  detail::DeliverFirstResize(c);
   c->show();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "forms/extender.h"
 #include "forms/text.h"
@@ -63,14 +64,26 @@ void Label::paintEvent(QPaintEvent*) {
 
 // Taking the press makes the release come here too.
 void Label::mousePressEvent(QMouseEvent* e) {
+  inDoubleClick_ = false;
   if (e->button() == Qt::LeftButton) e->accept();
   else QWidget::mousePressEvent(e);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+  bool second = std::exchange(inDoubleClick_, false);
+  if (e->button() == Qt::LeftButton && !second && rect().contains(e->position().toPoint()))
     Dispatch(this, [this] { emit Click(); });
   QWidget::mouseReleaseEvent(e);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) {
+    QWidget::mouseDoubleClickEvent(e);
+    return;
+  }
+  e->accept();
+  inDoubleClick_ = true;
+  Dispatch(this, [this] { emit DblClick(); });
 }
 
 }  // namespace forms

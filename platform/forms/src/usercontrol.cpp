@@ -91,6 +91,7 @@ int16_t KeyAsciiOf(const QKeyEvent& e) {
 // ---------------------------------------------------------------- user control
 
 UserControl::UserControl(QWidget* parent) : QWidget(parent) {
+  detail::WatchFocus();
   setAutoFillBackground(true);
   // Moves arrive with no button held too.
   setMouseTracking(true);

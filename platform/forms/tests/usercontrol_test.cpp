@@ -105,10 +105,10 @@ TEST(UserControl, ExtenderAndScalesUseTheContainersUnits) {
   EXPECT_EQ(e.Width(), 600);  // 40 pixels on a twip host
   e.Move(30, 45, 1500, 360);
   EXPECT_EQ(c->geometry(), QRect(2, 3, 100, 24));
-  // Units round to the nearest pixel and read back as whole pixels.
+  // Units are drawn at the nearest pixel and read back as they were set.
   e.Width(1000);
   EXPECT_EQ(c->width(), 67);
-  EXPECT_EQ(e.Width(), 1005);
+  EXPECT_EQ(e.Width(), 1000);
   EXPECT_EQ(ErrorOf([&] { e.Height(-1); }), rt::err::InvalidPropertyValue);
 
   // The control's own size is in twips whatever its inner scale; the inner size is not.
@@ -267,8 +267,9 @@ TEST(UserControl, AUserScaleTakesFractionalUnitsPerPixelOnEachAxis) {
   forms::Extender e(*child);
   e.Move(1, 9, 5.827694f, 5.190114f);  // 1 unit is 10.98 pixels across, 17.53 down
   EXPECT_EQ(child->geometry(), QRect(11, 158, 64, 91));
-  EXPECT_NEAR(e.Left(), 11 * 16.116304 / 177, 1e-5);
-  EXPECT_NEAR(e.Top(), 158 * 15.0 / 263, 1e-5);
+  EXPECT_EQ(e.Left(), 1);
+  EXPECT_EQ(e.Top(), 9);
+  EXPECT_EQ(e.Width(), 5.827694f);
 
   // The units keep their size when the control grows; User alone keeps the units too.
   c->resize(354, 263);
@@ -299,4 +300,28 @@ TEST(UserControl, AControlInAPictureBoxIsPlacedInTheBoxsScale) {
   box.ScaleMode(rt::ScaleUnits::Twips);
   line->Relayout();
   EXPECT_EQ(line->PixelEnd(), QPointF(38 / 15.0, 33 / 15.0));
+}
+
+TEST(Extender, FractionalPlacesReadBackExactlyWhileTheyHold) {
+  forms::HostWindow host;
+  auto* c = host.Place<Probe>("Box", 0, 0);
+  c->ScaleMode(forms::ScaleUnits::Pixels);
+  auto* child = new QWidget(c);
+  forms::Extender e(*child);
+  e.Move(77.67f, 0, 67.67f, 18);
+  EXPECT_EQ(child->geometry(), QRect(78, 0, 68, 18));
+  EXPECT_EQ(e.Left(), 77.67f);
+  EXPECT_EQ(e.Width(), 67.67f);
+  // Each side keeps its own value: changing the height leaves the fractional left alone.
+  e.Height(20);
+  EXPECT_EQ(e.Left(), 77.67f);
+  EXPECT_EQ(e.Width(), 67.67f);
+  // A side moved another way reads from its pixels; the others keep theirs.
+  child->resize(50, 20);
+  EXPECT_EQ(e.Width(), 50);
+  EXPECT_EQ(e.Left(), 77.67f);
+  // On a twip host too: 1501 twips is drawn 100 pixels wide and reads back 1501.
+  c->Extender().Width(1501);
+  EXPECT_EQ(c->width(), 100);
+  EXPECT_EQ(c->Extender().Width(), 1501);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The extender: the properties that a container adds to every control placed on it.
 // Positions and sizes are in the container's scale (twips on a host window, a panel or
-// a frame; the inner scale of a user control).
+// a frame; the inner scale of a user control). A value set here reads back as it was set,
+// fractions included, while the widget stays where that put it; only the pixels it is
+// drawn at are rounded.
 #include <QRect>
 #include <QWidget>
 #include <cstdint>

@@ -42,14 +42,19 @@ class Label : public QWidget, public Look, public rt::LabelSurface {
 
  signals:
   void Click();
+  // A double-click arrives as the platform delivers it: Click for the first click, then
+  // DblClick for the second (which raises no Click of its own).
+  void DblClick();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   bool opaque_ = true;
+  bool inDoubleClick_ = false;
   LabelAlignment alignment_ = LabelAlignment::LeftJustify;
   int16_t borderStyle_ = 0;
 };

@@ -6,9 +6,13 @@
 //
 // A row without a default is always saved, and a bag that lacks it leaves the control's
 // current value. Rows marked SetDefault are set to their default by InitProperties.
+// A control that writes its properties in another order than it reads them names that
+// order once (SaveOrder).
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +90,28 @@ class PropertyTable {
                   std::move(set), OnInit::Leave);
   }
 
+  // A row built by hand: a value type, default or setter that the typed rows cannot say
+  // (a whole number saved against a fractional default, say).
+  PropertyTable& Add(Row row) {
+    rows_.push_back(std::move(row));
+    return *this;
+  }
+  // The order in which Write saves the rows: every row's name, once each (else a logic
+  // error when the table is made).
+  PropertyTable& SaveOrder(const std::vector<std::string>& names) {
+    std::vector<size_t> order;
+    for (const std::string& n : names) {
+      size_t i = 0;
+      while (i < rows_.size() && rows_[i].name != n) ++i;
+      if (i == rows_.size() || std::find(order.begin(), order.end(), i) != order.end())
+        throw std::logic_error("save order names an unknown or repeated property: " + n);
+      order.push_back(i);
+    }
+    if (order.size() != rows_.size()) throw std::logic_error("save order leaves out a property");
+    saveOrder_ = std::move(order);
+    return *this;
+  }
+
   // Sets the SetDefault rows to their defaults, in table order.
   void Init(C& c) const {
     for (const Row& r : rows_)
@@ -99,9 +125,11 @@ class PropertyTable {
       r.set(c, bag.ReadProperty(r.name, d ? *d : r.get(c)));
     }
   }
-  // Writes every row to the bag, in table order; a value equal to its default is left out.
+  // Writes every row to the bag, in the save order (table order when none is named); a
+  // value equal to its default is left out.
   void Write(const C& c, PropertyBag& bag) const {
-    for (const Row& r : rows_) {
+    for (size_t k = 0; k < rows_.size(); ++k) {
+      const Row& r = rows_[saveOrder_.empty() ? k : saveOrder_[k]];
       if (auto d = r.defaultOf(c)) bag.WriteProperty(r.name, r.get(c), *d);
       else bag.WriteProperty(r.name, r.get(c));
     }
@@ -120,6 +148,7 @@ class PropertyTable {
   }
 
   std::vector<Row> rows_;
+  std::vector<size_t> saveOrder_;
 };
 
 }  // namespace forms

@@ -68,6 +68,10 @@ class UserControl : public QWidget, public ControlContainer {
  signals:
   // A saved property changed: the host has unsaved changes.
   void PropertyChanged(const QString& PropertyName);
+  // The container's notices for a placed control: the keyboard focus came into the
+  // control (onto it or any part of it) from outside it, or left it for outside it.
+  void GotFocus();
+  void LostFocus();
 
  protected:
   // An ambient property of the host changed ("BackColor", "ForeColor", "Font", "UserMode").
@@ -109,6 +113,8 @@ int16_t ButtonMask(Qt::MouseButtons buttons);
 int16_t ShiftMask(Qt::KeyboardModifiers modifiers);
 // The character a key press types, as KeyPress gives it; 0 when it types none.
 int16_t KeyAsciiOf(const QKeyEvent& e);
+// Makes the application tell user controls when the focus enters or leaves them (once).
+void WatchFocus();
 }  // namespace detail
 
 }  // namespace forms
