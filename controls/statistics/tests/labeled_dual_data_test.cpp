@@ -233,6 +233,25 @@ TEST(LabeledDualData, LoadingTakesTheSavedRightShareAndReappliesTheWidths) {
   EXPECT_EQ(p.Width(1), 49);
 }
 
+TEST(LabeledDualData, AHostThatLoadsItsSavedStateShowsTheSavedShares) {
+  rt::testing::TempStartFolder folder;
+  {
+    forms::HostWindow host;
+    auto* c = host.Place<LabeledDualData>("Money", 0, 0);
+    c->LeftSize(Percent(35));
+    c->DataValue1("3");
+    host.SaveControls(folder.Path() / "host.frm");
+  }
+  forms::HostWindow host;
+  auto* c = host.Place<LabeledDualData>("Money", 0, 0);
+  // Sited (an equal split), then loaded: what it loaded is what shows.
+  EXPECT_EQ(PlaceOf(Value(*c, 1)).width, 49);
+  host.LoadControls(folder.Path() / "host.frm");
+  EXPECT_EQ(c->DataValue1(), "3");
+  EXPECT_EQ(PlaceOf(Value(*c, 1)), (Place{0, 21, 35, 21}));
+  EXPECT_EQ(PlaceOf(Value(*c, 2)), (Place{35, 21, 64, 21}));
+}
+
 TEST(LabeledDualData, SavesInItsOrderAndAFractionalWidthAsAWholeNumber) {
   Placed never;
   // Never given shares: they are saved as 0 and 0 and load as 100 and 0.
