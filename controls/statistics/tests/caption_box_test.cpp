@@ -61,10 +61,10 @@ using ClickedControls = ::testing::Types<LabeledSummaryData, LabeledNumericData>
 TYPED_TEST_SUITE(CaptionClicks, ClickedControls);
 
 TYPED_TEST(CaptionClicks, OnlyTheCaptionReportsClicksADoubleClickAsAClickFirst) {
+  std::vector<std::string> heard;
   forms::HostWindow host;
   auto* c = host.template Place<TypeParam>("Box", 0, 0);
   host.show();
-  std::vector<std::string> heard;
   QObject::connect(c, &TypeParam::WasSingleClicked, [&] { heard.push_back("single"); });
   QObject::connect(c, &TypeParam::WasDoubleClicked, [&] { heard.push_back("double"); });
   QTest::mouseClick(&CaptionCell(*c), Qt::LeftButton);

@@ -65,11 +65,11 @@ class Holder : public forms::UserControl {
 };
 
 TEST(UserControl, TheContainerHearsWhenTheFocusEntersAndLeavesAPlacedControl) {
+  std::vector<std::string> heard;  // outlives the host, which hears the focus leave as it closes
   forms::HostWindow host;
   host.resize(300, 100);
   auto* first = host.Place<Holder>("First", 0, 0);
   auto* second = host.Place<Holder>("Second", 0, 600);
-  std::vector<std::string> heard;
   for (auto* c : {first, second}) {
     QObject::connect(c, &forms::UserControl::GotFocus, [&, c] { heard.push_back(c->objectName().toStdString() + " in"); });
     QObject::connect(c, &forms::UserControl::LostFocus, [&, c] { heard.push_back(c->objectName().toStdString() + " out"); });
