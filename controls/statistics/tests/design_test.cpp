@@ -36,7 +36,7 @@ std::function<QWidget*(forms::HostWindow&)> Placed(std::function<void(T&)> then 
   };
 }
 
-// The summary box's caption and box share a pixel row at every height up to 32, as
+// The summary box's caption and box share a pixel row at every height up to 33, as
 // designed (the caption keeps its 17 pixels, the box starts at half the height).
 const std::vector<Overlap> kSummary{{"labelDataLabel", "textSummaryData"}};
 
