@@ -10,7 +10,7 @@
 #include "forms/textbox.h"
 #include "morquell/LabeledNumericData.h"
 #include "morquell/LabeledSummaryData.h"
-#include "support.h"
+#include "morquell_test_support.h"
 
 namespace {
 

@@ -2,39 +2,23 @@
 // committed golden dump, what a person sees (a screenshot), and the fit check.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
-#include "forms/hostwindow.h"
+#include "designtest.h"
 #include "morquell/LabeledData.h"
 #include "morquell/LabeledDualData.h"
 #include "morquell/LabeledNumericData.h"
 #include "morquell/LabeledSummaryData.h"
 #include "morquell/LabeledText.h"
-#include "screenshot.h"
-#include "support.h"
+#include "morquell_test_support.h"
 
 namespace {
 
 using namespace morquell;
 using namespace morquell_test;
+using forms::testing::DesignCase;
 using forms::testing::Overlap;
-
-struct DesignCase {
-  const char* name;
-  std::function<QWidget*(forms::HostWindow&)> make;
-  std::vector<Overlap> overlaps = {};
-};
-
-template <class T>
-std::function<QWidget*(forms::HostWindow&)> Placed(std::function<void(T&)> then = nullptr) {
-  return [then](forms::HostWindow& host) -> QWidget* {
-    T* c = host.Place<T>("Control1", 0, 0);
-    if (then) then(*c);
-    return c;
-  };
-}
+using forms::testing::Placed;
 
 // The summary box's caption and box share a pixel row at every height up to 33, as
 // designed (the caption keeps its 17 pixels, the box starts at half the height).
@@ -75,21 +59,8 @@ const DesignCase kDesigns[] = {
      })},
 };
 
-class ControlDesign : public ::testing::TestWithParam<DesignCase> {};
-
-TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) {
-  rt::testing::TempStartFolder start;
-  const DesignCase& d = GetParam();
-  forms::HostWindow host;
-  host.resize(300, 200);
-  QWidget* control = d.make(host);
-  host.show();
-  forms::testing::SaveScreenshot(*control, QString("morquell_design_") + d.name);
-  EXPECT_EQ(forms::testing::CompareWithGolden(*control, ORVANE_GOLDEN_DIR, d.name), "");
-  for (const std::string& problem : forms::testing::FitProblems(*control, d.overlaps)) ADD_FAILURE() << problem;
-}
-
-INSTANTIATE_TEST_SUITE_P(Morquell, ControlDesign, ::testing::ValuesIn(kDesigns),
-                         [](const auto& info) { return std::string(info.param.name); });
+class ControlDesign : public forms::testing::DesignTest {};
+TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) { Check(); }
+INSTANTIATE_TEST_SUITE_P(Morquell, ControlDesign, ::testing::ValuesIn(kDesigns), forms::testing::DesignCaseName);
 
 }  // namespace

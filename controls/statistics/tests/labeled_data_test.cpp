@@ -5,7 +5,7 @@
 
 #include "forms/hostwindow.h"
 #include "morquell/LabeledData.h"
-#include "support.h"
+#include "morquell_test_support.h"
 
 namespace {
 

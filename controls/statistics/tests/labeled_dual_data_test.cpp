@@ -6,7 +6,7 @@
 #include "morquell/LabeledDualData.h"
 #include "morquell/StatControlGoodies.h"
 #include "rt/error.h"
-#include "support.h"
+#include "morquell_test_support.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "forms/hostwindow.h"
 #include "forms/textbox.h"
 #include "morquell/LabeledText.h"
-#include "support.h"
+#include "morquell_test_support.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <vector>
 
+#include "forms/application.h"
 #include "forms/usercontrol.h"
 
 namespace forms::detail {
@@ -30,9 +31,9 @@ void FocusMoved(QWidget* old, QWidget* now) {
   // Left first, the innermost control first; then entered, the outermost first, as the
   // focus travels out of one and into the other.
   for (const auto& c : left)
-    if (c && !Holds(entered, c)) emit c->LostFocus();
+    if (c && !Holds(entered, c)) Dispatch(c, [c] { emit c->LostFocus(); });
   for (auto it = entered.rbegin(); it != entered.rend(); ++it)
-    if (*it && !Holds(left, *it)) emit (*it)->GotFocus();
+    if (QPointer<UserControl> c = *it; c && !Holds(left, c)) Dispatch(c, [c] { emit c->GotFocus(); });
 }
 
 }  // namespace

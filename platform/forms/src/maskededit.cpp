@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "forms/application.h"
 #include "forms/text.h"
 #include "forms/usercontrol.h"
 #include "rt/error.h"
@@ -76,7 +77,7 @@ void MaskedEdit::keyPressEvent(QKeyEvent* e) {
       return;
     }
   int16_t ascii = detail::KeyAsciiOf(*e);
-  if (ascii) emit KeyPress(ascii);
+  if (ascii) Dispatch(this, [this, ascii] { emit KeyPress(ascii); });
   int caret = cursorPosition();
   if (e->key() == Qt::Key_Delete) {
     if (int at = PlaceholderFrom(caret); at >= 0) Put(at, kPrompt, caret);

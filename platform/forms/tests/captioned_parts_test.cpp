@@ -17,6 +17,7 @@
 #include "forms/textbox.h"
 #include "rt/arith.h"
 #include "rt/error.h"
+#include "rt/unhandled.h"
 #include "testsupport.h"
 
 namespace {
@@ -53,6 +54,23 @@ TEST(Label, ADoubleClickArrivesAsAClickThenTheDoubleClick) {
   EXPECT_EQ(heard, std::vector<std::string>{"Click"});
 }
 
+TEST(Label, ErrorsOfItsClickHandlersStopAtTheBoundary) {
+  QWidget back;
+  back.resize(60, 30);
+  auto* label = new forms::Label(&back);
+  label->setGeometry(0, 0, 60, 30);
+  int clicks = 0;
+  QObject::connect(label, &forms::Label::Click, [&] { ++clicks; });
+  QObject::connect(label, &forms::Label::DblClick, [] { rt::Raise(rt::err::SubscriptOutOfRange); });
+  back.show();
+  DoubleClick(label);
+  std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, rt::err::SubscriptOutOfRange);
+  QTest::mouseClick(label, Qt::LeftButton);
+  EXPECT_EQ(clicks, 2);
+}
+
 // A control with a text box inside it, and one without.
 class Holder : public forms::UserControl {
  public:
@@ -80,6 +98,11 @@ TEST(UserControl, TheContainerHearsWhenTheFocusEntersAndLeavesAPlacedControl) {
   first->box->setFocus();
   second->box->setFocus();
   EXPECT_EQ(heard, (std::vector<std::string>{"First in", "First out", "Second in"}));
+  // What a handler lets escape stops at the boundary; the focus has moved all the same.
+  QObject::connect(first, &forms::UserControl::GotFocus, [] { rt::Raise(rt::err::ObjectNotSet); });
+  first->box->setFocus();
+  EXPECT_TRUE(first->box->hasFocus());
+  EXPECT_EQ(rt::testing::TakeUnhandledErrors().size(), 1u);
 }
 
 TEST(MaskedEdit, DigitsAndSeparatorsInTheMaskShowAsTheyStand) {
