@@ -119,8 +119,8 @@ TEST(LabeledSummaryData, SavesInItsOrderAndLoadsThroughItsLets) {
   c.TextColor(0xFF);
   c.Width(75);
   forms::PropertyBag bag = Saved(c);
-  EXPECT_EQ(bag.Names(), (std::vector<std::string>{"Width", "Text", "LabelCaption", "DataFont", "LabelFont", "BackColor",
-                                                   "TextColor", "CaptionBackColor", "TextBackColor"}));
+  EXPECT_EQ(bag.Names(), (std::vector<std::string>{"Width", "Text", "LabelCaption", "DataFont", "LabelFont",
+                                                   "BackColor", "TextColor", "CaptionBackColor", "TextBackColor"}));
   LabeledSummaryData again;
   Announced loaded(again);
   again.ReadProperties(bag);

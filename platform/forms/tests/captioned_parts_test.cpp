@@ -89,8 +89,9 @@ TEST(UserControl, TheContainerHearsWhenTheFocusEntersAndLeavesAPlacedControl) {
   auto* first = host.Place<Holder>("First", 0, 0);
   auto* second = host.Place<Holder>("Second", 0, 600);
   for (auto* c : {first, second}) {
-    QObject::connect(c, &forms::UserControl::GotFocus, [&, c] { heard.push_back(c->objectName().toStdString() + " in"); });
-    QObject::connect(c, &forms::UserControl::LostFocus, [&, c] { heard.push_back(c->objectName().toStdString() + " out"); });
+    std::string name = c->objectName().toStdString();
+    QObject::connect(c, &forms::UserControl::GotFocus, [&heard, name] { heard.push_back(name + " in"); });
+    QObject::connect(c, &forms::UserControl::LostFocus, [&heard, name] { heard.push_back(name + " out"); });
   }
   host.show();
   QApplication::setActiveWindow(&host);

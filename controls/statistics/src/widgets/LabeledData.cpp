@@ -56,8 +56,10 @@ const forms::PropertyTable<LabeledData>& LabeledData::Properties() {
                     [](C& c, const std::string& v) { c.Caption(v); });
     detail::TextRow(*t, "LabelCaption", [](const C& c) { return c.LabelCaption(); },
                     [](C& c, const std::string& v) { c.LabelCaption(v); });
-    detail::ColourRow(*t, "BackColor", [](const C& c) { return c.BackColor(); }, [](C& c, uint32_t v) { c.BackColor(v); });
-    detail::ColourRow(*t, "DataColor", [](const C& c) { return c.DataColor(); }, [](C& c, uint32_t v) { c.DataColor(v); });
+    detail::ColourRow(*t, "BackColor", [](const C& c) { return c.BackColor(); },
+                      [](C& c, uint32_t v) { c.BackColor(v); });
+    detail::ColourRow(*t, "DataColor", [](const C& c) { return c.DataColor(); },
+                      [](C& c, uint32_t v) { c.DataColor(v); });
     detail::FontRow(*t, "DataFont", [](const C& c) { return c.DataFont(); },
                     [](C& c, std::shared_ptr<forms::StdFont> v) { c.DataFont(std::move(v)); });
     detail::FontRow(*t, "LabelFont", [](const C& c) { return c.LabelFont(); },

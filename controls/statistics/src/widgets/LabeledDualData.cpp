@@ -148,8 +148,10 @@ const forms::PropertyTable<LabeledDualData>& LabeledDualData::Properties() {
                     [](C& c, const std::string& v) { c.LabelCaption(v); });
     detail::ColourRow(*t, "CaptionColor", [](const C& c) { return c.CaptionColor(); },
                       [](C& c, uint32_t v) { c.CaptionColor(v); });
-    detail::ColourRow(*t, "BackColor", [](const C& c) { return c.BackColor(); }, [](C& c, uint32_t v) { c.BackColor(v); });
-    detail::ColourRow(*t, "DataColor", [](const C& c) { return c.DataColor(); }, [](C& c, uint32_t v) { c.DataColor(v); });
+    detail::ColourRow(*t, "BackColor", [](const C& c) { return c.BackColor(); },
+                      [](C& c, uint32_t v) { c.BackColor(v); });
+    detail::ColourRow(*t, "DataColor", [](const C& c) { return c.DataColor(); },
+                      [](C& c, uint32_t v) { c.DataColor(v); });
     detail::FontRow(*t, "DataFont", [](const C& c) { return c.DataFont(); },
                     [](C& c, std::shared_ptr<forms::StdFont> v) { c.DataFont(std::move(v)); });
     detail::FontRow(*t, "LabelFont", [](const C& c) { return c.LabelFont(); },

@@ -55,7 +55,8 @@ void AddBoxRows(Table<C>& t) {
     TextRow(t, "Mask", [](const C& c) { return c.Mask(); }, [](C& c, const std::string& v) { c.Mask(v); });
   TextRow(t, "LabelCaption", [](const C& c) { return c.LabelCaption(); },
           [](C& c, const std::string& v) { c.LabelCaption(v); });
-  ColourRow(t, "CaptionColor", [](const C& c) { return c.CaptionColor(); }, [](C& c, uint32_t v) { c.CaptionColor(v); });
+  ColourRow(t, "CaptionColor", [](const C& c) { return c.CaptionColor(); },
+            [](C& c, uint32_t v) { c.CaptionColor(v); });
   ColourRow(t, "BackColor", [](const C& c) { return c.BackColor(); }, [](C& c, uint32_t v) { c.BackColor(v); });
   ColourRow(t, "TextColor", [](const C& c) { return c.TextColor(); }, [](C& c, uint32_t v) { c.TextColor(v); });
   FontRow(t, "DataFont", [](const C& c) { return c.DataFont(); },
