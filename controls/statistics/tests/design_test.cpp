@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "designtest.h"
+#include "morquell/CountButtons.h"
+#include "morquell/GenericPerfPanel.h"
 #include "morquell/LabeledData.h"
 #include "morquell/LabeledDualData.h"
 #include "morquell/LabeledNumericData.h"
 #include "morquell/LabeledSummaryData.h"
 #include "morquell/LabeledText.h"
+#include "morquell/LongLabeledData.h"
+#include "morquell/PanelControlLabel.h"
+#include "morquell/PushStatControl.h"
 #include "morquell_test_support.h"
 
 namespace {
@@ -56,6 +61,41 @@ const DesignCase kDesigns[] = {
        c.LabelCaption("Rounds");
        c.Mask("  1,019");
        SizePixels(c, 80, 40);
+     })},
+    {"LongLabeledData", Placed<LongLabeledData>()},
+    {"LongLabeledData_RightLabel", Placed<LongLabeledData>([](LongLabeledData& c) {
+       c.Extender().Width(3375);
+       c.LabelCaption("Hands Won");
+       c.Caption("48.25%");
+       c.LabelSize(DataControlSizePercent::Label65Percent);
+       c.DataDisplayDirection(LongDataDirection::RightLabel);
+     })},
+    {"PushStatControl", Placed<PushStatControl>([](PushStatControl& c) { c.DataCaption("8.1%"); })},
+    {"PushStatControl_MarkLeft", Placed<PushStatControl>([](PushStatControl& c) {
+       c.DataCaption("8.1%");
+       c.DataDisplayDirection(LongDataDirection::RightLabel);
+     })},
+    {"GenericPerfPanel", Placed<GenericPerfPanel>()},
+    {"GenericPerfPanel_RightLabelCaptionRight", Placed<GenericPerfPanel>([](GenericPerfPanel& c) {
+       c.PanelCaption("Player Performance");
+       c.DataLabel1("Hands Won");
+       c.DataValue1("43.10%");
+       c.DataDisplayDirection(LongDataDirection::RightLabel);
+       c.PanelCaptionPosition(PanelCaptionPositionPossibilities::TopRightPanelCaption);
+     })},
+    {"GenericPerfPanel_CaptionLeft", Placed<GenericPerfPanel>([](GenericPerfPanel& c) {
+       c.PanelCaptionPosition(PanelCaptionPositionPossibilities::TopLeftPanelCaption);
+     })},
+    {"PanelControlLabel", Placed<PanelControlLabel>()},
+    {"PanelControlLabel_InUse", Placed<PanelControlLabel>([](PanelControlLabel& c) {
+       c.Caption("Player Statistics");
+       c.CaptionColor(0x800000);
+       c.BorderStyle(BorderStylePossibilities::BorderStyleIsSingleLine);
+       c.Extender().Width(4000);
+     })},
+    {"CountButtons", Placed<CountButtons>([](CountButtons& c) {
+       c.ButtonRunningCount(true);
+       c.ButtonPlusCount(true);
      })},
 };
 

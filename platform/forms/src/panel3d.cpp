@@ -39,6 +39,16 @@ void Panel3D::CaptionAlignment(Qt::Alignment v) {
   update();
 }
 
+void Panel3D::CaptionPosition(int32_t v) {
+  captionPosition_ = v;
+  switch (v) {
+    case 0: CaptionAlignment(Qt::AlignTop | Qt::AlignLeft); break;
+    case 3: CaptionAlignment(Qt::AlignTop | Qt::AlignRight); break;
+    case 6: CaptionAlignment(Qt::AlignTop | Qt::AlignHCenter); break;
+    default: break;
+  }
+}
+
 void Panel3D::BevelOuter(Bevel v) {
   bevelOuter_ = v;
   update();
@@ -67,6 +77,11 @@ void Panel3D::mousePressEvent(QMouseEvent* e) {
     emit MouseDown(detail::ButtonMask(e->button()), detail::ShiftMask(e->modifiers()),
                    static_cast<float>(pos.x() * kTwipsPerPixel), static_cast<float>(pos.y() * kTwipsPerPixel));
   });
+  e->accept();
+}
+
+void Panel3D::mouseDoubleClickEvent(QMouseEvent* e) {
+  Dispatch(this, [this] { emit DblClick(); });
   e->accept();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <cmath>
 
@@ -160,9 +161,35 @@ void UserControl::Height(float twips) {
 float UserControl::ScaleWidth() const { return static_cast<float>(width() * unitsPerPixelX_); }
 float UserControl::ScaleHeight() const { return static_cast<float>(height() * unitsPerPixelY_); }
 
+void UserControl::BackStyle(int16_t v) {
+  if (v != 0 && v != 1) rt::Raise(rt::err::InvalidPropertyValue);
+  backStyle_ = v;
+  setAutoFillBackground(v == 1);
+  update();
+}
+
+void UserControl::BorderStyle(int16_t v) {
+  if (v != 0 && v != 1) rt::Raise(rt::err::InvalidPropertyValue);
+  borderStyle_ = v;
+  update();
+}
+
 void UserControl::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  if (heldHeight_ >= 0 && height() != heldHeight_) {
+    // The resize back runs Resize itself.
+    detail::SetGeometryNow(this, QRect(pos(), QSize(width(), heldHeight_)));
+    return;
+  }
   Resize();
+}
+
+void UserControl::paintEvent(QPaintEvent* e) {
+  QWidget::paintEvent(e);
+  if (borderStyle_ != 1) return;
+  QPainter p(this);
+  p.setPen(QColor(0, 0, 0));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void UserControl::keyPressEvent(QKeyEvent* e) {

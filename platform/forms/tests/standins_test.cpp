@@ -353,6 +353,30 @@ TEST(Panel3D, DrawsItsColourAndPassesMouseDownOn) {
   forms::testing::SaveScreenshot(panel, "forms_panel3d");
 }
 
+TEST(Panel3D, CaptionPositionsByNumberAndDoubleClicks) {
+  forms::Panel3D panel;
+  panel.resize(120, 40);
+  EXPECT_EQ(panel.CaptionPosition(), 7);
+  const std::pair<int32_t, Qt::Alignment> cases[] = {{0, Qt::AlignTop | Qt::AlignLeft},
+                                                     {3, Qt::AlignTop | Qt::AlignRight},
+                                                     {6, Qt::AlignTop | Qt::AlignHCenter},
+                                                     // kept as given; the caption stays
+                                                     {42, Qt::AlignTop | Qt::AlignHCenter}};
+  for (auto [number, alignment] : cases) {
+    panel.CaptionPosition(number);
+    EXPECT_EQ(panel.CaptionPosition(), number);
+    EXPECT_EQ(panel.CaptionAlignment(), alignment) << number;
+  }
+  QSignalSpy downs(&panel, &forms::Panel3D::MouseDown);
+  QSignalSpy doubles(&panel, &forms::Panel3D::DblClick);
+  panel.show();
+  QTest::mousePress(&panel, Qt::LeftButton);
+  QTest::mouseRelease(&panel, Qt::LeftButton);
+  QTest::mouseDClick(&panel, Qt::LeftButton);
+  EXPECT_EQ(downs.count(), 1);
+  EXPECT_EQ(doubles.count(), 1);
+}
+
 TEST(RibbonButton, AUsersClickTogglesItAndCodeRaisesNothing) {
   forms::RibbonButton b;
   b.resize(34, 34);

@@ -325,3 +325,54 @@ TEST(Extender, FractionalPlacesReadBackExactlyWhileTheyHold) {
   EXPECT_EQ(c->width(), 100);
   EXPECT_EQ(c->Extender().Width(), 1501);
 }
+
+namespace {
+
+// A control that keeps the height it was made with.
+class Strip : public forms::UserControl {
+ public:
+  explicit Strip(QWidget* parent = nullptr) : UserControl(parent) {
+    resize(60, 20);
+    HoldHeight();
+  }
+  int resizes = 0;
+
+ protected:
+  void Resize() override { ++resizes; }
+};
+
+TEST(UserControl, AHeldHeightComesBackAfterEveryResize) {
+  forms::HostWindow host;
+  auto* c = host.Place<Strip>("Strip1", 0, 0);
+  c->resizes = 0;
+  c->Extender().Move(0, 0, 1500, 600);
+  EXPECT_EQ(c->Extender().Height(), 300);
+  EXPECT_EQ(c->Extender().Width(), 1500);
+  EXPECT_EQ(c->resizes, 1);  // once, at the held height
+  host.show();
+  c->resize(80, 45);
+  EXPECT_EQ(c->size(), QSize(80, 20));
+}
+
+TEST(UserControl, BackStyleAndBorderStyle) {
+  forms::HostWindow host;
+  host.BackColor(0x00FF0000u);  // blue
+  host.resize(100, 60);
+  auto* c = host.Place<Strip>("Strip1", 150, 150);
+  c->BackColor(0x000000FFu);  // red
+  EXPECT_EQ(c->BackStyle(), 1);
+  EXPECT_EQ(c->BorderStyle(), 0);
+  host.show();
+  QImage img = host.grab().toImage();
+  EXPECT_EQ(img.pixelColor(30, 20), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(10, 10), QColor(255, 0, 0));  // no border
+  c->BackStyle(0);
+  c->BorderStyle(1);
+  img = host.grab().toImage();
+  EXPECT_EQ(img.pixelColor(30, 20), QColor(0, 0, 255));  // the host shows through
+  EXPECT_EQ(img.pixelColor(10, 10), QColor(0, 0, 0));    // the line just inside the edge
+  EXPECT_EQ(ErrorOf([&] { c->BackStyle(2); }), rt::err::InvalidPropertyValue);
+  EXPECT_EQ(ErrorOf([&] { c->BorderStyle(-1); }), rt::err::InvalidPropertyValue);
+}
+
+}  // namespace

@@ -24,6 +24,10 @@ class Panel3D : public QWidget, public Look {
   // Where the caption is drawn; centred by default.
   Qt::Alignment CaptionAlignment() const { return captionAlignment_; }
   void CaptionAlignment(Qt::Alignment v);
+  // The caption's place by number: 0 top left, 3 top right, 6 top centre. Any other
+  // number is kept as given and leaves the caption where it is. 7 (centred) until set.
+  int32_t CaptionPosition() const { return captionPosition_; }
+  void CaptionPosition(int32_t v);
   Bevel BevelOuter() const { return bevelOuter_; }
   void BevelOuter(Bevel v);
   // Pixels.
@@ -33,13 +37,17 @@ class Panel3D : public QWidget, public Look {
  signals:
   // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 control, 4 alt; X, Y in twips.
   void MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+  // A double-click on the panel itself (not on a control inside it).
+  void DblClick();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   Qt::Alignment captionAlignment_ = Qt::AlignCenter;
+  int32_t captionPosition_ = 7;
   Bevel bevelOuter_ = Bevel::Raised;
   int16_t bevelWidth_ = 1;
 };

@@ -63,6 +63,14 @@ class UserControl : public QWidget, public ControlContainer {
     return axis == Qt::Horizontal ? unitsPerPixelX_ : unitsPerPixelY_;
   }
 
+  // Opaque (1, the default) fills the control with its back colour; transparent (0)
+  // shows what lies behind it.
+  int16_t BackStyle() const { return backStyle_; }
+  void BackStyle(int16_t v);
+  // 0 none (the default), 1 a single dark line just inside the control's edge.
+  int16_t BorderStyle() const { return borderStyle_; }
+  void BorderStyle(int16_t v);
+
   AmbientProperties AmbientForControls() const override;
 
  signals:
@@ -78,6 +86,9 @@ class UserControl : public QWidget, public ControlContainer {
   virtual void AmbientChanged(const std::string& PropertyName) { (void)PropertyName; }
   // The control's size changed.
   virtual void Resize() {}
+  // From now on the control keeps its present height: every resize sets it back before
+  // Resize runs, so a container can change the width but not the height.
+  void HoldHeight() { heldHeight_ = height(); }
   // A key was pressed on the control itself (not on one of its children). KeyAscii is
   // 13 for Enter, 27 for Escape, 8 for backspace, else the character typed.
   virtual void KeyPress(int16_t& KeyAscii) { (void)KeyAscii; }
@@ -92,6 +103,7 @@ class UserControl : public QWidget, public ControlContainer {
   }
 
   void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -105,6 +117,9 @@ class UserControl : public QWidget, public ControlContainer {
   ScaleUnits scaleMode_ = ScaleUnits::Twips;
   double unitsPerPixelX_ = 15;
   double unitsPerPixelY_ = 15;
+  int heldHeight_ = -1;
+  int16_t backStyle_ = 1;
+  int16_t borderStyle_ = 0;
 };
 
 namespace detail {
