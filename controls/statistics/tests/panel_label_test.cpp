@@ -16,6 +16,7 @@ using namespace morquell;
 using namespace morquell_test;
 
 forms::Label& Caption(PanelControlLabel& c) { return Child<forms::Label>(c, "labelControlButton"); }
+forms::MenuItem& Item(PanelControlLabel& c, const char* name) { return Child<forms::MenuItem>(c, name); }
 
 // The pop-up menu open now, closed again after the test looked at it.
 QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
@@ -36,13 +37,13 @@ TEST(PanelControlLabel, AClickPopsUpTheMenuAndEachChoiceFlipsItsCheckAndRaises) 
     EXPECT_EQ(menu->actions()[1]->text(), "Win-Lose &Colors");
     menu->close();
   }
-  EXPECT_EQ(c->menuControlMenu().Caption(), "&Control Menu");
-  c->menuControlMenu().Items()[1]->Action()->trigger();
+  EXPECT_EQ(Item(*c, "menuControlMenu").Caption(), "&Control Menu");
+  Item(*c, "menuWinLoseColors").Action()->trigger();
   EXPECT_TRUE(c->WinLoseColors());
   ASSERT_EQ(colours.count(), 1);
   EXPECT_TRUE(colours[0][0].toBool());
-  c->menuControlMenu().Items()[0]->Action()->trigger();
-  c->menuControlMenu().Items()[0]->Action()->trigger();
+  Item(*c, "menuAllowDataButtons").Action()->trigger();
+  Item(*c, "menuAllowDataButtons").Action()->trigger();
   EXPECT_FALSE(c->AllowDataButtons());
   ASSERT_EQ(allow.count(), 2);
   EXPECT_TRUE(allow[0][0].toBool());
@@ -61,7 +62,7 @@ TEST(PanelControlLabel, LetsRaiseOnlyOnAChangeAndAnnounceTheirNames) {
   EXPECT_EQ(allow.count(), 1);
   EXPECT_EQ(colours.count(), 1);
   EXPECT_TRUE(c.AllowDataButtons());
-  EXPECT_TRUE(c.menuControlMenu().Items()[0]->Checked());
+  EXPECT_TRUE(Item(c, "menuAllowDataButtons").Checked());
   c.BackStyle(BackStylePossibilities::backstyleIsOpaque);
   c.BorderStyle(BorderStylePossibilities::BorderStyleIsSingleLine);
   c.Caption("Player Stats");

@@ -54,9 +54,6 @@ class PanelControlLabel : public forms::UserControl {
   bool WinLoseColors() const { return menuWinLoseColors_->Checked(); }
   void WinLoseColors(bool v);
 
-  // The menu's items, by their design names.
-  forms::MenuItem& menuControlMenu() const { return *menuControlMenu_; }
-
   void ReadProperties(const forms::PropertyBag& PropBag) override;
   void WriteProperties(forms::PropertyBag& PropBag) override;
 
