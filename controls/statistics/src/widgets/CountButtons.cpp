@@ -12,8 +12,8 @@ CountButtons::CountButtons(QWidget* parent) : forms::UserControl(parent) {
   forms::Frame3D* counts = forms::Make(fraButtonFrame, 1, panel, {20, -40, 3330, 405});
   forms::Frame3D* signs = forms::Make(fraButtonFrame, 2, panel, {3650, -40, 3675, 400});
   for (forms::Frame3D* f : {counts, signs}) f->BackColor(panel->BackColor());
-  RunningCountButton_ =
-      Button(counts, "RunningCountButton", "R&unning Count", 0x00FF0000u, {300, 160, 1380, 195}, B::buttonRunningCounts);
+  RunningCountButton_ = Button(counts, "RunningCountButton", "R&unning Count", 0x00FF0000u, {300, 160, 1380, 195},
+                               B::buttonRunningCounts);
   TrueCountButton_ =
       Button(counts, "TrueCountButton", "&True Count", 0x00FF0000u, {2122, 160, 1170, 195}, B::buttonTrueCounts);
   // 1400 twips wide as designed, too narrow for its caption in the installed font; the

@@ -137,8 +137,10 @@ const forms::PropertyTable<LongLabeledData>& LongLabeledData::Properties() {
                     [](C& c, std::shared_ptr<forms::StdFont> v) { c.LabelFont(std::move(v)); });
     detail::ColourRow(*t, "CaptionColor", [](const C& c) { return c.CaptionColor(); },
                       [](C& c, uint32_t v) { c.CaptionColor(v); });
-    detail::ColourRow(*t, "BackColor", [](const C& c) { return c.BackColor(); }, [](C& c, uint32_t v) { c.BackColor(v); });
-    detail::ColourRow(*t, "DataColor", [](const C& c) { return c.DataColor(); }, [](C& c, uint32_t v) { c.DataColor(v); });
+    detail::ColourRow(*t, "BackColor", [](const C& c) { return c.BackColor(); },
+                      [](C& c, uint32_t v) { c.BackColor(v); });
+    detail::ColourRow(*t, "DataColor", [](const C& c) { return c.DataColor(); },
+                      [](C& c, uint32_t v) { c.DataColor(v); });
     detail::ColourRow(*t, "CaptionBackColor", [](const C& c) { return c.CaptionBackColor(); },
                       [](C& c, uint32_t v) { c.CaptionBackColor(v); });
     detail::ColourRow(*t, "DataBackColor", [](const C& c) { return c.DataBackColor(); },

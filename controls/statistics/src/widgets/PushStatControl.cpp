@@ -79,8 +79,10 @@ const forms::PropertyTable<PushStatControl>& PushStatControl::Properties() {
                     [](C& c, const std::string& v) { c.DataCaption(v); });
     detail::FontRow(*t, "DataFont", [](const C& c) { return c.DataFont(); },
                     [](C& c, std::shared_ptr<forms::StdFont> v) { c.DataFont(std::move(v)); });
-    detail::ColourRow(*t, "BackColor", [](const C& c) { return c.BackColor(); }, [](C& c, uint32_t v) { c.BackColor(v); });
-    detail::ColourRow(*t, "DataColor", [](const C& c) { return c.DataColor(); }, [](C& c, uint32_t v) { c.DataColor(v); });
+    detail::ColourRow(*t, "BackColor", [](const C& c) { return c.BackColor(); },
+                      [](C& c, uint32_t v) { c.BackColor(v); });
+    detail::ColourRow(*t, "DataColor", [](const C& c) { return c.DataColor(); },
+                      [](C& c, uint32_t v) { c.DataColor(v); });
     // Stored straight, without a check.
     t->Add<int32_t>(
         "DataDisplayDirection", 1, [](const C& c) { return static_cast<int32_t>(c.direction_); },
