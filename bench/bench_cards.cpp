@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -292,17 +293,17 @@ class SharedFile {
     folder_ = fs::temp_directory_path() / ("orvane-bench-cards-" + std::to_string(::getpid()));
     fs::create_directories(folder_);
     rt::SetStartFolder(folder_);
-    persistence_.UseThisBOCFileConditionally("bench.Cards");
+    file_.emplace("bench.Cards");
   }
   ~SharedFile() {
-    persistence_.CloseTheABOCFile();
+    file_.reset();  // closed before its folder goes
     std::error_code ec;
     fs::remove_all(folder_, ec);
   }
 
  private:
   fs::path folder_;
-  ulvarine::CardPersistence persistence_;
+  std::optional<ulvarine::SharedCardFileScope> file_;
 };
 
 std::shared_ptr<aCardsFile> CardsFile(int64_t n) {

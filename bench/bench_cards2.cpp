@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "rt/file.h"
@@ -157,17 +158,17 @@ class SharedFile {
     folder_ = std::filesystem::temp_directory_path() / "orvane-bench-cards2";
     std::filesystem::create_directories(folder_);
     rt::SetStartFolder(folder_);
-    persistence_.UseThisBOCFileConditionally("bench.Cards");
+    file_.emplace("bench.Cards");
   }
   ~SharedFile() {
-    persistence_.CloseTheABOCFile();
+    file_.reset();  // closed before its folder goes
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }
 
  private:
   std::filesystem::path folder_;
-  ulvarine::CardPersistence persistence_;
+  std::optional<ulvarine::SharedCardFileScope> file_;
 };
 
 std::shared_ptr<sandrevel::aCardsFile> CardsFile(int64_t n) {

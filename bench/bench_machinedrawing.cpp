@@ -44,10 +44,8 @@ void Setup() {
     rt::testing::ProcessStartFolder("bench-machinedrawing");
     ulvarine::aCardsFile file;
     file.HereAreSomeCards(Cards(209));
-    ulvarine::CardPersistence p;
-    p.UseThisBOCFileConditionally("King4DeckOrder1.Cards");
+    ulvarine::SharedCardFileScope shared("King4DeckOrder1.Cards");
     file.SaveYourSelf();
-    p.CloseTheABOCFile();
     return true;
   }();
   (void)done;

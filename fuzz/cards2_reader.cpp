@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream out(Folder() / "input.Cards", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  ulvarine::CardPersistence persistence;
-  persistence.UseThisBOCFileConditionally("input.Cards");
+  ulvarine::SharedCardFileScope shared("input.Cards");
   try {
     sandrevel::aCardsFile file;
     file.LoadYourSelf();
@@ -37,6 +36,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const rt::RuntimeError&) {
     // A numbered error is a clean refusal.
   }
-  persistence.CloseTheABOCFile();
   return 0;
 }

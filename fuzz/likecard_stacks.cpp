@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  ulvarine::CardPersistence persistence;
-  persistence.UseThisBOCFileConditionally("input.Cards");
+  ulvarine::SharedCardFileScope shared("input.Cards");
   try {
     for (int16_t suit = 1; suit <= 4; ++suit) {
       ulvarine::aBunchOfLikeCards stack;
@@ -30,6 +29,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const rt::RuntimeError&) {
     // A numbered error is a clean refusal.
   }
-  persistence.CloseTheABOCFile();
   return 0;
 }

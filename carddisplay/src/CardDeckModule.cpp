@@ -5,27 +5,13 @@
 #include "forms/picture.h"
 #include "rt/msgbox.h"
 #include "rt/state.h"
+#include "library.h"
 
 namespace tessivar {
 
-namespace {
-
-struct ModuleState {
-  std::unique_ptr<picClipWrapper> wrapper;
-  std::array<int16_t, kIntegerStackSize + 1> stack{};  // index 0 unused
-  int16_t count = 0;
-};
-
-ModuleState& Module() {
-  static auto* s = [] {
-    auto* m = new ModuleState();
-    rt::RegisterProcessReset([m] { *m = ModuleState(); });
-    return m;
-  }();
-  return *s;
-}
-
-}  // namespace
+namespace detail {
+LibraryState& State() { return rt::ProcessState<LibraryState>(); }
+}  // namespace detail
 
 picClipWrapper::picClipWrapper() : clpDisplayCards(std::make_shared<forms::PictureClip>()) {
   clpDisplayCards->LoadPicture("Stuff\\Cards.Bmp");
@@ -34,24 +20,24 @@ picClipWrapper::picClipWrapper() : clpDisplayCards(std::make_shared<forms::Pictu
 picClipWrapper::~picClipWrapper() { clpDisplayCards->Picture(rt::Image()); }
 
 std::shared_ptr<rt::PictureClip> SharedPictureClip() {
-  ModuleState& m = Module();
-  if (!m.wrapper) m.wrapper = std::make_unique<picClipWrapper>();
-  return m.wrapper->clpDisplayCards;
+  detail::LibraryState& m = detail::State();
+  if (!m.clipWrapper) m.clipWrapper = std::make_unique<picClipWrapper>();
+  return m.clipWrapper->clpDisplayCards;
 }
 
 void PushInteger(const int16_t& Value) {
-  ModuleState& m = Module();
-  if (m.count < kIntegerStackSize) {
-    ++m.count;
-    m.stack[m.count] = Value;
+  detail::LibraryState& m = detail::State();
+  if (m.integerCount < kIntegerStackSize) {
+    ++m.integerCount;
+    m.integerStack[m.integerCount] = Value;
   } else {
     rt::Beep();
   }
 }
 
 int16_t PopInteger() {
-  ModuleState& m = Module();
-  if (m.count >= 1) return m.stack[m.count--];
+  detail::LibraryState& m = detail::State();
+  if (m.integerCount >= 1) return m.integerStack[m.integerCount--];
   rt::Beep();
   return 0;
 }
@@ -61,8 +47,8 @@ void PushAndSetInteger(int16_t& Target, const int16_t& NewValue) {
   Target = NewValue;
 }
 
-void ClearIntegerStackEntries() { Module().stack.fill(0); }
-int16_t IntegerStackCount() { return Module().count; }
+void ClearIntegerStackEntries() { detail::State().integerStack.fill(0); }
+int16_t IntegerStackCount() { return detail::State().integerCount; }
 
 int32_t OtherOfTwo(const int32_t& Value, const int32_t& Choice1, const int32_t& Choice2) {
   if (Value == Choice1) return Choice2;

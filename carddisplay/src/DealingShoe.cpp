@@ -5,7 +5,7 @@
 #include "rt/arith.h"
 #include "rt/error.h"
 #include "rt/msgbox.h"
-#include "rt/state.h"
+#include "library.h"
 
 namespace tessivar {
 
@@ -150,16 +150,9 @@ GamingCardObjects::GamingCardObjects() {
 }
 
 GamingCardObjects& GamingCardObjects::Instance() {
-  static GamingCardObjects** form = [] {
-    auto** f = new GamingCardObjects*(nullptr);
-    rt::RegisterProcessReset([f] {
-      delete *f;
-      *f = nullptr;
-    });
-    return f;
-  }();
-  if (!*form) *form = new GamingCardObjects();
-  return **form;
+  auto& form = detail::State().gamingCardObjects;
+  if (!form) form.reset(new GamingCardObjects());
+  return *form;
 }
 
 DealingShoe* FactoryDealingShoe::newDealingShoe(const int16_t& Top, const int16_t& Left, const int16_t& Height,

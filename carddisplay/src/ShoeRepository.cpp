@@ -19,25 +19,6 @@ namespace {
 
 constexpr const char* kShoeFolder = "\\DeckShoe";
 
-// Closes the shared card file when it goes, however the transfer ended; a file left open
-// would be taken again by the next conditional open and read in place of the file asked for.
-class SharedCardFileOpened {
- public:
-  explicit SharedCardFileOpened(const std::string& name) { persistence_.UseThisBOCFileConditionally(name); }
-  ~SharedCardFileOpened() {
-    try {
-      persistence_.CloseTheABOCFile();
-    } catch (const rt::RuntimeError&) {
-      // Closing only forgets the file; nothing is left to undo.
-    }
-  }
-  SharedCardFileOpened(const SharedCardFileOpened&) = delete;
-  SharedCardFileOpened& operator=(const SharedCardFileOpened&) = delete;
-
- private:
-  ulvarine::CardPersistence persistence_;
-};
-
 // A right button released over the shuffle button pops up the shuffle-type menu.
 class PopUpOnRightRelease : public QObject {
  public:
@@ -172,7 +153,7 @@ void ShoeRepository::LoadTheShoe() {
   wystrel::EmbeddedDiskIO io;
   fileName_ = io.PromptForACARDSFile(kShoeFolder, RepositoryDialogBOX_);
   if (fileName_.empty()) return;
-  SharedCardFileOpened file(fileName_);
+  ulvarine::SharedCardFileScope file(fileName_);
   LoadYourself(fileName_);
 }
 
@@ -180,7 +161,7 @@ void ShoeRepository::SaveTheShoe() {
   wystrel::EmbeddedDiskIO io;
   fileName_ = io.PromptForACARDSSaveFile(kShoeFolder, RepositoryDialogBOX_);
   if (fileName_.empty()) return;
-  SharedCardFileOpened file(fileName_);
+  ulvarine::SharedCardFileScope file(fileName_);
   SaveYourself(fileName_);
 }
 

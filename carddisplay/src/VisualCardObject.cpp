@@ -3,20 +3,11 @@
 #include <memory>
 
 #include "parvanel/DisplayControlPanel.h"
-#include "rt/state.h"
+#include "library.h"
 
 namespace tessivar {
 
 namespace {
-
-std::unique_ptr<parvanel::DisplayControl>& Shared() {
-  static auto* shared = [] {
-    auto* s = new std::unique_ptr<parvanel::DisplayControl>();
-    rt::RegisterProcessReset([s] { s->reset(); });
-    return s;
-  }();
-  return *shared;
-}
 
 // The source a fetch reads from. The panel is loaded here, from the current folder, when
 // nothing has loaded it yet: the face fetch that follows runs inside Stuff, where the
@@ -38,7 +29,7 @@ ilvestra::VisualCardObject::Options LibraryOptions() {
 }  // namespace
 
 parvanel::DisplayControl& LibraryDisplayControl() {
-  auto& s = Shared();
+  auto& s = detail::State().displayControl;
   if (!s) s = std::make_unique<parvanel::DisplayControl>();
   return *s;
 }

@@ -9,27 +9,15 @@
 
 namespace ulvarine {
 
+namespace detail {
+// The shared file opens on a free channel: the library's fixed ones are kept out of reach
+// before it can.
+LibraryState::LibraryState() { ReserveFixedChannels(); }
+LibraryState& State() { return rt::ProcessState<LibraryState>(); }
+}  // namespace detail
+
 namespace {
-
-// The library's module state: the shared file's name, the channel last opened for it, and
-// whether that file is still in use.
-struct SharedFile {
-  std::string name;
-  int16_t channel = 0;
-  bool inUse = false;
-};
-
-SharedFile& Shared() {
-  static SharedFile* s = [] {
-    // The shared file opens on a free channel: keep the library's fixed ones out of reach.
-    ReserveFixedChannels();
-    auto* state = new SharedFile();
-    rt::RegisterProcessReset([state] { *state = SharedFile{}; });
-    return state;
-  }();
-  return *s;
-}
-
+detail::SharedCardFile& Shared() { return detail::State().sharedCardFile; }
 }  // namespace
 
 void ReserveFixedChannels() {
@@ -48,7 +36,7 @@ namespace {
 // The channel of the file in use. With none in use the transfers raise the bad-file-number
 // error, even when the last number has since been taken by a file opened elsewhere.
 int16_t InUseChannel() {
-  const SharedFile& s = Shared();
+  const detail::SharedCardFile& s = Shared();
   if (!s.inUse) rt::Raise(rt::err::BadFileNameOrNumber);
   return s.channel;
 }
@@ -75,7 +63,7 @@ void SharedCardFilePut(std::span<const uint8_t> bytes) { rt::Put(InUseChannel(),
 void SharedCardFileTruncate() { rt::Truncate(InUseChannel()); }
 
 void CardPersistence::CloseTheABOCFile() {
-  SharedFile& s = Shared();
+  detail::SharedCardFile& s = Shared();
   // Only the file in use is closed: the kept number may name another file by now.
   if (s.inUse) rt::Close(s.channel);
   s.inUse = false;
@@ -83,7 +71,7 @@ void CardPersistence::CloseTheABOCFile() {
 }
 
 void CardPersistence::UseThisBOCFileConditionally(const std::string& DesiredFile) {
-  SharedFile& s = Shared();
+  detail::SharedCardFile& s = Shared();
   if (s.inUse) return;
   int16_t channel = rt::FreeFile();
   rt::Open(DesiredFile, channel, rt::OpenMode::Binary, rt::OpenAccess::ReadWrite);
@@ -93,5 +81,11 @@ void CardPersistence::UseThisBOCFileConditionally(const std::string& DesiredFile
   s.channel = channel;
   s.inUse = true;
 }
+
+SharedCardFileScope::SharedCardFileScope(const std::string& DesiredFile) {
+  CardPersistence().UseThisBOCFileConditionally(DesiredFile);
+}
+
+SharedCardFileScope::~SharedCardFileScope() { CardPersistence().CloseTheABOCFile(); }
 
 }  // namespace ulvarine

@@ -1,6 +1,8 @@
 #pragma once
-// What the card library keeps process-wide: its fixed channel numbers and its random source.
+// What the card library keeps process-wide: its fixed channel numbers, its random source and
+// the shared card file.
 #include <cstdint>
+#include <string>
 
 #include "rt/random.h"
 
@@ -18,5 +20,24 @@ inline rt::RandomNumberSource& Random() {
   static rt::RandomSlot& slot = rt::LibraryRandom("ulvarine");
   return slot.Get();
 }
+
+namespace detail {
+
+// The shared card file: its name, the channel last opened for it, and whether that file is
+// still in use.
+struct SharedCardFile {
+  std::string name;
+  int16_t channel = 0;
+  bool inUse = false;
+};
+
+// The library's module state; the process reset gives a freshly loaded library.
+struct LibraryState {
+  LibraryState();
+  SharedCardFile sharedCardFile;
+};
+LibraryState& State();
+
+}  // namespace detail
 
 }  // namespace ulvarine

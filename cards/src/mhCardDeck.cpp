@@ -15,7 +15,6 @@ namespace {
 
 constexpr int16_t kRows = 4;
 constexpr int16_t kColumns = 14;
-constexpr int16_t kFaceDownCell = 14;
 // The clip rectangle set before every cell; the cells themselves do not depend on it.
 constexpr int32_t kClipX = 73;
 constexpr int32_t kClipY = 94;
@@ -83,17 +82,24 @@ int16_t mhCardDeck::thisDisplayCardSuit(const int16_t& valOriginalSuit) const {
 
 void mhCardDeck::HereIsYourData(const int16_t& CardTop, const int16_t& CardLeft, const int16_t& CardHeight,
                                 const int16_t& CardWidth, const int16_t& DisplayCardNumber) {
-  top_ = CardTop;
-  left_ = CardLeft;
-  width_ = CardWidth;
-  height_ = CardHeight;
+  StoreGeometry(CardTop, CardLeft, CardHeight, CardWidth);
   CreateDisplayCardValue(DisplayCardNumber);
 }
 
-void mhCardDeck::SwitchBackColor() {
+void mhCardDeck::StoreGeometry(int16_t top, int16_t left, int16_t height, int16_t width) {
+  top_ = top;
+  left_ = left;
+  width_ = width;
+  height_ = height;
+}
+
+int32_t mhCardDeck::OtherBackColor(int32_t color) const {
   static const ebbrith::DataManipulationSUBS helpers;
-  int32_t red = AsInt(CardBackColor::RedCardBacks), blue = AsInt(CardBackColor::BlueCardBacks);
-  cardBackColor_ = helpers.TheOtherLong(cardBackColor_, red, blue);
+  return helpers.TheOtherLong(color, AsInt(CardBackColor::RedCardBacks), AsInt(CardBackColor::BlueCardBacks));
+}
+
+void mhCardDeck::SwitchBackColor() {
+  cardBackColor_ = OtherBackColor(cardBackColor_);
   backColor_ = cardBackColor_;
 }
 
@@ -122,10 +128,16 @@ void mhCardDeck::SetClipRegion() {
   clip.ClipHeight(rt::Sub32(Box().Height(), 2));
 }
 
+rt::Image mhCardDeck::DrawThisPicture() {
+  rt::PictureClip& clip = Clip();
+  cellIndex_ = CellOfTheCard();
+  return clip.GraphicCell(cellIndex_);
+}
+
 void mhCardDeck::DrawFromThePictureClip() {
   SetClipRegion();
-  cellIndex_ = CellOfTheCard();
-  Box().Picture(Clip().GraphicCell(cellIndex_));
+  rt::Image picture = DrawThisPicture();
+  Box().Picture(picture);
 }
 
 void mhCardDeck::DrawThisCard(const std::optional<rt::Variant>& DrawCardRawValue) {
@@ -155,9 +167,9 @@ void mhCardDeck::ReDisplayCardImage(const std::optional<rt::Variant>& ImageCardV
 
 void mhCardDeck::DisplayFaceDown() {
   displayMode_ = 1;
-  if (savedDisplayValue_ == -1) savedDisplayValue_ = DisplayCardValue();
+  if (KeepsItsFaceWhileDown() && savedDisplayValue_ == -1) savedDisplayValue_ = DisplayCardValue();
   SetClipRegion();
-  Box().Picture(Clip().GraphicCell(kFaceDownCell));
+  Box().Picture(Clip().GraphicCell(FaceDownCell()));
 }
 
 void mhCardDeck::DisplayFaceUp() {
@@ -317,7 +329,12 @@ void mhCardDeck::UseThisPictureBoxAndThisPictureClip(std::shared_ptr<rt::Picture
 void mhCardDeck::RotateTheCard(const std::shared_ptr<rt::PictureSurface>& theImageBOX) {
   rt::PictureSurface& card = Box();
   rt::Need(theImageBOX);
-  rt::TurnPictureQuarter(card, *theImageBOX);
+  if (theImageBOX.get() == &card)
+    TurnOnItsOwnBox(card);
+  else
+    rt::TurnPictureQuarter(card, *theImageBOX);
 }
+
+void mhCardDeck::TurnOnItsOwnBox(rt::PictureSurface& card) { rt::TurnPictureQuarter(card, card); }
 
 }  // namespace ulvarine

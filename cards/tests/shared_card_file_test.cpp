@@ -120,4 +120,23 @@ TEST_F(SharedCardFile, PathsUseBackslashesAndAnyCase) {
   EXPECT_EQ(c.RawValue(), 207);
 }
 
+TEST_F(SharedCardFile, AScopeClosesTheFileOnAThrowToo) {
+  start.WriteFile("short.bin", "");  // no whole record: the load raises
+  start.WriteFile("next.bin", RecordOf(312));
+  playCard c;
+  EXPECT_EQ(ErrorOf([&] {
+              SharedCardFileScope file("short.bin");
+              c.LoadYourSelf();
+            }),
+            62);
+  EXPECT_EQ(ErrorOf([] { SharedCardFileEOF(); }), 52);  // no file in use
+  EXPECT_FALSE(rt::IsOpen(SharedCardFileChannel()));
+  {
+    SharedCardFileScope file("next.bin");  // opens its own file, not the one left behind
+    c.LoadYourSelf();
+  }
+  EXPECT_EQ(c.RawValue(), 312);
+  EXPECT_FALSE(rt::IsOpen(SharedCardFileChannel()));
+}
+
 }  // namespace

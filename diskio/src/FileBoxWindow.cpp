@@ -1,6 +1,6 @@
 #include "wystrel/FileBoxWindow.h"
 
-#include "rt/state.h"
+#include "Library.h"
 #include "wystrel/FileControl.h"
 #include "wystrel/FileIoObject.h"
 
@@ -22,26 +22,12 @@ class HeadlessFileBox : public FileBoxWindow {
   std::string name_ = "Select a File";
 };
 
-struct State {
-  FileBoxWindowMaker maker;
-  std::unique_ptr<FileBoxWindow> shared;
-};
-
-State& Current() {
-  static State* s = [] {
-    auto* st = new State();
-    rt::RegisterProcessReset([st] { st->shared.reset(); });
-    return st;
-  }();
-  return *s;
-}
-
 }  // namespace
 
-void SetFileBoxWindowMaker(FileBoxWindowMaker maker) { Current().maker = std::move(maker); }
+void SetFileBoxWindowMaker(FileBoxWindowMaker maker) { detail::FileBoxes().maker = std::move(maker); }
 
 FileBoxWindow& SharedFileBox() {
-  State& s = Current();
+  detail::FileBoxState& s = detail::FileBoxes();
   if (!s.shared) s.shared = s.maker ? s.maker() : std::make_unique<HeadlessFileBox>();
   return *s.shared;
 }

@@ -9,26 +9,10 @@
 
 namespace wystrel::detail {
 
+LibraryState& State() { return rt::ProcessState<LibraryState>(); }
+FileBoxState& FileBoxes() { return rt::ProcessState<FileBoxState>(); }
+
 namespace {
-
-enum class Phase { NotStarted, Starting, Started };
-
-struct LibraryState {
-  Phase phase = Phase::NotStarted;
-  std::unique_ptr<FileIoObject> fileIo;
-  std::unique_ptr<DebugObject> debug;
-  std::shared_ptr<FileControl> fileControl;
-};
-
-LibraryState& State() {
-  static LibraryState* s = [] {
-    auto* state = new LibraryState();
-    // The reset drops the library's objects; rt's own reset closes the message channel.
-    rt::RegisterProcessReset([state] { *state = LibraryState{}; });
-    return state;
-  }();
-  return *s;
-}
 
 void RunStartUp(LibraryState& s) {
   // The numbers this library opens as fixed channels, so that no free-channel search

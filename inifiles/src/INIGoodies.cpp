@@ -1,31 +1,19 @@
 #include "quillane/INIGoodies.h"
 
-#include <array>
-
-#include "harrowel/IntegerData.h"
 #include "rt/error.h"
+#include "library.h"
 #include "rt/state.h"
 
 namespace quillane {
 
+namespace detail {
+LibraryState& State() { return rt::ProcessState<LibraryState>(); }
+}  // namespace detail
+
 namespace {
 
-struct LibraryState {
-  std::shared_ptr<wystrel::FileControl> fileSystem;
-  std::array<std::unique_ptr<harrowel::IntegerData>, 5> counters;
-  std::string returnBuffer;
-  int16_t charsRead = 0;
-  bool started = false;
-};
-
-LibraryState& State() {
-  // Never destroyed: other libraries' objects may reach it while the process ends.
-  static LibraryState& state = *new LibraryState;
-  static const bool registered = [] {
-    rt::RegisterProcessReset([] { state = LibraryState{}; });
-    return true;
-  }();
-  (void)registered;
+detail::LibraryState& Started() {
+  detail::LibraryState& state = detail::State();
   // The library's start-up: a new default file system.
   if (!state.started) {
     state.started = true;
@@ -37,22 +25,22 @@ LibraryState& State() {
 
 }  // namespace
 
-std::shared_ptr<wystrel::FileControl>& INIFileSystem() { return State().fileSystem; }
+std::shared_ptr<wystrel::FileControl>& INIFileSystem() { return Started().fileSystem; }
 
 void BumpINIObjectCounter(const int16_t& Index, const int16_t& Amount) {
   if (Index < 1 || Index > 5) rt::Raise(rt::err::SubscriptOutOfRange);
-  auto& counter = State().counters[static_cast<size_t>(Index - 1)];
+  auto& counter = Started().counters[static_cast<size_t>(Index - 1)];
   if (!counter) counter = std::make_unique<harrowel::IntegerData>();
   counter->Add(Amount);
 }
 
 int16_t INIObjectCounter(int16_t Index) {
   if (Index < 1 || Index > 5) rt::Raise(rt::err::SubscriptOutOfRange);
-  auto& counter = State().counters[static_cast<size_t>(Index - 1)];
+  auto& counter = Started().counters[static_cast<size_t>(Index - 1)];
   return counter ? counter->Value() : 0;
 }
 
-std::string& INIReturnBuffer() { return State().returnBuffer; }
-int16_t& INICharsRead() { return State().charsRead; }
+std::string& INIReturnBuffer() { return Started().returnBuffer; }
+int16_t& INICharsRead() { return Started().charsRead; }
 
 }  // namespace quillane

@@ -3,12 +3,12 @@
 #include "DirectRead.h"
 #include "PreWash.h"
 #include "ValueScan.h"
+#include "library.h"
 #include "quillane/INIGoodies.h"
 #include "rt/error.h"
 #include "rt/format.h"
 #include "rt/path.h"
 #include "rt/profile.h"
-#include "rt/state.h"
 
 namespace quillane {
 
@@ -16,16 +16,7 @@ namespace {
 
 constexpr const char* kCards = "Cards and Shuffling";
 
-std::shared_ptr<wystrel::SoftwareSettings>& SettingsSlot() {
-  // Never destroyed: other libraries' objects may reach it while the process ends.
-  static auto& slot = *new std::shared_ptr<wystrel::SoftwareSettings>;
-  static const bool registered = [] {
-    rt::RegisterProcessReset([] { slot.reset(); });
-    return true;
-  }();
-  (void)registered;
-  return slot;
-}
+std::shared_ptr<wystrel::SoftwareSettings>& SettingsSlot() { return detail::State().shufflesSettings; }
 
 std::string ShufflesFile() { return rt::CurDir().string() + "/Shuffles.Ini"; }
 

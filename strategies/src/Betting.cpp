@@ -2,32 +2,23 @@
 
 #include <algorithm>
 
-#include "rt/state.h"
+#include "library.h"
 
 namespace pellarow {
 
 namespace {
-// One pair per process, as the library's module holds them; the reset gives a freshly
-// loaded library.
-BettingInformationBlock theInformationBlock;
-DataModifiedBlock theModifiedDataBlock;
-
-[[maybe_unused]] const bool registered = [] {
-  rt::RegisterProcessReset([] {
-    theInformationBlock = BettingInformationBlock{};
-    theModifiedDataBlock = DataModifiedBlock{};
-  });
-  return true;
-}();
+// One pair per process, as the library's module holds them.
+BettingInformationBlock& TheInformationBlock() { return detail::State().informationBlock; }
+DataModifiedBlock& TheModifiedDataBlock() { return detail::State().modifiedDataBlock; }
 }  // namespace
 
 namespace Bettingcommon {
-BettingInformationBlock& InformationBlock() { return theInformationBlock; }
-DataModifiedBlock& ModifiedDataBlock() { return theModifiedDataBlock; }
+BettingInformationBlock& InformationBlock() { return TheInformationBlock(); }
+DataModifiedBlock& ModifiedDataBlock() { return TheModifiedDataBlock(); }
 
 const DataModifiedBlock& FillTheModifiedDataBlock() {
-  const BettingInformationBlock& b = theInformationBlock;
-  DataModifiedBlock& m = theModifiedDataBlock;
+  const BettingInformationBlock& b = TheInformationBlock();
+  DataModifiedBlock& m = TheModifiedDataBlock();
   m.UnitsBet = b.UnitsBet;
   m.UnitSize = b.UnitSize;
   m.LockedUp = b.LockedUp;
@@ -42,12 +33,12 @@ const DataModifiedBlock& FillTheModifiedDataBlock() {
 
 void BetStrategyObject::GiveMeTheModifiedData() {
   Bettingcommon::FillTheModifiedDataBlock();
-  DataModifiedBlock copy = theModifiedDataBlock;
+  DataModifiedBlock copy = TheModifiedDataBlock();
   HereIsADataModifiedBlock.Raise(copy);
 }
 
 void BetStrategyObject::HereIsABettingInformationBlock(const BettingInformationBlock& theBIB) {
-  theInformationBlock = theBIB;
+  TheInformationBlock() = theBIB;
 }
 
 WagerReturnBlock BetStrategyObject::MakeAWagerWithThisBettingInformationBlock(
@@ -65,18 +56,18 @@ DataModifiedBlock BetStrategyObject::SendBackTheModifiedData() { return Bettingc
 
 WagerReturnBlock DefaultBetStrategy::MakeAWager() {
   WagerReturnBlock w;
-  w.AmountWagered = theInformationBlock.TableLimits.BettingMinimumLimit;
+  w.AmountWagered = TheInformationBlock().TableLimits.BettingMinimumLimit;
   return w;
 }
 
 // The members a wager passes through are final here, so a wager asked with a block costs
 // one copy of the block and the method's own computation.
 void BettingMethod::HereIsABettingInformationBlock(const BettingInformationBlock& theBIB) {
-  theInformationBlock = theBIB;
+  TheInformationBlock() = theBIB;
 }
 
 WagerReturnBlock BettingMethod::MakeAWager() {
-  BettingInformationBlock& b = theInformationBlock;
+  BettingInformationBlock& b = TheInformationBlock();
   ComputeUnits(b);
   wager_.UnitsWagered = b.UnitsBet;
   return wager_;

@@ -6,52 +6,31 @@
 #include "rt/channel.h"
 #include "rt/error.h"
 #include "rt/state.h"
+#include "library.h"
 
 namespace pellarow {
 
 namespace detail {
 
+LibraryState& State() { return rt::ProcessState<LibraryState>(); }
+
 namespace {
-struct Holder {
-  std::unique_ptr<Library> lib;
-};
-
-// The loaded library, for the members that reach it on every play.
-Library* loaded = nullptr;
-
-Holder& TheHolder() {
-  // Never destroyed: the library's objects reach other libraries' state when they end.
-  static Holder& holder = *new Holder;
-  static const bool registered = [] {
-    rt::RegisterProcessReset([] {
-      loaded = nullptr;
-      holder.lib.reset();
-    });
-    return true;
-  }();
-  (void)registered;
-  return holder;
-}
-
-Library& Load() {
-  Holder& h = TheHolder();
-  if (!h.lib) {
-    // The library's load: channel 1 is its own; placeholder settings and the strategy
-    // INI object are made, no host services yet, arrays not sized.
-    rt::ReserveFixedChannel(1);
-    h.lib = std::make_unique<Library>();
-    h.lib->HostSettings = std::make_shared<wystrel::SoftwareSettings>();
-    h.lib->StrategyINI = std::make_shared<quillane::theStrategyINIFile>();
-  }
-  loaded = h.lib.get();
-  return *h.lib;
+Library& Load(LibraryState& s) {
+  // The library's load: channel 1 is its own; placeholder settings and the strategy INI
+  // object are made, no host services yet, arrays not sized.
+  rt::ReserveFixedChannel(1);
+  s.lib = std::make_unique<Library>();
+  s.lib->HostSettings = std::make_shared<wystrel::SoftwareSettings>();
+  s.lib->StrategyINI = std::make_shared<quillane::theStrategyINIFile>();
+  return *s.lib;
 }
 }  // namespace
 
 Library& Lib() {
-  if (loaded) [[likely]]
-    return *loaded;
-  return Load();
+  LibraryState& s = State();
+  if (s.lib) [[likely]]
+    return *s.lib;
+  return Load(s);
 }
 
 void SizeTheArrays() {

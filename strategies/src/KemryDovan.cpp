@@ -6,15 +6,13 @@
 #include "rt/error.h"
 #include "rt/format.h"
 #include "rt/record.h"
-#include "rt/state.h"
+#include "library.h"
 
 namespace pellarow {
 
 namespace {
 
 constexpr const char* kSection = "Evaluation";
-
-KemryDovanShared* shared = nullptr;
 
 KemryDovanSettings& Settings() { return TheKemryDovanShared().Settings; }
 
@@ -36,20 +34,7 @@ void DecrementDepth(int16_t& depth, int16_t limit) {
 
 }  // namespace
 
-KemryDovanShared& TheKemryDovanShared() {
-  if (!shared) [[unlikely]] {
-    // Never destroyed; the process reset gives the zeroed settings of a freshly loaded
-    // library.
-    static KemryDovanShared& s = *new KemryDovanShared;
-    static const bool registered = [] {
-      rt::RegisterProcessReset([] { s = KemryDovanShared{}; });
-      return true;
-    }();
-    (void)registered;
-    shared = &s;
-  }
-  return *shared;
-}
+KemryDovanShared& TheKemryDovanShared() { return detail::State().kemryDovan; }
 
 // ---- The settings record -------------------------------------------------------------
 

@@ -7,19 +7,15 @@
 #include "rt/error.h"
 #include "rt/path.h"
 #include "rt/state.h"
+#include "library.h"
 
 namespace ilvestra {
 
-namespace {
+namespace detail {
+LibraryState& State() { return rt::ProcessState<LibraryState>(); }
+}  // namespace detail
 
-std::unique_ptr<parvanel::DisplayControl>& Shared() {
-  static auto* shared = [] {
-    auto* s = new std::unique_ptr<parvanel::DisplayControl>();
-    rt::RegisterProcessReset([s] { s->reset(); });
-    return s;
-  }();
-  return *shared;
-}
+namespace {
 
 int16_t Whole16(int32_t v) { return rt::CheckInt16(v); }
 
@@ -47,7 +43,7 @@ class InFolderBelow {
 }  // namespace
 
 parvanel::DisplayControl& SharedDisplayControl() {
-  auto& s = Shared();
+  auto& s = detail::State().displayControl;
   if (!s) s = std::make_unique<parvanel::DisplayControl>();
   return *s;
 }

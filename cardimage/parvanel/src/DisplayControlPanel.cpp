@@ -4,21 +4,13 @@
 
 #include "rt/path.h"
 #include "rt/state.h"
+#include "library.h"
 
 namespace parvanel {
 
-namespace {
-
-std::unique_ptr<DisplayControlPanel>& ThePanel() {
-  static auto* panel = [] {
-    auto* p = new std::unique_ptr<DisplayControlPanel>();
-    rt::RegisterProcessReset([p] { p->reset(); });
-    return p;
-  }();
-  return *panel;
-}
-
-}  // namespace
+namespace detail {
+LibraryState& State() { return rt::ProcessState<LibraryState>(); }
+}  // namespace detail
 
 DisplayControlPanel::DisplayControlPanel() : CardPalette(rt::MakePictureClip()) {
   CardPalette->Rows(kRows);
@@ -26,7 +18,7 @@ DisplayControlPanel::DisplayControlPanel() : CardPalette(rt::MakePictureClip()) 
 }
 
 DisplayControlPanel& DisplayControlPanel::Instance() {
-  auto& p = ThePanel();
+  auto& p = detail::State().panel;
   if (!p) p.reset(new DisplayControlPanel());
   return *p;
 }

@@ -37,4 +37,15 @@ class CardPersistence {
   void UseThisBOCFileConditionally(const std::string& DesiredFile);
 };
 
+// Opens the shared file as UseThisBOCFileConditionally does and closes it on every exit of
+// the scope, a thrown error included: a file left open would be taken again by the next
+// conditional open and read in place of the file asked for.
+class SharedCardFileScope {
+ public:
+  explicit SharedCardFileScope(const std::string& DesiredFile);
+  ~SharedCardFileScope();
+  SharedCardFileScope(const SharedCardFileScope&) = delete;
+  SharedCardFileScope& operator=(const SharedCardFileScope&) = delete;
+};
+
 }  // namespace ulvarine

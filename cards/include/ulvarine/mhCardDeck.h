@@ -7,6 +7,10 @@
 // The card bitmap: 4 rows by 14 columns, cell = row x 14 + column. Columns 1 to 13 hold
 // Ace to King, rows the suits Clubs, Spades, Diamonds, Hearts; column 0 holds one back
 // design per row, and cell 14 is the picture of a card lying face down.
+//
+// The one card-image engine of the libraries: another library's engine derives from it and
+// says through the protected hook what it draws differently (its cell map, its face-down
+// cell, its back colours, a turn on the card's own box).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +25,7 @@ namespace ulvarine {
 class mhCardDeck {
  public:
   mhCardDeck();
+  virtual ~mhCardDeck() = default;
 
   void BackColor(int32_t v) { backColor_ = v; }
   int32_t BackColor() const { return backColor_; }
@@ -145,15 +150,43 @@ class mhCardDeck {
   // scratch copy of the upright card; the card box's width and height trade places.
   void RotateTheCard(const std::shared_ptr<rt::PictureSurface>& theImageBOX);
 
- private:
+ protected:
+  // A card that starts with this back colour and draws none.
+  explicit mhCardDeck(int32_t backColor) : backColor_(backColor) {}
+
+  // ---- the hook: what another library's engine draws differently
+  // The cell that shows the card as it is: by default a face in row
+  // thisDisplayCardSuit(Suit), column Value; a back (Value 0 or less) in column 0 of row
+  // CardBack - 1; cell 0 for anything below 0.
+  virtual int16_t CellOfTheCard() const;
+  // The picture of a card lying face down.
+  virtual int16_t FaceDownCell() const { return 14; }
+  // Whether face down keeps the display value, to be shown again face up.
+  virtual bool KeepsItsFaceWhileDown() const { return true; }
+  // The colour SwitchBackColor trades a back colour for: red and blue trade places.
+  virtual int32_t OtherBackColor(int32_t color) const;
+  // A quarter turn with the card's own box as the scratch copy.
+  virtual void TurnOnItsOwnBox(rt::PictureSurface& card);
+
   rt::PictureSurface& Box() const;
   rt::PictureClip& Clip() const;
-  void SetClipRegion();
-  int16_t CellOfTheCard() const;
-  void DrawFromThePictureClip();
+  // Stores the position and size without touching the picture box.
+  void StoreGeometry(int16_t top, int16_t left, int16_t height, int16_t width);
+  // Cuts the clip's cell for the card and records it as the last cell.
+  rt::Image DrawThisPicture();
+  // The cell last drawn, the display mode (0 face up, 1 face down, 2 double down) and
+  // whether a clip was handed in.
+  int16_t LastCell() const { return cellIndex_; }
+  int16_t DisplayMode() const { return displayMode_; }
+  bool HasClip() const { return clipReady_; }
 
   std::shared_ptr<rt::PictureSurface> pictureBox_;
   std::shared_ptr<rt::PictureClip> pictureClip_;
+
+ private:
+  void SetClipRegion();
+  void DrawFromThePictureClip();
+
   int32_t deviceContext_ = 0;
   int32_t cardBackColor_ = 0;
   int16_t suitRow_ = 0;

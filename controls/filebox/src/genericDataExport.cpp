@@ -4,34 +4,22 @@
 #include "rt/file.h"
 #include "rt/format.h"
 #include "rt/state.h"
+#include "library.h"
 
 namespace wendrake {
+
+namespace detail {
+LibraryState& State() { return rt::ProcessState<LibraryState>(); }
+}  // namespace detail
 
 namespace {
 
 constexpr int16_t kExportChannel = 103;
 
-// Which exporter opened channel 103 and has not closed it (0: none), so that one never
-// closes a file another holds.
-struct ChannelHolder {
-  uint64_t holder = 0;
-  uint64_t lastSerial = 0;
-};
-
-ChannelHolder& Holder() {
-  static ChannelHolder* h = [] {
-    auto* state = new ChannelHolder();
-    // The process reset closes every channel.
-    rt::RegisterProcessReset([state] { state->holder = 0; });
-    return state;
-  }();
-  return *h;
-}
-
 }  // namespace
 
 genericDataExport::genericDataExport()
-    : recordCounter_(std::make_shared<harrowel::IntegerData>()), serial_(++Holder().lastSerial) {}
+    : recordCounter_(std::make_shared<harrowel::IntegerData>()), serial_(++detail::State().lastExporterSerial) {}
 
 genericDataExport::~genericDataExport() { CloseOwnFile(); }
 
@@ -43,7 +31,7 @@ void genericDataExport::BeginningOfData() {
   rt::ReserveFixedChannel(kExportChannel);
   rt::Open(fileName_, kExportChannel, rt::OpenMode::Output);
   fileOpened_ = true;
-  Holder().holder = serial_;
+  detail::State().exportChannelHolder = serial_;
 }
 
 void genericDataExport::HereIsAField(const int32_t& FieldData) { buffer_ += rt::Format(FieldData, "0000000") + " "; }
@@ -78,8 +66,8 @@ void genericDataExport::MarkEndOfData() { CloseOwnFile(); }
 void genericDataExport::CloseOwnFile() noexcept {
   if (!fileOpened_) return;
   fileOpened_ = false;
-  if (Holder().holder != serial_) return;
-  Holder().holder = 0;
+  if (detail::State().exportChannelHolder != serial_) return;
+  detail::State().exportChannelHolder = 0;
   rt::Close(kExportChannel);
 }
 

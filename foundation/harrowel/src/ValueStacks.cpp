@@ -1,19 +1,15 @@
 #include "harrowel/ValueStacks.h"
 
-#include <memory>
-
+#include "library.h"
 #include "rt/state.h"
 
 namespace harrowel::detail {
 
 ebbrith::StackManipulation& Stacks() {
-  static std::unique_ptr<ebbrith::StackManipulation>* holder = [] {
-    auto* h = new std::unique_ptr<ebbrith::StackManipulation>();
-    rt::RegisterProcessReset([h] { h->reset(); });
-    return h;
-  }();
-  if (!*holder) *holder = std::make_unique<ebbrith::StackManipulation>();
-  return **holder;
+  auto& stacks = rt::ProcessState<LibraryState>().stacks;
+  if (!stacks) [[unlikely]]
+    stacks = std::make_unique<ebbrith::StackManipulation>();
+  return *stacks;
 }
 
 }  // namespace harrowel::detail

@@ -106,16 +106,9 @@ void CardInputHopper::InputACardsFile(int16_t NumberofDecks) {
   emit CardsFileNameIs(fileName_);
   if (!fileName_.empty()) {
     cards_ = std::make_shared<ulvarine::aCardsFile>();
-    ulvarine::CardPersistence persistence;
-    persistence.UseThisBOCFileConditionally(fileName_);
     // The shared file is closed on a failed read too, so the next take-in opens its own file.
-    try {
-      cards_->LoadYourSelf();
-    } catch (...) {
-      persistence.CloseTheABOCFile();
-      throw;
-    }
-    persistence.CloseTheABOCFile();
+    ulvarine::SharedCardFileScope file(fileName_);
+    cards_->LoadYourSelf();
   }
   int16_t n = NumberOfCardsInHopper();
   if (n == 209 || n == 261) cards_->Remove(n);

@@ -38,15 +38,8 @@ void KingShufflerShoe::HereAreSomeCards(const std::shared_ptr<ulvarine::aBunchOf
 int16_t KingShufflerShoe::NumberOfCardsInShoe() const { return Cards().NumberOfCards(); }
 
 void KingShufflerShoe::SaveYourCards() {
-  ulvarine::CardPersistence persistence;
-  persistence.UseThisBOCFileConditionally("KingShuffler.Cards");
-  try {
-    Cards().SaveYourSelf();
-  } catch (...) {
-    persistence.CloseTheABOCFile();
-    throw;
-  }
-  persistence.CloseTheABOCFile();
+  ulvarine::SharedCardFileScope file("KingShuffler.Cards");
+  Cards().SaveYourSelf();
 }
 
 }  // namespace nembrook

@@ -1,22 +1,19 @@
 #include "gastrove/DisplayShoe.h"
 
-#include "rt/state.h"
+#include "library.h"
 
 namespace gastrove {
 
-namespace {
-DisplayShoeMaker& Maker() {
-  static DisplayShoeMaker* maker = [] {
-    auto* m = new DisplayShoeMaker();
-    rt::RegisterProcessReset([m] { *m = nullptr; });
-    return m;
-  }();
-  return *maker;
+namespace detail {
+LibraryState& State() { return rt::ProcessState<LibraryState>(); }
+}  // namespace detail
+
+void SetDefaultDisplayShoeMaker(DisplayShoeMaker maker) { detail::State().displayShoes.SetDefault(std::move(maker)); }
+void SetDisplayShoeMaker(DisplayShoeMaker maker) { detail::State().displayShoes.Install(std::move(maker)); }
+
+std::shared_ptr<DisplayShoe> NewDisplayShoe() {
+  DisplayShoeMaker maker = detail::State().displayShoes.Active();
+  return maker ? maker() : nullptr;
 }
-}  // namespace
-
-void SetDisplayShoeMaker(DisplayShoeMaker maker) { Maker() = std::move(maker); }
-
-std::shared_ptr<DisplayShoe> NewDisplayShoe() { return Maker() ? Maker()() : nullptr; }
 
 }  // namespace gastrove

@@ -26,10 +26,8 @@ void Write(const char* name, int decks) {
     }
     file.HereAreSomeCards(deck);
   }
-  ulvarine::CardPersistence persistence;
-  persistence.UseThisBOCFileConditionally(name);
+  ulvarine::SharedCardFileScope shared(name);
   file.SaveYourSelf();
-  persistence.CloseTheABOCFile();
 }
 
 }  // namespace

@@ -24,14 +24,7 @@ const ebbrith::DataManipulationSUBS& DataManipulation() {
   return *subs;
 }
 
-bool& EventFlag() {
-  static bool* flag = [] {
-    auto* f = new bool(false);
-    rt::RegisterProcessReset([f] { *f = false; });
-    return f;
-  }();
-  return *flag;
-}
+bool& EventFlag() { return rt::ProcessState<LibraryState>().eventFlag; }
 
 }  // namespace vantorel
 

@@ -23,6 +23,12 @@ void ReserveFixedChannels();
 const ebbrith::MathSubs& Math();
 const ebbrith::DataManipulationSUBS& DataManipulation();
 
+// What the process reset sets back as when the library is loaded.
+struct LibraryState {
+  // The flag shared by every box and elevator of the library.
+  bool eventFlag = false;
+};
+
 // The flag shared by every box and elevator of the library: False when the library is
 // loaded (and after a process reset).
 bool& EventFlag();

@@ -18,7 +18,8 @@ void InstallQtServices() {
   rt::SetDefaultDocuments(std::make_shared<QtDocumentService>());
   rt::SetDefaultScreen(std::make_shared<QtScreenService>());
   rt::SetDefaultPictureClipMaker([] { return std::make_shared<PictureClip>(); });
-  rt::SetEventPump([] { QCoreApplication::processEvents(); });
+  rt::SetDefaultEventPump([] { QCoreApplication::processEvents(); });
+  rt::SetEventPump(nullptr);  // a pump set over it before is gone
 }
 
 }  // namespace forms

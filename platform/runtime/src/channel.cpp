@@ -44,31 +44,27 @@ struct Channel {
   uint64_t streamStamp = 0;
 };
 
-struct ChannelTable {
-  std::map<int16_t, Channel> open;
-  std::set<int16_t> fixed;
-};
-
 void CloseChannel(Channel& c) {
   if (c.file) std::fclose(c.file);
   c.file = nullptr;
 }
 
+// The reset closes every channel; the reserved numbers are the libraries' make-up and stay.
+struct ChannelTable {
+  std::map<int16_t, Channel> open;
+  std::set<int16_t> fixed;
+
+  void OnProcessReset() {
+    for (auto& [n, c] : open) CloseChannel(c);
+    open.clear();
+  }
+};
+
 // Counts every change of a file's length through a channel; starts at 1 so that a stamp
 // of 0 never matches.
 uint64_t writeCount = 1;
 
-ChannelTable& Table() {
-  static ChannelTable* t = [] {
-    auto* table = new ChannelTable();
-    RegisterProcessReset([table] {
-      for (auto& [n, c] : table->open) CloseChannel(c);
-      table->open.clear();
-    });
-    return table;
-  }();
-  return *t;
-}
+ChannelTable& Table() { return ProcessState<ChannelTable>(); }
 
 Channel& Get(int16_t channel) {
   auto& t = Table();

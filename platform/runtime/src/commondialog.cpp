@@ -9,7 +9,7 @@
 namespace rt {
 
 namespace {
-using Slot = detail::ServiceSlot<CommonDialogService, HeadlessCommonDialogService>;
+using Slot = detail::HeadlessServiceSlot<CommonDialogService, HeadlessCommonDialogService>;
 }
 
 std::vector<FileFilter> ParseFileFilter(const std::string& filter) {

@@ -8,7 +8,7 @@
 namespace rt {
 
 namespace {
-using Slot = detail::ServiceSlot<DocumentService, HeadlessDocumentService>;
+using Slot = detail::HeadlessServiceSlot<DocumentService, HeadlessDocumentService>;
 
 bool Rooted(std::string_view p) {
   if (p.size() >= 2 && p[1] == ':') return true;  // a drive letter

@@ -1,34 +1,16 @@
 #include "rt/msgbox.h"
 
-#include "rt/state.h"
+#include "serviceslot.h"
 
 namespace rt {
 
 namespace {
 
-struct State {
-  std::shared_ptr<MessageBoxService> fallback = std::make_shared<HeadlessMessageBoxService>();
-  std::shared_ptr<MessageBoxService> installed;
-  int64_t beeps = 0;
+using Slot = detail::HeadlessServiceSlot<MessageBoxService, HeadlessMessageBoxService>;
+
+struct Beeps {
+  int64_t count = 0;
 };
-
-State& Current() {
-  static State* s = [] {
-    auto* st = new State();
-    RegisterProcessReset([st] {
-      st->installed.reset();
-      st->beeps = 0;
-    });
-    return st;
-  }();
-  return *s;
-}
-
-// Held for the whole call: a box's answer may install another service.
-std::shared_ptr<MessageBoxService> Active() {
-  State& s = Current();
-  return s.installed ? s.installed : s.fallback;
-}
 
 }  // namespace
 
@@ -59,28 +41,22 @@ MsgResult ScriptedMessageBoxService::Show(const MessageBoxRequest& request) {
   return ButtonsOf(request.buttons).front();
 }
 
-MessageBoxService& MessageBoxes() {
-  State& s = Current();
-  return s.installed ? *s.installed : *s.fallback;
-}
-
-void InstallMessageBoxes(std::shared_ptr<MessageBoxService> service) { Current().installed = std::move(service); }
-
-void SetDefaultMessageBoxes(std::shared_ptr<MessageBoxService> service) {
-  Current().fallback = service ? std::move(service) : std::make_shared<HeadlessMessageBoxService>();
-}
+MessageBoxService& MessageBoxes() { return *Slot::Get().Current(); }
+void InstallMessageBoxes(std::shared_ptr<MessageBoxService> service) { Slot::Get().Install(std::move(service)); }
+void SetDefaultMessageBoxes(std::shared_ptr<MessageBoxService> service) { Slot::Get().SetDefault(std::move(service)); }
 
 MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
-  std::shared_ptr<MessageBoxService> held = Active();
+  // Held for the whole call: a box's answer may install another service.
+  std::shared_ptr<MessageBoxService> held = Slot::Get().Active();
   return held->Show(MessageBoxRequest{title, text, icon, buttons});
 }
 
 void Beep() {
-  ++Current().beeps;
-  std::shared_ptr<MessageBoxService> held = Active();
+  ++ProcessState<Beeps>().count;
+  std::shared_ptr<MessageBoxService> held = Slot::Get().Active();
   held->Beep();
 }
 
-int64_t BeepCount() { return Current().beeps; }
+int64_t BeepCount() { return ProcessState<Beeps>().count; }
 
 }  // namespace rt

@@ -12,19 +12,7 @@ constexpr int32_t kCannotCreateObject = 429;
 
 using Maker = std::function<std::shared_ptr<PictureClip>()>;
 
-struct ClipMakers {
-  Maker fallback;
-  Maker installed;
-};
-
-ClipMakers& Makers() {
-  static ClipMakers* m = [] {
-    auto* s = new ClipMakers();
-    RegisterProcessReset([s] { s->installed = nullptr; });
-    return s;
-  }();
-  return *m;
-}
+struct ClipMakers : ServiceSlot<Maker> {};
 
 // Puts a box in pixels for as long as it lives and gives the box its scale back after.
 class ScaleKeeper {
@@ -53,16 +41,15 @@ class ScaleKeeper {
 }  // namespace
 
 std::shared_ptr<PictureClip> MakePictureClip() {
-  ClipMakers& m = Makers();
-  const Maker& maker = m.installed ? m.installed : m.fallback;
+  const Maker maker = ProcessState<ClipMakers>().Active();
   if (!maker) Raise(kCannotCreateObject);
   auto clip = maker();
   if (!clip) Raise(kCannotCreateObject);
   return clip;
 }
 
-void SetDefaultPictureClipMaker(Maker maker) { Makers().fallback = std::move(maker); }
-void InstallPictureClipMaker(Maker maker) { Makers().installed = std::move(maker); }
+void SetDefaultPictureClipMaker(Maker maker) { ProcessState<ClipMakers>().SetDefault(std::move(maker)); }
+void InstallPictureClipMaker(Maker maker) { ProcessState<ClipMakers>().Install(std::move(maker)); }
 
 void TurnPictureQuarter(PictureSurface& card, PictureSurface& scratch) {
   scratch.Width(card.Width());

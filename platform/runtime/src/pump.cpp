@@ -10,33 +10,32 @@
 namespace rt {
 
 namespace {
+// The reset puts back the default pump and forgets the counts, waits and delay timers; the
+// zero-time mode stays as the test main sets it.
 struct PumpState {
-  std::function<void()> pump;
+  ServiceSlot<std::function<void()>> pump;
   int64_t count = 0;
   bool zeroTime = false;
   std::vector<WaitRecord> waits;
   std::map<std::string, std::unique_ptr<DelayTimer>> delayTimers;
+
+  void OnProcessReset() {
+    pump.OnProcessReset();
+    count = 0;
+    waits.clear();
+    delayTimers.clear();
+  }
 };
-PumpState& State() {
-  static PumpState* s = [] {
-    auto* p = new PumpState();
-    RegisterProcessReset([p] {
-      p->count = 0;
-      p->waits.clear();
-      p->delayTimers.clear();
-    });
-    return p;
-  }();
-  return *s;
-}
+PumpState& State() { return ProcessState<PumpState>(); }
 }  // namespace
 
 void DoEvents() {
   auto& s = State();
   ++s.count;
-  if (s.pump) s.pump();
+  if (const std::function<void()>& pump = s.pump.Current()) pump();
 }
-void SetEventPump(std::function<void()> pump) { State().pump = std::move(pump); }
+void SetEventPump(std::function<void()> pump) { State().pump.Install(std::move(pump)); }
+void SetDefaultEventPump(std::function<void()> pump) { State().pump.SetDefault(std::move(pump)); }
 int64_t DoEventsCount() { return State().count; }
 
 void PauseTimer::SetZeroTime(bool on) { State().zeroTime = on; }

@@ -42,16 +42,20 @@ std::shared_ptr<RandomNumberSource> RandomSlot::Shared() {
   return source_;
 }
 
+namespace {
+struct RandomSlots {
+  std::map<std::string, RandomSlot, std::less<>> slots;
+  // The slots stay where they are: libraries hold references to their own.
+  void OnProcessReset() {
+    for (auto& [name, slot] : slots) slot.Reset();
+  }
+};
+}  // namespace
+
 RandomSlot& LibraryRandom(std::string_view library) {
-  static std::map<std::string, RandomSlot, std::less<>>* slots = [] {
-    auto* m = new std::map<std::string, RandomSlot, std::less<>>();
-    RegisterProcessReset([m] {
-      for (auto& [name, slot] : *m) slot.Reset();
-    });
-    return m;
-  }();
-  auto it = slots->find(library);
-  if (it == slots->end()) it = slots->emplace(std::string(library), RandomSlot{}).first;
+  auto& slots = ProcessState<RandomSlots>().slots;
+  auto it = slots.find(library);
+  if (it == slots.end()) it = slots.emplace(std::string(library), RandomSlot{}).first;
   return it->second;
 }
 

@@ -6,7 +6,7 @@
 namespace rt {
 
 namespace {
-using Slot = detail::ServiceSlot<ScreenService, HeadlessScreenService>;
+using Slot = detail::HeadlessServiceSlot<ScreenService, HeadlessScreenService>;
 }
 
 ScreenService& Screen() { return *Slot::Get().Active(); }

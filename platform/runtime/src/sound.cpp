@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "rt/state.h"
+#include "serviceslot.h"
 
 namespace rt {
 
@@ -15,19 +15,7 @@ uint32_t U32(const uint8_t* p) {
          (static_cast<uint32_t>(p[3]) << 24);
 }
 
-struct State {
-  std::shared_ptr<SoundService> fallback = std::make_shared<SilentSoundService>();
-  std::shared_ptr<SoundService> installed;
-};
-
-State& Current() {
-  static State* s = [] {
-    auto* st = new State();
-    RegisterProcessReset([st] { st->installed.reset(); });
-    return st;
-  }();
-  return *s;
-}
+using Slot = detail::HeadlessServiceSlot<SoundService, SilentSoundService>;
 
 }  // namespace
 
@@ -77,15 +65,8 @@ void RecordingSoundService::PlayWave(WaveBytes wave) {
   played_.push_back(playing_ ? *playing_ : std::vector<uint8_t>{});
 }
 
-SoundService& Sound() {
-  State& s = Current();
-  return s.installed ? *s.installed : *s.fallback;
-}
-
-void InstallSound(std::shared_ptr<SoundService> service) { Current().installed = std::move(service); }
-
-void SetDefaultSound(std::shared_ptr<SoundService> service) {
-  Current().fallback = service ? std::move(service) : std::make_shared<SilentSoundService>();
-}
+SoundService& Sound() { return *Slot::Get().Current(); }
+void InstallSound(std::shared_ptr<SoundService> service) { Slot::Get().Install(std::move(service)); }
+void SetDefaultSound(std::shared_ptr<SoundService> service) { Slot::Get().SetDefault(std::move(service)); }
 
 }  // namespace rt

@@ -10,7 +10,7 @@
 namespace rt {
 
 namespace {
-using Slot = detail::ServiceSlot<UnhandledErrorService, ErrorBoxService>;
+using Slot = detail::HeadlessServiceSlot<UnhandledErrorService, ErrorBoxService>;
 constexpr int32_t kInternalError = 51;
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Variants inside records and the inline bounded arrays of records.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "rt/bounded.h"
@@ -76,6 +77,23 @@ TEST(BoundedArrays, BoundsAndLastIndexFastest) {
   EXPECT_EQ(v.Data()[0], 5);
   auto copy = v;
   EXPECT_TRUE(copy == v);
+}
+
+TEST(BoundedArrays, TheIndexOrderIsAParameter) {
+  // The same cells, (1 to 3, 0 to 1): where each lies in memory under either order.
+  BoundedArray<int16_t, Dim<1, 3>, Dim<0, 1>> last;
+  BoundedArray<int16_t, LastIndexFastest, Dim<1, 3>, Dim<0, 1>> named;
+  BoundedArray<int16_t, FirstIndexFastest, Dim<1, 3>, Dim<0, 1>> first;
+  static_assert(decltype(first)::kSize == 6 && decltype(first)::kRank == 2);
+  for (int16_t i = 1; i <= 3; ++i)
+    for (int16_t j = 0; j <= 1; ++j) last(i, j) = named(i, j) = first(i, j) = static_cast<int16_t>(10 * i + j);
+  EXPECT_EQ(last.Data(), (std::array<int16_t, 6>{10, 11, 20, 21, 30, 31}));
+  EXPECT_EQ(named.Data(), last.Data());
+  EXPECT_EQ(first.Data(), (std::array<int16_t, 6>{10, 20, 30, 11, 21, 31}));
+  EXPECT_EQ(first.LBound(1), 1);
+  EXPECT_EQ(first.UBound(2), 1);
+  EXPECT_EQ(ErrorOf([&] { first(4, 0); }), err::SubscriptOutOfRange);
+  EXPECT_EQ(ErrorOf([&] { first(1, -1); }), err::SubscriptOutOfRange);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace rt::testing {
 void InstallTestListener();
 
 // Runs `f` before every test, after the process reset (a library that holds state
-// outside rt registers it through rt::RegisterProcessReset instead).
+// outside rt keeps it in rt::ProcessState instead).
 void BeforeEachTest(std::function<void()> f);
 
 // ---- Errors

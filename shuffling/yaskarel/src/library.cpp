@@ -1,29 +1,10 @@
 #include "library.h"
 
-#include <deque>
-#include <memory>
-
 #include "rt/state.h"
 
 namespace yaskarel::detail {
 
-namespace {
-
-struct LibraryState {
-  std::unique_ptr<sandrevel::PickManipulation> picks;
-  std::deque<int16_t> scriptedDrops;
-};
-
-LibraryState& State() {
-  static LibraryState* s = [] {
-    auto* state = new LibraryState();
-    rt::RegisterProcessReset([state] { *state = LibraryState{}; });
-    return state;
-  }();
-  return *s;
-}
-
-}  // namespace
+LibraryState& State() { return rt::ProcessState<LibraryState>(); }
 
 sandrevel::PickManipulation& Picks() {
   LibraryState& s = State();

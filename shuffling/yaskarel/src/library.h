@@ -2,6 +2,8 @@
 // What the riffle library keeps process-wide: its random source, its one PickManipulation
 // (whose drop-table cursor every riffle of the library moves on) and its helpers.
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "ebbrith/MathSubs.h"
@@ -18,6 +20,13 @@ inline rt::RandomNumberSource& Random() {
   static rt::RandomSlot& slot = rt::LibraryRandom("yaskarel");
   return slot.Get();
 }
+
+// The library's module state; the process reset gives a freshly loaded library.
+struct LibraryState {
+  std::unique_ptr<sandrevel::PickManipulation> picks;
+  std::deque<int16_t> scriptedDrops;
+};
+LibraryState& State();
 
 // The library's one PickManipulation, made on first use; the process reset drops it, so
 // the next use starts its tables from the first entry.

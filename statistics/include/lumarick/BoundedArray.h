@@ -1,64 +1,13 @@
 #pragma once
-// A fixed-size array stored inline in a record, with the bounds its record declares per
-// index (-1 to 100, 17 to 32, ...). The first index varies fastest in memory, and an index
-// outside its bounds raises the run-time subscript error (9). Records stay plain values:
-// copying one copies its arrays.
-#include <array>
-#include <cstddef>
-#include <cstdint>
-
-#include "rt/error.h"
+// The statistics records' fixed-size arrays: rt's bounded array with the first index
+// varying fastest in memory, the order these records are written in.
+#include "rt/bounded.h"
 
 namespace lumarick {
 
-template <int32_t Lower, int32_t Upper>
-struct Dim {
-  static_assert(Upper >= Lower);
-  static constexpr int32_t lower = Lower;
-  static constexpr int32_t upper = Upper;
-  static constexpr size_t size = static_cast<size_t>(Upper - Lower + 1);
-};
+using rt::Dim;
 
 template <class T, class... Dims>
-class BoundedArray {
- public:
-  static constexpr size_t kRank = sizeof...(Dims);
-  static constexpr size_t kSize = (Dims::size * ...);
-
-  template <class... I>
-    requires(sizeof...(I) == kRank)
-  T& operator()(I... idx) {
-    return data_[Offset({static_cast<int32_t>(idx)...})];
-  }
-  template <class... I>
-    requires(sizeof...(I) == kRank)
-  const T& operator()(I... idx) const {
-    return data_[Offset({static_cast<int32_t>(idx)...})];
-  }
-  // Bounds of index `dim` (1-based), as LBound and UBound give them.
-  static constexpr int32_t LBound(size_t dim = 1) { return kLower[dim - 1]; }
-  static constexpr int32_t UBound(size_t dim = 1) { return kUpper[dim - 1]; }
-
-  std::array<T, kSize>& Data() { return data_; }
-  const std::array<T, kSize>& Data() const { return data_; }
-  bool operator==(const BoundedArray&) const = default;
-
- private:
-  static constexpr std::array<int32_t, kRank> kLower{Dims::lower...};
-  static constexpr std::array<int32_t, kRank> kUpper{Dims::upper...};
-  static constexpr std::array<size_t, kRank> kExtent{Dims::size...};
-
-  static size_t Offset(const std::array<int32_t, kRank>& idx) {
-    size_t off = 0;
-    for (size_t k = kRank; k-- > 0;) {
-      if (idx[k] < kLower[k] || idx[k] > kUpper[k]) [[unlikely]]
-        rt::Raise(rt::err::SubscriptOutOfRange);
-      off = off * kExtent[k] + static_cast<size_t>(idx[k] - kLower[k]);
-    }
-    return off;
-  }
-
-  std::array<T, kSize> data_{};
-};
+using BoundedArray = rt::BoundedArray<T, rt::FirstIndexFastest, Dims...>;
 
 }  // namespace lumarick

@@ -65,8 +65,9 @@ struct TypedStack {
   }
 };
 
-// The seven stacks shared by every StackManipulation object, made when the library loads
-// (so no call checks whether they exist). The storage stays reachable until exit.
+// The seven stacks shared by every StackManipulation object: the library's process state,
+// made on first use. The process reset empties them and frees their storage; the set
+// itself never moves, so an object keeps its address (and no call checks that it exists).
 struct StackSet {
   int16_t limit = 0;
   TypedStack<bool> b{"Boolean"};
@@ -81,8 +82,12 @@ struct StackSet {
   void ForEach(F f) {
     f(b), f(c), f(d), f(i), f(l), f(s), f(v);
   }
+  void OnProcessReset() {
+    limit = 0;
+    ForEach([](auto& st) { st.Reset(); });
+  }
 };
-extern StackSet theStacks;
+StackSet& Stacks();
 }  // namespace detail
 
 class StackManipulation {
@@ -90,9 +95,9 @@ class StackManipulation {
   // Creating an object sets the stack limit to 100 and makes the storage ready.
   StackManipulation();
 
-  void BDrop() { detail::theStacks.b.Drop(); }
-  bool BPop() { return detail::theStacks.b.Pop(); }
-  void BPush(const bool& PushValue) { detail::theStacks.b.Push(PushValue, detail::theStacks.limit); }
+  void BDrop() { stacks_->b.Drop(); }
+  bool BPop() { return stacks_->b.Pop(); }
+  void BPush(const bool& PushValue) { stacks_->b.Push(PushValue, stacks_->limit); }
   void BPushAndSet(bool& PushWhat, const bool& SetTo);
 
   void CDrop();
@@ -100,23 +105,23 @@ class StackManipulation {
   void CPush(const std::string& PushValue);
   void CPushAndSet(std::string& PushWhat, const std::string& SetTo);
 
-  void DDrop() { detail::theStacks.d.Drop(); }
-  double DPop() { return detail::theStacks.d.Pop(); }
-  void DPush(const double& PushValue) { detail::theStacks.d.Push(PushValue, detail::theStacks.limit); }
+  void DDrop() { stacks_->d.Drop(); }
+  double DPop() { return stacks_->d.Pop(); }
+  void DPush(const double& PushValue) { stacks_->d.Push(PushValue, stacks_->limit); }
   void DPush2(const double& PushValue1, const double& PushValue2);
   void DPushAndSet(double& PushWhat, const double& SetTo);
   double DSnag();
 
-  void IDrop() { detail::theStacks.i.Drop(); }
-  int16_t IPop() { return detail::theStacks.i.Pop(); }
-  void IPush(const int16_t& PushValue) { detail::theStacks.i.Push(PushValue, detail::theStacks.limit); }
+  void IDrop() { stacks_->i.Drop(); }
+  int16_t IPop() { return stacks_->i.Pop(); }
+  void IPush(const int16_t& PushValue) { stacks_->i.Push(PushValue, stacks_->limit); }
   void IPush2(const int16_t& PushValue1, const int16_t& PushValue2);
   void IPushAndSet(int16_t& PushWhat, const int16_t& SetTo);
   int16_t ISnag();
 
-  void LDrop() { detail::theStacks.l.Drop(); }
-  int32_t LPop() { return detail::theStacks.l.Pop(); }
-  void LPush(const int32_t& PushValue) { detail::theStacks.l.Push(PushValue, detail::theStacks.limit); }
+  void LDrop() { stacks_->l.Drop(); }
+  int32_t LPop() { return stacks_->l.Pop(); }
+  void LPush(const int32_t& PushValue) { stacks_->l.Push(PushValue, stacks_->limit); }
   void LPushAndSet(int32_t& PushWhat, const int32_t& SetTo);
 
   rt::Variant Pop();
@@ -125,9 +130,9 @@ class StackManipulation {
   void PushAndSet(rt::Variant& PushWhat, const rt::Variant& SetTo);
   rt::Variant Snag();
 
-  void SDrop() { detail::theStacks.s.Drop(); }
-  float SPop() { return detail::theStacks.s.Pop(); }
-  void SPush(const float& PushValue) { detail::theStacks.s.Push(PushValue, detail::theStacks.limit); }
+  void SDrop() { stacks_->s.Drop(); }
+  float SPop() { return stacks_->s.Pop(); }
+  void SPush(const float& PushValue) { stacks_->s.Push(PushValue, stacks_->limit); }
   void SPushAndSet(float& PushWhat, const float& SetTo);
 
   // Makes the storage of every stack hold slots 0..limit. Values already pushed are
@@ -136,6 +141,9 @@ class StackManipulation {
 
   int16_t theStackLimit() const;
   void theStackLimit(int16_t limit);
+
+ private:
+  detail::StackSet* stacks_;  // the process's
 };
 
 }  // namespace ebbrith

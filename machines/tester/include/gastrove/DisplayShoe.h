@@ -1,6 +1,7 @@
 #pragma once
 // The program's way to the card-shoe viewer: a maker of shoe displays, one per show. The
-// viewer installs its maker; without one a show does nothing and the program runs on.
+// viewer sets its maker as the default; without one a show does nothing and the program
+// runs on.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,9 +22,11 @@ class DisplayShoe {
 
 using DisplayShoeMaker = std::function<std::shared_ptr<DisplayShoe>()>;
 
-// Installs the maker until the process reset; nullptr takes it away.
+// The viewer's maker, which outlives the process reset; nullptr takes it away.
+void SetDefaultDisplayShoeMaker(DisplayShoeMaker maker);
+// Installs a maker over the default until the process reset; nullptr puts the default back.
 void SetDisplayShoeMaker(DisplayShoeMaker maker);
-// A new display from the installed maker; nullptr when there is none.
+// A new display from the maker in force; nullptr when there is none.
 std::shared_ptr<DisplayShoe> NewDisplayShoe();
 
 }  // namespace gastrove

@@ -7,9 +7,13 @@
 
 namespace rt {
 
-// Lets pending events run. Without an installed pump it only counts the call.
+// Lets pending events run. Without a pump it only counts the call.
 void DoEvents();
-// A program installs Qt's event processing here; nullptr restores the counting no-op.
+// The pump of the process (a program's Qt event processing): it outlives the process reset.
+// nullptr makes the default the counting no-op again.
+void SetDefaultEventPump(std::function<void()> pump);
+// A pump over the default until the process reset (a test's own); nullptr puts the default
+// back at once.
 void SetEventPump(std::function<void()> pump);
 int64_t DoEventsCount();
 
