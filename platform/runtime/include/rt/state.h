@@ -3,6 +3,7 @@
 // services): made on first use and reset by the process reset, so a test can start from
 // a freshly loaded process.
 #include <functional>
+#include <utility>
 
 namespace rt {
 
