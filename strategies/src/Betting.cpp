@@ -7,9 +7,11 @@
 namespace pellarow {
 
 namespace {
-// One pair per process, as the library's module holds them.
-BettingInformationBlock& TheInformationBlock() { return detail::State().informationBlock; }
-DataModifiedBlock& TheModifiedDataBlock() { return detail::State().modifiedDataBlock; }
+// One pair per process, as the library's module holds them. The state is looked up once,
+// as the library loads: it never moves, and every wager passes through these blocks.
+detail::LibraryState& theState = detail::State();
+BettingInformationBlock& TheInformationBlock() { return theState.informationBlock; }
+DataModifiedBlock& TheModifiedDataBlock() { return theState.modifiedDataBlock; }
 }  // namespace
 
 namespace Bettingcommon {

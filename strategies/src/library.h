@@ -11,9 +11,10 @@
 namespace pellarow::detail {
 
 struct LibraryState {
-  std::unique_ptr<Library> lib;
-  BettingInformationBlock informationBlock;
+  // Every wager copies a block into this one: it starts a cache line of its own.
+  alignas(64) BettingInformationBlock informationBlock;
   DataModifiedBlock modifiedDataBlock;
+  std::unique_ptr<Library> lib;
   KemryDovanShared kemryDovan;
 };
 LibraryState& State();

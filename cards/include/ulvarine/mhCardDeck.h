@@ -180,12 +180,13 @@ class mhCardDeck {
   int16_t DisplayMode() const { return displayMode_; }
   bool HasClip() const { return clipReady_; }
 
-  std::shared_ptr<rt::PictureSurface> pictureBox_;
   std::shared_ptr<rt::PictureClip> pictureClip_;
 
  private:
   void SetClipRegion();
   void DrawFromThePictureClip();
+
+  std::shared_ptr<rt::PictureSurface> pictureBox_;
 
   int32_t deviceContext_ = 0;
   int32_t cardBackColor_ = 0;

@@ -3,6 +3,7 @@
 // services): made on first use and reset by the process reset, so a test can start from
 // a freshly loaded process.
 #include <functional>
+#include <new>
 #include <utility>
 
 namespace rt {
@@ -18,9 +19,9 @@ template <class T>
 concept ResetsItself = requires(T& t) { t.OnProcessReset(); };
 
 template <class T>
-T* MakeProcessState() {
+T* MakeProcessState(void* storage) {
   // Never destroyed: other libraries' objects may reach it while the process ends.
-  auto* state = new T();
+  auto* state = ::new (storage) T();
   RegisterProcessReset([state] {
     if constexpr (ResetsItself<T>)
       state->OnProcessReset();
@@ -39,7 +40,8 @@ T* MakeProcessState() {
 // is defined in one of that library's sources, so every caller reaches the same object.
 template <class T>
 T& ProcessState() {
-  static T* const state = detail::MakeProcessState<T>();
+  alignas(T) static unsigned char storage[sizeof(T)];
+  static T* const state = detail::MakeProcessState<T>(storage);
   return *state;
 }
 
