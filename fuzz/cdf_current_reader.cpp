@@ -17,8 +17,8 @@ namespace {
 
 template <class T>
 void Stable(const T& rec) {
-  const std::vector<uint8_t> once = ostrevin::Encode(rec);
-  if (ostrevin::Encode(ostrevin::Decode<T>(once)) != once) std::abort();
+  const std::vector<uint8_t> once = rt::Encode(rec);
+  if (rt::Encode(rt::Decode<T>(once)) != once) std::abort();
 }
 
 }  // namespace
@@ -28,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     r.I32();
     ostrevin::TableControlRecord control;
-    ostrevin::Get(r, control);
+    rt::ReadFields(r, control);
     Stable(control);
     ostrevin::ShuffleDescriptorRecord shuffle;
-    ostrevin::Get(r, shuffle);
+    rt::ReadFields(r, shuffle);
     Stable(shuffle);
     ostrevin::TableSpecificationsRecord specs;
-    ostrevin::Get(r, specs);
+    rt::ReadFields(r, specs);
     Stable(specs);
     r.I16();
   } catch (const rt::RuntimeError&) {

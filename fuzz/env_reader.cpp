@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     if (size - at < ostrevin::kEnvironmentSpecsLength) std::abort();
-    const std::vector<uint8_t> encoded = ostrevin::Encode(env.GiveMeYourData());
+    const std::vector<uint8_t> encoded = rt::Encode(env.GiveMeYourData());
     if (!std::equal(encoded.begin(), encoded.end(), data + at)) std::abort();
     at += ostrevin::kEnvironmentSpecsLength;
   }

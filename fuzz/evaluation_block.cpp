@@ -15,19 +15,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   k.LoadYourCountData();
   pellarow::KemryDovanShared& shared = pellarow::TheKemryDovanShared();
   shared.Settings.WhichTable = 77;
-  const std::vector<uint8_t> before = shared.Settings.Encode();  // bytes: a counter may be NaN
+  const std::vector<uint8_t> before = rt::Encode(shared.Settings);  // bytes: a counter may be NaN
   bool refused;
   {
     rt::ScopedChannel ch((strategy_fuzz::Folder() / "Env.Dat").string(), rt::OpenMode::Binary);
     refused = strategy_fuzz::Refused([&] { k.LoadYourStrategyData(ch); });
   }
   if (refused) {
-    if (shared.Settings.Encode() != before) std::abort();
+    if (rt::Encode(shared.Settings) != before) std::abort();
     return 0;
   }
   std::vector<uint8_t> expected(data, data + pellarow::KemryDovanSettings::kLength);
   if (expected[4] != 0 || expected[5] != 0) expected[4] = expected[5] = 0xFF;  // a truth value is -1
-  if (shared.Settings.Encode() != expected) std::abort();
+  if (rt::Encode(shared.Settings) != expected) std::abort();
   // The buffers the block sized take a few cards without reading past them.
   strategy_fuzz::Refused([&] {
     k.StraddleType(pellarow::StraddleBufferPossibilities::StraddleBoth);

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     first.RecordWritten = true;
     if (!(t.Record() == first)) {
       // Singles that are NaN never compare equal; compare the bytes instead.
-      if (t.Record().Encode() != first.Encode()) std::abort();
+      if (rt::Encode(t.Record()) != rt::Encode(first)) std::abort();
     }
   }
   if (rt::IsOpen(1)) std::abort();

@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     rt::RecordReader r(std::span<const uint8_t>(data, size));
     ostrevin::TableStatisticsRecord current;
-    ostrevin::Get(r, current);
-    const std::vector<uint8_t> once = ostrevin::Encode(current);
-    if (ostrevin::Encode(ostrevin::Decode<ostrevin::TableStatisticsRecord>(once)) != once) std::abort();
+    rt::ReadFields(r, current);
+    const std::vector<uint8_t> once = rt::Encode(current);
+    if (rt::Encode(rt::Decode<ostrevin::TableStatisticsRecord>(once)) != once) std::abort();
   } catch (const rt::RuntimeError&) {
   }
   return 0;

@@ -104,8 +104,8 @@ void SoftwareSettings::LoadFromSettingsFile() {
       // when the file is exactly one record: its length is the version test, measured
       // against the text lengths the file itself declares.
       try {
-        size_t used = 0;
-        OpSettings read = DecodeOpSettings(bytes, used);
+        OpSettings read;
+        const size_t used = rt::DecodeInto(bytes, read);
         if (used == bytes.size()) {
           current_ = std::move(read);
           outcome = "Settings File - Loaded!";
@@ -122,7 +122,7 @@ void SoftwareSettings::LoadFromSettingsFile() {
 }
 
 void SoftwareSettings::SaveToSettingsFile() {
-  const std::vector<uint8_t> bytes = EncodeOpSettings(current_);
+  const std::vector<uint8_t> bytes = rt::Encode(current_);
   {
     rt::ScopedChannel open(kSettingsFile, SettingsChannel(), rt::OpenMode::Binary, rt::OpenAccess::Write);
     rt::Put(SettingsChannel(), bytes, 1);

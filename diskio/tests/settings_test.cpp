@@ -124,7 +124,7 @@ OpSettings Populated() {
 }
 
 std::string Image(const OpSettings& r) {
-  std::vector<uint8_t> b = EncodeOpSettings(r);
+  std::vector<uint8_t> b = rt::Encode(r);
   return std::string(b.begin(), b.end());
 }
 
@@ -146,28 +146,29 @@ struct SettingsTest : InstalledDiskTest {
 
 TEST(OpSettingsRecord, FixedFieldsTake242BytesAndTextsTheirLengths) {
   OpSettings empty;
-  EXPECT_EQ(EncodeOpSettings(empty).size(), kOpSettingsFixedBytes);
+  EXPECT_EQ(rt::Encode(empty).size(), kOpSettingsFixedBytes);
   EXPECT_EQ(kOpSettingsFixedBytes, 242u);
   OpSettings r = Populated();
   size_t texts = r.OrvaneWebSite.size() + r.CardImages.size() + r.MidCardsAre.size() + r.ReservedText1.size() +
                  r.ReservedText2.size() + r.VersionID.size();
-  EXPECT_EQ(EncodeOpSettings(r).size(), 242 + texts);
+  EXPECT_EQ(rt::Encode(r).size(), 242 + texts);
 }
 
 TEST(OpSettingsRecord, RoundTripsEveryField) {
   OpSettings r = Populated();
-  std::vector<uint8_t> bytes = EncodeOpSettings(r);
-  size_t used = 0;
-  EXPECT_EQ(DecodeOpSettings(bytes, used), r);
+  std::vector<uint8_t> bytes = rt::Encode(r);
+  OpSettings back;
+  const size_t used = rt::DecodeInto(bytes, back);
+  EXPECT_EQ(back, r);
   EXPECT_EQ(used, bytes.size());
 }
 
 TEST(OpSettingsRecord, ShortInputRaisesInsteadOfReadingPastIt) {
-  std::vector<uint8_t> bytes = EncodeOpSettings(Populated());
-  size_t used = 0;
+  std::vector<uint8_t> bytes = rt::Encode(Populated());
   for (size_t n : {size_t{0}, size_t{1}, size_t{23}, bytes.size() / 2, bytes.size() - 1}) {
     std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
-    EXPECT_EQ(ErrorOf([&] { DecodeOpSettings(cut, used); }), rt::err::InputPastEndOfFile) << n;
+    OpSettings back;
+    EXPECT_EQ(ErrorOf([&] { rt::DecodeInto(cut, back); }), rt::err::InputPastEndOfFile) << n;
   }
 }
 

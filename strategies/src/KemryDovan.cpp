@@ -38,47 +38,6 @@ KemryDovanShared& TheKemryDovanShared() { return detail::State().kemryDovan; }
 
 // ---- The settings record -------------------------------------------------------------
 
-std::vector<uint8_t> KemryDovanSettings::Encode() const {
-  rt::RecordWriter w;
-  w.Reserve(kLength);
-  w.I16(BettingBufferDepth).I16(BettingBufferLimit).Bool16(ComputeLastCardPoints).I16(CountReversal);
-  w.I16(DealerMakes).I16(DealerBreaks);
-  for (const auto& seat : SeatHighBets)
-    for (float counter : seat) w.F32(counter);
-  w.I16(PlayingBufferDepth).I16(PlayingBufferLimit).I16(Reserved1).I16(PointToInsure).I16(ProgressionType);
-  w.I16(ProgressionUnits).I16(StiffHand).I16(StraddleBufferDepth).I16(StraddleBufferLimit).I16(StrongHand);
-  w.I16(SwitchPoint).I16(Reserved2).I16(WhichTable);
-  return w.Bytes();
-}
-
-KemryDovanSettings KemryDovanSettings::Decode(std::span<const uint8_t> bytes) {
-  if (bytes.size() < kLength) rt::Raise(rt::err::InputPastEndOfFile);
-  rt::RecordReader r(bytes.first(kLength));
-  KemryDovanSettings s;
-  s.BettingBufferDepth = r.I16();
-  s.BettingBufferLimit = r.I16();
-  s.ComputeLastCardPoints = r.Bool16();
-  s.CountReversal = r.I16();
-  s.DealerMakes = r.I16();
-  s.DealerBreaks = r.I16();
-  for (auto& seat : s.SeatHighBets)
-    for (float& counter : seat) counter = r.F32();
-  s.PlayingBufferDepth = r.I16();
-  s.PlayingBufferLimit = r.I16();
-  s.Reserved1 = r.I16();
-  s.PointToInsure = r.I16();
-  s.ProgressionType = r.I16();
-  s.ProgressionUnits = r.I16();
-  s.StiffHand = r.I16();
-  s.StraddleBufferDepth = r.I16();
-  s.StraddleBufferLimit = r.I16();
-  s.StrongHand = r.I16();
-  s.SwitchPoint = r.I16();
-  s.Reserved2 = r.I16();
-  s.WhichTable = r.I16();
-  return s;
-}
-
 // ---- Reading the INI section ---------------------------------------------------------
 
 void ParseCardValues(const std::string& text, std::array<int16_t, 14>& values) {
@@ -332,7 +291,7 @@ rt::Variant KemryDovanObject::IsAdvantageBetting() const {
 void KemryDovanObject::LoadYourStrategyData(int16_t EnvFile) {
   std::vector<uint8_t> bytes(KemryDovanSettings::kLength);
   rt::GetExact(EnvFile, bytes);
-  const KemryDovanSettings read = KemryDovanSettings::Decode(bytes);
+  const KemryDovanSettings read = rt::Decode<KemryDovanSettings>(bytes);
   // Size the buffers from the block read before anything is kept.
   BoundedBuffer playing, betting;
   pellarow::StraddleBuffer straddle;
@@ -345,7 +304,7 @@ void KemryDovanObject::LoadYourStrategyData(int16_t EnvFile) {
   betting_ = std::move(betting);
 }
 
-void KemryDovanObject::SaveYourStrategyData(int16_t EnvFile) const { rt::Put(EnvFile, Settings().Encode()); }
+void KemryDovanObject::SaveYourStrategyData(int16_t EnvFile) const { rt::Put(EnvFile, rt::Encode(Settings())); }
 
 void KemryDovanObject::ResetPlayingBuffer() {
   const KemryDovanSettings& k = Settings();

@@ -141,7 +141,7 @@ void StrategyObject::InputSDTData() {
     rt::Get(kChannel, bytes, id);
   }
   ++lib.databaseReads;
-  record_ = StrategyRecord::Decode(bytes);
+  record_ = rt::Decode<StrategyRecord>(bytes);
 }
 
 void StrategyObject::OutPutSDTData() {
@@ -158,7 +158,7 @@ void StrategyObject::OutPutSDTRecord() {
   if (!strategyFileIsOpen_ || !rt::IsOpen(kChannel)) rt::Raise(rt::err::BadFileNameOrNumber);
   if (record_.StrategyID < 1) rt::Raise(rt::err::BadRecordNumber);
   record_.RecordWritten = true;
-  rt::Put(kChannel, record_.Encode(), record_.StrategyID);
+  rt::Put(kChannel, rt::Encode(record_), record_.StrategyID);
 }
 
 }  // namespace pellarow

@@ -4,7 +4,6 @@
 
 #include "rt/arith.h"
 #include "rt/error.h"
-#include "rt/record.h"
 
 namespace pellarow {
 
@@ -21,47 +20,6 @@ size_t StrategyRecord::CountIndex(int32_t card, int32_t column) {
 size_t StrategyRecord::ProgressionIndex(int32_t which) {
   if (which < -20 || which > 20) rt::Raise(rt::err::SubscriptOutOfRange);
   return static_cast<size_t>(which + 20);
-}
-
-std::vector<uint8_t> StrategyRecord::Encode() const {
-  rt::RecordWriter w;
-  w.Reserve(kLength);
-  w.I16(StrategyID).I16(Reserved1).FixedString(StrategyText, 128).Bool16(RecordWritten);
-  w.Raw(Reserved2).I16(PlayingStrategyIs).Raw(Reserved3).I32(TableEntriesRepresent).Raw(Reserved4);
-  w.I32(DataTableScope).F32(StartingCount).I32(TrueCountUnit);
-  for (float v : CountValues) w.F32(v);
-  for (float v : BetProgression) w.F32(v);
-  for (int32_t v : StrategyTable) w.I32(v);
-  return w.Bytes();
-}
-
-namespace {
-template <size_t N>
-void ReadRaw(rt::RecordReader& r, std::array<uint8_t, N>& out) {
-  for (auto& b : out) b = r.U8();
-}
-}  // namespace
-
-StrategyRecord StrategyRecord::Decode(std::span<const uint8_t> bytes) {
-  if (bytes.size() < kLength) rt::Raise(rt::err::InputPastEndOfFile);
-  rt::RecordReader r(bytes.first(kLength));
-  StrategyRecord s;
-  s.StrategyID = r.I16();
-  s.Reserved1 = r.I16();
-  s.StrategyText = r.FixedString(128);
-  s.RecordWritten = r.Bool16();
-  ReadRaw(r, s.Reserved2);
-  s.PlayingStrategyIs = r.I16();
-  ReadRaw(r, s.Reserved3);
-  s.TableEntriesRepresent = r.I32();
-  ReadRaw(r, s.Reserved4);
-  s.DataTableScope = r.I32();
-  s.StartingCount = r.F32();
-  s.TrueCountUnit = r.I32();
-  for (float& v : s.CountValues) v = r.F32();
-  for (float& v : s.BetProgression) v = r.F32();
-  for (int32_t& v : s.StrategyTable) v = r.I32();
-  return s;
 }
 
 ParsedEntry ParseEntry(int32_t TableEntry) {

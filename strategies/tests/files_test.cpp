@@ -183,7 +183,7 @@ TEST(StrategyDatabaseRecord, LayoutAndRoundTrip) {
   r.StrategyTable[0] = 0x01020304;
   r.StrategyTable[StrategyRecord::TableIndex(10, 10, 13)] = -1;
   r.Reserved4[3] = 9;
-  auto bytes = r.Encode();
+  auto bytes = rt::Encode(r);
   ASSERT_EQ(bytes.size(), 5776u);
   EXPECT_EQ(bytes[0], 12);
   EXPECT_EQ(bytes[4], 'T');
@@ -194,10 +194,10 @@ TEST(StrategyDatabaseRecord, LayoutAndRoundTrip) {
   EXPECT_EQ(bytes[576], 0x04);
   EXPECT_EQ(bytes[579], 0x01);
   EXPECT_EQ(bytes[5775], 0xFF);
-  EXPECT_EQ(StrategyRecord::Decode(bytes), r);
+  EXPECT_EQ(rt::Decode<StrategyRecord>(bytes), r);
   std::vector<uint8_t> shorter(bytes.begin(), bytes.end() - 1);
-  EXPECT_EQ(ErrorOf([&] { StrategyRecord::Decode(shorter); }), 62);
-  EXPECT_EQ(ErrorOf([&] { StrategyRecord::Decode({}); }), 62);
+  EXPECT_EQ(ErrorOf([&] { rt::Decode<StrategyRecord>(shorter); }), 62);
+  EXPECT_EQ(ErrorOf([&] { rt::Decode<StrategyRecord>({}); }), 62);
 }
 
 TEST_F(StrategyTest, DatabaseWriteAndReadBack) {

@@ -287,7 +287,7 @@ TEST(KemryDovanSettings, RecordLengthAndOffsets) {
   s.PlayingBufferDepth = 0x0304;
   s.PointToInsure = 0x0506;
   s.WhichTable = 0x0708;
-  const std::vector<uint8_t> bytes = s.Encode();
+  const std::vector<uint8_t> bytes = rt::Encode(s);
   ASSERT_EQ(bytes.size(), 318u);
   EXPECT_EQ(bytes[0], 0x02);
   EXPECT_EQ(bytes[1], 0x01);
@@ -299,8 +299,8 @@ TEST(KemryDovanSettings, RecordLengthAndOffsets) {
   EXPECT_EQ(bytes[298], 0x06);
   EXPECT_EQ(bytes[316], 0x08);
   EXPECT_EQ(bytes[317], 0x07);
-  EXPECT_EQ(KemryDovanSettings::Decode(bytes), s);
-  EXPECT_EQ(ErrorOf([&] { KemryDovanSettings::Decode(std::span(bytes).first(317)); }), 62);
+  EXPECT_EQ(rt::Decode<KemryDovanSettings>(bytes), s);
+  EXPECT_EQ(ErrorOf([&] { rt::Decode<KemryDovanSettings>(std::span(bytes).first(317)); }), 62);
 }
 
 TEST_F(KemryTest, SettingsWrittenAndReadAtTheHostsChannel) {
@@ -316,7 +316,7 @@ TEST_F(KemryTest, SettingsWrittenAndReadAtTheHostsChannel) {
     k.SaveYourStrategyData(ch);
     EXPECT_EQ(rt::Seek(ch), 4 + 318);
   }
-  const std::vector<uint8_t> written = TheKemryDovanShared().Settings.Encode();
+  const std::vector<uint8_t> written = rt::Encode(TheKemryDovanShared().Settings);
   const std::string file = folder.ReadFile("Env.Dat");
   ASSERT_EQ(file.size(), 321u);
   EXPECT_EQ(std::vector<uint8_t>(file.begin() + 3, file.end()), written);
@@ -328,7 +328,7 @@ TEST_F(KemryTest, SettingsWrittenAndReadAtTheHostsChannel) {
     rt::Seek(ch, 4);
     other.LoadYourStrategyData(ch);
   }
-  EXPECT_EQ(TheKemryDovanShared().Settings.Encode(), written);
+  EXPECT_EQ(rt::Encode(TheKemryDovanShared().Settings), written);
   EXPECT_EQ(other.StraddleBuffer().Lower(), -4);
   EXPECT_EQ(other.BettingBuffer().Upper(), 2);
   EXPECT_EQ(other.PlayingBuffer().Upper(), 2);
@@ -342,7 +342,7 @@ TEST_F(KemryTest, BadBlocksLeaveTheSettings) {
   KemryDovanSettings bad = before;
   bad.WhichTable = 1;
   bad.StraddleBufferDepth = -1;
-  std::vector<uint8_t> bytes = bad.Encode();
+  std::vector<uint8_t> bytes = rt::Encode(bad);
   folder.WriteFile("Bad.Dat", std::string(bytes.begin(), bytes.end()));
   folder.WriteFile("Short.Dat", std::string(bytes.begin(), bytes.begin() + 300));
   const auto load = [&](const char* name) {

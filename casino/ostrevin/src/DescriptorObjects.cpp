@@ -17,9 +17,9 @@ std::vector<uint8_t> CurrentLayout(CdfIDBlockPossibilities id, const TableContro
                                    int16_t trailer) {
   rt::RecordWriter w;
   w.I32(static_cast<int32_t>(id));
-  Put(w, control);
-  Put(w, shuffle);
-  Put(w, specs);
+  rt::WriteFields(w, control);
+  rt::WriteFields(w, shuffle);
+  rt::WriteFields(w, specs);
   w.I16(trailer);
   return w.Bytes();
 }

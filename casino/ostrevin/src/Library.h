@@ -38,7 +38,7 @@ T ReadRecordAt(int16_t channel, size_t most) {
   rt::RecordReader reader(bytes);
   T rec{};
   try {
-    Get(reader, rec);
+    rt::ReadFields(reader, rec);
   } catch (...) {
     rt::Seek(channel, at);
     throw;

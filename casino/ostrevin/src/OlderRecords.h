@@ -88,20 +88,17 @@ struct OlderControlRecord {
   int32_t PreviousGameType = 0;
   rt::BoundedArray<int32_t, rt::Dim<1, 2>> Dropped415;
 
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.ActuallyCreated, s.BlackJacksLeft, s.CallInCounterRequired, s.CardSeries, s.CardsHaveBeenDealt, s.CasinoID,
-      s.CasinoDescription, s.CasinoFont, s.CasinoName, s.CasinoWasJustLoaded, s.CheckFills, s.ConsequtiveBreaksMax,
-      s.ConsequtiveBreaks, s.CorruptedShuffles, s.CutCard, s.CutPlayer, s.DealerFlag, s.BreakRatio, s.DealerNumber,
-      s.DealerSwitches, s.Dealt, s.DeckColor, s.DeckSets, s.Discards, s.EarlyBlackjackPickup, s.FirstBase,
-      s.FirstToPlay, s.ForcedShuffle, s.HandCount, s.HighLowPickup, s.HitCardsDrawn, s.HoleCard, s.Initial2Cards,
-      s.Initialized, s.InsuranceBets, s.LastCard, s.Dropped283, s.LastHandBreaks, s.NoShuffle, s.OldBlackjackPays,
-      s.PhysicalTableNumber, s.PlayerArrivals, s.PlayerBJ, s.PlayerCount, s.PlayerDepartures, s.PlayerIndex,
-      s.PlayersLeft, s.PreferentialShuffle, s.PreGameType, s.ShiftRounds, s.ShoeSize, s.ShuffleCount, s.Shuffled,
-      s.SpecialBets, s.Dropped353, s.TableBets, s.TableNumber, s.TableSeats, s.TableWipeOuts, s.TenCount, s.TensPush,
-      s.ThirdBase, s.UPcard, s.UseDualShoes, s.Vigorish, s.WaitingPlayers, s.RoundsAwaitingRecyling,
-      s.RoundsToRecycle, s.PlayerBankRotary, s.PlayerBankSegments, s.PreviousGameType, s.Dropped415);
-  }
+  RT_FIELDS(ActuallyCreated, BlackJacksLeft, CallInCounterRequired, CardSeries, CardsHaveBeenDealt, CasinoID,
+            CasinoDescription, CasinoFont, CasinoName, CasinoWasJustLoaded, CheckFills, ConsequtiveBreaksMax,
+            ConsequtiveBreaks, CorruptedShuffles, CutCard, CutPlayer, DealerFlag, BreakRatio, DealerNumber,
+            DealerSwitches, Dealt, DeckColor, DeckSets, Discards, EarlyBlackjackPickup, FirstBase,
+            FirstToPlay, ForcedShuffle, HandCount, HighLowPickup, HitCardsDrawn, HoleCard, Initial2Cards,
+            Initialized, InsuranceBets, LastCard, Dropped283, LastHandBreaks, NoShuffle, OldBlackjackPays,
+            PhysicalTableNumber, PlayerArrivals, PlayerBJ, PlayerCount, PlayerDepartures, PlayerIndex,
+            PlayersLeft, PreferentialShuffle, PreGameType, ShiftRounds, ShoeSize, ShuffleCount, Shuffled,
+            SpecialBets, Dropped353, TableBets, TableNumber, TableSeats, TableWipeOuts, TenCount, TensPush,
+            ThirdBase, UPcard, UseDualShoes, Vigorish, WaitingPlayers, RoundsAwaitingRecyling,
+            RoundsToRecycle, PlayerBankRotary, PlayerBankSegments, PreviousGameType, Dropped415)
 };
 
 struct OlderTableSetupRecord {
@@ -150,16 +147,13 @@ struct OlderTableSetupRecord {
   int16_t ActualDeckCount = 0;
   rt::BoundedArray<uint8_t, rt::Dim<1, 18>> Dropped;
 
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.AllowInsurance, s.AutoWin, s.BlackjackPays, s.BurnAfter, s.BurnCards, s.BurnCardNewDealer, s.BustBox,
-      s.CheckHoleCard, s.ClumpSwitchesInHole, s.DealerHitsSoft17, s.DealerTakesPushes, s.DeckCount, s.DisallowSplits,
-      s.Double3Plus, s.DoubleAny2Cards, s.DoubleExposure, s.DoubleSplit, s.DrawSplitAces, s.EarlyBJPickup,
-      s.EarlySurrender, s.FaceDown, s.Hard9Double, s.Hard10Double, s.Hard11Double, s.HousePercentage,
-      s.LateSurrender, s.MidShoeEntryCeiling, s.MultiAction, s.NoHoleCard, s.NoMidShoeEntry, s.OverUnderRule,
-      s.Penetration, s.PlayersChoice, s.ResplitAces, s.RoyalMatch, s.SplitDifferentTens, s.SplitLimit, s.Spanish21,
-      s.SuperSevens, s.TenSplits, s.Betting, s.PreviousBetting, s.ActualDeckCount, s.Dropped);
-  }
+  RT_FIELDS(AllowInsurance, AutoWin, BlackjackPays, BurnAfter, BurnCards, BurnCardNewDealer, BustBox,
+            CheckHoleCard, ClumpSwitchesInHole, DealerHitsSoft17, DealerTakesPushes, DeckCount,
+            DisallowSplits, Double3Plus, DoubleAny2Cards, DoubleExposure, DoubleSplit, DrawSplitAces,
+            EarlyBJPickup, EarlySurrender, FaceDown, Hard9Double, Hard10Double, Hard11Double, HousePercentage,
+            LateSurrender, MidShoeEntryCeiling, MultiAction, NoHoleCard, NoMidShoeEntry, OverUnderRule,
+            Penetration, PlayersChoice, ResplitAces, RoyalMatch, SplitDifferentTens, SplitLimit, Spanish21,
+            SuperSevens, TenSplits, Betting, PreviousBetting, ActualDeckCount, Dropped)
 };
 
 inline constexpr size_t kOlderControlBytes = 423;

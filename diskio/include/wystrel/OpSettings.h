@@ -1,12 +1,15 @@
 #pragma once
 // The operational settings record and its layout in Settings.Bjf: every field in
 // declaration order, little-endian, without padding; a text as a 2-byte length and its
-// bytes. The fixed-size fields take 242 bytes, the six texts their lengths on top.
+// bytes. The fixed-size fields take 242 bytes, the six texts their lengths on top. A text
+// longer than 65535 bytes raises 6 when the record is encoded.
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "rt/fields.h"
 
 namespace wystrel {
 
@@ -111,16 +114,30 @@ struct OpSettings {
   int16_t WeightedModeWindow = 0;
   int16_t WinLoseColors = 0;
   bool ZoomTheDiscardTray = false;
+  RT_FIELDS(AdvancedModeType, AllowDealerToking, AllowPlayersToRest, AllowScoutingPlayers,
+            AllowPlayerSeatRotation, AutoManualBet, AutoSaveTheShoe, AutoStandValue, BetSlotMaximum,
+            BettingMinimum, BlankBettingCircles, OrvaneWebSite, QuendleMode, BreakAheadsWithHwr,
+            BreakPointAtRound, CardDrillType, CardImages, CasinoClock, CheckTheDeck, ColorCodeStats,
+            CorrectPerfEvalStats, DealerPlaysAllHands, DirectCasinoEntry, DisplaySeatNumbers,
+            DisplayTheModeOnDealerBreaks, DrillAllowShuffle, DrillCountAssistance, DrillDeckCount, DrillMode,
+            DrillRandomStart, DrillStrategy, EditEntries, EncryptionKey, ErasePayoffs, FreezeMode, GameNo,
+            IllegalPlay, IncludeAcesInClumps, IncludeEnabled, IncludeUnresolvedHands, IncludeSurrendersAsLosses,
+            IncrementalShoe, InitialBankroll, KeepPreviousBreaks, ManualPlayerRestrictions, ManualPlayersOnly,
+            MaximumDecks, MaxBettingStrategies, MaxPlayingStrategies, MemoryConservation, MidCardsAre,
+            MoneyVerification, MessageBoxYPosition, MultiResolution, OKtoChangeSimMode, OKToOverwrite,
+            PeopleLimit, PlayerFrequencyLimit, PlayerRestShoeRange, PlayerStatRadioButtons, PlayingLogFileName,
+            PredictionsApplyTo, PreferentialShuffleAt, PreloadTimeStamp, PreplaySegmentIsActive,
+            PromptPlayButtons, RandomNames, RandomNumberGenerator, RandomNumberIsPseudo, RandomShuffleCode,
+            RandomWashPoint, ReservedText1, ReservedText2, ReplicateThisWager, ResetStatsAT, ResidentStrategies,
+            RotateDoubleCard, RoundsCounterProgressBar, ScriptIsActive, ScrollBarInUnits, ShowOriginalBet,
+            ShuffleDisplayCounts, SideBetWindow, SimulationRequested, SloppyIntertwine, StatisticsCardType,
+            StopAt, StopAtShoe, TableLimit, ToggleAutoManualBet, TrackPlayerHands, TuckHoleCard, TypeOfDrill,
+            UseEnterKeyForBetting, UseRandomShuffle, UseSTFFiles, VersionID, WeightedModeWindow, WinLoseColors,
+            ZoomTheDiscardTray)
   bool operator==(const OpSettings&) const = default;
 };
 
 // The bytes of the fixed-size fields; a record on file is this plus its text lengths.
-inline constexpr size_t kOpSettingsFixedBytes = 242;
-
-// The record as Settings.Bjf holds it. A text longer than 65535 bytes raises 6.
-std::vector<uint8_t> EncodeOpSettings(const OpSettings& record);
-// Reads one record from the start of bytes; text lengths that run past the end raise 62.
-// `used` receives the number of bytes the record took.
-OpSettings DecodeOpSettings(std::span<const uint8_t> bytes, size_t& used);
+inline constexpr size_t kOpSettingsFixedBytes = rt::MinimumRecordSize<OpSettings>;
 
 }  // namespace wystrel

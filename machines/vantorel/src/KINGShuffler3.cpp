@@ -55,11 +55,11 @@ void KINGShuffler3::SnapshotYourShelves(int32_t toRecord) {
   }
   detail::PutEntries(image.shoe, c.DealingShoeCards.ShelfCount, c.DealingShoeCards.ShelfCard);
   c.ShufflerCardCount = static_cast<int16_t>(c.ShufflerCardCount + c.DealingShoeCards.ShelfCount);
-  machine_.WriteRecord(toRecord, EncodeKingShufflerContents(c));
+  machine_.WriteRecord(toRecord, rt::Encode(c));
 }
 
 void KINGShuffler3::ReloadYourShelves(int32_t fromRecord) {
-  KingShufflerContents c = DecodeKingShufflerContents(machine_.ReadRecord(fromRecord));
+  KingShufflerContents c = rt::Decode<KingShufflerContents>(machine_.ReadRecord(fromRecord));
   c.ShufflerRecord = fromRecord;
   // Every count is checked before a card is added.
   detail::MachineImage image;

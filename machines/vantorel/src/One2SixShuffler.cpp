@@ -60,11 +60,11 @@ void One2SixShuffler::SnapshotYourSlots(int32_t toRecord) {
   }
   detail::PutEntries(image.shoe, c.DealingShoeCards.ShelfCount, c.DealingShoeCards.ShelfCard);
   c.ShufflerCardCount = static_cast<int16_t>(c.ShufflerCardCount + c.DealingShoeCards.ShelfCount);
-  machine_.WriteRecord(toRecord, EncodeOne2SixShufflerContents(c));
+  machine_.WriteRecord(toRecord, rt::Encode(c));
 }
 
 void One2SixShuffler::ReloadYourSlots(int32_t fromRecord) {
-  One2SixShufflerContents c = DecodeOne2SixShufflerContents(machine_.ReadRecord(fromRecord));
+  One2SixShufflerContents c = rt::Decode<One2SixShufflerContents>(machine_.ReadRecord(fromRecord));
   c.ShufflerRecord = fromRecord;
   detail::MachineImage image;
   for (const auto& slot : c.SlotCards) image.lists.push_back(detail::EntriesOf(slot.SlotCount, slot.SlotCard));

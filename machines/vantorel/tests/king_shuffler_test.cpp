@@ -224,7 +224,7 @@ class KingShufflerFile : public KingShuffler {
     EXPECT_EQ(static_cast<int16_t>(m.GiveMeTheNextCardInShoe()), 14);
   }
   void WriteRecord(int32_t number, const KingShufflerContents& c) {
-    auto bytes = EncodeKingShufflerContents(c);
+    auto bytes = rt::Encode(c);
     std::fstream f(start.Path() / "ShuffleMachines" / "King_Shuffler.cDB",
                    std::ios::binary | std::ios::in | std::ios::out);
     if (!f) f.open(start.Path() / "ShuffleMachines" / "King_Shuffler.cDB", std::ios::binary | std::ios::out);
@@ -246,7 +246,7 @@ TEST_F(KingShufflerFile, RecordLayoutAndRoundTrip) {
   c.DealingShoeCards.ShelfCard[20] = 413;
   c.ShelfCards[18].ShelfCount = 14;
   c.ShelfCards[18].ShelfCard[13] = -1;
-  auto bytes = EncodeKingShufflerContents(c);
+  auto bytes = rt::Encode(c);
   ASSERT_EQ(bytes.size(), static_cast<size_t>(kKingShufflerContentsLength));
   std::vector<uint8_t> expected(620, 0);
   expected[0] = 0xFE, expected[1] = expected[2] = expected[3] = 0xFF;
@@ -256,8 +256,8 @@ TEST_F(KingShufflerFile, RecordLayoutAndRoundTrip) {
   PutI16(expected, 50 + 30 * 18, 14);
   PutI16(expected, 52 + 30 * 18 + 2 * 13, -1);
   EXPECT_EQ(bytes, expected);
-  EXPECT_EQ(DecodeKingShufflerContents(bytes), c);
-  EXPECT_EQ(ErrorOf([&] { DecodeKingShufflerContents(std::span(bytes).first(619)); }), 62);
+  EXPECT_EQ(rt::Decode<KingShufflerContents>(bytes), c);
+  EXPECT_EQ(ErrorOf([&] { rt::Decode<KingShufflerContents>(std::span(bytes).first(619)); }), 62);
 }
 
 TEST_F(KingShufflerFile, SnapshotToRecordThreeIsByteExact) {
@@ -297,7 +297,7 @@ TEST_F(KingShufflerFile, AReloadIntoANewMachineRestoresEveryShelfAndTheShoe) {
   EXPECT_EQ(static_cast<int16_t>(again.GiveMeTheNextCardInShoe()), 11);
   EXPECT_EQ(static_cast<int16_t>(again.GiveMeTheNextCardInShoe()), 13);
   auto file = FileBytes();
-  auto stored = DecodeKingShufflerContents(std::span(file).subspan(2 * 620));
+  auto stored = rt::Decode<KingShufflerContents>(std::span(file).subspan(2 * 620));
   EXPECT_EQ(stored.ShufflerRecord, 3);
   EXPECT_EQ(stored.ShufflerCardCount, 4);
 }
@@ -351,7 +351,7 @@ TEST_F(KingShufflerFile, CountsAreCheckedBeforeACardIsAdded) {
   EXPECT_EQ(Values(*king.GiveMeAllYourCards()), (V{1, 2, 7}));
   king.SnapshotYourShelves(4);  // unused entries are written as zero
   auto file = FileBytes();
-  auto written = DecodeKingShufflerContents(std::span(file).subspan(3 * 620));
+  auto written = rt::Decode<KingShufflerContents>(std::span(file).subspan(3 * 620));
   EXPECT_EQ(written.ShelfCards[1].ShelfCard, (std::array<int16_t, 14>{7}));
   EXPECT_EQ(written.DealingShoeCards.ShelfCount, 0);
   EXPECT_EQ(written.ShufflerCardCount, 3);

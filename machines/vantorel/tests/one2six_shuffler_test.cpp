@@ -181,7 +181,7 @@ TEST_F(One2SixFile, RecordLayoutAndRoundTrip) {
   c.DealingShoeCards.ShelfCard[17] = 301;
   c.SlotCards[49].SlotCount = 9;
   c.SlotCards[49].SlotCard[8] = 112;
-  auto bytes = EncodeOne2SixShufflerContents(c);
+  auto bytes = rt::Encode(c);
   ASSERT_EQ(bytes.size(), static_cast<size_t>(kOne2SixShufflerContentsLength));
   std::vector<uint8_t> expected(1044, 0);
   expected[0] = 0x70, expected[1] = 0x11, expected[2] = 0x01;
@@ -191,8 +191,8 @@ TEST_F(One2SixFile, RecordLayoutAndRoundTrip) {
   PutI16(expected, 44 + 20 * 49, 9);
   PutI16(expected, 46 + 20 * 49 + 2 * 8, 112);
   EXPECT_EQ(bytes, expected);
-  EXPECT_EQ(DecodeOne2SixShufflerContents(bytes), c);
-  EXPECT_EQ(ErrorOf([&] { DecodeOne2SixShufflerContents(std::span(bytes).first(1000)); }), 62);
+  EXPECT_EQ(rt::Decode<One2SixShufflerContents>(bytes), c);
+  EXPECT_EQ(ErrorOf([&] { rt::Decode<One2SixShufflerContents>(std::span(bytes).first(1000)); }), 62);
 }
 
 TEST_F(One2SixFile, ASnapshotReloadsIntoANewMachineCardForCard) {
@@ -209,7 +209,7 @@ TEST_F(One2SixFile, ASnapshotReloadsIntoANewMachineCardForCard) {
   EXPECT_FALSE(rt::IsOpen(6));
   auto file = FileBytes();
   ASSERT_EQ(file.size(), 2u * 1044);
-  auto record = DecodeOne2SixShufflerContents(std::span(file).subspan(1044));
+  auto record = rt::Decode<One2SixShufflerContents>(std::span(file).subspan(1044));
   EXPECT_EQ(record.ShufflerRecord, 2);
   EXPECT_EQ(record.ShufflerCardCount, static_cast<int16_t>(cards.size() - 1));
   EXPECT_EQ(record.DealingShoeCards.ShelfCount, 2);
@@ -229,8 +229,8 @@ TEST_F(One2SixFile, CountsAreCheckedBeforeACardIsAdded) {
   c.SlotCards[20].SlotCount = 10;
   One2SixShufflerContents shoe;
   shoe.DealingShoeCards.ShelfCount = 19;
-  auto first = EncodeOne2SixShufflerContents(c);
-  auto second = EncodeOne2SixShufflerContents(shoe);
+  auto first = rt::Encode(c);
+  auto second = rt::Encode(shoe);
   first.insert(first.end(), second.begin(), second.end());
   start.WriteFile("ShuffleMachines/One2Six_Shuffler.cDB", std::string(first.begin(), first.end()));
   EXPECT_EQ(ErrorOf([&] { machine.ReloadYourSlots(1); }), 9);

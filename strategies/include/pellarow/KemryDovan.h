@@ -15,6 +15,7 @@
 
 #include "harrowel/IntegerData.h"
 #include "quillane/GenericINIFile.h"
+#include "rt/fields.h"
 #include "rt/variant.h"
 
 namespace pellarow {
@@ -53,11 +54,14 @@ struct KemryDovanSettings {
   int16_t Reserved2 = 0;
   int16_t WhichTable = 0;
 
-  std::vector<uint8_t> Encode() const;
-  // Fewer than 318 bytes raise 62.
-  static KemryDovanSettings Decode(std::span<const uint8_t> bytes);
+  RT_FIELDS(BettingBufferDepth, BettingBufferLimit, ComputeLastCardPoints, CountReversal, DealerMakes, DealerBreaks,
+            SeatHighBets, PlayingBufferDepth, PlayingBufferLimit, Reserved1, PointToInsure, ProgressionType,
+            ProgressionUnits, StiffHand, StraddleBufferDepth, StraddleBufferLimit, StrongHand, SwitchPoint, Reserved2,
+            WhichTable)
   bool operator==(const KemryDovanSettings&) const = default;
 };
+
+static_assert(rt::RecordSize<KemryDovanSettings> == KemryDovanSettings::kLength);
 
 // The process's shared settings, advantage limits and card value tables.
 struct KemryDovanShared {

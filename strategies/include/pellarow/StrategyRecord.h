@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rt/fields.h"
+
 namespace pellarow {
 
 struct StrategyRecord {
@@ -34,11 +36,12 @@ struct StrategyRecord {
   static size_t CountIndex(int32_t card, int32_t column);
   static size_t ProgressionIndex(int32_t which);
 
-  std::vector<uint8_t> Encode() const;
-  // Reads a whole record; fewer than 5,776 bytes raise 62.
-  static StrategyRecord Decode(std::span<const uint8_t> bytes);
+  RT_FIELDS(StrategyID, Reserved1, rt::FixedText<128>(StrategyText), RecordWritten, Reserved2, PlayingStrategyIs,
+            Reserved3, TableEntriesRepresent, Reserved4, DataTableScope, StartingCount, TrueCountUnit, CountValues,
+            BetProgression, StrategyTable)
   bool operator==(const StrategyRecord&) const = default;
 };
+static_assert(rt::RecordSize<StrategyRecord> == StrategyRecord::kLength);
 
 // The seven-digit table entry F CC S cc T taken apart (third choice 0 reads 2).
 struct ParsedEntry {

@@ -58,10 +58,7 @@ enum class WashDepthPossibilities : int32_t {
 struct AFont {
   rt::BoundedArray<uint8_t, rt::Dim<1, 30>> fontName;
   int16_t PointSize = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.fontName, s.PointSize);
-  }
+  RT_FIELDS(fontName, PointSize)
   bool operator==(const AFont&) const = default;
 };
 
@@ -70,10 +67,7 @@ struct VigorishSign {
   int16_t LowValue = 0;
   int16_t HighValue = 0;
   float VigorishAmount = 0.0f;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.LowValue, s.HighValue, s.VigorishAmount);
-  }
+  RT_FIELDS(LowValue, HighValue, VigorishAmount)
   bool operator==(const VigorishSign&) const = default;
 };
 
@@ -84,10 +78,7 @@ struct RetractableStuff {
   int32_t PenetrationDivisor = 0;
   int32_t PenetrationDifference = 0;
   int16_t ActualPenetration = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Penetration, s.Shuffles, s.PenetrationDivisor, s.PenetrationDifference, s.ActualPenetration);
-  }
+  RT_FIELDS(Penetration, Shuffles, PenetrationDivisor, PenetrationDifference, ActualPenetration)
   bool operator==(const RetractableStuff&) const = default;
 };
 
@@ -97,30 +88,21 @@ struct RewashEvery {
   int16_t Shoes = 0;
   int16_t Hours = 0;
   int16_t Count = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Rounds, s.Shoes, s.Hours, s.Count);
-  }
+  RT_FIELDS(Rounds, Shoes, Hours, Count)
   bool operator==(const RewashEvery&) const = default;
 };
 
 struct ClumpSwitches {
   int32_t Happened = 0;
   int32_t Undetermined = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Happened, s.Undetermined);
-  }
+  RT_FIELDS(Happened, Undetermined)
   bool operator==(const ClumpSwitches&) const = default;
 };
 
 struct TableLimitsItem {
   int16_t Minimum = 0;
   int16_t Maximum = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Minimum, s.Maximum);
-  }
+  RT_FIELDS(Minimum, Maximum)
   bool operator==(const TableLimitsItem&) const = default;
 };
 
@@ -133,20 +115,14 @@ struct CasinoIdentification {
   int16_t ID = 0;
   rt::BoundedArray<uint8_t, rt::Dim<1, 25>> CasinoName;
   bool WasJustLoaded = false;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Description, s.Font, s.ID, s.CasinoName, s.WasJustLoaded);
-  }
+  RT_FIELDS(Description, Font, ID, CasinoName, WasJustLoaded)
   bool operator==(const CasinoIdentification&) const = default;
 };
 
 struct ConsequtiveBreakData {
   rt::BoundedArray<int32_t, rt::Dim<1, 11>> Breaks;
   int16_t BreaksMax = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Breaks, s.BreaksMax);
-  }
+  RT_FIELDS(Breaks, BreaksMax)
   bool operator==(const ConsequtiveBreakData&) const = default;
 };
 
@@ -155,10 +131,7 @@ struct DealerParticulars {
   int16_t Flag = 0;
   int16_t Number = 0;
   int32_t Switches = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.BreakRatio, s.Flag, s.Number, s.Switches);
-  }
+  RT_FIELDS(BreakRatio, Flag, Number, Switches)
   bool operator==(const DealerParticulars&) const = default;
 };
 
@@ -170,20 +143,14 @@ struct PlayerParticulars {
   int16_t Count = 0;
   int32_t Departures = 0;
   rt::BoundedArray<int32_t, rt::Dim<1, 7>, rt::Dim<0, 1>> Index;  // seat by column
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Arrivals, s.BankRotary, s.BankSegments, s.BJ, s.Count, s.Departures, s.Index);
-  }
+  RT_FIELDS(Arrivals, BankRotary, BankSegments, BJ, Count, Departures, Index)
   bool operator==(const PlayerParticulars&) const = default;
 };
 
 struct RecyclingPossibilities {
   int16_t AwaitingRecyling = 0;
   int16_t ToRecycle = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.AwaitingRecyling, s.ToRecycle);
-  }
+  RT_FIELDS(AwaitingRecyling, ToRecycle)
   bool operator==(const RecyclingPossibilities&) const = default;
 };
 
@@ -191,10 +158,7 @@ struct RecyclingPossibilities {
 struct CBLink {
   int16_t Front = 0;
   int16_t Back = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Front, s.Back);
-  }
+  RT_FIELDS(Front, Back)
   bool operator==(const CBLink&) const = default;
 };
 
@@ -204,10 +168,7 @@ struct IncrementalShoeParticulars {
   int32_t Operation = 0;
   int16_t EndPoint = 0;
   int16_t StartPoint = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Operation, s.EndPoint, s.StartPoint);
-  }
+  RT_FIELDS(Operation, EndPoint, StartPoint)
   bool operator==(const IncrementalShoeParticulars&) const = default;
 };
 
@@ -223,21 +184,15 @@ struct ShuffleParticulars {
   int16_t Type = 0;
   int16_t Variability = 0;
   rt::BoundedArray<olmarest::ShuffleInstructions, rt::Dim<0, 3>> Instructions;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Pick, s.Reps, s.Reps2, s.SloppyIntertwine, s.StripRequirements, s.SwapQ1, s.SwapQ2, s.Tiers, s.Type,
-      s.Variability, s.Instructions);
-  }
+  RT_FIELDS(Pick, Reps, Reps2, SloppyIntertwine, StripRequirements, SwapQ1, SwapQ2, Tiers, Type, Variability,
+            Instructions)
   bool operator==(const ShuffleParticulars&) const = default;
 };
 
 struct HolecardSwitchActivity {
   int32_t HolecardMethod = 0;  // a HolecardSwitchPossibilities value, unchecked
   bool HolecardVisibly = false;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.HolecardMethod, s.HolecardVisibly);
-  }
+  RT_FIELDS(HolecardMethod, HolecardVisibly)
   bool operator==(const HolecardSwitchActivity&) const = default;
 };
 
@@ -248,10 +203,7 @@ struct WashParticulars {
   int16_t RifflesAfter = 0;
   int16_t RifflesBefore = 0;
   int32_t Type = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Count, s.Depth, s.hasOccured, s.RifflesAfter, s.RifflesBefore, s.Type);
-  }
+  RT_FIELDS(Count, Depth, hasOccured, RifflesAfter, RifflesBefore, Type)
   bool operator==(const WashParticulars&) const = default;
 };
 
@@ -262,10 +214,7 @@ struct TableLimitDescriptor {
   TableLimitsItem Limits;
   std::string LimitsDescription;
   int16_t SinceRoundNumber = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Limits, s.LimitsDescription, s.SinceRoundNumber);
-  }
+  RT_FIELDS(Limits, LimitsDescription, SinceRoundNumber)
   bool operator==(const TableLimitDescriptor&) const = default;
 };
 
@@ -273,10 +222,7 @@ struct DoublePossibilities {
   bool Any2Cards = false;
   bool Split = false;
   bool Three3Plus = false;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Any2Cards, s.Split, s.Three3Plus);
-  }
+  RT_FIELDS(Any2Cards, Split, Three3Plus)
   bool operator==(const DoublePossibilities&) const = default;
 };
 
@@ -284,10 +230,7 @@ struct HardDoublePossibilities {
   bool Double9Allowed = false;
   bool Double10Allowed = false;
   bool Double11Allowed = false;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Double9Allowed, s.Double10Allowed, s.Double11Allowed);
-  }
+  RT_FIELDS(Double9Allowed, Double10Allowed, Double11Allowed)
   bool operator==(const HardDoublePossibilities&) const = default;
 };
 
@@ -303,22 +246,11 @@ struct SpecialtyGamePossibilities {
   bool SixToFiveBlackjack = false;
   bool SuperFun21Game = false;
   bool SuperSevensSideBet = false;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.DoubleExposureGame, s.FlamingoBlackjackPot, s.LuckyLadiesSideBet, s.MultiActionBlackjack,
-      s.OverUnderSideBet, s.PlayersChoiceGame, s.RoyalMatchSideBet, s.Spanish21Game, s.SixToFiveBlackjack,
-      s.SuperFun21Game, s.SuperSevensSideBet);
-  }
+  RT_FIELDS(DoubleExposureGame, FlamingoBlackjackPot, LuckyLadiesSideBet, MultiActionBlackjack,
+            OverUnderSideBet, PlayersChoiceGame, RoyalMatchSideBet, Spanish21Game, SixToFiveBlackjack,
+            SuperFun21Game, SuperSevensSideBet)
   bool operator==(const SpecialtyGamePossibilities&) const = default;
 };
 
 }  // namespace ostrevin
 
-// The shuffle instructions of the shuffling vocabulary travel inside the shuffle record.
-namespace olmarest {
-inline void Put(rt::RecordWriter& w, const ShuffleInstructions& x) { w.I16(x.Riffles).I16(x.WeShouldStrip); }
-inline void Get(rt::RecordReader& r, ShuffleInstructions& x) {
-  x.Riffles = r.I16();
-  x.WeShouldStrip = r.I16();
-}
-}  // namespace olmarest

@@ -27,10 +27,7 @@ struct EnvironmentSpecs {
   int16_t MaxOccupancy = 0;
   int16_t MaxTableSeats = 0;
   int16_t PlayersInCasino = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.MaxHands, s.MaxTables, s.TablesLeft, s.MaxOccupancy, s.MaxTableSeats, s.PlayersInCasino);
-  }
+  RT_FIELDS(MaxHands, MaxTables, TablesLeft, MaxOccupancy, MaxTableSeats, PlayersInCasino)
   bool operator==(const EnvironmentSpecs&) const = default;
 };
 

@@ -22,11 +22,8 @@ struct PlayerHandGoodies {
   int16_t VirtualSeat = 0;
   int16_t HandType = 0;
   int16_t HandStatus = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.HardTotal, s.SoftTotal, s.LastTotal, s.Wager, s.Wager2, s.Wager3, s.BackLineDewd, s.BackLineWager,
-      s.DealerToke, s.SpotHand, s.HandCards, s.CircleColor, s.VirtualSeat, s.HandType, s.HandStatus);
-  }
+  RT_FIELDS(HardTotal, SoftTotal, LastTotal, Wager, Wager2, Wager3, BackLineDewd, BackLineWager, DealerToke,
+            SpotHand, HandCards, CircleColor, VirtualSeat, HandType, HandStatus)
   bool operator==(const PlayerHandGoodies&) const = default;
 };
 
@@ -52,12 +49,9 @@ struct PlayerHandGoodies2 {
   int32_t BettingStrategy = 0;
   int32_t EvaluationStrategy = 0;
   int32_t PlayingSTrategy = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.HardTotal, s.SoftTotal, s.LastTotal, s.Wager, s.Wager2, s.Wager3, s.SideBetWager, s.InsuranceWager,
-      s.BackLineDewd, s.BackLineWager, s.DealerToke, s.SpotHand, s.HandCards, s.CircleColor, s.VirtualSeat,
-      s.HandType, s.HandStatus, s.SoftHandInPlay, s.BettingStrategy, s.EvaluationStrategy, s.PlayingSTrategy);
-  }
+  RT_FIELDS(HardTotal, SoftTotal, LastTotal, Wager, Wager2, Wager3, SideBetWager, InsuranceWager,
+            BackLineDewd, BackLineWager, DealerToke, SpotHand, HandCards, CircleColor, VirtualSeat, HandType,
+            HandStatus, SoftHandInPlay, BettingStrategy, EvaluationStrategy, PlayingSTrategy)
   bool operator==(const PlayerHandGoodies2&) const = default;
 };
 

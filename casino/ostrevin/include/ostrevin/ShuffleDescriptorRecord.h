@@ -39,14 +39,11 @@ struct ShuffleDescriptorRecord {
   int32_t LastMinute9 = 0;
   int32_t LastMinute10 = 0;
 
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.AllowDetailedShuffleDisplay, s.OrvaneVersionID, s.BoxOrder, s.BurnTheCutoffCards, s.CardPickupOrder,
-      s.DealerCards, s.IncrementalShoe, s.IsAShuffleMachine, s.LastShuffleWasAt, s.Plugs, s.RandomEjectionShuffler,
-      s.Retractable, s.Rewash, s.Shuffle, s.Switch, s.Wash, s.WhoShouldCutTheCards, s.LastMinute1, s.LastMinute2,
-      s.LastMinute3, s.LastMinute4, s.LastMinute5, s.LastMinute6, s.LastMinute7, s.LastMinute8, s.LastMinute9,
-      s.LastMinute10);
-  }
+  RT_FIELDS(AllowDetailedShuffleDisplay, OrvaneVersionID, BoxOrder, BurnTheCutoffCards, CardPickupOrder,
+            DealerCards, IncrementalShoe, IsAShuffleMachine, LastShuffleWasAt, Plugs, RandomEjectionShuffler,
+            Retractable, Rewash, Shuffle, Switch, Wash, WhoShouldCutTheCards, LastMinute1, LastMinute2,
+            LastMinute3, LastMinute4, LastMinute5, LastMinute6, LastMinute7, LastMinute8, LastMinute9,
+            LastMinute10)
   bool operator==(const ShuffleDescriptorRecord&) const = default;
 };
 
@@ -88,15 +85,12 @@ struct ShuffleDescriptorRecord44x {
   int32_t LastMinute4 = 0;
   int32_t LastMinute5 = 0;
 
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.AllowDetailedShuffleDisplay, s.BoxOrder, s.BurnTheCutoffCards, s.CardPickupOrder, s.DealerCards,
-      s.Instructions, s.IsAShuffleMachine, s.LastShuffleWasAt, s.Plugs, s.RandomEjectionShuffler, s.Retractable,
-      s.Rewash, s.ShoeEndPoint, s.ShufflePick, s.ShuffleReps, s.ShuffleReps2, s.ShoeStartPoint, s.ShuffleType,
-      s.SloppyIntertwine, s.StripFlag, s.SwitchHolecard, s.SwitchHolecardVisibly, s.Tiers, s.Variability,
-      s.WashCount, s.WashRifflesAfter, s.WashRifflesBefore, s.WashDepth, s.WashType, s.WhoShouldCutTheCards,
-      s.IncrementalShoeOperation, s.SwapQ1, s.SwapQ2, s.LastMinute4, s.LastMinute5);
-  }
+  RT_FIELDS(AllowDetailedShuffleDisplay, BoxOrder, BurnTheCutoffCards, CardPickupOrder, DealerCards,
+            Instructions, IsAShuffleMachine, LastShuffleWasAt, Plugs, RandomEjectionShuffler, Retractable,
+            Rewash, ShoeEndPoint, ShufflePick, ShuffleReps, ShuffleReps2, ShoeStartPoint, ShuffleType,
+            SloppyIntertwine, StripFlag, SwitchHolecard, SwitchHolecardVisibly, Tiers, Variability, WashCount,
+            WashRifflesAfter, WashRifflesBefore, WashDepth, WashType, WhoShouldCutTheCards,
+            IncrementalShoeOperation, SwapQ1, SwapQ2, LastMinute4, LastMinute5)
   bool operator==(const ShuffleDescriptorRecord44x&) const = default;
 };
 

@@ -13,10 +13,7 @@ struct PlayWinsPushes {
   int32_t Played = 0;
   int32_t Pushed = 0;
   int32_t Won = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Played, s.Pushed, s.Won);
-  }
+  RT_FIELDS(Played, Pushed, Won)
   bool operator==(const PlayWinsPushes&) const = default;
 };
 
@@ -33,11 +30,8 @@ struct QuorlWinLoseBreak {
   int32_t DoubleWin = 0;
   int32_t SplitWin = 0;
   float MoneyResult = 0.0f;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Win, s.Lose, s.Push, s.Break, s.BreakAheads, s.StandShorts, s.StandShortsThat, s.Blackjack, s.DoubleWin,
-      s.SplitWin, s.MoneyResult);
-  }
+  RT_FIELDS(Win, Lose, Push, Break, BreakAheads, StandShorts, StandShortsThat, Blackjack, DoubleWin, SplitWin,
+            MoneyResult)
   bool operator==(const QuorlWinLoseBreak&) const = default;
 };
 
@@ -49,10 +43,7 @@ struct WLPBS {
   int32_t Pushes = 0;
   int32_t Stiffs = 0;
   int32_t Wins = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Breaks, s.Count, s.Hands, s.Losses, s.Pushes, s.Stiffs, s.Wins);
-  }
+  RT_FIELDS(Breaks, Count, Hands, Losses, Pushes, Stiffs, Wins)
   bool operator==(const WLPBS&) const = default;
 };
 
@@ -63,30 +54,21 @@ struct FollowsData {
   int32_t CardCount = 0;
   int32_t CardFollows = 0;
   rt::BoundedArray<int32_t, rt::Dim<1, 22>> Slot;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Count, s.Highest, s.CardCount, s.CardFollows, s.Slot);
-  }
+  RT_FIELDS(Count, Highest, CardCount, CardFollows, Slot)
   bool operator==(const FollowsData&) const = default;
 };
 
 struct LastCardDataBlock {
   int32_t Occured = 0;
   rt::BoundedArray<int32_t, rt::Dim<1, 10>> wasValue;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Occured, s.wasValue);
-  }
+  RT_FIELDS(Occured, wasValue)
   bool operator==(const LastCardDataBlock&) const = default;
 };
 
 struct LastCardDrawnData {
   rt::BoundedArray<LastCardDataBlock, rt::Dim<0, 8>> wasByPlayer;
   LastCardDataBlock wasByDealer;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.wasByPlayer, s.wasByDealer);
-  }
+  RT_FIELDS(wasByPlayer, wasByDealer)
   bool operator==(const LastCardDrawnData&) const = default;
 };
 
@@ -94,10 +76,7 @@ struct NonBreakInfo {
   int16_t Hands = 0;
   int16_t Maximum = 0;
   rt::BoundedArray<int16_t, rt::Dim<0, 100>> HandResult;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Hands, s.Maximum, s.HandResult);
-  }
+  RT_FIELDS(Hands, Maximum, HandResult)
   bool operator==(const NonBreakInfo&) const = default;
 };
 
@@ -105,10 +84,7 @@ struct SeenEffectiveStats {
   int32_t areSeen = 0;
   int32_t areLoneTens = 0;
   int32_t areEffective = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.areSeen, s.areLoneTens, s.areEffective);
-  }
+  RT_FIELDS(areSeen, areLoneTens, areEffective)
   bool operator==(const SeenEffectiveStats&) const = default;
 };
 
@@ -117,30 +93,21 @@ struct Pats {
   int32_t Wins = 0;
   int32_t Losses = 0;
   int32_t Pushes = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.HandCount, s.Wins, s.Losses, s.Pushes);
-  }
+  RT_FIELDS(HandCount, Wins, Losses, Pushes)
   bool operator==(const Pats&) const = default;
 };
 
 struct Stiffs {
   int32_t HandCount = 0;
   int32_t Breaks = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.HandCount, s.Breaks);
-  }
+  RT_FIELDS(HandCount, Breaks)
   bool operator==(const Stiffs&) const = default;
 };
 
 struct TrackStiffs {
   int32_t Count = 0;
   int32_t Stiffs = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Count, s.Stiffs);
-  }
+  RT_FIELDS(Count, Stiffs)
   bool operator==(const TrackStiffs&) const = default;
 };
 
@@ -149,10 +116,7 @@ struct ActionStats {
   float PaidThisShoe = 0.0f;
   float ThisRound = 0.0f;
   float ThisShoe = 0.0f;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.PaidThisRound, s.PaidThisShoe, s.ThisRound, s.ThisShoe);
-  }
+  RT_FIELDS(PaidThisRound, PaidThisShoe, ThisRound, ThisShoe)
   bool operator==(const ActionStats&) const = default;
 };
 
@@ -162,11 +126,8 @@ struct BreakHandCloseUP {
   int32_t NumberOfBreakWagersLeftStanding = 0;
   float BreakWagerAction = 0.0f;
   float BreakWagerMoneyPaid = 0.0f;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.NumberOfCloseupHands, s.NumberOfBreakWagers, s.NumberOfBreakWagersLeftStanding, s.BreakWagerAction,
-      s.BreakWagerMoneyPaid);
-  }
+  RT_FIELDS(NumberOfCloseupHands, NumberOfBreakWagers, NumberOfBreakWagersLeftStanding, BreakWagerAction,
+            BreakWagerMoneyPaid)
   bool operator==(const BreakHandCloseUP&) const = default;
 };
 
@@ -174,10 +135,7 @@ struct CardStatistics {
   int32_t Dealt = 0;
   int32_t perRound = 0;
   int32_t Played = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Dealt, s.perRound, s.Played);
-  }
+  RT_FIELDS(Dealt, perRound, Played)
   bool operator==(const CardStatistics&) const = default;
 };
 
@@ -186,10 +144,7 @@ struct TenPositionStatistics {
   int32_t aTenAfterTheHoleCard = 0;
   int32_t aTenB4AndAfterTheHoleCard = 0;
   int32_t aTenB4TheHoleCard = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.ActualBlackjacks, s.aTenAfterTheHoleCard, s.aTenB4AndAfterTheHoleCard, s.aTenB4TheHoleCard);
-  }
+  RT_FIELDS(ActualBlackjacks, aTenAfterTheHoleCard, aTenB4AndAfterTheHoleCard, aTenB4TheHoleCard)
   bool operator==(const TenPositionStatistics&) const = default;
 };
 
@@ -201,20 +156,14 @@ struct InsuranceStatistics {
   float PaidNet = 0.0f;
   int32_t Takers = 0;
   TenPositionStatistics TensPositioned;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Calls, s.MoneyBet, s.Offers, s.Paid, s.PaidNet, s.Takers, s.TensPositioned);
-  }
+  RT_FIELDS(Calls, MoneyBet, Offers, Paid, PaidNet, Takers, TensPositioned)
   bool operator==(const InsuranceStatistics&) const = default;
 };
 
 struct OverUnderStatistics {
   int16_t Bets = 0;
   int16_t Wins = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Bets, s.Wins);
-  }
+  RT_FIELDS(Bets, Wins)
   bool operator==(const OverUnderStatistics&) const = default;
 };
 
@@ -222,10 +171,7 @@ struct RoundStatistics {
   int32_t Played = 0;
   int16_t thisShuffle = 0;
   int32_t thisWash = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Played, s.thisShuffle, s.thisWash);
-  }
+  RT_FIELDS(Played, thisShuffle, thisWash)
   bool operator==(const RoundStatistics&) const = default;
 };
 
@@ -233,10 +179,7 @@ struct Soft17Statistics {
   int32_t Breaks = 0;
   int32_t Hands = 0;
   int32_t PatHands = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Breaks, s.Hands, s.PatHands);
-  }
+  RT_FIELDS(Breaks, Hands, PatHands)
   bool operator==(const Soft17Statistics&) const = default;
 };
 
@@ -247,10 +190,7 @@ struct SpecialBetStatistics {
   float SideBetMoneyPaidOut = 0.0f;
   int32_t Takers = 0;
   int32_t Wins = 0;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.BetsMade, s.Calls, s.SideBetAction, s.SideBetMoneyPaidOut, s.Takers, s.Wins);
-  }
+  RT_FIELDS(BetsMade, Calls, SideBetAction, SideBetMoneyPaidOut, Takers, Wins)
   bool operator==(const SpecialBetStatistics&) const = default;
 };
 
@@ -262,10 +202,7 @@ struct SuccessiveData {
   rt::BoundedArray<int32_t, rt::Dim<0, 10>> nonBreakTotal;
   int32_t nonHighUpcards = 0;
   rt::BoundedArray<int32_t, rt::Dim<0, 10>> nonHighUpcardTotal;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Breaks, s.BreakTotal, s.HighUpcards, s.nonBreaks, s.nonBreakTotal, s.nonHighUpcards, s.nonHighUpcardTotal);
-  }
+  RT_FIELDS(Breaks, BreakTotal, HighUpcards, nonBreaks, nonBreakTotal, nonHighUpcards, nonHighUpcardTotal)
   bool operator==(const SuccessiveData&) const = default;
 };
 
@@ -278,10 +215,7 @@ struct TableMoneyStatistics {
   int32_t Pushes = 0;
   int32_t Win = 0;
   float WinMoney = 0.0f;
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.Action, s.Drop, s.Hands, s.Lose, s.LoseMoney, s.Pushes, s.Win, s.WinMoney);
-  }
+  RT_FIELDS(Action, Drop, Hands, Lose, LoseMoney, Pushes, Win, WinMoney)
   bool operator==(const TableMoneyStatistics&) const = default;
 };
 

@@ -82,20 +82,17 @@ struct TableControlRecord {
   int32_t LastMinute9 = 0;
   int32_t LastMinute10 = 0;
 
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.ActuallyCreated, s.BlackJacksLeft, s.OrvaneVersionID, s.BreakRatio, s.CallInCounterRequired,
-      s.CardsHaveBeenDealt, s.CardSeries, s.Casino, s.CheckFills, s.Consequtive, s.CorruptedShuffles, s.CutCard,
-      s.CutPlayer, s.Dealer, s.Dealt, s.DeckColor, s.DeckSets, s.Discards, s.EarlyBlackjackPickup, s.FirstBase,
-      s.FirstToPlay, s.ForcedShuffle, s.HandCount, s.HighLowPickup, s.HitCardsDrawn, s.HoleCard, s.Initial2Cards,
-      s.Initialized, s.InsuranceBets, s.LastCard, s.LastHandBreaks, s.NoShuffle, s.OldBlackjackPays,
-      s.PhysicalTableNumber, s.Player, s.PlayerBankRotary, s.PlayerBankSegments, s.PlayersLeft,
-      s.PreferentialShuffle, s.PreGameType, s.PreviousGameType, s.Rounds, s.RoundsAwaitingRecyling,
-      s.RoundsToRecycle, s.ShiftRounds, s.ShoeSize, s.ShuffleCount, s.Shuffled, s.SpecialBets, s.SurrenderRequests,
-      s.TableBets, s.TableNumber, s.TableSeats, s.TableWipeOuts, s.TenCount, s.TensPush, s.ThirdBase, s.UPcard,
-      s.UseDualShoes, s.Vigorish, s.WaitingPlayers, s.LastMinute1, s.LastMinute2, s.LastMinute3, s.LastMinute4,
-      s.LastMinute5, s.LastMinute6, s.LastMinute7, s.LastMinute8, s.LastMinute9, s.LastMinute10);
-  }
+  RT_FIELDS(ActuallyCreated, BlackJacksLeft, OrvaneVersionID, BreakRatio, CallInCounterRequired,
+            CardsHaveBeenDealt, CardSeries, Casino, CheckFills, Consequtive, CorruptedShuffles, CutCard,
+            CutPlayer, Dealer, Dealt, DeckColor, DeckSets, Discards, EarlyBlackjackPickup, FirstBase,
+            FirstToPlay, ForcedShuffle, HandCount, HighLowPickup, HitCardsDrawn, HoleCard, Initial2Cards,
+            Initialized, InsuranceBets, LastCard, LastHandBreaks, NoShuffle, OldBlackjackPays,
+            PhysicalTableNumber, Player, PlayerBankRotary, PlayerBankSegments, PlayersLeft,
+            PreferentialShuffle, PreGameType, PreviousGameType, Rounds, RoundsAwaitingRecyling,
+            RoundsToRecycle, ShiftRounds, ShoeSize, ShuffleCount, Shuffled, SpecialBets, SurrenderRequests,
+            TableBets, TableNumber, TableSeats, TableWipeOuts, TenCount, TensPush, ThirdBase, UPcard,
+            UseDualShoes, Vigorish, WaitingPlayers, LastMinute1, LastMinute2, LastMinute3, LastMinute4,
+            LastMinute5, LastMinute6, LastMinute7, LastMinute8, LastMinute9, LastMinute10)
   bool operator==(const TableControlRecord&) const = default;
 };
 

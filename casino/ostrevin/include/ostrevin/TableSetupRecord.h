@@ -55,16 +55,13 @@ struct TableSpecificationsRecord {
   int32_t LastMinute9 = 0;
   int32_t LastMinute10 = 0;
 
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.ActualDeckCount, s.AllowInsurance, s.AutoWin, s.Betting, s.BlackjackPays, s.OrvaneVersionID, s.BurnAfter,
-      s.BurnCardNewDealer, s.BurnCards, s.BustBox, s.CheckHoleCard, s.ClumpSwitchesInHole, s.DealerHitsSoft17,
-      s.DealerTakesPushes, s.DeckCount, s.DisallowSplits, s.Double, s.DrawSplitAces, s.EarlyBJPickup,
-      s.EarlySurrender, s.FaceDown, s.Hard, s.HousePercentage, s.LateSurrender, s.MidShoeEntryCeiling, s.NoHoleCard,
-      s.NoMidShoeEntry, s.Penetration, s.PreviousBetting, s.ResplitAces, s.SpecialtyGames, s.SplitDifferentTens,
-      s.SplitLimit, s.TenSplits, s.LastMinute1, s.LastMinute2, s.LastMinute3, s.LastMinute4, s.LastMinute5,
-      s.LastMinute6, s.LastMinute7, s.LastMinute8, s.LastMinute9, s.LastMinute10);
-  }
+  RT_FIELDS(ActualDeckCount, AllowInsurance, AutoWin, Betting, BlackjackPays, OrvaneVersionID, BurnAfter,
+            BurnCardNewDealer, BurnCards, BustBox, CheckHoleCard, ClumpSwitchesInHole, DealerHitsSoft17,
+            DealerTakesPushes, DeckCount, DisallowSplits, Double, DrawSplitAces, EarlyBJPickup,
+            EarlySurrender, FaceDown, Hard, HousePercentage, LateSurrender, MidShoeEntryCeiling, NoHoleCard,
+            NoMidShoeEntry, Penetration, PreviousBetting, ResplitAces, SpecialtyGames, SplitDifferentTens,
+            SplitLimit, TenSplits, LastMinute1, LastMinute2, LastMinute3, LastMinute4, LastMinute5,
+            LastMinute6, LastMinute7, LastMinute8, LastMinute9, LastMinute10)
   bool operator==(const TableSpecificationsRecord&) const = default;
 };
 

@@ -148,20 +148,17 @@ struct TableStatisticsRecord {
   rt::BoundedArray<int16_t, rt::Dim<0, 6>> UnusedIntegers;
   rt::BoundedArray<int32_t, rt::Dim<0, 6>> UnusedLongs;
 
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.AceBreaks, s.AceHands, s.Action, s.Average2Cards, s.AvgHardTotal, s.AvgPlayers, s.BlackJackCount,
-      s.OrvaneVersionID, s.BreakHandDetails, s.BreakDraws, s.Cards, s.CurrentTableMoney, s.DealerBreaks,
-      s.DealerBreaksByDrawingA9, s.DealerBreaksByDrawingA10, s.DealerCards, s.DealerHandMakeUP, s.DealerTokes,
-      s.EffectiveCardCount, s.EndingHandTotal, s.EndingTotal, s.FaceUpRounds, s.FirstBaseOpportunities,
-      s.FirstBaseActual, s.Follows, s.HandEvaluation, s.HandResult, s.HandCards, s.HandsOf, s.InitialTableMoney,
-      s.Insurance, s.LastCardTrack, s.LastCardDrawn, s.LastShoeBreaks, s.LastShoeRounds, s.NonBreak, s.OverallTokes,
-      s.OverUnder, s.PairCount, s.PlayerBreaks, s.PlayerBreakAheads, s.PushRounds, s.Rounds, s.RunningCount,
-      s.SafeDraws, s.ShoeBreaks, s.ShoePlayers, s.Soft17, s.SpecialBet, s.StandShorts, s.StiffHands,
-      s.StiffHandsActual, s.StrongHands, s.StrongHandsActual, s.SuccessfulStandshorts, s.Succesive, s.Table,
-      s.TensThat, s.TokeCount, s.TokeWins, s.TrackPat, s.TrackStiff, s.TrueCount, s.UnResolvedHands, s.UpCard910s,
-      s.UpCardIsLow, s.UpCardStats, s.WinLose, s.UnusedIntegers, s.UnusedLongs);
-  }
+  RT_FIELDS(AceBreaks, AceHands, Action, Average2Cards, AvgHardTotal, AvgPlayers, BlackJackCount,
+            OrvaneVersionID, BreakHandDetails, BreakDraws, Cards, CurrentTableMoney, DealerBreaks,
+            DealerBreaksByDrawingA9, DealerBreaksByDrawingA10, DealerCards, DealerHandMakeUP, DealerTokes,
+            EffectiveCardCount, EndingHandTotal, EndingTotal, FaceUpRounds, FirstBaseOpportunities,
+            FirstBaseActual, Follows, HandEvaluation, HandResult, HandCards, HandsOf, InitialTableMoney,
+            Insurance, LastCardTrack, LastCardDrawn, LastShoeBreaks, LastShoeRounds, NonBreak, OverallTokes,
+            OverUnder, PairCount, PlayerBreaks, PlayerBreakAheads, PushRounds, Rounds, RunningCount,
+            SafeDraws, ShoeBreaks, ShoePlayers, Soft17, SpecialBet, StandShorts, StiffHands, StiffHandsActual,
+            StrongHands, StrongHandsActual, SuccessfulStandshorts, Succesive, Table, TensThat, TokeCount,
+            TokeWins, TrackPat, TrackStiff, TrueCount, UnResolvedHands, UpCard910s, UpCardIsLow, UpCardStats,
+            WinLose, UnusedIntegers, UnusedLongs)
   bool operator==(const TableStatisticsRecord&) const = default;
 };
 
@@ -253,22 +250,19 @@ struct TableStats44x {
   int16_t WinLose = 0;
   rt::BoundedArray<int32_t, rt::Dim<0, 6>> X_UnusedLongs;
 
-  template <class S, class V>
-  static void Fields(S& s, V&& v) {
-    v(s.AceBreaks, s.AceHands, s.Average2Cards, s.AvgHardTotal, s.AvgPlayers, s.BlackJackCount, s.BreakDraws,
-      s.CardsDealt, s.CardsPlayed, s.CardsRound, s.CurrentTableMoney, s.DealerBreaks, s.DealerCards, s.DealerTokes,
-      s.EffectiveCardCount, s.EndingHandTotal, s.EndingTotal, s.FaceUpRounds, s.FirstBaseOps, s.FirstBaseActual,
-      s.Follows, s.HandEvaluation, s.HandResult, s.HandCards, s.HandsOf, s.InitialTableMoney, s.InsuranceBet,
-      s.InsuranceCalls, s.InsurancePaid, s.InsurancePaidNet, s.InsuranceOffers, s.InsuranceTakers, s.LastCardTrack,
-      s.LastCardDrawn, s.LastShoeBreaks, s.LastShoeRounds, s.NonBreak, s.OverallTokes, s.OverUnderBets,
-      s.OverUnderWins, s.PairCount, s.PlayerBreaks, s.PlayerBreakAheads, s.PushRounds, s.Rounds, s.RoundsShuffle,
-      s.RoundsThisWash, s.RunningCount, s.SafeDraws, s.ShoeBreaks, s.ShoePlayers, s.Soft17Breaks, s.Soft17Hands,
-      s.Soft17PatHands, s.SpecialBetCalls, s.SpecialBetTakers, s.SpecialBets, s.SpecialWins, s.StandShorts,
-      s.StiffHands, s.StiffHandsActual, s.StrongHands, s.StrongHandsActual, s.SuccessfulStandshorts, s.Succesive,
-      s.TableAction, s.TableDrop, s.TableHands, s.TableLose, s.TableLoseMoney, s.TablePushes, s.TableWin,
-      s.TableWinMoney, s.TensThat, s.TokeCount, s.TokeWins, s.TrackPat, s.TrackStiff, s.TrueCount, s.UnResolvedHands,
-      s.UpCard910s, s.UpCardIsLow, s.UpCardStats, s.WinLose, s.X_UnusedLongs);
-  }
+  RT_FIELDS(AceBreaks, AceHands, Average2Cards, AvgHardTotal, AvgPlayers, BlackJackCount, BreakDraws,
+            CardsDealt, CardsPlayed, CardsRound, CurrentTableMoney, DealerBreaks, DealerCards, DealerTokes,
+            EffectiveCardCount, EndingHandTotal, EndingTotal, FaceUpRounds, FirstBaseOps, FirstBaseActual,
+            Follows, HandEvaluation, HandResult, HandCards, HandsOf, InitialTableMoney, InsuranceBet,
+            InsuranceCalls, InsurancePaid, InsurancePaidNet, InsuranceOffers, InsuranceTakers, LastCardTrack,
+            LastCardDrawn, LastShoeBreaks, LastShoeRounds, NonBreak, OverallTokes, OverUnderBets,
+            OverUnderWins, PairCount, PlayerBreaks, PlayerBreakAheads, PushRounds, Rounds, RoundsShuffle,
+            RoundsThisWash, RunningCount, SafeDraws, ShoeBreaks, ShoePlayers, Soft17Breaks, Soft17Hands,
+            Soft17PatHands, SpecialBetCalls, SpecialBetTakers, SpecialBets, SpecialWins, StandShorts,
+            StiffHands, StiffHandsActual, StrongHands, StrongHandsActual, SuccessfulStandshorts, Succesive,
+            TableAction, TableDrop, TableHands, TableLose, TableLoseMoney, TablePushes, TableWin,
+            TableWinMoney, TensThat, TokeCount, TokeWins, TrackPat, TrackStiff, TrueCount, UnResolvedHands,
+            UpCard910s, UpCardIsLow, UpCardStats, WinLose, X_UnusedLongs)
   bool operator==(const TableStats44x&) const = default;
 };
 

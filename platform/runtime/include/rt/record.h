@@ -95,6 +95,12 @@ class RecordWriter {
     buf_.insert(buf_.end(), count, 0);
     return *this;
   }
+  // `count` more bytes, zero, for the caller to fill: the start of them.
+  uint8_t* Extend(size_t count) {
+    const size_t at = buf_.size();
+    buf_.resize(at + count);
+    return buf_.data() + at;
+  }
   // Room for `bytes` more bytes without growing again (the content is unchanged).
   void Reserve(size_t bytes) { buf_.reserve(buf_.size() + bytes); }
 
@@ -169,6 +175,8 @@ class RecordReader {
   Variant VariantValue();
   void Skip(size_t count) { Take(count); }
   size_t Position() const { return pos_; }
+  // The next byte to read.
+  const uint8_t* Here() const { return bytes_.data() + pos_; }
 
   // The fields of a record of known length: the whole length is taken at once (62 when
   // the bytes hold less, before any field is read) and read through a cursor of its own.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rt/fields.h"
+
 namespace olmarest {
 
 enum class ShuffleDescriptorCodes : int32_t {
@@ -173,6 +175,7 @@ enum class oldRandomShufflePossibilities : int32_t {
 struct ShuffleInstructions {
   int16_t Riffles = 0;
   int16_t WeShouldStrip = 0;
+  RT_FIELDS(Riffles, WeShouldStrip)
   bool operator==(const ShuffleInstructions&) const = default;
 };
 
