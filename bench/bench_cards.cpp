@@ -335,8 +335,8 @@ BENCHMARK(BM_CardsFileLoad)->Arg(416);
 std::vector<uint8_t> FileBytes(int64_t n) {
   rt::RecordWriter w;
   auto file = CardsFile(n);
-  ulvarine::WriteCardsFileHeader(w, {{ulvarine::kOrvaneFileStamp, 692169}, "a .Cards File", file->NumberOfCards()});
-  for (const auto& c : file->NewEnum()) ulvarine::WriteCardData(w, c->Data());
+  rt::WriteFields(w, ulvarine::CardsFileHeaderBlock{{ulvarine::kOrvaneFileStamp, 692169}, "a .Cards File", file->NumberOfCards()});
+  for (const auto& c : file->NewEnum()) rt::WriteFields(w, c->Data());
   return w.Bytes();
 }
 

@@ -82,11 +82,11 @@ const fs::path& Folder() {
 std::string ShoeFile(int decks) {
   const int16_t size = static_cast<int16_t>(decks * 52);
   rt::RecordWriter w;
-  ulvarine::WriteShoeDescriptor(w, {"bench", 1000, size, static_cast<int16_t>(decks), 0, 0});
+  rt::WriteFields(w, ulvarine::aShoeDescriptor{"bench", 1000, size, static_cast<int16_t>(decks), 0, 0});
   for (int16_t i = 1; i <= ulvarine::ShoeFilePointerEntries(size); ++i)
-    ulvarine::WriteShoeEntryDescriptor(w, {static_cast<int16_t>(i <= size ? i : 0), 0});
+    rt::WriteFields(w, ulvarine::ShoeEntryDescriptor{static_cast<int16_t>(i <= size ? i : 0), 0});
   for (int16_t i = 0; i <= size; ++i)
-    ulvarine::WriteDealingCard(w, {static_cast<int16_t>(101 + i % 13), 1, static_cast<int16_t>(1 + i % 10), 0, 1, i, i, 0});
+    rt::WriteFields(w, ulvarine::DealingCard{static_cast<int16_t>(101 + i % 13), 1, static_cast<int16_t>(1 + i % 10), 0, 1, i, i, 0});
   std::string name = "in" + std::to_string(decks) + ".SHO";
   std::FILE* f = std::fopen((Folder() / name).c_str(), "wb");
   std::fwrite(w.Bytes().data(), 1, w.Size(), f);

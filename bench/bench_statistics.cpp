@@ -253,13 +253,13 @@ std::vector<int16_t> ShoeValues(int cards) {
 std::shared_ptr<ulvarine::aShoeOfCards> StaticShoe(const std::vector<int16_t>& values) {
   const auto size = static_cast<int16_t>(values.size());
   rt::RecordWriter w;
-  ulvarine::WriteShoeDescriptor(w, {"bench", 1000, size, static_cast<int16_t>(size / 52), 0, 0});
+  rt::WriteFields(w, ulvarine::aShoeDescriptor{"bench", 1000, size, static_cast<int16_t>(size / 52), 0, 0});
   for (int16_t i = 1; i <= ulvarine::ShoeFilePointerEntries(size); ++i)
-    ulvarine::WriteShoeEntryDescriptor(w, {static_cast<int16_t>(i <= size ? i : 0), 0});
+    rt::WriteFields(w, ulvarine::ShoeEntryDescriptor{static_cast<int16_t>(i <= size ? i : 0), 0});
   for (int16_t i = 0; i < ulvarine::ShoeFileCardEntries(size); ++i) {
     ulvarine::DealingCard c;
     if (i >= 1 && i <= size) c.Actual = values[static_cast<size_t>(i - 1)];
-    ulvarine::WriteDealingCard(w, c);
+    rt::WriteFields(w, c);
   }
   const fs::path path = Folder() / "bench.SHO";
   std::FILE* f = std::fopen(path.c_str(), "wb");

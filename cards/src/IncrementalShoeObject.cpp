@@ -13,8 +13,6 @@ namespace ulvarine {
 namespace {
 
 constexpr int16_t kChannel = static_cast<int16_t>(IncrementalShoeData::isfFileNumber);
-constexpr int16_t kDateTypeCode = static_cast<int16_t>(rt::VarType::Date);
-constexpr int16_t kEmptyTypeCode = static_cast<int16_t>(rt::VarType::Empty);
 
 // The second dimension's bounds must hold 1..last and the first must hold 0, or the
 // element (0, i) of some i in 1..last does not exist.
@@ -26,39 +24,14 @@ bool Reaches(const rt::Array<int16_t>& a, int32_t last) {
 
 }  // namespace
 
-void WriteShoeDataBlock(rt::RecordWriter& out, const ShoeDataBlock& b) {
-  out.I32(b.ShoeNumber).I16(b.ShoeSize).I16(b.BoxOrder).LString(b.ShoeDescription);
-  if (b.ShoeTimeStamp.IsEmpty()) {
-    out.I16(kEmptyTypeCode);
-  } else if (b.ShoeTimeStamp.Type() == rt::VarType::Date) {
-    out.I16(kDateTypeCode).DateValue(b.ShoeTimeStamp.ToDate());
-  } else {
-    rt::Raise(rt::err::TypeMismatch);
-  }
-  for (int16_t v : b.ShoeData) out.I16(v);
-}
-
 ShoeDataBlock ReadShoeDataBlock(std::span<const uint8_t> slot) {
-  rt::RecordReader in(slot);
-  ShoeDataBlock b;
   try {
-    b.ShoeNumber = in.I32();
-    b.ShoeSize = in.I16();
-    b.BoxOrder = in.I16();
-    b.ShoeDescription = in.LString();
-    int16_t type = in.I16();
-    if (type == kDateTypeCode) {
-      b.ShoeTimeStamp = rt::Variant(in.DateValue());
-    } else if (type != kEmptyTypeCode) {
-      rt::Raise(rt::err::TypeMismatch);
-    }
-    for (int16_t& v : b.ShoeData) v = in.I16();
+    return rt::Decode<ShoeDataBlock>(slot);
   } catch (const rt::RuntimeError& e) {
     // Running past the slot means the record's fields do not fit its length.
     if (e.Number() == rt::err::InputPastEndOfFile) rt::Raise(rt::err::BadRecordLength);
     throw;
   }
-  return b;
 }
 
 IncrementalShoeObject::IncrementalShoeObject() : fileName_("DeckShoe\\ShoeFiles.Isf") {
@@ -118,7 +91,7 @@ void IncrementalShoeObject::OutputThisShoeCombo(const rt::Array<int16_t>& Passed
   block.ShoeTimeStamp = rt::Variant(rt::Date::Now());
   block.ShoeData = entries;
   rt::RecordWriter out;
-  WriteShoeDataBlock(out, block);
+  rt::WriteFields(out, block);
   // A description too long for the slot is refused before anything is written.
   if (out.Size() > static_cast<size_t>(kShoeDataBlockLength)) rt::Raise(rt::err::BadRecordLength);
   out.Zeros(static_cast<size_t>(kShoeDataBlockLength) - out.Size());

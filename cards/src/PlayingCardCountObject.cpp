@@ -8,16 +8,6 @@
 namespace ulvarine {
 
 
-void WriteCardDesignCounters(rt::RecordWriter& out, const CardDesignCounters& c) {
-  for (int16_t v : c) out.I16(v);
-}
-
-CardDesignCounters ReadCardDesignCounters(rt::RecordReader& in) {
-  CardDesignCounters c{};
-  for (int16_t& v : c) v = in.I16();
-  return c;
-}
-
 PlayingCardCountObject::PlayingCardCountObject()
     : path_((rt::CurDir() / "DeckShoe" / "CardDesignCounters.Bjf").string()) {}
 
@@ -68,16 +58,13 @@ void PlayingCardCountObject::LoadYourData() {
   channel_ = file;
   std::vector<uint8_t> record(kCardCountRecordLength);
   rt::Get(channel_, record, 1);
-  rt::RecordReader in(record);
-  counters_ = ReadCardDesignCounters(in);
+  counters_ = rt::Decode<CardDesignCounters>(record);
 }
 
 void PlayingCardCountObject::SaveYourData() {
   rt::ScopedChannel file(path_, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, kCardCountRecordLength);
   channel_ = file;
-  rt::RecordWriter out;
-  WriteCardDesignCounters(out, counters_);
-  rt::Put(channel_, out.Bytes(), 1);
+  rt::Put(channel_, rt::Encode(counters_), 1);
 }
 
 }  // namespace ulvarine

@@ -172,9 +172,9 @@ void BunchOfCards::LoadCards(ReadCard read, int64_t recordLength) {
     SharedCardFileGet(block);
     for (int64_t i = 0; i < count; ++i) {
       auto card = std::make_shared<playCard>();
-      rt::RecordReader record(std::span<const uint8_t>(block).subspan(static_cast<size_t>(i * recordLength),
-                                                                       static_cast<size_t>(recordLength)));
-      read(record, *card);
+      read(std::span<const uint8_t>(block).subspan(static_cast<size_t>(i * recordLength),
+                                                   static_cast<size_t>(recordLength)),
+           *card);
       if (card->RawValue() > 0) {
         list_->Add(std::move(card));
         kept.Increment();
@@ -188,12 +188,16 @@ void BunchOfCards::LoadCards(ReadCard read, int64_t recordLength) {
 }
 
 void BunchOfCards::LoadYourSelf() {
-  LoadCards([](rt::RecordReader& in, playCard& card) { card.Data(ReadCardData(in)); }, kCardDataLength);
+  LoadCards([](std::span<const uint8_t> record, playCard& card) { card.Data(rt::Decode<CardData>(record)); },
+            kCardDataLength);
 }
 
 void BunchOfCards::LoadYourOlderSelf() {
-  LoadCards([](rt::RecordReader& in, playCard& card) { card.Data(FromCardData2003(ReadCardData2003(in), card.Data())); },
-            kCardData2003Length);
+  LoadCards(
+      [](std::span<const uint8_t> record, playCard& card) {
+        card.Data(FromCardData2003(rt::Decode<CardData2003>(record), card.Data()));
+      },
+      kCardData2003Length);
 }
 
 void BunchOfCards::MoveCard(int16_t FromSlot, int16_t ToSlot) {
@@ -266,8 +270,8 @@ void BunchOfCards::SaveYourSelf() {
   for (size_t first = 0; first < items.size(); first += kBlockRecords) {
     const size_t last = std::min(items.size(), first + kBlockRecords);
     rt::RecordWriter out;
-    rt::RecordWriter::Fields records = out.Append((last - first) * kCardDataLength);
-    for (size_t i = first; i < last; ++i) WriteCardData(records, rt::Need(items[i]).Data());
+    uint8_t* records = out.Extend((last - first) * kCardDataLength);
+    for (size_t i = first; i < last; ++i) records = rt::EncodeTo(records, rt::Need(items[i]).Data());
     SharedCardFilePut(out.Bytes());
   }
 }

@@ -8,17 +8,6 @@
 
 namespace ulvarine {
 
-void WriteCardsDBFileIDBlock(rt::RecordWriter& out, const CardsDBFileIDBlock& id) {
-  out.I32(id.OrvaneFileStamp).I32(id.CardsFileStamp);
-}
-
-CardsDBFileIDBlock ReadCardsDBFileIDBlock(rt::RecordReader& in) {
-  CardsDBFileIDBlock id;
-  id.OrvaneFileStamp = in.I32();
-  id.CardsFileStamp = in.I32();
-  return id;
-}
-
 void aCardsDBFile::CheckTheHeader() {
   // Read-only on a channel of its own: a check neither creates the file nor disturbs the
   // shared card file.
@@ -27,8 +16,7 @@ void aCardsDBFile::CheckTheHeader() {
     rt::ScopedChannel file(kCardsDBFileName, rt::OpenMode::Random, rt::OpenAccess::Read, kCardsDBHeaderRecordLength);
     rt::Get(file, record, 1);  // bytes past the end of the file read as 0
   }
-  rt::RecordReader in(record);
-  header_.ID = ReadCardsDBFileIDBlock(in);
+  header_.ID = rt::Decode<CardsDBFileIDBlock>(record);
 
   const int32_t stamp = header_.ID.CardsFileStamp;
   if (header_.ID.OrvaneFileStamp != kOrvaneFileStamp ||

@@ -28,8 +28,7 @@ void ReadHeaderOfSharedFile(CardsFileHeaderBlock& header) {
   SharedCardFileGet(std::span<uint8_t>(bytes).first(static_cast<size_t>(std::min(length, kHeaderStart))));
   rt::RecordReader start(bytes);
   header = CardsFileHeaderBlock{};
-  header.ID.OrvaneFileStamp = start.I32();
-  header.ID.CardsFileStamp = start.I32();
+  header.ID = rt::ReadRecord<CardsFileIDBlock>(start);
   const int64_t descriptorLength = static_cast<uint16_t>(start.I16());
   const int64_t headerLength = kHeaderStart + descriptorLength + 2;
   if (headerLength > length) {
@@ -38,24 +37,10 @@ void ReadHeaderOfSharedFile(CardsFileHeaderBlock& header) {
   }
   bytes.resize(static_cast<size_t>(headerLength));
   SharedCardFileGet(std::span<uint8_t>(bytes).subspan(kHeaderStart));
-  rt::RecordReader in(bytes);
-  header = ReadCardsFileHeader(in);
+  header = rt::Decode<CardsFileHeaderBlock>(bytes);
 }
 
 }  // namespace
-
-void WriteCardsFileHeader(rt::RecordWriter& out, const CardsFileHeaderBlock& h) {
-  out.I32(h.ID.OrvaneFileStamp).I32(h.ID.CardsFileStamp).LString(h.CardsFileDescriptor).I16(h.NumberOfCardsInFile);
-}
-
-CardsFileHeaderBlock ReadCardsFileHeader(rt::RecordReader& in) {
-  CardsFileHeaderBlock h;
-  h.ID.OrvaneFileStamp = in.I32();
-  h.ID.CardsFileStamp = in.I32();
-  h.CardsFileDescriptor = in.LString();
-  h.NumberOfCardsInFile = in.I16();
-  return h;
-}
 
 void LoadCardsFile(BunchOfCards& cards, CardsFileHeaderBlock& header) {
   constexpr int32_t kNew = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
@@ -76,10 +61,8 @@ void SaveCardsFile(aBunchOfCards& cards, CardsFileHeaderBlock& header) {
   header.ID.CardsFileStamp = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
   header.CardsFileDescriptor = kDescriptor;
   header.NumberOfCardsInFile = cards.NumberOfCards();
-  rt::RecordWriter out;
-  WriteCardsFileHeader(out, header);
   SharedCardFileSeek(1);
-  SharedCardFilePut(out.Bytes());
+  SharedCardFilePut(rt::Encode(header));
   cards.SaveYourSelf();
   // Records of a longer file saved here before would otherwise come back as cards.
   SharedCardFileTruncate();

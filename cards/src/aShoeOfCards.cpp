@@ -42,7 +42,7 @@ struct ShoeFileContents {
 ShoeFileContents ParseShoeFile(std::span<const uint8_t> bytes) {
   ShoeFileContents f;
   rt::RecordReader in(bytes);
-  f.descriptor = ReadShoeDescriptor(in);
+  rt::ReadFields(in, f.descriptor);
   const int16_t size = f.descriptor.InputShoeSize;
   // The card array runs from 0 to the shoe size: a negative size has no array.
   if (size < 0) rt::Raise(rt::err::SubscriptOutOfRange);
@@ -54,7 +54,7 @@ ShoeFileContents ParseShoeFile(std::span<const uint8_t> bytes) {
   f.shoePointers.reserve(static_cast<size_t>(entries));
   f.discardPointers.reserve(static_cast<size_t>(entries));
   for (int32_t i = 0; i < entries; ++i) {
-    ShoeEntryDescriptor e = ReadShoeEntryDescriptor(in);
+    const auto e = rt::ReadRecord<ShoeEntryDescriptor>(in);
     // A pointer names an element of the card array or none (0).
     if (e.ShoePointer < 0 || e.ShoePointer > size || e.DiscardPointer < 0 || e.DiscardPointer > size)
       rt::Raise(rt::err::SubscriptOutOfRange);
@@ -68,46 +68,17 @@ ShoeFileContents ParseShoeFile(std::span<const uint8_t> bytes) {
   const int32_t cardEntries = ShoeFileCardEntries(size);
   for (int32_t i = 0; i < cardEntries && in.Remaining() > 0; ++i) {
     if (in.Remaining() >= static_cast<size_t>(kDealingCardLength)) {
-      f.cards(i) = ReadDealingCard(in);
+      rt::ReadFields(in, f.cards(i));
       continue;
     }
     std::array<uint8_t, kDealingCardLength> record{};
     for (size_t k = 0; in.Remaining() > 0; ++k) record[k] = in.U8();
-    rt::RecordReader entry(record);
-    f.cards(i) = ReadDealingCard(entry);
+    f.cards(i) = rt::Decode<DealingCard>(record);
   }
   return f;
 }
 
 }  // namespace
-
-void WriteShoeEntryDescriptor(rt::RecordWriter& out, const ShoeEntryDescriptor& e) {
-  out.Append(kShoeEntryDescriptorLength).I16(e.ShoePointer).I16(e.DiscardPointer);
-}
-
-ShoeEntryDescriptor ReadShoeEntryDescriptor(rt::RecordReader& record) {
-  rt::RecordReader::Fields in = record.TakeFields(kShoeEntryDescriptorLength);
-  ShoeEntryDescriptor e;
-  e.ShoePointer = in.I16();
-  e.DiscardPointer = in.I16();
-  return e;
-}
-
-void WriteShoeDescriptor(rt::RecordWriter& out, const aShoeDescriptor& d) {
-  out.LString(d.ShoeDescription).I16(d.BoxCardOrder).I16(d.InputShoeSize).I16(d.NumberOfDecks);
-  out.I16(d.CardsDealt).I16(d.Discards);
-}
-
-aShoeDescriptor ReadShoeDescriptor(rt::RecordReader& in) {
-  aShoeDescriptor d;
-  d.ShoeDescription = in.LString();
-  d.BoxCardOrder = in.I16();
-  d.InputShoeSize = in.I16();
-  d.NumberOfDecks = in.I16();
-  d.CardsDealt = in.I16();
-  d.Discards = in.I16();
-  return d;
-}
 
 int32_t ShoeFilePointerEntries(int16_t InputShoeSize) {
   if (InputShoeSize <= 0) return 0;
@@ -184,7 +155,7 @@ void aShoeOfCards::OutputTheShoe(const std::string& ThisShoeFile) {
   // Nothing to write before a shoe file was read; checked before the file is touched.
   if (!cardArray_.Dimensioned()) rt::Raise(rt::err::SubscriptOutOfRange);
   rt::RecordWriter out;
-  WriteShoeDescriptor(out, descriptor_);
+  rt::WriteFields(out, descriptor_);
   // Both lists in the layout the reader expects, padded with empty entries to a whole
   // group; lists dropped by InputTheShoeAndReset are written as empty.
   const int32_t entries = ShoeFilePointerEntries(descriptor_.InputShoeSize);
@@ -195,8 +166,8 @@ void aShoeOfCards::OutputTheShoe(const std::string& ThisShoeFile) {
   out.Reserve(static_cast<size_t>(entries) * kShoeEntryDescriptorLength +
               static_cast<size_t>(std::max(cardEntries, 0)) * kDealingCardLength);
   for (int32_t i = 0; i < entries; ++i)
-    WriteShoeEntryDescriptor(out, {pointer(shoePointers_, i), pointer(discardPointers_, i)});
-  for (int32_t i = 0; i < cardEntries; ++i) WriteDealingCard(out, cardArray_(i));
+    rt::WriteFields(out, ShoeEntryDescriptor{pointer(shoePointers_, i), pointer(discardPointers_, i)});
+  for (int32_t i = 0; i < cardEntries; ++i) rt::WriteFields(out, cardArray_(i));
 
   ReserveFixedChannels();
   rt::ScopedChannel file(ShoeFileName(ThisShoeFile), kShoeFileChannel, rt::OpenMode::Binary, rt::OpenAccess::Write);

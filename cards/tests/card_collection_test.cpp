@@ -402,7 +402,7 @@ class CollectionFile : public ::testing::Test {
       CardData d;
       d.RawValue = r;
       d.CardInShoe = r;
-      WriteCardData(w, d);
+      rt::WriteFields(w, d);
     }
     w.Zeros(extraBytes);
     start.WriteFile(name, std::string(w.Bytes().begin(), w.Bytes().end()));

@@ -28,10 +28,10 @@ TEST(CardDesignCountersRecord, Is104BytesInArrayOrder) {
   CardDesignCounters c{};
   for (size_t i = 0; i < c.size(); ++i) c[i] = static_cast<int16_t>(i * 1000 - 20000);
   rt::RecordWriter w;
-  WriteCardDesignCounters(w, c);
+  rt::WriteFields(w, c);
   ASSERT_EQ(w.Size(), 104u);
   rt::RecordReader r(w.Bytes());
-  EXPECT_EQ(ReadCardDesignCounters(r), c);
+  EXPECT_EQ(rt::ReadRecord<CardDesignCounters>(r), c);
 }
 
 TEST(CardDesignCounters, TheTwoFamiliesReachTheSameCounters) {

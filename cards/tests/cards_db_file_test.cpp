@@ -32,11 +32,11 @@ class CardsDBFile : public ::testing::Test {
 
 TEST(CardsDBFileIDBlockRecord, EightBytesRoundTrip) {
   rt::RecordWriter w;
-  WriteCardsDBFileIDBlock(w, {21692169, 216921});
+  rt::WriteFields(w, CardsDBFileIDBlock{21692169, 216921});
   ASSERT_EQ(w.Size(), 8u);
   EXPECT_EQ(std::string(w.Bytes().begin(), w.Bytes().begin() + 4), "\x09\xFF\x4A\x01");
   rt::RecordReader r(w.Bytes());
-  EXPECT_EQ(ReadCardsDBFileIDBlock(r), (CardsDBFileIDBlock{21692169, 216921}));
+  EXPECT_EQ(rt::ReadRecord<CardsDBFileIDBlock>(r), (CardsDBFileIDBlock{21692169, 216921}));
 }
 
 TEST_F(CardsDBFile, TheHeaderCheckPassesOnlyTheTwoStampPairs) {

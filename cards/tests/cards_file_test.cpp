@@ -17,13 +17,13 @@ std::string Str(const rt::RecordWriter& w) { return std::string(w.Bytes().begin(
 
 std::string Header(int32_t first, int32_t second, const std::string& descriptor = "a .Cards File", int16_t count = 0) {
   rt::RecordWriter w;
-  WriteCardsFileHeader(w, CardsFileHeaderBlock{{first, second}, descriptor, count});
+  rt::WriteFields(w, CardsFileHeaderBlock{{first, second}, descriptor, count});
   return Str(w);
 }
 
 std::string Records(const V& raws) {
   rt::RecordWriter w;
-  for (int16_t r : raws) WriteCardData(w, Card(r)->Data());
+  for (int16_t r : raws) rt::WriteFields(w, Card(r)->Data());
   return Str(w);
 }
 
@@ -33,7 +33,7 @@ std::string OldRecords(const V& raws) {
     CardData2003 d;
     d.RawValue = r;
     d.CardInPreviousShoe = static_cast<int16_t>(r + 1);
-    WriteCardData2003(w, d);
+    rt::WriteFields(w, d);
   }
   return Str(w);
 }
@@ -67,12 +67,12 @@ class CardsFile : public ::testing::Test {
 TEST(CardsFileHeader, EncodedSizeAndRoundTrip) {
   CardsFileHeaderBlock h{{kOrvaneFileStamp, 692169}, "a .Cards File", 52};
   rt::RecordWriter w;
-  WriteCardsFileHeader(w, h);
+  rt::WriteFields(w, h);
   EXPECT_EQ(w.Size(), 25u);
   rt::RecordReader r(w.Bytes());
-  EXPECT_EQ(ReadCardsFileHeader(r), h);
+  EXPECT_EQ(rt::ReadRecord<CardsFileHeaderBlock>(r), h);
   rt::RecordReader cut(std::span<const uint8_t>(w.Bytes()).first(20));
-  EXPECT_EQ(ErrorOf([&] { ReadCardsFileHeader(cut); }), 62);
+  EXPECT_EQ(ErrorOf([&] { rt::ReadRecord<CardsFileHeaderBlock>(cut); }), 62);
 }
 
 TEST_F(CardsFile, A52CardSaveHasTheHeaderBytesAndReloadsTheSameCards) {
@@ -95,7 +95,7 @@ TEST_F(CardsFile, A52CardSaveHasTheHeaderBytesAndReloadsTheSameCards) {
   EXPECT_EQ(static_cast<uint8_t>(bytes[23]), 0x34);
   EXPECT_EQ(static_cast<uint8_t>(bytes[24]), 0x00);
   rt::RecordWriter top;
-  WriteCardData(top, file.Item(1)->Data());
+  rt::WriteFields(top, file.Item(1)->Data());
   EXPECT_EQ(bytes.substr(25, 132), Str(top));  // the first card follows the header
 
   auto again = Load("deck.Cards");
@@ -153,19 +153,19 @@ TEST_F(CardsFile, StampsDecideHowTheFileIsRead) {
   first.CardInPreviousShoe[0] = 0x000A;
   first.RawValue = 111;
   rt::RecordWriter w;
-  WriteCardData(w, first);
+  rt::WriteFields(w, first);
   start.WriteFile("bare.Cards", Str(w) + Records({222, 333}));
   EXPECT_EQ(Raws(*Load("bare.Cards")), (V{111, 222, 333}));
   // The same when the bytes that would be the descriptor's length run past the end of
   // the file: the stamps alone decide.
   first.CardInPreviousShoe[1] = -1;
   rt::RecordWriter cut;
-  WriteCardData(cut, first);
+  rt::WriteFields(cut, first);
   start.WriteFile("bare.Cards", Str(cut) + Records({222, 333}));
   EXPECT_EQ(Raws(*Load("bare.Cards")), (V{111, 222, 333}));
   // Older records likewise, 32 bytes each from the start of the file.
   rt::RecordWriter old;
-  WriteCardData2003(old, CardData2003{1, 2, 0x2A99, 0x0420, -1, 0, 0, 111});
+  rt::WriteFields(old, CardData2003{1, 2, 0x2A99, 0x0420, -1, 0, 0, 111});
   start.WriteFile("bare.Cards", Str(old) + OldRecords({222}));
   EXPECT_EQ(Raws(*Load("bare.Cards")), (V{111, 222}));
 

@@ -44,7 +44,7 @@ int32_t I32At(const std::string& bytes, size_t offset) {
 
 std::string SlotBytes(const ShoeDataBlock& b) {
   rt::RecordWriter w;
-  WriteShoeDataBlock(w, b);
+  rt::WriteFields(w, b);
   std::string s(w.Bytes().begin(), w.Bytes().end());
   s.resize(kShoeDataBlockLength, '\0');
   return s;
@@ -74,7 +74,7 @@ TEST(ShoeDataBlockRecord, EncodedSizesAndByteLayout) {
   b.ShoeData[416] = -7;
 
   rt::RecordWriter w;
-  WriteShoeDataBlock(w, b);
+  rt::WriteFields(w, b);
   EXPECT_EQ(w.Size(), 854u);  // empty description, a date
   std::string s(w.Bytes().begin(), w.Bytes().end());
   EXPECT_EQ(I32At(s, 0), 0x01020304);
@@ -91,7 +91,7 @@ TEST(ShoeDataBlockRecord, EncodedSizesAndByteLayout) {
   b.ShoeDescription = "Shoe 12";
   b.ShoeTimeStamp = rt::Variant();
   rt::RecordWriter empty;
-  WriteShoeDataBlock(empty, b);
+  rt::WriteFields(empty, b);
   EXPECT_EQ(empty.Size(), 846u + 7u);  // type code 0 and no value
   std::string e(empty.Bytes().begin(), empty.Bytes().end());
   EXPECT_EQ(e.substr(10, 7), "Shoe 12");
@@ -122,7 +122,7 @@ TEST(ShoeDataBlockRecord, AStampThatIsNoDateCannotBeWritten) {
   ShoeDataBlock b;
   b.ShoeTimeStamp = rt::Variant(int16_t{3});
   rt::RecordWriter w;
-  EXPECT_EQ(ErrorOf([&] { WriteShoeDataBlock(w, b); }), 13);
+  EXPECT_EQ(ErrorOf([&] { rt::WriteFields(w, b); }), 13);
 }
 
 TEST_F(IncrementalShoeFile, WhicheverCardEntryIsNotZero) {

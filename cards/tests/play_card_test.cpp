@@ -105,16 +105,16 @@ TEST(PlayCard, PreviousShoesAreNumberedOneToTwentyFive) {
 
 TEST(CardRecords, EncodedSizesAreTheFileLengths) {
   rt::RecordWriter w;
-  WriteCardData(w, FullRecord());
+  rt::WriteFields(w, FullRecord());
   EXPECT_EQ(w.Size(), 132u);
   rt::RecordWriter old;
-  WriteCardData2003(old, CardData2003{});
+  rt::WriteFields(old, CardData2003{});
   EXPECT_EQ(old.Size(), 32u);
 }
 
 TEST(CardRecords, CodecRoundTripsAndFieldsSitAtTheirOffsets) {
   rt::RecordWriter w;
-  WriteCardData(w, FullRecord());
+  rt::WriteFields(w, FullRecord());
   const auto& b = w.Bytes();
   auto i16 = [&](size_t at) { return static_cast<int16_t>(b[at] | (b[at + 1] << 8)); };
   auto i32 = [&](size_t at) {
@@ -139,15 +139,15 @@ TEST(CardRecords, CodecRoundTripsAndFieldsSitAtTheirOffsets) {
   EXPECT_EQ(i32(124), 900);
   EXPECT_EQ(i32(128), 123456789);
   rt::RecordReader r(b);
-  EXPECT_EQ(ReadCardData(r), FullRecord());
+  EXPECT_EQ(rt::ReadRecord<CardData>(r), FullRecord());
 
   CardData2003 old{-1, 3, 4, 5, 6, 7, 8, 203, 2, 9, 10, 11, 1200, 2400};
   rt::RecordWriter ow;
-  WriteCardData2003(ow, old);
+  rt::WriteFields(ow, old);
   EXPECT_EQ(ow.Bytes()[14] | (ow.Bytes()[15] << 8), 203);
   EXPECT_EQ(ow.Bytes()[28] | (ow.Bytes()[29] << 8), 2400);
   rt::RecordReader orr(ow.Bytes());
-  EXPECT_EQ(ReadCardData2003(orr), old);
+  EXPECT_EQ(rt::ReadRecord<CardData2003>(orr), old);
 }
 
 class SharedFileCard : public ::testing::Test {
@@ -195,7 +195,7 @@ TEST_F(SharedFileCard, SaveWritesTheRecordBytesAndLoadGivesTheSameRecord) {
 TEST_F(SharedFileCard, OldRecordKeepsTheFieldsItDoesNotHave) {
   CardData2003 old{-1, 3, 4, 5, 6, 7, 8, 203, 2, 9, 10, 11, 1200, 2400};
   rt::RecordWriter w;
-  WriteCardData2003(w, old);
+  rt::WriteFields(w, old);
   start.WriteFile("old.bin", std::string(w.Bytes().begin(), w.Bytes().end()));
   persistence.UseThisBOCFileConditionally("old.bin");
 

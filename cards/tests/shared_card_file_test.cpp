@@ -21,7 +21,7 @@ class SharedCardFile : public ::testing::Test {
   // One saved card's record as file bytes.
   std::string RecordOf(int16_t raw) {
     rt::RecordWriter w;
-    WriteCardData(w, Card(raw)->Data());
+    rt::WriteFields(w, Card(raw)->Data());
     return std::string(w.Bytes().begin(), w.Bytes().end());
   }
 };

@@ -29,9 +29,9 @@ struct ShoeImage {
 
   std::string Bytes() const {
     rt::RecordWriter w;
-    WriteShoeDescriptor(w, header);
-    for (const auto& e : entries) WriteShoeEntryDescriptor(w, e);
-    for (const auto& c : cards) WriteDealingCard(w, c);
+    rt::WriteFields(w, header);
+    for (const auto& e : entries) rt::WriteFields(w, e);
+    for (const auto& c : cards) rt::WriteFields(w, c);
     return Str(w);
   }
 };
@@ -61,29 +61,29 @@ class ShoeFile : public ::testing::Test {
 TEST(ShoeFileRecords, DealingCardIsSixteenPinnedBytes) {
   rt::RecordWriter w;
   DealingCard c{0x0102, 3, 4, 5, 6, 7, 8, -1};
-  WriteDealingCard(w, c);
+  rt::WriteFields(w, c);
   EXPECT_EQ(w.Bytes(), (std::vector<uint8_t>{0x02, 0x01, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8, 0, 0xFF, 0xFF}));
   EXPECT_EQ(w.Size(), static_cast<size_t>(kDealingCardLength));
   rt::RecordReader r(w.Bytes());
-  EXPECT_EQ(ReadDealingCard(r), c);
+  EXPECT_EQ(rt::ReadRecord<DealingCard>(r), c);
   EXPECT_EQ(r.Remaining(), 0u);
 }
 
 TEST(ShoeFileRecords, EntryAndHeaderRoundTrip) {
   rt::RecordWriter w;
-  WriteShoeEntryDescriptor(w, {-2, 300});
+  rt::WriteFields(w, ShoeEntryDescriptor{-2, 300});
   EXPECT_EQ(w.Bytes(), (std::vector<uint8_t>{0xFE, 0xFF, 0x2C, 0x01}));
   EXPECT_EQ(w.Size(), static_cast<size_t>(kShoeEntryDescriptorLength));
   rt::RecordReader r(w.Bytes());
-  EXPECT_EQ(ReadShoeEntryDescriptor(r), (ShoeEntryDescriptor{-2, 300}));
+  EXPECT_EQ(rt::ReadRecord<ShoeEntryDescriptor>(r), (ShoeEntryDescriptor{-2, 300}));
 
   aShoeDescriptor d{"abc", 7000, 312, 6, 40, 35};
   rt::RecordWriter h;
-  WriteShoeDescriptor(h, d);
+  rt::WriteFields(h, d);
   EXPECT_EQ(h.Bytes(), (std::vector<uint8_t>{3, 0, 'a', 'b', 'c', 0x58, 0x1B, 0x38, 0x01, 6, 0, 40, 0, 35, 0}));
   EXPECT_EQ(h.Size(), 12u + 3u);
   rt::RecordReader hr(h.Bytes());
-  EXPECT_EQ(ReadShoeDescriptor(hr), d);
+  EXPECT_EQ(rt::ReadRecord<aShoeDescriptor>(hr), d);
 }
 
 TEST(ShoeFileRecords, EntryCounts) {

@@ -118,7 +118,7 @@ class SharedCardFileTest : public ::testing::Test {
       CardData d;
       d.RawValue = r;
       d.CardInShoe = r;
-      WriteCardData(w, d);
+      rt::WriteFields(w, d);
     }
     start.WriteFile(name, std::string(w.Bytes().begin(), w.Bytes().end()));
   }

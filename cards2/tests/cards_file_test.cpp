@@ -18,7 +18,7 @@ std::string Bytes(const rt::RecordWriter& w) { return std::string(w.Bytes().begi
 
 std::string Record(int16_t raw) {
   rt::RecordWriter w;
-  ulvarine::WriteCardData(w, Card(raw)->Data());
+  rt::WriteFields(w, Card(raw)->Data());
   return Bytes(w);
 }
 
@@ -27,13 +27,13 @@ std::string OldRecord(int16_t raw) {
   d.RawValue = raw;
   d.CardInDeck = 7;
   rt::RecordWriter w;
-  ulvarine::WriteCardData2003(w, d);
+  rt::WriteFields(w, d);
   return Bytes(w);
 }
 
 std::string Header(int32_t fileStamp, int32_t kind, const std::string& descriptor, int16_t count) {
   rt::RecordWriter w;
-  WriteCardsFileHeader(w, CardsFileHeaderBlock{{fileStamp, kind}, descriptor, count});
+  rt::WriteFields(w, CardsFileHeaderBlock{{fileStamp, kind}, descriptor, count});
   return Bytes(w);
 }
 

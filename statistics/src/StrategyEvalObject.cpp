@@ -21,12 +21,6 @@ constexpr const char* kShapeMessage = "StrategyEvaluation Arrays can only be 3-D
 constexpr int32_t kSide = 11;
 constexpr int32_t kThreeCardCells = kSide * kSide * kSide * kSide;  // W with four indexes
 
-void Put16(uint8_t* p, int16_t v) {
-  const auto u = static_cast<uint16_t>(v);
-  p[0] = static_cast<uint8_t>(u & 0xFF);
-  p[1] = static_cast<uint8_t>(u >> 8);
-}
-int16_t Get16(const uint8_t* p) { return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8))); }
 
 using Outcome = HandOutcomePossibilities;
 constexpr int32_t kWorking = 12;  // working-table indexes 0 to 11
@@ -81,64 +75,6 @@ int32_t Power11(int32_t n) {
 }
 
 }  // namespace
-
-// ---- save-file codec ----------------------------------------------------------------------
-
-void EncodeStatisticsCell(const WinLoseBreakPushStatistics& c, std::span<uint8_t, kStatisticsCellLength> out) {
-  uint8_t* p = out.data();
-  Put16(p + 0, c.Won);
-  Put16(p + 2, c.Lost);
-  Put16(p + 4, c.Broke);
-  Put16(p + 6, c.Pushed);
-  Put16(p + 8, c.StandShorts);
-  Put16(p + 10, c.BreakAheads);
-  Put16(p + 12, c.NumberOfHands);
-  Put16(p + 14, c.SurrenderedCorrectly);
-  Put16(p + 16, c.SurrenderedInCorrectly);
-}
-
-WinLoseBreakPushStatistics DecodeStatisticsCell(std::span<const uint8_t, kStatisticsCellLength> in) {
-  const uint8_t* p = in.data();
-  return {Get16(p + 0), Get16(p + 2),  Get16(p + 4),  Get16(p + 6), Get16(p + 8),
-          Get16(p + 10), Get16(p + 12), Get16(p + 14), Get16(p + 16)};
-}
-
-namespace {
-
-// A cell in memory is its nine counters with nothing between them, so on a
-// little-endian host cells are already their bytes.
-constexpr bool kCellsAreTheirBytes =
-    std::endian::native == std::endian::little && sizeof(WinLoseBreakPushStatistics) == kStatisticsCellLength;
-
-void EncodeCells(const WinLoseBreakPushStatistics* cells, size_t count, uint8_t* out) {
-  if constexpr (kCellsAreTheirBytes) {
-    std::memcpy(out, cells, count * kStatisticsCellLength);
-  } else {
-    for (size_t i = 0; i < count; ++i)
-      EncodeStatisticsCell(cells[i], std::span<uint8_t, kStatisticsCellLength>(out + i * kStatisticsCellLength,
-                                                                                 kStatisticsCellLength));
-  }
-}
-
-void DecodeCells(const uint8_t* in, size_t count, WinLoseBreakPushStatistics* cells) {
-  if constexpr (kCellsAreTheirBytes) {
-    std::memcpy(cells, in, count * kStatisticsCellLength);
-  } else {
-    for (size_t i = 0; i < count; ++i)
-      cells[i] = DecodeStatisticsCell(
-          std::span<const uint8_t, kStatisticsCellLength>(in + i * kStatisticsCellLength, kStatisticsCellLength));
-  }
-}
-
-}  // namespace
-
-void EncodeStatisticsRecord(const StatisticsRecord& record, std::span<uint8_t, kStatisticsRecordLength> out) {
-  EncodeCells(record.data(), record.size(), out.data());
-}
-
-void DecodeStatisticsRecord(std::span<const uint8_t, kStatisticsRecordLength> in, StatisticsRecord& record) {
-  DecodeCells(in.data(), record.size(), record.data());
-}
 
 // ---- StrategyEvaluationResults ----------------------------------------------------------------
 
@@ -297,9 +233,10 @@ void StrategyEvalObject::ReadYourData() {
     for (int32_t r = 1; r <= kStatisticsRecordCount; ++r)
       rt::GetExact(file, std::span<uint8_t>(bytes.data() + (r - 1) * kRecord, kRecord), r);
   }
-  DecodeCells(bytes.data(), size_t{kStatisticsRecordCells} * kStatisticsRecordCount,
-              saved_.data() + kStatisticsRecordCells);  // upcards 1 to 10
-  DecodeCells(bytes.data() + (kStatisticsRecordCount - 1) * kRecord, kStatisticsRecordCells, recordBuffer_.data());
+  rt::DecodeArray(bytes, std::span<SavedCell>(saved_.data() + kStatisticsRecordCells,  // upcards 1 to 10
+                                               size_t{kStatisticsRecordCells} * kStatisticsRecordCount));
+  rt::DecodeArray(std::span<const uint8_t>(bytes).subspan((kStatisticsRecordCount - 1) * kRecord),
+                  std::span<SavedCell>(recordBuffer_));
 }
 
 void StrategyEvalObject::ResetYourRawData() {
@@ -314,7 +251,7 @@ void StrategyEvalObject::SaveYourData() {
   std::vector<uint8_t> bytes(kStatisticsRecordLength);
   for (int32_t r = 1; r <= kStatisticsRecordCount; ++r) {
     const SavedCell* cells = saved_.data() + r * kStatisticsRecordCells;
-    EncodeCells(cells, kStatisticsRecordCells, bytes.data());
+    rt::EncodeArrayTo(bytes.data(), std::span<const SavedCell>(cells, kStatisticsRecordCells));
     rt::Put(file, bytes, r);
     std::copy(cells, cells + kStatisticsRecordCells, recordBuffer_.begin());
   }

@@ -24,12 +24,12 @@ std::shared_ptr<ulvarine::aShoeOfCards> StaticShoe(const rt::testing::TempStartF
                                                    const std::vector<int16_t>& values, int cards = -1,
                                                    bool allFirst = false) {
   rt::RecordWriter w;
-  ulvarine::WriteShoeDescriptor(w, {"fixture", 1000, 52, 1, 0, 0});
-  for (int16_t i = 1; i <= 52; ++i) ulvarine::WriteShoeEntryDescriptor(w, {i, 0});
+  rt::WriteFields(w, ulvarine::aShoeDescriptor{"fixture", 1000, 52, 1, 0, 0});
+  for (int16_t i = 1; i <= 52; ++i) rt::WriteFields(w, ulvarine::ShoeEntryDescriptor{i, 0});
   for (int16_t i = 0; i <= 52; ++i) {
     ulvarine::DealingCard c;
     if (i >= 1 && i <= static_cast<int16_t>(values.size())) c.Actual = values[static_cast<size_t>(i - 1)];
-    ulvarine::WriteDealingCard(w, c);
+    rt::WriteFields(w, c);
   }
   folder.WriteFile("fixture.SHO", std::string(w.Bytes().begin(), w.Bytes().end()));
   auto shoe = std::make_shared<ulvarine::aShoeOfCards>();

@@ -47,7 +47,7 @@ std::string SaveFileBytes(const std::function<void(int upcard, StatisticsRecord&
   for (int u = 1; u <= 10; ++u) {
     StatisticsRecord rec{};
     fill(u, rec);
-    EncodeStatisticsRecord(rec, std::span<uint8_t, kStatisticsRecordLength>(bytes.data(), bytes.size()));
+    rt::EncodeTo(bytes.data(), rec);
     out.append(bytes.begin(), bytes.end());
   }
   return out;
@@ -286,10 +286,9 @@ TEST(StrategyEval, RawPairTableCanBeRemade) {
 // ---- the save file ----------------------------------------------------------------------------
 
 TEST(SaveFileRecords, CellIsEighteenPinnedBytesAndARecordItsCells) {
-  std::array<uint8_t, kStatisticsCellLength> cell{};
-  EncodeStatisticsCell({1, 2, 3, 4, 5, 6, 7, -1, 0x1234}, cell);
-  EXPECT_EQ(cell, (std::array<uint8_t, 18>{1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 0xFF, 0xFF, 0x34, 0x12}));
-  EXPECT_EQ(DecodeStatisticsCell(cell), (WinLoseBreakPushStatistics{1, 2, 3, 4, 5, 6, 7, -1, 0x1234}));
+  const std::vector<uint8_t> cell = rt::Encode(WinLoseBreakPushStatistics{1, 2, 3, 4, 5, 6, 7, -1, 0x1234});
+  EXPECT_EQ(cell, (std::vector<uint8_t>{1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 0xFF, 0xFF, 0x34, 0x12}));
+  EXPECT_EQ(rt::Decode<WinLoseBreakPushStatistics>(cell), (WinLoseBreakPushStatistics{1, 2, 3, 4, 5, 6, 7, -1, 0x1234}));
 
   EXPECT_EQ(kStatisticsCellLength, 18);
   EXPECT_EQ(kStatisticsRecordLength, 23958);
@@ -297,13 +296,11 @@ TEST(SaveFileRecords, CellIsEighteenPinnedBytesAndARecordItsCells) {
   rec[CellIndex(2, 5, 0)] = Counters(100);
   rec[CellIndex(10, 10, 10)] = Counters(-9);
   std::vector<uint8_t> bytes(kStatisticsRecordLength);
-  EncodeStatisticsRecord(rec, std::span<uint8_t, kStatisticsRecordLength>(bytes.data(), bytes.size()));
+  rt::EncodeTo(bytes.data(), rec);
   EXPECT_EQ(bytes[18 * 57], 100);
   EXPECT_EQ(bytes[18 * 57 + 16], 108);
   EXPECT_EQ(bytes[18 * 1330], 0xF7);  // -9
-  StatisticsRecord back{};
-  DecodeStatisticsRecord(std::span<const uint8_t, kStatisticsRecordLength>(bytes.data(), bytes.size()), back);
-  EXPECT_EQ(back, rec);
+  EXPECT_EQ(rt::Decode<StatisticsRecord>(bytes), rec);
 }
 
 TEST_F(SaveFile, AFreshSaveIsTenZeroRecords) {

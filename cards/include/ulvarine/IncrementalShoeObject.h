@@ -8,6 +8,7 @@
 
 #include "harrowel/IntegerData.h"
 #include "rt/array.h"
+#include "rt/fields.h"
 #include "rt/file.h"
 #include "rt/variant.h"
 #include "ulvarine/aBunchOfCards.h"
@@ -28,15 +29,16 @@ struct ShoeDataBlock {
   std::string ShoeDescription;
   rt::Variant ShoeTimeStamp;  // empty or a date
   std::array<int16_t, 417> ShoeData{};
+  RT_FIELDS(ShoeNumber, ShoeSize, BoxOrder, ShoeDescription,
+            rt::VariantOnly<rt::VarType::Empty, rt::VarType::Date>(ShoeTimeStamp), ShoeData)
 };
 
 inline constexpr int16_t kShoeDataBlockLength = 862;
 inline constexpr int16_t kShoeDataLastEntry = 416;
 
 // A slot's file form: number, size, order, the length-prefixed description, the time stamp
-// as a type code (0 empty, 7 date) and for a date its 8-byte value, then the 417 entries.
-// A stamp that is neither empty nor a date raises 13.
-void WriteShoeDataBlock(rt::RecordWriter& out, const ShoeDataBlock& b);
+// as a type code (0 empty, 7 date) and for a date its 8-byte value, then the 417 entries;
+// the rest of the slot is zeros. A stamp that is neither empty nor a date raises 13.
 // Reads one slot. A description or stamp that runs past the slot raises 59 (bad record
 // length); a stamp type code other than 0 or 7 raises 13.
 ShoeDataBlock ReadShoeDataBlock(std::span<const uint8_t> slot);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rt/fields.h"
 #include "rt/file.h"
 
 namespace ulvarine {
@@ -28,8 +29,7 @@ inline constexpr int16_t kCardCountRecordLength = 104;
 
 // The counters in file order: ranks 1..13 of Clubs, then Hearts, Spades, Diamonds.
 using CardDesignCounters = std::array<int16_t, 52>;
-void WriteCardDesignCounters(rt::RecordWriter& out, const CardDesignCounters& c);
-CardDesignCounters ReadCardDesignCounters(rt::RecordReader& in);
+static_assert(rt::RecordSize<CardDesignCounters> == kCardCountRecordLength);
 
 class PlayingCardCountObject {
  public:

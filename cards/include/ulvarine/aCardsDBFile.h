@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "rt/fields.h"
 #include "rt/variant.h"
 #include "ulvarine/BunchOfCardsHolder.h"
 
@@ -34,6 +35,7 @@ enum class CardsDBDeckCount : int32_t {
 struct CardsDBFileIDBlock {
   int32_t OrvaneFileStamp = 0;
   int32_t CardsFileStamp = 0;
+  RT_FIELDS(OrvaneFileStamp, CardsFileStamp)
   bool operator==(const CardsDBFileIDBlock&) const = default;
 };
 
@@ -49,9 +51,6 @@ inline constexpr int32_t kCardsDBFileError = 2114;
 inline constexpr const char* kCardsDBFileErrorText = "Orvane-2114 (CardsDB Error) - Invalid/Empty .CardsDB File.";
 // The file every open names, in the current folder.
 inline constexpr const char* kCardsDBFileName = "Filename";
-
-void WriteCardsDBFileIDBlock(rt::RecordWriter& out, const CardsDBFileIDBlock& id);
-CardsDBFileIDBlock ReadCardsDBFileIDBlock(rt::RecordReader& in);
 
 class aCardsDBFile final : public BunchOfCardsHolder {
  public:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "rt/fields.h"
 #include "ulvarine/BunchOfCardsHolder.h"
 
 namespace ulvarine {
@@ -23,6 +24,7 @@ enum class CardsFilePossibilities : int32_t {
 struct CardsFileIDBlock {
   int32_t OrvaneFileStamp = 0;
   int32_t CardsFileStamp = 0;
+  RT_FIELDS(OrvaneFileStamp, CardsFileStamp)
   bool operator==(const CardsFileIDBlock&) const = default;
 };
 
@@ -30,12 +32,9 @@ struct CardsFileHeaderBlock {
   CardsFileIDBlock ID;
   std::string CardsFileDescriptor;
   int16_t NumberOfCardsInFile = 0;
+  RT_FIELDS(ID, CardsFileDescriptor, NumberOfCardsInFile)
   bool operator==(const CardsFileHeaderBlock&) const = default;
 };
-
-void WriteCardsFileHeader(rt::RecordWriter& out, const CardsFileHeaderBlock& h);
-// Bytes that end inside the header raise 62.
-CardsFileHeaderBlock ReadCardsFileHeader(rt::RecordReader& in);
 
 // The .Cards layout on the shared card file, for every card-file class. Load reads the
 // header from the start of the file into `header` (a header cut short is judged by the

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rt/array.h"
+#include "rt/fields.h"
 #include "rt/file.h"
 #include "ulvarine/BunchOfCardsHolder.h"
 #include "ulvarine/CardBackColor.h"
@@ -28,6 +29,7 @@ enum class SendBackPossibilities : int32_t { SendBackTheShoe = 1, SendBackTheDis
 struct ShoeEntryDescriptor {
   int16_t ShoePointer = 0;
   int16_t DiscardPointer = 0;
+  RT_FIELDS(ShoePointer, DiscardPointer)
   bool operator==(const ShoeEntryDescriptor&) const = default;
 };
 
@@ -41,15 +43,11 @@ struct aShoeDescriptor {
   int16_t NumberOfDecks = 0;
   int16_t CardsDealt = 0;
   int16_t Discards = 0;
+  RT_FIELDS(ShoeDescription, BoxCardOrder, InputShoeSize, NumberOfDecks, CardsDealt, Discards)
   bool operator==(const aShoeDescriptor&) const = default;
 };
 
-void WriteShoeEntryDescriptor(rt::RecordWriter& out, const ShoeEntryDescriptor& e);
-ShoeEntryDescriptor ReadShoeEntryDescriptor(rt::RecordReader& in);
-// The description goes with its 2-byte length in front; longer than 65535 bytes raises 6.
-void WriteShoeDescriptor(rt::RecordWriter& out, const aShoeDescriptor& d);
-// Bytes that end inside the header raise 62.
-aShoeDescriptor ReadShoeDescriptor(rt::RecordReader& in);
+static_assert(rt::RecordSize<ShoeEntryDescriptor> == kShoeEntryDescriptorLength);
 
 // Pointer entries come in groups of 13: a shoe of InputShoeSize positions has this many.
 int32_t ShoeFilePointerEntries(int16_t InputShoeSize);

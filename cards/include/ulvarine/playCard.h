@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "rt/fields.h"
 #include "rt/file.h"
 #include "rt/variant.h"
 
@@ -83,6 +84,7 @@ struct CardReceiptPossibilities {
   int32_t Seat9 = 0;
   int32_t Seat10 = 0;
   int32_t theDealer = 0;
+  RT_FIELDS(NoOne, Seat1, Seat2, Seat3, Seat4, Seat5, Seat6, Seat7, Seat8, Seat9, Seat10, theDealer)
   bool operator==(const CardReceiptPossibilities&) const = default;
 };
 
@@ -105,6 +107,9 @@ struct CardData {
   int16_t ShoeRoundNumber = 0;
   CardLocationPossibilities WhereCardCameFrom = CardLocationPossibilities::CardLocationUnknown;
   CardLocationPossibilities WhereCardIsLocated = CardLocationPossibilities::CardLocationUnknown;
+  RT_FIELDS(aCardExists, ActualValue, CardInDeck, CardInPreviousShoe, CardInShoe, CardReceivedBy, CardType,
+            CardVisibility, PersistenceFactor, RawValue, Suit, DeckNumber, CardNumber, ShoeRoundNumber,
+            WhereCardCameFrom, WhereCardIsLocated)
   bool operator==(const CardData&) const = default;
 };
 
@@ -124,6 +129,8 @@ struct CardData2003 {
   int16_t ShoeRoundNumber = 0;
   int32_t WhereCardCameFrom = 0;
   int32_t WhereCardIsLocated = 0;
+  RT_FIELDS(aCardExists, ActualValue, CardInDeck, CardInPreviousShoe, CardInShoe, CardType, PersistenceFactor,
+            RawValue, Suit, DeckNumber, CardNumber, ShoeRoundNumber, WhereCardCameFrom, WhereCardIsLocated)
   bool operator==(const CardData2003&) const = default;
 };
 
@@ -131,13 +138,9 @@ struct CardData2003 {
 inline constexpr int16_t kCardDataLength = 132;
 inline constexpr int16_t kCardData2003Length = 32;
 
-// The records' file form: fields back to back, little-endian, no padding.
-void WriteCardData(rt::RecordWriter& out, const CardData& d);
-// The same record into fields the caller made room for (a block of records at once).
-void WriteCardData(rt::RecordWriter::Fields& out, const CardData& d);
-CardData ReadCardData(rt::RecordReader& in);
-void WriteCardData2003(rt::RecordWriter& out, const CardData2003& d);
-CardData2003 ReadCardData2003(rt::RecordReader& in);
+static_assert(rt::RecordSize<CardData> == kCardDataLength);
+static_assert(rt::RecordSize<CardData2003> == kCardData2003Length);
+
 // An older record taken into a card record: the fields the old record has replace those
 // of `into`; the later previous shoes, the receivers and the visibility keep their values.
 CardData FromCardData2003(const CardData2003& old, CardData into);

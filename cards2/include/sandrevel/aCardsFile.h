@@ -15,8 +15,6 @@ using ulvarine::CardsFileHeaderBlock;
 using ulvarine::CardsFileIDBlock;
 using ulvarine::CardsFilePossibilities;
 using ulvarine::kOrvaneFileStamp;
-using ulvarine::ReadCardsFileHeader;
-using ulvarine::WriteCardsFileHeader;
 
 class aCardsFile final : public BunchOfCards2Holder {
  public:

@@ -72,6 +72,8 @@ std::string DumpText(std::string_view s) {
   return out + "\"";
 }
 
+void RaiseTypeMismatch() { Raise(err::TypeMismatch); }
+
 std::string DumpVariant(const Variant& v) {
   const int16_t type = static_cast<int16_t>(v.Type());
   std::string out = "(" + std::to_string(type) + ")";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lumarick/BoundedArray.h"
+#include "rt/fields.h"
 
 namespace lumarick {
 
@@ -213,6 +214,8 @@ struct WinLoseBreakPushStatistics {
   int16_t NumberOfHands = 0;
   int16_t SurrenderedCorrectly = 0;
   int16_t SurrenderedInCorrectly = 0;
+  RT_FIELDS(Won, Lost, Broke, Pushed, StandShorts, BreakAheads, NumberOfHands, SurrenderedCorrectly,
+            SurrenderedInCorrectly)
   bool operator==(const WinLoseBreakPushStatistics&) const = default;
 };
 

@@ -30,11 +30,8 @@ inline constexpr int16_t kStatisticsFileChannel = 131;
 // One record: cell (c1, c2, c3) at index c1 + 11 c2 + 121 c3, each card 0 to 10.
 using StatisticsRecord = std::array<WinLoseBreakPushStatistics, kStatisticsRecordCells>;
 
-// A cell as its 18 little-endian bytes, counters in their declared order.
-void EncodeStatisticsCell(const WinLoseBreakPushStatistics& cell, std::span<uint8_t, kStatisticsCellLength> out);
-WinLoseBreakPushStatistics DecodeStatisticsCell(std::span<const uint8_t, kStatisticsCellLength> in);
-void EncodeStatisticsRecord(const StatisticsRecord& record, std::span<uint8_t, kStatisticsRecordLength> out);
-void DecodeStatisticsRecord(std::span<const uint8_t, kStatisticsRecordLength> in, StatisticsRecord& record);
+static_assert(rt::RecordSize<WinLoseBreakPushStatistics> == kStatisticsCellLength);
+static_assert(rt::RecordSize<StatisticsRecord> == kStatisticsRecordLength);
 
 // ---- the keyed result collection handed out by StrategyTableResults ---------------------
 

@@ -21,6 +21,7 @@
 // type's own is listed through an adaptor: FixedText<N>(field) for a text of exactly N
 // bytes padded with blanks.
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -66,6 +67,17 @@ FixedTextField<N, S> FixedText(S& text) {
   return {text};
 }
 
+// A variant that may hold only the listed types (a time stamp that is empty or a date):
+// written and read as a variant, any other type raising 13 either way.
+template <class V, VarType... Types>
+struct VariantOnlyField {
+  V& value;
+};
+template <VarType... Types, class V>
+VariantOnlyField<V, Types...> VariantOnly(V& value) {
+  return {value};
+}
+
 namespace detail {
 
 template <class... A>
@@ -88,6 +100,7 @@ std::string DumpNumber(double v);
 std::string DumpNumber(int64_t v);
 std::string DumpText(std::string_view s);
 std::string DumpVariant(const Variant& v);
+[[noreturn]] void RaiseTypeMismatch();
 
 // Reads from [p, end); a checked cursor raises 62 before reading past end. The codec reads
 // a record of fixed length unchecked after checking its whole length once.
@@ -231,6 +244,31 @@ struct Codec<Variant> {
   static void Dump(DumpOut& out, const std::string& name, const Variant& v) { out.Line(name, DumpVariant(v), Size(v)); }
 };
 
+template <class V, VarType... Types>
+struct Codec<VariantOnlyField<V, Types...>> {
+  static constexpr bool kFixed = false;
+  static constexpr size_t kMinSize = 2;
+  static void Check(const Variant& v) {
+    if (((v.Type() != Types) && ...)) RaiseTypeMismatch();
+  }
+  static size_t Size(const VariantOnlyField<V, Types...>& f) {
+    Check(f.value);
+    return Codec<Variant>::Size(f.value);
+  }
+  static void Put(uint8_t*& p, const VariantOnlyField<V, Types...>& f) { Codec<Variant>::Put(p, f.value); }
+  template <bool C>
+  static void Load(In<C>& in, const VariantOnlyField<V, Types...>& f) {
+    // The type code first: a code not listed raises before its value is read.
+    In<C> peek = in;
+    const int16_t code = LoadLE<int16_t>(peek.Take(2));
+    if (((code != static_cast<int16_t>(Types)) && ...)) RaiseTypeMismatch();
+    Codec<Variant>::Load(in, f.value);
+  }
+  static void Dump(DumpOut& out, const std::string& name, const VariantOnlyField<V, Types...>& f) {
+    Codec<Variant>::Dump(out, name, f.value);
+  }
+};
+
 template <size_t N, class S>
 struct Codec<FixedTextField<N, S>> {
   static constexpr bool kFixed = true;
@@ -252,6 +290,66 @@ struct Codec<FixedTextField<N, S>> {
   }
 };
 
+template <class R>
+using TieOf = decltype(std::declval<R&>().FieldTie());
+
+template <class Tuple>
+struct AllPlainRefs : std::false_type {};
+template <class... F>
+struct AllPlainRefs<std::tuple<F...>>
+    : std::bool_constant<((std::is_lvalue_reference_v<F> &&
+                           ((std::is_arithmetic_v<Bare<F>> && !std::is_same_v<Bare<F>, bool>) || std::is_enum_v<Bare<F>>)) &&
+                          ...)> {};
+
+// Whether a value's bytes in memory are its bytes on file: a little-endian host, and a
+// plain number (not a boolean) or a flat record of whole numbers, singles and doubles laid out in list order with nothing
+// between them. Arrays of such records are copied whole.
+template <class E>
+bool IsBitwise() {
+  if constexpr (std::endian::native != std::endian::little || !std::is_trivially_copyable_v<E>) {
+    return false;
+  } else if constexpr ((std::is_arithmetic_v<E> && !std::is_same_v<E, bool>) || std::is_enum_v<E>) {
+    return true;
+  } else if constexpr (!requires { typename TieOf<E>; }) {
+    return false;
+  } else if constexpr (!AllPlainRefs<TieOf<E>>::value || sizeof(E) != Codec<E>::kMinSize) {
+    return false;
+  } else {
+    static const bool bitwise = [] {
+      E e{};
+      const auto* base = reinterpret_cast<const unsigned char*>(&e);
+      size_t at = 0;
+      bool inOrder = true;
+      std::apply(
+          [&](auto&... f) {
+            ((inOrder = inOrder && reinterpret_cast<const unsigned char*>(&f) == base + at, at += sizeof(f)), ...);
+          },
+          e.FieldTie());
+      return inOrder;
+    }();
+    return bitwise;
+  }
+}
+
+template <class E>
+void PutMany(uint8_t*& p, const E* items, size_t n) {
+  if (IsBitwise<E>()) {
+    if (n > 0) std::memcpy(p, items, n * sizeof(E));
+    p += n * sizeof(E);
+  } else {
+    for (size_t i = 0; i < n; ++i) Codec<E>::Put(p, items[i]);
+  }
+}
+template <class E, bool C>
+void LoadMany(In<C>& in, E* items, size_t n) {
+  if (IsBitwise<E>()) {
+    const uint8_t* from = in.Take(n * sizeof(E));
+    if (n > 0) std::memcpy(static_cast<void*>(items), from, n * sizeof(E));
+  } else {
+    for (size_t i = 0; i < n; ++i) Codec<E>::Load(in, items[i]);
+  }
+}
+
 // Element by element; a dump shows a run of plain values on one line ("0*1300" for a
 // run of equal values) and an element that is a record by its index.
 template <class E, class A>
@@ -263,12 +361,10 @@ struct ElementsCodec {
     for (const E& x : Items(a)) n += Codec<E>::Size(x);
     return n;
   }
-  static void Put(uint8_t*& p, const A& a) {
-    for (const E& x : Items(a)) Codec<E>::Put(p, x);
-  }
+  static void Put(uint8_t*& p, const A& a) { PutMany(p, std::data(Items(a)), std::size(Items(a))); }
   template <bool C>
   static void Load(In<C>& in, A& a) {
-    for (E& x : Items(a)) Codec<E>::Load(in, x);
+    LoadMany(in, std::data(Items(a)), std::size(Items(a)));
   }
   static void Dump(DumpOut& out, const std::string& name, const A& a);
   static auto& Items(A& a) {
@@ -297,9 +393,6 @@ struct TupleSizes<std::tuple<F...>> {
   static constexpr bool kFixed = (Codec<Bare<F>>::kFixed && ...);
   static constexpr size_t kMinSize = (size_t{0} + ... + Codec<Bare<F>>::kMinSize);
 };
-
-template <class R>
-using TieOf = decltype(std::declval<R&>().FieldTie());
 
 // A nested record: its fields in order.
 template <FieldRecord R>
@@ -382,7 +475,7 @@ template <class T>
 concept Field = requires { detail::Codec<T>::kMinSize; };
 
 // The length of a record of fixed length (no texts or variants).
-template <FieldRecord R>
+template <Field R>
   requires detail::Codec<R>::kFixed
 inline constexpr size_t RecordSize = detail::Codec<R>::kMinSize;
 
@@ -427,6 +520,32 @@ void ReadFields(RecordReader& r, R& rec) {
   const uint8_t* p = r.Here();
   detail::LoadRecord(p, p + r.Remaining(), rec);
   r.Skip(static_cast<size_t>(p - r.Here()));
+}
+
+// Records back to back, written into a buffer of room enough for them; returns the end.
+template <Field R>
+  requires detail::Codec<R>::kFixed
+uint8_t* EncodeArrayTo(uint8_t* p, std::span<const R> records) {
+  detail::PutMany(p, records.data(), records.size());
+  return p;
+}
+
+// Records back to back read from the start of bytes; fewer bytes than they take raise 62
+// before any record changes.
+template <Field R>
+  requires detail::Codec<R>::kFixed
+void DecodeArray(std::span<const uint8_t> bytes, std::span<R> records) {
+  if (bytes.size() / detail::Codec<R>::kMinSize < records.size()) detail::RaisePastEndOfRecord();
+  detail::In<false> in{bytes.data(), bytes.data() + bytes.size()};
+  detail::LoadMany(in, records.data(), records.size());
+}
+
+// The next record of a reader, as ReadFields reads it.
+template <Field R>
+R ReadRecord(RecordReader& r) {
+  R rec{};
+  ReadFields(r, rec);
+  return rec;
 }
 
 // A record read from the start of bytes (bytes after it are left alone).
