@@ -110,6 +110,50 @@ TEST(CardRecords, EncodedSizesAreTheFileLengths) {
   rt::RecordWriter old;
   rt::WriteFields(old, CardData2003{});
   EXPECT_EQ(old.Size(), 32u);
+  // The offsets of every field.
+  EXPECT_EQ(rt::Dump(FullRecord()), R"(     0 aCardExists = -1
+     2 ActualValue = 10
+     4 CardInDeck = 52
+     6 CardInPreviousShoe = 1000 1001 1002 1003 1004 1005 1006 1007 1008 1009 1010 1011 1012 1013 1014 1015 1016 1017 1018 1019 1020 1021 1022 1023 1024
+    56 CardInShoe = 312
+    58 CardReceivedBy.NoOne = 1
+    62 CardReceivedBy.Seat1 = 2
+    66 CardReceivedBy.Seat2 = 3
+    70 CardReceivedBy.Seat3 = 4
+    74 CardReceivedBy.Seat4 = 5
+    78 CardReceivedBy.Seat5 = 6
+    82 CardReceivedBy.Seat6 = 7
+    86 CardReceivedBy.Seat7 = 8
+    90 CardReceivedBy.Seat8 = 9
+    94 CardReceivedBy.Seat9 = 10
+    98 CardReceivedBy.Seat10 = 11
+   102 CardReceivedBy.theDealer = -12
+   106 CardType = 7
+   108 CardVisibility = 4
+   112 PersistenceFactor = 4
+   114 RawValue = 413
+   116 Suit = 4
+   118 DeckNumber = 6
+   120 CardNumber = 299
+   122 ShoeRoundNumber = -3
+   124 WhereCardCameFrom = 900
+   128 WhereCardIsLocated = 123456789
+)");
+  EXPECT_EQ(rt::Dump(CardData2003{-1, 3, 4, 5, 6, 7, 8, 203, 2, 9, 10, 11, 1200, 2400}), R"(     0 aCardExists = -1
+     2 ActualValue = 3
+     4 CardInDeck = 4
+     6 CardInPreviousShoe = 5
+     8 CardInShoe = 6
+    10 CardType = 7
+    12 PersistenceFactor = 8
+    14 RawValue = 203
+    16 Suit = 2
+    18 DeckNumber = 9
+    20 CardNumber = 10
+    22 ShoeRoundNumber = 11
+    24 WhereCardCameFrom = 1200
+    28 WhereCardIsLocated = 2400
+)");
 }
 
 TEST(CardRecords, CodecRoundTripsAndFieldsSitAtTheirOffsets) {

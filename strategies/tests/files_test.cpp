@@ -195,6 +195,22 @@ TEST(StrategyDatabaseRecord, LayoutAndRoundTrip) {
   EXPECT_EQ(bytes[579], 0x01);
   EXPECT_EQ(bytes[5775], 0xFF);
   EXPECT_EQ(rt::Decode<StrategyRecord>(bytes), r);
+  EXPECT_EQ(rt::Dump(r), R"(     0 StrategyID = 12
+     2 Reserved1 = 0
+     4 StrategyText = "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT"
+   132 RecordWritten = False
+   134 Reserved2 = 0*10
+   144 PlayingStrategyIs = 12
+   146 Reserved3 = 0*2
+   148 TableEntriesRepresent = 2
+   152 Reserved4 = 0*3 9 0*20
+   176 DataTableScope = 4
+   180 StartingCount = -2.5
+   184 TrueCountUnit = 50
+   188 CountValues = 0*55 1.5
+   412 BetProgression = 0*40 8
+   576 StrategyTable = 16909060 0*1298 -1
+)");
   std::vector<uint8_t> shorter(bytes.begin(), bytes.end() - 1);
   EXPECT_EQ(ErrorOf([&] { rt::Decode<StrategyRecord>(shorter); }), 62);
   EXPECT_EQ(ErrorOf([&] { rt::Decode<StrategyRecord>({}); }), 62);

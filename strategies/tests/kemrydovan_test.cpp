@@ -301,6 +301,33 @@ TEST(KemryDovanSettings, RecordLengthAndOffsets) {
   EXPECT_EQ(bytes[317], 0x07);
   EXPECT_EQ(rt::Decode<KemryDovanSettings>(bytes), s);
   EXPECT_EQ(ErrorOf([&] { rt::Decode<KemryDovanSettings>(std::span(bytes).first(317)); }), 62);
+  EXPECT_EQ(rt::Dump(s), R"(     0 BettingBufferDepth = 258
+     2 BettingBufferLimit = 0
+     4 ComputeLastCardPoints = True
+     6 CountReversal = 0
+     8 DealerMakes = 0
+    10 DealerBreaks = 0
+    12 SeatHighBets[0] = 1 0*9
+    52 SeatHighBets[1] = 0*10
+    92 SeatHighBets[2] = 0*10
+   132 SeatHighBets[3] = 0*10
+   172 SeatHighBets[4] = 0*10
+   212 SeatHighBets[5] = 0*10
+   252 SeatHighBets[6] = 0*9 -2
+   292 PlayingBufferDepth = 772
+   294 PlayingBufferLimit = 0
+   296 Reserved1 = 0
+   298 PointToInsure = 1286
+   300 ProgressionType = 0
+   302 ProgressionUnits = 0
+   304 StiffHand = 0
+   306 StraddleBufferDepth = 0
+   308 StraddleBufferLimit = 0
+   310 StrongHand = 0
+   312 SwitchPoint = 0
+   314 Reserved2 = 0
+   316 WhichTable = 1800
+)");
 }
 
 TEST_F(KemryTest, SettingsWrittenAndReadAtTheHostsChannel) {

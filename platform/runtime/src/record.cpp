@@ -23,7 +23,6 @@ namespace rt {
 namespace detail {
 void RaisePastEndOfRecord() { Raise(err::InputPastEndOfFile); }
 void RaiseStringTooLong() { Raise(err::Overflow); }
-void RaiseRecordOverrun() { Raise(err::SubscriptOutOfRange); }
 }  // namespace detail
 
 RecordWriter& RecordWriter::FixedString(std::string_view s, size_t length) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rt/currency.h"
+#include "rt/fields.h"
 #include "rt/record.h"
 #include "testsupport.h"
 
@@ -73,10 +74,7 @@ TEST(Currency, RecordCodecKeepsEightLittleEndianBytes) {
   EXPECT_EQ(r.CurrencyValue(), Currency::FromTenThousandths(-2));
   EXPECT_EQ(ErrorOf([&] { r.CurrencyValue(); }), 62);
 
-  RecordWriter f;
-  f.Append(8).CurrencyValue(Currency::FromTenThousandths(INT64_MIN));
-  auto fields = RecordReader(f.Bytes()).TakeFields(8);
-  EXPECT_EQ(fields.CurrencyValue(), Currency::FromTenThousandths(INT64_MIN));
+  EXPECT_EQ(Decode<Currency>(Encode(Currency::FromTenThousandths(INT64_MIN))), Currency::FromTenThousandths(INT64_MIN));
   const std::vector<uint8_t> seven(7, 0);
   EXPECT_EQ(ErrorOf([&] { RecordReader(seven).CurrencyValue(); }), 62);
 }

@@ -47,6 +47,20 @@ struct Variable {
   bool operator==(const Variable&) const = default;
 };
 
+struct Flat {
+  int16_t A = 0;
+  int16_t B = 0;
+  RT_FIELDS(A, B)
+  bool operator==(const Flat&) const = default;
+};
+
+struct Stamped {
+  Variant When;
+  int16_t After = 0;
+  RT_FIELDS(VariantOnly<VarType::Empty, VarType::Date>(When), After)
+  bool operator==(const Stamped&) const = default;
+};
+
 Fixed SampleFixed() {
   Fixed f;
   f.Count = 0x01020304;
@@ -122,6 +136,35 @@ TEST(Fields, ShortOrBadInputRaisesAndKeepsTheTarget) {
   Fixed f;
   EXPECT_EQ(ErrorOf([&] { ReadFields(r, f); }), err::InputPastEndOfFile);
   EXPECT_EQ(r.Position(), 0u);
+}
+
+TEST(Fields, AVariantLimitedToSomeTypesRaises13ForOthers) {
+  const Stamped dated{Variant(Date{2.5}), 7};
+  EXPECT_EQ(Decode<Stamped>(Encode(dated)), dated);
+  EXPECT_EQ(Encode(Stamped{Variant(), 1}), (std::vector<uint8_t>{0, 0, 1, 0}));
+  EXPECT_EQ(ErrorOf([] { Encode(Stamped{Variant(int16_t{1}), 0}); }), err::TypeMismatch);
+  Stamped target;
+  EXPECT_EQ(ErrorOf([&] { DecodeInto(std::vector<uint8_t>{2, 0, 1, 0, 0, 0}, target); }), err::TypeMismatch);
+  EXPECT_EQ(target, Stamped{});
+}
+
+TEST(Fields, ArraysOfRecordsAreTheirRecordsBackToBack) {
+  // Inner has a byte after a 16-bit number: its memory is not its bytes, so it goes field
+  // by field; a record of plain numbers may be copied whole. Both give the same bytes.
+  const std::array<Inner, 2> inner{Inner{1, 2}, Inner{-1, 3}};
+  const std::array<Flat, 2> flat{Flat{1, 2}, Flat{-1, 3}};
+  std::vector<uint8_t> innerBytes(6), flatBytes(8);
+  EncodeArrayTo(innerBytes.data(), std::span<const Inner>(inner));
+  EncodeArrayTo(flatBytes.data(), std::span<const Flat>(flat));
+  EXPECT_EQ(innerBytes, (std::vector<uint8_t>{1, 0, 2, 0xFF, 0xFF, 3}));
+  EXPECT_EQ(flatBytes, (std::vector<uint8_t>{1, 0, 2, 0, 0xFF, 0xFF, 3, 0}));
+  EXPECT_EQ(Encode(flat), flatBytes);
+  std::array<Flat, 2> back{};
+  DecodeArray(flatBytes, std::span<Flat>(back));
+  EXPECT_EQ(back, flat);
+  std::array<Flat, 2> untouched{};
+  EXPECT_EQ(ErrorOf([&] { DecodeArray(std::span<const uint8_t>(flatBytes).first(7), std::span<Flat>(untouched)); }), err::InputPastEndOfFile);
+  EXPECT_EQ(untouched, (std::array<Flat, 2>{}));
 }
 
 TEST(Fields, DumpByNameWithOffsets) {

@@ -1,5 +1,6 @@
 #pragma once
-// The record codec every file format of the system goes through. The field reads and
+// The little-endian writer and reader beneath the record codec (rt/fields.h, where records
+// are declared) and the readers of formats that are not records. The field reads and
 // writes are inline: a record is dozens of fields, and a call per field would cost more
 // than the copying.
 #include <bit>
@@ -59,8 +60,6 @@ inline T LoadLE(const uint8_t* p) {
 }
 // Raises 62 (input past end of file): kept out of line, off the fields' fast path.
 [[noreturn]] void RaisePastEndOfRecord();
-// Raises 9: more fields written than a record's length holds.
-[[noreturn]] void RaiseRecordOverrun();
 // Raises 6: a variable string longer than its 2-byte length can say.
 [[noreturn]] void RaiseStringTooLong();
 }  // namespace detail
@@ -104,36 +103,6 @@ class RecordWriter {
   // Room for `bytes` more bytes without growing again (the content is unchanged).
   void Reserve(size_t bytes) { buf_.reserve(buf_.size() + bytes); }
 
-  // The fields of a record of known length, written through a cursor of their own: the
-  // buffer grows once for the record instead of once per field. Writing more than the
-  // length raises 9; bytes not written stay zero.
-  class Fields {
-   public:
-    Fields& I16(int16_t v) { return Put(v); }
-    Fields& I32(int32_t v) { return Put(v); }
-    Fields& F32(float v) { return Put(v); }
-    Fields& F64(double v) { return Put(v); }
-    Fields& Bool16(bool v) { return I16(v ? -1 : 0); }
-    Fields& CurrencyValue(Currency v) { return Put(v.TenThousandths()); }
-
-   private:
-    friend class RecordWriter;
-    Fields(uint8_t* p, uint8_t* end) : p_(p), end_(end) {}
-    template <class T>
-    Fields& Put(T v) {
-      if (static_cast<size_t>(end_ - p_) < sizeof(T)) detail::RaiseRecordOverrun();
-      detail::StoreLE(p_, v);
-      p_ += sizeof(T);
-      return *this;
-    }
-    uint8_t* p_;
-    uint8_t* end_;
-  };
-  Fields Append(size_t length) {
-    const size_t at = buf_.size();
-    buf_.resize(at + length);
-    return Fields(buf_.data() + at, buf_.data() + at + length);
-  }
   const std::vector<uint8_t>& Bytes() const { return buf_; }
   size_t Size() const { return buf_.size(); }
 
@@ -178,35 +147,6 @@ class RecordReader {
   // The next byte to read.
   const uint8_t* Here() const { return bytes_.data() + pos_; }
 
-  // The fields of a record of known length: the whole length is taken at once (62 when
-  // the bytes hold less, before any field is read) and read through a cursor of its own.
-  // Reading past the length raises 62 as well.
-  class Fields {
-   public:
-    int16_t I16() { return Get<int16_t>(); }
-    int32_t I32() { return Get<int32_t>(); }
-    float F32() { return Get<float>(); }
-    double F64() { return Get<double>(); }
-    bool Bool16() { return I16() != 0; }
-    Currency CurrencyValue() { return Currency::FromTenThousandths(Get<int64_t>()); }
-
-   private:
-    friend class RecordReader;
-    Fields(const uint8_t* p, const uint8_t* end) : p_(p), end_(end) {}
-    template <class T>
-    T Get() {
-      if (static_cast<size_t>(end_ - p_) < sizeof(T)) detail::RaisePastEndOfRecord();
-      const T v = detail::LoadLE<T>(p_);
-      p_ += sizeof(T);
-      return v;
-    }
-    const uint8_t* p_;
-    const uint8_t* end_;
-  };
-  Fields TakeFields(size_t length) {
-    const uint8_t* p = Take(length);
-    return Fields(p, p + length);
-  }
   size_t Remaining() const { return bytes_.size() - pos_; }
 
  private:
