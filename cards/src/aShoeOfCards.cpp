@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <utility>
 
 #include "harrowel/IntegerData.h"
@@ -65,15 +66,16 @@ ShoeFileContents ParseShoeFile(std::span<const uint8_t> bytes) {
   // A file may end among the card entries: what is there is read, a last entry cut short
   // is filled with zeros, and the rest of the array stays zero.
   f.cards.ReDim({{0, size}});
-  const int32_t cardEntries = ShoeFileCardEntries(size);
-  for (int32_t i = 0; i < cardEntries && in.Remaining() > 0; ++i) {
-    if (in.Remaining() >= static_cast<size_t>(kDealingCardLength)) {
-      rt::ReadFields(in, f.cards(i));
-      continue;
-    }
+  // The entries are elements 0 on of the array, read in one piece.
+  const auto cardEntries = static_cast<size_t>(ShoeFileCardEntries(size));
+  const size_t whole = std::min(cardEntries, in.Remaining() / kDealingCardLength);
+  std::span<DealingCard> cards(f.cards.Data());
+  rt::DecodeArray(std::span<const uint8_t>(in.Here(), whole * kDealingCardLength), cards.first(whole));
+  in.Skip(whole * kDealingCardLength);
+  if (whole < cardEntries && in.Remaining() > 0) {
     std::array<uint8_t, kDealingCardLength> record{};
     for (size_t k = 0; in.Remaining() > 0; ++k) record[k] = in.U8();
-    f.cards(i) = rt::Decode<DealingCard>(record);
+    cards[whole] = rt::Decode<DealingCard>(record);
   }
   return f;
 }
