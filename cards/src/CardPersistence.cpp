@@ -31,16 +31,16 @@ void ReserveFixedChannels() {
 
 int16_t SharedCardFileChannel() { return Shared().channel; }
 
-namespace {
-
-// The channel of the file in use. With none in use the transfers raise the bad-file-number
-// error, even when the last number has since been taken by a file opened elsewhere.
-int16_t InUseChannel() {
+// With none in use the transfers raise the bad-file-number error, even when the last
+// number has since been taken by a file opened elsewhere.
+int16_t SharedCardFileInUse() {
   const detail::SharedCardFile& s = Shared();
   if (!s.inUse) rt::Raise(rt::err::BadFileNameOrNumber);
   return s.channel;
 }
 
+namespace {
+int16_t InUseChannel() { return SharedCardFileInUse(); }
 }  // namespace
 
 bool SharedCardFileEOF() { return rt::Eof(InUseChannel()); }
@@ -65,7 +65,7 @@ void SharedCardFileTruncate() { rt::Truncate(InUseChannel()); }
 void CardPersistence::CloseTheABOCFile() {
   detail::SharedCardFile& s = Shared();
   // Only the file in use is closed: the kept number may name another file by now.
-  if (s.inUse) rt::Close(s.channel);
+  if (s.inUse) rt::CloseQuietly(s.channel);
   s.inUse = false;
   s.name.clear();
 }
@@ -74,7 +74,10 @@ void CardPersistence::UseThisBOCFileConditionally(const std::string& DesiredFile
   detail::SharedCardFile& s = Shared();
   if (s.inUse) return;
   int16_t channel = rt::FreeFile();
-  rt::Open(DesiredFile, channel, rt::OpenMode::Binary, rt::OpenAccess::ReadWrite);
+  // A file that may only be read (a read-only file or medium) still loads; its saves are
+  // refused when they come.
+  const bool readOnly = rt::FileExists(DesiredFile) && !rt::FileIsWritable(DesiredFile);
+  rt::Open(DesiredFile, channel, rt::OpenMode::Binary, readOnly ? rt::OpenAccess::Read : rt::OpenAccess::ReadWrite);
   // Only a file that really opened is in use; a failed open leaves the library free to
   // open another.
   s.name = DesiredFile;

@@ -36,10 +36,13 @@ ShoeDataBlock ReadShoeDataBlock(std::span<const uint8_t> slot) {
 
 IncrementalShoeObject::IncrementalShoeObject() : fileName_("DeckShoe\\ShoeFiles.Isf") {
   ReserveFixedChannels();
-  rt::Open(fileName_, kChannel, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, kShoeDataBlockLength);
+  // A file that may only be read still gives its shoes; an absent one is made.
+  const bool readOnly = rt::FileExists(fileName_) && !rt::FileIsWritable(fileName_);
+  rt::Open(fileName_, kChannel, rt::OpenMode::Random, readOnly ? rt::OpenAccess::Read : rt::OpenAccess::ReadWrite,
+           kShoeDataBlockLength);
 }
 
-IncrementalShoeObject::~IncrementalShoeObject() { rt::Close(kChannel); }
+IncrementalShoeObject::~IncrementalShoeObject() { rt::CloseQuietly(kChannel); }
 
 bool IncrementalShoeObject::InputIncrementalShoe(rt::Array<int16_t>& returnShoe, rt::Array<int16_t>& returnDiscards) {
   const int16_t next = rt::Add16(counter_.Value(), 1);
@@ -96,9 +99,28 @@ void IncrementalShoeObject::OutputThisShoeCombo(const rt::Array<int16_t>& Passed
   if (out.Size() > static_cast<size_t>(kShoeDataBlockLength)) rt::Raise(rt::err::BadRecordLength);
   out.Zeros(static_cast<size_t>(kShoeDataBlockLength) - out.Size());
 
+  const int64_t slotStart = (rt::Seek(kChannel) - 1) * kShoeDataBlockLength;
+  if (slotStart < rt::Lof(kChannel)) {
+    // A slot of the file is rewritten: in a copy of the file, which replaces it once on the
+    // disk, so a failure keeps the shoe that was there.
+    rt::RewriteSafely(kChannel, [&] { rt::Put(kChannel, out.Bytes()); }, rt::RewriteFrom::OldFile);
+  } else {
+    // A slot added at the end: a failed write leaves no part of it behind.
+    try {
+      rt::Put(kChannel, out.Bytes());
+    } catch (const rt::RuntimeError&) {
+      rt::Seek(kChannel, slotStart / kShoeDataBlockLength + 1);
+      try {
+        rt::Truncate(kChannel);
+      } catch (const rt::RuntimeError&) {
+        // The write's error is the one to report.
+      }
+      throw;
+    }
+  }
+  // The object moves on only once the slot is written.
   buffer_ = std::move(block);
   counter_.Increment();
-  rt::Put(kChannel, out.Bytes());
 }
 
 void IncrementalShoeObject::OutputThisShoeOfCards(const std::shared_ptr<aBunchOfCards>& thisShoeOfCards) {

@@ -4,6 +4,8 @@
 
 #include "rt/arith.h"
 #include "rt/error.h"
+#include "rt/path.h"
+#include "rt/safesave.h"
 
 namespace ulvarine {
 
@@ -54,17 +56,23 @@ void PlayingCardCountObject::OpenCountDataFile() {
 }
 
 void PlayingCardCountObject::LoadYourData() {
-  rt::ScopedChannel file(path_, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, kCardCountRecordLength);
+  // Read only; an absent file is made (and reads as zeros), as the read-write open did.
+  const auto access = rt::FileExists(path_) ? rt::OpenAccess::Read : rt::OpenAccess::ReadWrite;
+  rt::ScopedChannel file(path_, rt::OpenMode::Random, access, kCardCountRecordLength);
   channel_ = file;
   std::vector<uint8_t> record(kCardCountRecordLength);
+  // A record the file cuts short was torn by a failed write: it is refused, not zero-filled.
+  const int64_t length = rt::Lof(channel_);
+  if (length > 0 && length < static_cast<int64_t>(record.size())) rt::Raise(rt::err::InputPastEndOfFile);
   rt::Get(channel_, record, 1);
   counters_ = rt::Decode<CardDesignCounters>(record);
 }
 
 void PlayingCardCountObject::SaveYourData() {
-  rt::ScopedChannel file(path_, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, kCardCountRecordLength);
-  channel_ = file;
-  rt::Put(channel_, rt::Encode(counters_), 1);
+  const std::vector<uint8_t> bytes = rt::Encode(counters_);
+  channel_ = rt::FreeFile();
+  rt::UpdateFileSafely(path_, channel_, rt::OpenMode::Random, kCardCountRecordLength,
+                       [&] { rt::Put(channel_, bytes, 1); });
 }
 
 }  // namespace ulvarine

@@ -7,6 +7,7 @@
 #include "harrowel/IntegerData.h"
 
 #include "rt/error.h"
+#include "rt/safesave.h"
 #include "ulvarine/CardPersistence.h"
 
 namespace ulvarine {
@@ -57,15 +58,19 @@ void LoadCardsFile(BunchOfCards& cards, CardsFileHeaderBlock& header) {
 }
 
 void SaveCardsFile(aBunchOfCards& cards, CardsFileHeaderBlock& header) {
-  header.ID.OrvaneFileStamp = kOrvaneFileStamp;
-  header.ID.CardsFileStamp = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
-  header.CardsFileDescriptor = kDescriptor;
-  header.NumberOfCardsInFile = cards.NumberOfCards();
-  SharedCardFileSeek(1);
-  SharedCardFilePut(rt::Encode(header));
-  cards.SaveYourSelf();
-  // Records of a longer file saved here before would otherwise come back as cards.
-  SharedCardFileTruncate();
+  CardsFileHeaderBlock written = header;
+  written.ID.OrvaneFileStamp = kOrvaneFileStamp;
+  written.ID.CardsFileStamp = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
+  written.CardsFileDescriptor = kDescriptor;
+  written.NumberOfCardsInFile = cards.NumberOfCards();
+  const std::vector<uint8_t> bytes = rt::Encode(written);
+  // The whole file is written anew beside the old one and replaces it only once it is on
+  // the disk; the header in memory follows only then.
+  rt::RewriteSafely(SharedCardFileInUse(), [&] {
+    SharedCardFilePut(bytes);
+    cards.SaveYourSelf();
+  });
+  header = std::move(written);
 }
 
 aCardsFile::aCardsFile() : BunchOfCardsHolder(std::make_shared<BunchOfCards>()) {

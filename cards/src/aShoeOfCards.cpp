@@ -172,10 +172,9 @@ void aShoeOfCards::OutputTheShoe(const std::string& ThisShoeFile) {
   for (int32_t i = 0; i < cardEntries; ++i) rt::WriteFields(out, cardArray_(i));
 
   ReserveFixedChannels();
-  rt::ScopedChannel file(ShoeFileName(ThisShoeFile), kShoeFileChannel, rt::OpenMode::Binary, rt::OpenAccess::Write);
+  rt::SafeSaveChannel file(ShoeFileName(ThisShoeFile), kShoeFileChannel);
   rt::Put(kShoeFileChannel, out.Bytes(), 1);
-  // An older, longer file leaves nothing of itself behind.
-  rt::Truncate(kShoeFileChannel);
+  file.Commit();
 }
 
 std::shared_ptr<aBunchOfCards> aShoeOfCards::Retrieve(const std::optional<std::vector<int16_t>>& pointers) const {

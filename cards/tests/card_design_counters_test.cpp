@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "rt/file.h"
+#include "rt/testing/savefaults.h"
 #include "testsupport.h"
 #include "ulvarine/PlayingCardCountObject.h"
 #include "ulvarine_test_support.h"
@@ -143,6 +145,26 @@ TEST(CardDesignCounterFolder, AMissingDeckShoeFolderRaises76) {
   EXPECT_EQ(ErrorOf([&] { counts.LoadYourData(); }), 76);
   EXPECT_EQ(counts.NumberOfCardsInStack(R(1), S(1)), 4);
   EXPECT_EQ(rt::FreeFile(), free);
+}
+
+TEST_F(CardDesignCounterFile, AFailedSaveKeepsTheFileAndACutRecordIsRefused) {
+  std::optional<PlayingCardCountObject> counts;
+  rt::testing::ExpectSafeUnderEveryFault({"DeckShoe/CardDesignCounters.Bjf",
+                                          [&] {
+                                            counts.emplace();
+                                            counts->NumberOfCardsInStack(R(2), S(2), 5);
+                                            counts->SaveYourData();
+                                            counts->NumberOfCardsInStack(R(2), S(2), 7);
+                                          },
+                                          [&] { counts->SaveYourData(); },
+                                          [&] {
+                                            PlayingCardCountObject loaded;
+                                            loaded.LoadYourData();
+                                            return std::to_string(loaded.NumberOfCardsInStack(R(2), S(2)));
+                                          }});
+  start.WriteFile("DeckShoe/CardDesignCounters.Bjf", std::string(50, '\x01'));
+  PlayingCardCountObject cut;
+  EXPECT_EQ(ErrorOf([&] { cut.LoadYourData(); }), 62);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "rt/file.h"
+#include "rt/testing/savefaults.h"
 #include "testsupport.h"
 #include "ulvarine_test_support.h"
 
@@ -248,6 +251,45 @@ TEST(CardsFileCards, OwnMembers) {
   auto list = file.GiveMeYourCardCollection();
   EXPECT_EQ(list->Count(), 1);
   EXPECT_EQ(file.NumberOfCards(), 0);
+}
+
+// A save that fails keeps the file saved before, loadable as it was.
+TEST_F(CardsFile, AFailedSaveKeepsThePreviousFile) {
+  std::shared_ptr<aCardsFile> file;
+  auto save = [&] {
+    persistence.UseThisBOCFileConditionally("deck.Cards");
+    try {
+      file->SaveYourSelf();
+    } catch (...) {
+      persistence.CloseTheABOCFile();
+      throw;
+    }
+    persistence.CloseTheABOCFile();
+  };
+  rt::testing::ExpectSafeUnderEveryFault({"deck.Cards",
+                                          [&] {
+                                            file = std::make_shared<aCardsFile>();
+                                            file->HereAreSomeCards(Bunch(Range(1, 300)));
+                                            Save("deck.Cards", *file);
+                                            file = std::make_shared<aCardsFile>();
+                                            file->HereAreSomeCards(Bunch({7, 8}));
+                                          },
+                                          save,
+                                          [&] {
+                                            auto loaded = Load("deck.Cards");
+                                            return std::to_string(Raws(*loaded).size());
+                                          }});
+}
+
+TEST_F(CardsFile, AReadOnlyFileLoadsAndASaveThroughALinkToAFullDeviceRaises61) {
+  auto file = std::make_shared<aCardsFile>();
+  file->HereAreSomeCards(Bunch({101, 202, 303}));
+  Save("deck.Cards", *file);
+  std::filesystem::permissions(start.Path() / "deck.Cards", std::filesystem::perms::owner_read);
+  EXPECT_EQ(Raws(*Load("deck.Cards")), (V{101, 202, 303}));
+  std::filesystem::create_symlink("/dev/full", start.Path() / "full.Cards");
+  EXPECT_EQ(ErrorOf([&] { Save("full.Cards", *file); }), 61);
+  persistence.CloseTheABOCFile();
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "rt/date.h"
 #include "rt/file.h"
+#include "rt/testing/savefaults.h"
 #include "testsupport.h"
 #include "ulvarine/IncrementalShoeObject.h"
 #include "ulvarine_test_support.h"
@@ -350,6 +353,42 @@ TEST_F(IncrementalShoeFile, ShoesOfCardsAndSaveYourSelfStoreNothing) {
   isf.SaveYourSelf(3);
   EXPECT_EQ(FileBytes().size(), 0u);
   EXPECT_EQ(ErrorOf([&] { isf.OutputThisShoeOfCards(nullptr); }), 91);
+}
+
+// A slot of the file written anew goes into a copy of the file that replaces it only once
+// on the disk: a failure keeps every slot and the object's count.
+TEST_F(IncrementalShoeFile, AFailedRewriteKeepsTheFileAndTheObject) {
+  std::optional<IncrementalShoeObject> isf;
+  rt::testing::ExpectSafeUnderEveryFault({kIsf,
+                                          [&] {
+                                            isf.reset();
+                                            std::filesystem::remove(start.Path() / kIsf);
+                                            isf.emplace();
+                                            isf->OutputThisShoeArray(ShoeArray({11, 12}));
+                                            isf->OutputThisShoeArray(ShoeArray({21, 22, 23}));
+                                            isf.reset();
+                                            isf.emplace();  // writes from the first slot again
+                                          },
+                                          [&] { isf->OutputThisShoeArray(ShoeArray({31})); },
+                                          [&] { return FileBytes(); }});
+}
+
+// A slot added at the end that fails leaves the slots before it and nothing of itself; the
+// next write goes where the failed one would have.
+TEST_F(IncrementalShoeFile, AFailedAdditionLeavesNothingOfItself) {
+  IncrementalShoeObject isf;
+  isf.OutputThisShoeArray(ShoeArray({11}));
+  const std::string before = FileBytes();
+  for (int error : {ENOSPC, EIO}) {
+    rt::testing::FileFault fault(rt::testing::FileStep::Write, 1, error);
+    EXPECT_EQ(ErrorOf([&] { isf.OutputThisShoeArray(ShoeArray({21})); }), error == ENOSPC ? 61 : 57);
+    EXPECT_EQ(FileBytes(), before);
+  }
+  isf.OutputThisShoeArray(ShoeArray({31}));
+  isf.Reset();
+  std::vector<int16_t> firsts;
+  while (isf.InputIncrementalShoe(shoe, discards)) firsts.push_back(shoe(0, 1));
+  EXPECT_EQ(firsts, (std::vector<int16_t>{11, 31}));
 }
 
 }  // namespace

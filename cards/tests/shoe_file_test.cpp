@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "rt/file.h"
+#include "rt/testing/savefaults.h"
 #include "testsupport.h"
 #include "ulvarine/aShoeOfCards.h"
 #include "ulvarine_test_support.h"
@@ -330,6 +333,20 @@ TEST_F(ShoeFile, FilesThatCannotBeOpened) {
   EXPECT_EQ(ErrorOf([&] { shoe.OutputTheShoe("out.SHO"); }), 55);
   EXPECT_TRUE(rt::IsOpen(7));
   rt::Close(7);
+}
+
+TEST_F(ShoeFile, AFailedWriteKeepsThePreviousFile) {
+  std::optional<aShoeOfCards> shoe;
+  rt::testing::ExpectSafeUnderEveryFault(
+      {"out.SHO",
+       [&] {
+         folder_.WriteFile("out.SHO", Image(52, 52, 53).Bytes());
+         folder_.WriteFile("in.SHO", Image(312, static_cast<int16_t>(ShoeFilePointerEntries(312)), static_cast<int16_t>(ShoeFileCardEntries(312)), 20).Bytes());
+         shoe.emplace();
+         shoe->InputTheShoe("in.SHO");
+       },
+       [&] { shoe->OutputTheShoe("out.SHO"); },
+       [&] { return std::to_string(Raws(*aShoeOfCards().InputTheShoe("out.SHO")).size()); }});
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "rt/channel.h"
 #include "rt/msgbox.h"
 #include "rt/record.h"
+#include "rt/testing/savefaults.h"
 #include "sandrevel_test_support.h"
 #include "ulvarine/CardPersistence.h"
 #include "ulvarine/aCardsFile.h"
@@ -131,6 +133,28 @@ TEST_F(SecondCardsFile, SavingOverALongerFileCutsIt) {
   Save(three, "f.Cards");
   EXPECT_EQ(start.ReadFile("f.Cards").size(), 421u);
   EXPECT_EQ(Raws(*Load(start.ReadFile("f.Cards"))), (V{301, 302, 303}));
+}
+
+// A save that fails at any step raises and keeps the file saved before.
+TEST_F(SecondCardsFile, AFailedSaveKeepsThePreviousFile) {
+  std::optional<aCardsFile> file;
+  rt::testing::ExpectSafeUnderEveryFault({"f.Cards",
+                                          [&] {
+                                            file.emplace();
+                                            for (int16_t i = 1; i <= 10; ++i) file->HereIsACard(Card(static_cast<int16_t>(100 + i)));
+                                            Save(*file, "f.Cards");
+                                            file.emplace();
+                                            file->HereIsACard(Card(301));
+                                          },
+                                          [&] {
+                                            try {
+                                              Save(*file, "f.Cards");
+                                            } catch (...) {
+                                              persistence.CloseTheABOCFile();
+                                              throw;
+                                            }
+                                          },
+                                          [&] { return std::to_string(Load(start.ReadFile("f.Cards"))->NumberOfCards()); }});
 }
 
 TEST_F(SecondCardsFile, FilesOfEitherLibraryLoadInTheOther) {

@@ -9,6 +9,7 @@
 #include "rt/error.h"
 #include "rt/msgbox.h"
 #include "rt/path.h"
+#include "rt/safesave.h"
 #include "wystrel/FileBoxWindow.h"
 
 namespace wystrel {
@@ -170,13 +171,32 @@ void FileIoObject::OutputTextToSpreadSheet(const std::string&, bool) const {}
 std::string FileIoObject::ReadCasinoName(OrvaneFileTypePossibilities) const { return std::string(); }
 
 void FileIoObject::Persist(const std::shared_ptr<PersistentObject>& FileObject, fioCommands instructions, Call call) {
-  // The persistence open of OpenTheFile, with a channel that is closed whatever the object
-  // does, so a failing object cannot leave the number taken for every later open.
-  DeleteFirstWhenAsked(static_cast<int16_t>(instructions));
+  // The persistence open, with a channel that is closed whatever the object does, so a
+  // failing object cannot leave the number taken for every later open. A write goes to a
+  // new file that replaces the old one only once the object has written it all: a failed
+  // write keeps the old file (where a delete first would have lost it).
   channel_ = rt::FreeFile();
+  if (call != Call::Read && instructions == fioCommands::fioDeleteFileFirst) {
+    std::optional<rt::SafeSaveChannel> save;
+    try {
+      save.emplace(fileName_, channel_);
+    } catch (const rt::RuntimeError&) {
+      RaiseOpenFailure();
+    }
+    PersistentObject& object = rt::Need(FileObject);
+    if (call == Call::WriteObject)
+      object.WriteObjectData(channel_);
+    else
+      object.WriteFileData(channel_);
+    save->Commit();
+    return;
+  }
+  DeleteFirstWhenAsked(static_cast<int16_t>(instructions));
   std::optional<rt::ScopedChannel> open;
   try {
-    open.emplace(fileName_, channel_, rt::OpenMode::Binary);
+    // A file that is there is only read; an absent one is made, as the open always did.
+    const bool exists = call == Call::Read && rt::FileExists(fileName_);
+    open.emplace(fileName_, channel_, rt::OpenMode::Binary, exists ? rt::OpenAccess::Read : rt::OpenAccess::ReadWrite);
   } catch (const rt::RuntimeError&) {
     RaiseOpenFailure();
   }

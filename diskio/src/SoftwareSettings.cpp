@@ -7,6 +7,7 @@
 #include "rt/arith.h"
 #include "rt/channel.h"
 #include "rt/error.h"
+#include "rt/safesave.h"
 #include "tillavent/OrvaneErrorMessages.h"
 #include "wystrel/Enumerations.h"
 
@@ -124,10 +125,9 @@ void SoftwareSettings::LoadFromSettingsFile() {
 void SoftwareSettings::SaveToSettingsFile() {
   const std::vector<uint8_t> bytes = rt::Encode(current_);
   {
-    rt::ScopedChannel open(kSettingsFile, SettingsChannel(), rt::OpenMode::Binary, rt::OpenAccess::Write);
+    rt::SafeSaveChannel save(kSettingsFile, SettingsChannel());
     rt::Put(SettingsChannel(), bytes, 1);
-    // A longer file of an earlier save would keep its tail and never load again.
-    rt::Truncate(SettingsChannel());
+    save.Commit();
   }
   tillavent::OrvaneErrorMessages().DisplayOKMessage("Settings File - Saved!");
 }

@@ -6,6 +6,7 @@
 
 #include "rt/channel.h"
 #include "rt/path.h"
+#include "rt/testing/savefaults.h"
 #include "wystrel/FileIoObject.h"
 #include "wystrel_test_support.h"
 
@@ -168,6 +169,17 @@ TEST_F(PersistenceTest, OpenTheFileDeletesOnlyWhenAskedTo) {
   io.FileName("");
   EXPECT_NE(ErrorOf([&] { io.OpenTheFile(1); }), 0);  // the open's own error
   EXPECT_FALSE(rt::IsOpen(channel));
+}
+
+// A write goes to a new file that replaces the old one once written: a failure at any
+// step keeps the old file.
+TEST_F(PersistenceTest, AFailedWriteKeepsTheOldFile) {
+  object->action = [](int16_t ch) { rt::Put(ch, std::vector<uint8_t>{'n', 'e', 'w'}); };
+  for (auto write : {&FileIoObject::WriteObjectToFile, &FileIoObject::WriteFile}) {
+    rt::testing::ExpectSafeUnderEveryFault({"Thing.Dat", [&] { folder.WriteFile("Thing.Dat", "the old content"); },
+                                            [&] { (io.*write)(object); },
+                                            [&] { return folder.ReadFile("Thing.Dat"); }});
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "rt/channel.h"
 #include "rt/path.h"
 #include "rt/record.h"
+#include "rt/testing/savefaults.h"
 #include "wystrel/Enumerations.h"
 #include "wystrel/SoftwareSettings.h"
 #include "wystrel/SystemStuff.h"
@@ -440,6 +441,38 @@ TEST_F(SettingsTest, SaveYourSelfThenRestoreBringsEveryFieldBack) {
   std::filesystem::remove(folder.Path() / "Settings.Bjf");
   settings.SaveToSettingsFile();
   EXPECT_EQ(Saved(), Image(Populated()));
+}
+
+// A save that fails (no space, an I/O error at any step) raises, shows no "Saved!", and
+// leaves the earlier file, which still loads whole.
+TEST_F(SettingsTest, AFailedSaveKeepsThePreviousFileWhole) {
+  rt::testing::ExpectSafeUnderEveryFault({"Settings.Bjf",
+                                          [&] {
+                                            settings.VersionID("older");
+                                            settings.SaveToSettingsFile();
+                                            settings.VersionID("the newer version");
+                                          },
+                                          [&] {
+                                            const size_t shown = boxes->Shown().size();
+                                            try {
+                                              settings.SaveToSettingsFile();
+                                            } catch (...) {
+                                              EXPECT_EQ(boxes->Shown().size(), shown);  // no "Saved!"
+                                              throw;
+                                            }
+                                          },
+                                          [&] {
+                                            SoftwareSettings other;
+                                            other.LoadFromSettingsFile();
+                                            return Replies().back() + " " + other.VersionID();
+                                          }});
+}
+
+TEST_F(SettingsTest, ASaveThroughALinkToAFullDeviceRaises61) {
+  std::filesystem::create_symlink("/dev/full", folder.Path() / "Settings.Bjf");
+  EXPECT_EQ(ErrorOf([&] { settings.SaveToSettingsFile(); }), 61);
+  EXPECT_TRUE(boxes->Shown().empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "Settings.Bjf"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "rt/channel.h"
 #include "rt/error.h"
 #include "rt/format.h"
+#include "rt/safesave.h"
 
 namespace lumarick {
 
@@ -246,15 +247,19 @@ void StrategyEvalObject::ResetYourRawData() {
 void StrategyEvalObject::SaveYourData() {
   NeedFourIndexes();
   detail::ReserveFixedChannels();
-  rt::ScopedChannel file(saveFileName_, kStatisticsFileChannel, rt::OpenMode::Random, rt::OpenAccess::ReadWrite,
-                         kStatisticsRecordLength);
+  // The records replace the file's own only once all of them are on the disk; what lies
+  // beyond them in the file is kept.
   std::vector<uint8_t> bytes(kStatisticsRecordLength);
-  for (int32_t r = 1; r <= kStatisticsRecordCount; ++r) {
-    const SavedCell* cells = saved_.data() + r * kStatisticsRecordCells;
-    rt::EncodeArrayTo(bytes.data(), std::span<const SavedCell>(cells, kStatisticsRecordCells));
-    rt::Put(file, bytes, r);
-    std::copy(cells, cells + kStatisticsRecordCells, recordBuffer_.begin());
-  }
+  rt::UpdateFileSafely(saveFileName_, kStatisticsFileChannel, rt::OpenMode::Random, kStatisticsRecordLength, [&] {
+    for (int32_t r = 1; r <= kStatisticsRecordCount; ++r) {
+      rt::EncodeArrayTo(bytes.data(),
+                        std::span<const SavedCell>(saved_.data() + r * kStatisticsRecordCells, kStatisticsRecordCells));
+      rt::Put(kStatisticsFileChannel, bytes, r);
+    }
+  });
+  // The record buffer holds the last record written.
+  const SavedCell* last = saved_.data() + kStatisticsRecordCount * kStatisticsRecordCells;
+  std::copy(last, last + kStatisticsRecordCells, recordBuffer_.begin());
 }
 
 WinLoseBreakPushStatistics StrategyEvalObject::Statistics2CardData(int16_t u, int16_t c1, int16_t c2) const {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "rt/channel.h"
 #include "rt/msgbox.h"
 #include "rt/path.h"
+#include "rt/testing/savefaults.h"
 #include "testsupport.h"
 
 using namespace lumarick;
@@ -64,6 +66,22 @@ class SaveFile : public ::testing::Test {
  protected:
   rt::testing::TempStartFolder folder_;
 };
+
+// A save that fails at any step raises and keeps the earlier file whole.
+TEST_F(SaveFile, AFailedSaveKeepsTheEarlierFile) {
+  std::optional<StrategyEvalObject> s;
+  rt::testing::ExpectSafeUnderEveryFault({"DummyStats.Bjf",
+                                          [&] {
+                                            folder_.WriteFile("DummyStats.Bjf", PatternedFile());
+                                            s.emplace();
+                                          },
+                                          [&] { s->SaveYourData(); },
+                                          [&] {
+                                            StrategyEvalObject other;
+                                            other.ReadYourData();
+                                            return std::to_string(other.Statistics3CardData(3, 2, 5, 0).Won);
+                                          }});
+}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "rt/channel.h"
 #include "rt/error.h"
 #include "rt/format.h"
+#include "rt/path.h"
 #include "rt/record.h"
 
 namespace pellarow {
@@ -56,7 +57,10 @@ bool StrategyObject::OpenStrategyFile(const std::string& StrategyName, int16_t S
   if (StrategyLength < 1) {
     rt::Open(StrategyName, kChannel, rt::OpenMode::Input, rt::OpenAccess::Read);
   } else {
-    rt::Open(StrategyName, kChannel, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, StrategyLength);
+    // A database that may only be read still loads; an absent one is made.
+    const bool readOnly = rt::FileExists(StrategyName) && !rt::FileIsWritable(StrategyName);
+    rt::Open(StrategyName, kChannel, rt::OpenMode::Random, readOnly ? rt::OpenAccess::Read : rt::OpenAccess::ReadWrite,
+             StrategyLength);
   }
   strategyFileIsOpen_ = true;
   return true;
@@ -138,6 +142,10 @@ void StrategyObject::InputSDTData() {
   {
     OpenStrategyFile(path, static_cast<int16_t>(StrategyRecord::kLength), false);
     HeldChannel held(*this);
+    // A record the file cuts short was torn by a failed write: it is no record.
+    const int64_t start = int64_t{id - 1} * static_cast<int64_t>(bytes.size());
+    const int64_t length = rt::Lof(kChannel);
+    if (start < length && start + static_cast<int64_t>(bytes.size()) > length) rt::Raise(rt::err::InputPastEndOfFile);
     rt::Get(kChannel, bytes, id);
   }
   ++lib.databaseReads;
@@ -157,8 +165,11 @@ void StrategyObject::OutPutSDTRecord() {
   // Channel 1 may hold another object's file: write only into this object's own.
   if (!strategyFileIsOpen_ || !rt::IsOpen(kChannel)) rt::Raise(rt::err::BadFileNameOrNumber);
   if (record_.StrategyID < 1) rt::Raise(rt::err::BadRecordNumber);
+  // Marked written only once the write went through.
+  StrategyRecord written = record_;
+  written.RecordWritten = true;
+  rt::Put(kChannel, rt::Encode(written), record_.StrategyID);
   record_.RecordWritten = true;
-  rt::Put(kChannel, rt::Encode(record_), record_.StrategyID);
 }
 
 }  // namespace pellarow

@@ -7,6 +7,7 @@
 #include "pellarow_test_support.h"
 #include "rt/channel.h"
 #include "rt/record.h"
+#include "rt/testing/filefault.h"
 
 namespace pellarow {
 namespace {
@@ -245,6 +246,41 @@ TEST_F(StrategyTest, DatabaseWriteAndReadBack) {
   EXPECT_EQ(ErrorOf([&] { none.InputSDTData(); }), 63);
   none.StrategyID(-4);
   EXPECT_EQ(ErrorOf([&] { none.OutPutSDTData(); }), 63);
+}
+
+// Records are written in place: a write that fails raises and leaves the records before
+// it; a record the file cuts short is refused, not read as zeros.
+TEST_F(StrategyTest, AFailedDatabaseWriteKeepsEarlierRecordsAndATornRecordIsRefused) {
+  Initialize();
+  const auto path = folder.Path() / "Strategy" / "BlackjackStrategies.SDB";
+  StrategyObject first;
+  first.StrategyID(1);
+  first.StartingCount(-4);
+  first.OutPutSDTData();
+  for (int error : {ENOSPC, EIO}) {
+    StrategyObject second;
+    second.StrategyID(2);
+    rt::testing::FileFault fault(rt::testing::FileStep::Write, 1, error);
+    EXPECT_EQ(ErrorOf([&] { second.OutPutSDTData(); }), error == ENOSPC ? 61 : 57);
+    EXPECT_FALSE(second.Record().RecordWritten);
+  }
+  EXPECT_EQ(std::filesystem::file_size(path), 5776u);
+  StrategyObject again;
+  again.StrategyID(1);
+  again.InputSDTData();
+  EXPECT_EQ(again.Record(), first.Record());
+  // A second record torn by a full disk.
+  std::filesystem::resize_file(path, 5776 + 1000);
+  StrategyObject torn;
+  torn.StrategyID(2);
+  EXPECT_EQ(ErrorOf([&] { torn.InputSDTData(); }), 62);
+  EXPECT_FALSE(rt::IsOpen(1));
+  // The database loads from a file that may only be read.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  StrategyObject readOnly;
+  readOnly.StrategyID(1);
+  readOnly.InputSDTData();
+  EXPECT_EQ(readOnly.Record(), first.Record());
 }
 
 TEST_F(StrategyTest, RecordWritesOnlyIntoItsOwnChannel) {

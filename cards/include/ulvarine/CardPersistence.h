@@ -11,6 +11,8 @@ namespace ulvarine {
 // The channel of the shared file: the last one opened, also after that file was closed;
 // 0 before the first open.
 int16_t SharedCardFileChannel();
+// The channel of the file in use; 52 when none is in use.
+int16_t SharedCardFileInUse();
 
 // Transfers on the shared file. Each reads the channel anew; while no file is in use they
 // raise the run time's bad-file-number error (52). Positions are 1-based bytes.
@@ -33,7 +35,8 @@ class CardPersistence {
   // kept.
   void CloseTheABOCFile();
   // Opens DesiredFile for binary read-write (a missing file is created) on a free channel,
-  // unless a file is already in use. A failed open leaves no file in use.
+  // unless a file is already in use; an existing file that may not be written opens for
+  // reading only. A failed open leaves no file in use.
   void UseThisBOCFileConditionally(const std::string& DesiredFile);
 };
 

@@ -5,13 +5,14 @@
 #include "Library.h"
 #include "OlderRecords.h"
 #include "rt/channel.h"
+#include "rt/safesave.h"
 
 namespace ostrevin {
 
 namespace {
 
 // The current layout of a .CDF file as one block of bytes, so that a file is written with
-// one put after one open: a failed open leaves the file as it was.
+// one put, and replaces the old file only once it is all on the disk.
 std::vector<uint8_t> CurrentLayout(CdfIDBlockPossibilities id, const TableControlRecord& control,
                                    const ShuffleDescriptorRecord& shuffle, const TableSpecificationsRecord& specs,
                                    int16_t trailer) {
@@ -26,8 +27,9 @@ std::vector<uint8_t> CurrentLayout(CdfIDBlockPossibilities id, const TableContro
 
 void WriteWholeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
   const int16_t channel = detail::CasinoDataChannel();
-  rt::ScopedChannel file(name, channel, rt::OpenMode::Binary, rt::OpenAccess::Write);
+  rt::SafeSaveChannel file(name, channel);
   rt::Put(channel, bytes);
+  file.Commit();
 }
 
 }  // namespace

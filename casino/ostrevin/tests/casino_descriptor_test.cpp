@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ostrevin/DescriptorObjects.h"
 #include "rt/channel.h"
 #include "rt/error.h"
+#include "rt/testing/savefaults.h"
 #include "testsupport.h"
 
 namespace ostrevin {
@@ -352,6 +354,39 @@ TEST_F(CasinoFile, RecordObjectsReadAndWriteAtTheChannelPosition) {
   EXPECT_EQ(std::vector<uint8_t>(b.begin() + 1, b.begin() + 1 + 164), Encode(shuffle.ShuffleDescriptor()));
   EXPECT_EQ(specs.ConvertThis44xSPEC(std::make_shared<rt::Object>()), nullptr);
   specs.HereIsA44xSPEC(nullptr);
+}
+
+// A conversion or save that fails at any step raises, keeps the file as it was (an older
+// file still converts), and leaves the object's records and file name as they were.
+TEST_F(CasinoFile, AFailedConversionOrSaveKeepsTheFileAndTheObject) {
+  std::optional<CasinoDescObject> casino;
+  auto load = [&] {
+    CasinoDescObject other;
+    return std::to_string(static_cast<int>(other.IntrinsicCDFType("River.Cdf")));
+  };
+  rt::testing::ExpectSafeUnderEveryFault({"River.Cdf",
+                                          [&] {
+                                            start.WriteFile("River.Cdf", OlderFixture());
+                                            casino.emplace();
+                                          },
+                                          [&] {
+                                            const auto before = Inside::Control(*casino);
+                                            try {
+                                              casino->Convert430CDF("River.Cdf");
+                                            } catch (...) {
+                                              EXPECT_EQ(Inside::Control(*casino), before);
+                                              EXPECT_EQ(Inside::Trailer(*casino), 0);
+                                              throw;
+                                            }
+                                          },
+                                          load});
+  rt::testing::ExpectSafeUnderEveryFault({"River.Cdf",
+                                          [&] {
+                                            start.WriteFile("River.Cdf", OlderFixture());
+                                            casino.emplace();
+                                            casino->Convert430CDF("River.Cdf");
+                                          },
+                                          [&] { casino->SaveYourData(); }, load});
 }
 
 }  // namespace

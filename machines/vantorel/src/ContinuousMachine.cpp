@@ -7,6 +7,7 @@
 #include "rt/error.h"
 #include "rt/path.h"
 #include "rt/pump.h"
+#include "rt/safesave.h"
 
 namespace vantorel::detail {
 
@@ -131,17 +132,19 @@ std::string ContinuousMachine::FilePath() const {
 void ContinuousMachine::WriteRecord(int32_t record, std::span<const uint8_t> bytes) {
   recordNumber = record;
   ReserveFixedChannels();
-  rt::ScopedChannel file(FilePath(), layout_.channel, rt::OpenMode::Random, rt::OpenAccess::ReadWrite,
-                         layout_.recordLength);
-  rt::Put(file, bytes, recordNumber);
+  // The other records are kept; the file is replaced only once the record is on the disk.
+  rt::UpdateFileSafely(FilePath(), layout_.channel, rt::OpenMode::Random, layout_.recordLength,
+                       [&] { rt::Put(layout_.channel, bytes, recordNumber); });
 }
 
 std::vector<uint8_t> ContinuousMachine::ReadRecord(int32_t record) {
   recordNumber = record;
   ReserveFixedChannels();
   std::vector<uint8_t> bytes(static_cast<size_t>(layout_.recordLength));
-  rt::ScopedChannel file(FilePath(), layout_.channel, rt::OpenMode::Random, rt::OpenAccess::ReadWrite,
-                         layout_.recordLength);
+  // Read only; an absent file is made, as the read-write open always did.
+  const std::string path = FilePath();
+  const auto access = rt::FileExists(path) ? rt::OpenAccess::Read : rt::OpenAccess::ReadWrite;
+  rt::ScopedChannel file(path, layout_.channel, rt::OpenMode::Random, access, layout_.recordLength);
   rt::Get(file, bytes, recordNumber);  // past the end the record reads as zeros
   return bytes;
 }

@@ -33,7 +33,7 @@ One2SixShuffler::One2SixShuffler() : machine_(kOne2SixLayout) {
   machine_.recordNumber = 1;
 }
 
-One2SixShuffler::~One2SixShuffler() { rt::Close(kOne2SixShufflerChannel); }
+One2SixShuffler::~One2SixShuffler() { rt::CloseQuietly(kOne2SixShufflerChannel); }
 
 void One2SixShuffler::StartupTheShuffleMachine() {
   machine_.decks = 6;

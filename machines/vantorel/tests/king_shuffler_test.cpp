@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "rt/pump.h"
+#include "rt/testing/savefaults.h"
 #include "vantorel/KINGShuffler3.h"
 #include "vantorel/ShufflerContents.h"
 #include "vantorel_test_support.h"
@@ -236,6 +237,27 @@ class KingShufflerFile : public KingShuffler {
 void PutI16(std::vector<uint8_t>& b, size_t at, int16_t v) {
   b[at] = static_cast<uint8_t>(v & 0xFF);
   b[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+}
+
+// A snapshot that fails at any step raises and keeps every record of the file as it was.
+TEST_F(KingShufflerFile, AFailedSnapshotKeepsTheFile) {
+  KingShufflerContents old;
+  old.ShufflerRecord = 2;
+  old.ShufflerCardCount = 7;
+  FillSample(king);
+  rt::testing::ExpectSafeUnderEveryFault({"ShuffleMachines/King_Shuffler.cDB",
+                                          [&] {
+                                            std::filesystem::remove(start.Path() / "ShuffleMachines" / "King_Shuffler.cDB");
+                                            WriteRecord(1, old);
+                                            WriteRecord(2, old);
+                                          },
+                                          [&] { king.SnapshotYourShelves(2); },
+                                          [&] {
+                                            auto file = FileBytes();
+                                            return std::to_string(file.size()) + " " +
+                                                   std::to_string(DecodeKingShufflerContents(std::span(file).subspan(620))
+                                                                      .ShufflerCardCount);
+                                          }});
 }
 
 TEST_F(KingShufflerFile, RecordLayoutAndRoundTrip) {

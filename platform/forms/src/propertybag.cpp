@@ -8,6 +8,7 @@
 #include "forms/font.h"
 #include "rt/error.h"
 #include "rt/format.h"
+#include "rt/safesave.h"
 
 namespace forms {
 
@@ -167,10 +168,11 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 }
 
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) rt::Raise(rt::err::PathFileAccessError);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) rt::Raise(rt::err::PathFileAccessError);
+  std::error_code ec;
+  const std::filesystem::path folder = path.parent_path();
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) rt::Raise(rt::err::PathFileAccessError);
+  // A failed save keeps the file saved before.
+  rt::SaveFileSafely(path.string(), bytes);
 }
 
 }  // namespace detail

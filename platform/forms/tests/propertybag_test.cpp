@@ -8,6 +8,7 @@
 #include "forms/propertybag.h"
 #include "forms/propertytable.h"
 #include "rt/error.h"
+#include "rt/testing/savefaults.h"
 #include "testsupport.h"
 
 namespace {
@@ -108,6 +109,16 @@ TEST(PropertyBag, FileRoundTripAndMissingFile) {
   EXPECT_EQ(ErrorOf([&] { PropertyBag::LoadFromFile(dir / "none.txt"); }), rt::err::FileNotFound);
   EXPECT_EQ(ErrorOf([&] { bag.SaveToFile(dir / "no" / "such" / "folder.txt"); }), rt::err::PathFileAccessError);
   std::filesystem::remove_all(dir);
+}
+
+TEST(PropertyBag, AFailedSaveKeepsTheFileSavedBefore) {
+  rt::testing::TempStartFolder folder;
+  const auto path = folder.Path() / "bag.txt";
+  PropertyBag older, newer;
+  older.WriteProperty("CounterValue", int16_t{1});
+  newer.WriteProperty("CounterValue", int16_t{2});
+  rt::testing::ExpectSafeUnderEveryFault({"bag.txt", [&] { older.SaveToFile(path); }, [&] { newer.SaveToFile(path); },
+                                          [&] { return PropertyBag::LoadFromFile(path).ToText(); }});
 }
 
 TEST(PropertyBag, BadLinesRaiseTypeMismatch) {

@@ -1,5 +1,8 @@
 #include "rt/channel.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,23 +10,194 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <system_error>
+#include <vector>
 
+#include "rt/detail/filefault.h"
 #include "rt/error.h"
 #include "rt/format.h"
 #include "rt/path.h"
+#include "rt/safesave.h"
 #include "rt/state.h"
 
 namespace fs = std::filesystem;
 
 namespace rt {
 
+namespace detail {
+
+namespace {
+FileFaultHook& Hook() { return ProcessState<FileFaultHook>(); }
+}  // namespace
+
+void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
+
+}  // namespace detail
+
 namespace {
 
+using detail::FileStep;
+
 constexpr int16_t kMaxChannel = 511;
-// Puts of this many bytes or more bypass the stream's buffer.
-constexpr size_t kDirectTransfer = 8192;
+
+// ---- Checked file steps: each failure raises the run time's number for it.
+
+int Injected(FileStep step) {
+  auto& hook = detail::Hook();
+  return hook ? hook(step) : 0;
+}
+
+[[noreturn]] void RaiseFileError(int error) {
+  Raise(error == ENOSPC || error == EFBIG || error == EDQUOT ? err::DiskFull : err::DeviceIOError);
+}
+
+// A write past a file-size limit must fail with EFBIG, as a full disk does, instead of
+// ending the process with SIGXFSZ.
+void IgnoreFileSizeSignal() {
+  static const bool done = [] {
+    struct sigaction old {};
+    if (::sigaction(SIGXFSZ, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) ::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+  (void)done;
+}
+
+void WriteAllAt(int fd, const uint8_t* data, size_t size, int64_t offset) {
+  IgnoreFileSizeSignal();
+  for (size_t done = 0; done < size;) {
+    if (int e = Injected(FileStep::Write)) RaiseFileError(e);
+    const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      RaiseFileError(errno);
+    }
+    if (n == 0) RaiseFileError(ENOSPC);
+    done += static_cast<size_t>(n);
+  }
+}
+
+void CheckedFlush(std::FILE* f) {
+  if (int e = Injected(FileStep::Flush)) RaiseFileError(e);
+  if (std::fflush(f) != 0) RaiseFileError(errno);
+}
+
+// `device`: a target that is no regular file, which may not support syncing.
+void CheckedSync(int fd, bool device = false) {
+  if (int e = Injected(FileStep::Sync)) RaiseFileError(e);
+  if (::fsync(fd) != 0 && !(device && (errno == EINVAL || errno == EROFS || errno == ENOTSUP))) RaiseFileError(errno);
+}
+
+// Closes `f` (also when the close fails) and sets it to null.
+void CheckedClose(std::FILE*& f) {
+  const int injected = Injected(FileStep::Close);
+  const int rc = std::fclose(f);
+  const int error = errno;
+  f = nullptr;
+  if (injected) RaiseFileError(injected);
+  if (rc != 0) RaiseFileError(error);
+}
+
+void CheckedRename(const fs::path& from, const fs::path& to) {
+  if (int e = Injected(FileStep::Rename)) RaiseFileError(e);
+  if (std::rename(from.c_str(), to.c_str()) != 0) RaiseFileError(errno);
+}
+
+// Best effort: the rename is made; a folder that cannot be synced leaves it to the system.
+void SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+// ---- The temporary file of a safe save.
+
+struct TempFile {
+  fs::path target;  // the file that is replaced (a link's target)
+  fs::path temp;    // empty when the target is written in place
+  std::FILE* file = nullptr;
+  bool inPlace() const { return temp.empty(); }
+};
+
+uint64_t tempCounter = 0;
+
+TempFile MakeTemp(const fs::path& path) {
+  TempFile t;
+  std::error_code ec;
+  t.target = path;
+  // A link is saved through: the file it names is replaced and the link stays.
+  if (fs::is_symlink(fs::symlink_status(path, ec))) t.target = fs::weakly_canonical(path, ec);
+  if (ec) t.target = path;
+  struct stat st {};
+  const bool exists = ::stat(t.target.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) Raise(err::PathFileAccessError);
+  if (exists && !S_ISREG(st.st_mode)) {
+    // A device or pipe cannot be replaced: written in place.
+    t.file = std::fopen(t.target.c_str(), "wb");
+    if (!t.file) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+    return t;
+  }
+  const fs::path folder = t.target.parent_path();
+  if (!fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
+  // A file that may not be written is not replaced either.
+  if (exists && ::access(t.target.c_str(), W_OK) != 0) Raise(errno == EROFS ? err::PathFileAccessError : err::PermissionDenied);
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    t.temp = folder / ("." + t.target.filename().string() + ".save-" + std::to_string(::getpid()) + "-" +
+                       std::to_string(++tempCounter));
+    fd = ::open(t.temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno != EEXIST || attempt > 100)) {
+      const int error = errno;
+      if (error == ENOSPC || error == EDQUOT) RaiseFileError(error);
+      Raise(error == EACCES || error == EPERM ? err::PermissionDenied : err::PathFileAccessError);
+    }
+  }
+  // The new file keeps the old one's permissions.
+  if (exists) (void)::fchmod(fd, st.st_mode & 07777);
+  t.file = ::fdopen(fd, "w+b");
+  if (!t.file) {
+    ::close(fd);
+    ::unlink(t.temp.c_str());
+    Raise(err::OutOfMemory);
+  }
+  return t;
+}
+
+// Copies a whole file's bytes (a rewrite that starts from the old file).
+void CopyFileBytes(int from, int to) {
+  std::vector<uint8_t> buffer(64 * 1024);
+  for (int64_t offset = 0;;) {
+    const ssize_t n = ::pread(from, buffer.data(), buffer.size(), static_cast<off_t>(offset));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      RaiseFileError(errno);
+    }
+    if (n == 0) return;
+    WriteAllAt(to, buffer.data(), static_cast<size_t>(n), offset);
+    offset += n;
+  }
+}
+
+// Removes what a save left; never raises.
+void Discard(TempFile& t) noexcept {
+  if (t.file) std::fclose(t.file);
+  t.file = nullptr;
+  if (!t.inPlace()) ::unlink(t.temp.c_str());
+}
+
+// Puts the written file in place; `keepOpen` leaves its stream open (for a channel that
+// goes on using it). On failure the caller discards.
+void CommitTemp(TempFile& t, bool keepOpen) {
+  CheckedFlush(t.file);
+  CheckedSync(fileno(t.file), t.inPlace());
+  if (!keepOpen) CheckedClose(t.file);
+  if (t.inPlace()) return;
+  CheckedRename(t.temp, t.target);
+  t.temp.clear();
+  SyncFolder(t.target.parent_path());
+}
 
 struct Channel {
   std::FILE* file = nullptr;
@@ -42,9 +216,19 @@ struct Channel {
   int64_t streamPos = -1;
   bool streamWriting = false;
   uint64_t streamStamp = 0;
+  bool written = false;  // a write went through it: a failed close then counts
+  bool onTemp = false;   // on the temporary file of a save (not yet at the path)
+  // A channel of a SafeSaveChannel: on its temporary file until committed.
+  std::shared_ptr<TempFile> staged;
 };
 
-void CloseChannel(Channel& c) {
+void CloseChannel(Channel& c) noexcept {
+  if (c.staged) {
+    Discard(*c.staged);
+    c.staged.reset();
+    c.file = nullptr;
+    return;
+  }
   if (c.file) std::fclose(c.file);
   c.file = nullptr;
 }
@@ -82,10 +266,16 @@ int64_t RecordOffset(const Channel& c, int64_t at) {
 
 int64_t Length(Channel& c) {
   if (c.lengthStamp == writeCount) return c.length;
-  std::fflush(c.file);
-  std::error_code ec;
-  const auto size = fs::file_size(c.path, ec);
-  c.length = ec ? 0 : static_cast<int64_t>(size);
+  if (c.onTemp) {
+    // The temporary file of a save: its own length.
+    struct stat st {};
+    c.length = ::fstat(fileno(c.file), &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+  } else {
+    // The length of the file at the path (a file deleted meanwhile has none).
+    std::error_code ec;
+    const auto size = fs::file_size(c.path, ec);
+    c.length = ec ? 0 : static_cast<int64_t>(size);
+  }
   c.lengthStamp = writeCount;
   return c.length;
 }
@@ -166,6 +356,20 @@ void Close(int16_t channel) {
   auto& t = Table();
   auto it = t.open.find(channel);
   if (it == t.open.end()) return;
+  Channel c = std::move(it->second);
+  t.open.erase(it);
+  // The number is free whatever the close says; a written file that fails to close raises.
+  if (c.staged || !c.written) {
+    CloseChannel(c);
+    return;
+  }
+  CheckedClose(c.file);
+}
+
+void CloseQuietly(int16_t channel) noexcept {
+  auto& t = Table();
+  auto it = t.open.find(channel);
+  if (it == t.open.end()) return;
   CloseChannel(it->second);
   t.open.erase(it);
 }
@@ -203,28 +407,15 @@ void Put(int16_t channel, std::span<const uint8_t> bytes, std::optional<int64_t>
   if (IsText(c.mode) || !CanWrite(c)) Raise(err::BadFileMode);
   if (c.mode == OpenMode::Random && bytes.size() > static_cast<size_t>(c.recordLength)) Raise(err::BadRecordLength);
   if (at) c.pos = RecordOffset(c, *at);
-  const bool positioned = c.streamWriting && c.streamPos == c.pos && c.streamStamp == writeCount;
   c.streamPos = -1;
-  if (bytes.size() >= kDirectTransfer) {
-    // A long run goes straight to the file in one call, after what the stream holds (and
-    // with any read-ahead dropped); the stream is positioned anew before its next use.
-    std::fflush(c.file);
-    for (size_t done = 0; done < bytes.size();) {
-      const ssize_t n = ::pwrite(fileno(c.file), bytes.data() + done, bytes.size() - done,
-                                 static_cast<off_t>(c.pos) + static_cast<off_t>(done));
-      if (n <= 0) Raise(err::DeviceIOError);
-      done += static_cast<size_t>(n);
-    }
+  if (!bytes.empty()) {
+    // Straight to the file, checked: a put that returns has its bytes with the system (a
+    // buffered write would report a full disk only later, or never). The stream's
+    // read-ahead is dropped before its next get, which positions anew.
+    c.written = true;
+    WriteAllAt(fileno(c.file), bytes.data(), bytes.size(), c.pos);
     c.pos += static_cast<int64_t>(bytes.size());
     Wrote(c, std::max(c.length, c.pos));
-  } else {
-    if (!positioned && std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET) != 0) Raise(err::DeviceIOError);
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), c.file) != bytes.size()) Raise(err::DeviceIOError);
-    c.pos += static_cast<int64_t>(bytes.size());
-    if (!bytes.empty()) Wrote(c, std::max(c.length, c.pos));
-    c.streamPos = c.pos;
-    c.streamWriting = true;
-    c.streamStamp = writeCount;
   }
   // A random record always occupies its whole length.
   if (c.mode == OpenMode::Random) {
@@ -272,15 +463,21 @@ void GetExact(int16_t channel, std::span<uint8_t> bytes, std::optional<int64_t> 
 void Truncate(int16_t channel) {
   Channel& c = Get(channel);
   if (!CanWrite(c)) Raise(err::BadFileMode);
-  std::fflush(c.file);
   c.streamPos = -1;
-  if (::ftruncate(fileno(c.file), static_cast<off_t>(c.pos)) != 0) Raise(err::DeviceIOError);
+  // Cuts only: a position past the end leaves the file as long as it is.
+  if (c.pos >= Length(c)) return;
+  c.written = true;
+  if (::ftruncate(fileno(c.file), static_cast<off_t>(c.pos)) != 0) RaiseFileError(errno);
   Wrote(c, c.pos);
   c.length = c.pos;
   c.lengthStamp = writeCount;
 }
 
-void Flush(int16_t channel) { std::fflush(Get(channel).file); }
+void Flush(int16_t channel) {
+  Channel& c = Get(channel);
+  CheckedFlush(c.file);
+  if (c.written) CheckedSync(fileno(c.file));
+}
 
 std::string LineInput(int16_t channel) {
   Channel& c = Get(channel);
@@ -394,12 +591,167 @@ void Print(int16_t channel, std::string_view text, bool newline) {
   Channel& c = Get(channel);
   if (c.mode != OpenMode::Output && c.mode != OpenMode::Append) Raise(err::BadFileMode);
   c.streamPos = -1;
-  std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET);
   std::string out(text);
   if (newline) out += "\r\n";
-  if (!out.empty() && std::fwrite(out.data(), 1, out.size(), c.file) != out.size()) Raise(err::DeviceIOError);
+  if (out.empty()) return;
+  c.written = true;
+  WriteAllAt(fileno(c.file), reinterpret_cast<const uint8_t*>(out.data()), out.size(), c.pos);
   c.pos += static_cast<int64_t>(out.size());
-  if (!out.empty()) Wrote(c, std::max(c.length, c.pos));
+  Wrote(c, std::max(c.length, c.pos));
+}
+
+// ---- Safe saves
+
+namespace {
+
+void ValidateNewChannel(int16_t channel, std::string_view path, OpenMode mode, int32_t& recordLength) {
+  if (channel < 1 || channel > kMaxChannel) Raise(err::BadFileNameOrNumber);
+  if (Table().open.count(channel)) Raise(err::FileAlreadyOpen);
+  if (path.empty()) Raise(err::BadFileNameOrNumber);
+  if (mode == OpenMode::Input) Raise(err::BadFileMode);
+  if (mode == OpenMode::Random) {
+    if (recordLength == 0) recordLength = 128;
+    if (recordLength < 1 || recordLength > 32767) Raise(err::BadRecordLength);
+  }
+}
+
+}  // namespace
+
+SafeSaveChannel::SafeSaveChannel(std::string_view path, int16_t channel, OpenMode mode, int32_t recordLength)
+    : channel_(channel) {
+  ValidateNewChannel(channel, path, mode, recordLength);
+  auto temp = std::make_shared<TempFile>(MakeTemp(ResolvePath(path)));
+  Channel c;
+  c.file = temp->file;
+  c.path = temp->target;
+  c.mode = mode;
+  c.access = OpenAccess::Write;
+  c.recordLength = recordLength;
+  c.staged = std::move(temp);
+  c.onTemp = true;
+  ++writeCount;
+  Table().open.emplace(channel, std::move(c));
+  open_ = true;
+}
+
+SafeSaveChannel::SafeSaveChannel(std::string_view path, OpenMode mode, int32_t recordLength)
+    : SafeSaveChannel(path, FreeFile(), mode, recordLength) {}
+
+SafeSaveChannel::~SafeSaveChannel() {
+  if (open_) CloseQuietly(channel_);
+}
+
+void SafeSaveChannel::Commit() {
+  if (!open_) Raise(err::BadFileNameOrNumber);
+  auto& t = Table();
+  auto it = t.open.find(channel_);
+  // Closed on the way: the save is gone.
+  if (it == t.open.end() || !it->second.staged) Raise(err::BadFileNameOrNumber);
+  Channel c = std::move(it->second);
+  t.open.erase(it);
+  open_ = false;
+  try {
+    CommitTemp(*c.staged, false);
+  } catch (...) {
+    Discard(*c.staged);
+    ++writeCount;
+    throw;
+  }
+  ++writeCount;
+}
+
+void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteFrom from) {
+  Channel& c = Get(channel);
+  if (IsText(c.mode)) Raise(err::BadFileMode);
+  TempFile temp = MakeTemp(c.path);
+  if (temp.inPlace()) {
+    // A device: the channel writes to it directly.
+    Discard(temp);
+    const OpenAccess access = c.access;
+    c.access = OpenAccess::ReadWrite;
+    try {
+      write();
+    } catch (...) {
+      Get(channel).access = access;
+      throw;
+    }
+    Channel& after = Get(channel);
+    after.access = access;
+    CheckedFlush(after.file);
+    CheckedSync(fileno(after.file), true);
+    return;
+  }
+  const Channel old = c;
+  c.file = temp.file;
+  c.access = OpenAccess::ReadWrite;
+  c.pos = 0;
+  c.streamPos = -1;
+  c.written = true;
+  c.onTemp = true;
+  ++writeCount;
+  try {
+    if (from == RewriteFrom::OldFile) {
+      CopyFileBytes(fileno(old.file), fileno(temp.file));
+      c.pos = old.pos;
+    }
+    write();
+    Channel& now = Get(channel);
+    if (now.file != temp.file) Raise(err::BadFileNameOrNumber);
+    CommitTemp(temp, true);
+  } catch (...) {
+    auto it = Table().open.find(channel);
+    if (it != Table().open.end() && it->second.file == temp.file) {
+      Channel& back = it->second;
+      back.file = old.file;
+      back.access = old.access;
+      back.pos = old.pos;
+      back.written = old.written;
+      back.onTemp = false;
+    } else {
+      // `write` closed the channel, and the temporary file with it.
+      temp.file = nullptr;
+      std::fclose(old.file);
+    }
+    Discard(temp);
+    ++writeCount;
+    throw;
+  }
+  Channel& now = Get(channel);
+  std::fclose(old.file);  // the old file, no longer at the path
+  now.access = old.access;
+  now.streamPos = -1;
+  now.onTemp = false;
+  ++writeCount;
+}
+
+void UpdateFileSafely(std::string_view path, int16_t channel, OpenMode mode, int32_t recordLength,
+                      const std::function<void()>& write) {
+  if (!FileExists(path)) {
+    SafeSaveChannel save(path, channel, mode, recordLength);
+    write();
+    save.Commit();
+    return;
+  }
+  // Opened to be copied; the rewrite refuses a file that may not be written.
+  ScopedChannel file(path, channel, mode, FileIsWritable(path) ? OpenAccess::ReadWrite : OpenAccess::Read, recordLength);
+  RewriteSafely(channel, write, RewriteFrom::OldFile);
+}
+
+void SaveFileSafely(std::string_view path, std::span<const uint8_t> bytes) {
+  TempFile temp = MakeTemp(ResolvePath(path));
+  try {
+    WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), 0);
+    CommitTemp(temp, false);
+  } catch (...) {
+    Discard(temp);
+    FilesChangedOutsideChannels();
+    throw;
+  }
+  FilesChangedOutsideChannels();
+}
+
+void SaveFileSafely(std::string_view path, std::string_view bytes) {
+  SaveFileSafely(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace rt

@@ -131,6 +131,8 @@ bool FolderExists(std::string_view path) {
   return fs::is_directory(ResolvePath(path), ec);
 }
 
+bool FileIsWritable(std::string_view path) { return ::access(ResolvePath(path).c_str(), W_OK) == 0; }
+
 void Kill(std::string_view path) {
   fs::path p = ResolvePath(path);
   std::error_code ec;

@@ -1,5 +1,9 @@
 #include "rt/profile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -8,8 +12,10 @@
 #include <system_error>
 #include <vector>
 
+#include "rt/error.h"
 #include "rt/format.h"
 #include "rt/path.h"
+#include "rt/safesave.h"
 
 namespace fs = std::filesystem;
 
@@ -71,6 +77,30 @@ std::vector<Line> SplitLines(const std::string& bytes) {
   return lines;
 }
 
+// The advisory lock of the profile files of a folder: writers hold it exclusively from
+// their read to their save, readers shared while they read. The folder is locked, not the
+// file, because a save puts a new file at the path (a lock on the old one would not keep
+// out a writer that opened the new one) and a file that does not exist yet has nothing to
+// lock. A folder that cannot be opened goes unlocked.
+class FolderLock {
+ public:
+  FolderLock(const fs::path& file, bool exclusive) {
+    const fs::path folder = file.parent_path();
+    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    while (::flock(fd_, exclusive ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
 // The file's bytes; nothing when it cannot be read (missing, a folder, no permission).
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::error_code ec;
@@ -111,7 +141,12 @@ std::optional<size_t> FindKey(const std::vector<Line>& lines, const SectionSpan&
 // Scans the lines in place (no copy of each line): the first section of the name, then
 // the first key of the name in it.
 std::optional<std::string> ReadValue(std::string_view section, std::string_view key, std::string_view fileName) {
-  auto bytes = ReadFile(ResolvePath(fileName));
+  const fs::path path = ResolvePath(fileName);
+  std::optional<std::string> bytes;
+  {
+    FolderLock shared(path, false);
+    bytes = ReadFile(path);
+  }
   if (!bytes) return std::nullopt;
   section = TrimBlanks(section);
   key = TrimBlanks(key);
@@ -131,6 +166,13 @@ std::optional<std::string> ReadValue(std::string_view section, std::string_view 
     }
   }
   return std::nullopt;
+}
+
+// The ending given to a last line that had none. A line whose text ends in a lone CR keeps
+// it as part of its value only when a whole CR LF follows (the reader takes one CR before
+// the LF as the ending).
+std::string EndingFor(std::string_view text, const std::string& newline) {
+  return !text.empty() && text.back() == '\r' ? std::string("\r\n") : newline;
 }
 
 bool HasLineBreakOrZero(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
@@ -178,6 +220,7 @@ bool WritePrivateProfileString(std::string_view AppName, std::string_view KeyNam
   if (!key.empty() && (key.front() == '[' || key.front() == ';')) return false;
 
   fs::path path = ResolvePath(FileName);
+  FolderLock exclusive(path, true);
   std::error_code ec;
   std::vector<Line> lines;
   std::string newline = "\r\n";
@@ -200,12 +243,12 @@ bool WritePrivateProfileString(std::string_view AppName, std::string_view KeyNam
       size_t last = span->header;
       for (size_t i = span->header + 1; i < span->end; ++i)
         if (!TrimBlanks(lines[i].text).empty()) last = i;
-      if (lines[last].ending.empty()) lines[last].ending = newline;
+      if (lines[last].ending.empty()) lines[last].ending = EndingFor(lines[last].text, newline);
       lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), Line{entry, newline});
     }
   } else {
     if (!lines.empty()) {
-      if (lines.back().ending.empty()) lines.back().ending = newline;
+      if (lines.back().ending.empty()) lines.back().ending = EndingFor(lines.back().text, newline);
       if (!TrimBlanks(lines.back().text).empty()) lines.push_back({"", newline});
     }
     lines.push_back({"[" + std::string(section) + "]", newline});
@@ -214,11 +257,12 @@ bool WritePrivateProfileString(std::string_view AppName, std::string_view KeyNam
 
   std::string out;
   for (const auto& l : lines) out += l.text + l.ending;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file.write(out.data(), static_cast<std::streamsize>(out.size()));
-  file.close();
-  return static_cast<bool>(file);
+  try {
+    SaveFileSafely(path.string(), out);
+  } catch (const RuntimeError&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace rt

@@ -25,7 +25,11 @@ void ReserveFixedChannel(int16_t channel);
 // Random access needs a record length (1..32767; default 128).
 void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess access = OpenAccess::ReadWrite,
           int32_t recordLength = 0);
-void Close(int16_t channel);  // a channel that is not open is ignored
+// A channel that is not open is ignored. The number is free afterwards; a channel that was
+// written through and fails to close raises (61 or 57).
+void Close(int16_t channel);
+// Close for destructors and clean-up: never raises.
+void CloseQuietly(int16_t channel) noexcept;
 void CloseAll();
 bool IsOpen(int16_t channel);
 // The file's real path on an open channel (52 when not open).
@@ -45,9 +49,12 @@ int64_t Lof(int16_t channel);  // length in bytes
 void Put(int16_t channel, std::span<const uint8_t> bytes, std::optional<int64_t> at = std::nullopt);
 size_t Get(int16_t channel, std::span<uint8_t> bytes, std::optional<int64_t> at = std::nullopt);
 void GetExact(int16_t channel, std::span<uint8_t> bytes, std::optional<int64_t> at = std::nullopt);
-// Cuts the file at the current position (the bytes from there on are dropped).
+// Every write is checked and reaches the system before Put returns: a full disk or a file
+// size limit raises 61 "Disk full", another failure 57 "Device I/O error".
+// Cuts the file at the current position (the bytes from there on are dropped); a position
+// at or past the end leaves the file as it is (a truncate never lengthens a file).
 void Truncate(int16_t channel);
-// Writes buffered bytes to the disk.
+// Writes buffered bytes to the disk and syncs a file written through the channel.
 void Flush(int16_t channel);
 // A channel knows its file's length until a file changes; the run time's own file
 // functions (Kill) call this so that every channel learns the length anew.
@@ -85,7 +92,7 @@ class ScopedChannel {
   ScopedChannel(std::string_view path, OpenMode mode, OpenAccess access = OpenAccess::ReadWrite,
                 int32_t recordLength = 0)
       : ScopedChannel(path, FreeFile(), mode, access, recordLength) {}
-  ~ScopedChannel() { Close(channel_); }
+  ~ScopedChannel() { CloseQuietly(channel_); }
   ScopedChannel(const ScopedChannel&) = delete;
   ScopedChannel& operator=(const ScopedChannel&) = delete;
   int16_t Number() const { return channel_; }

@@ -24,6 +24,7 @@ inline constexpr int32_t FileAlreadyOpen = 55;
 inline constexpr int32_t DeviceIOError = 57;
 inline constexpr int32_t FileAlreadyExists = 58;
 inline constexpr int32_t BadRecordLength = 59;
+inline constexpr int32_t DiskFull = 61;
 inline constexpr int32_t InputPastEndOfFile = 62;
 inline constexpr int32_t BadRecordNumber = 63;
 inline constexpr int32_t TooManyFiles = 67;

@@ -3,3 +3,4 @@
 #include "rt/channel.h"
 #include "rt/path.h"
 #include "rt/record.h"
+#include "rt/safesave.h"

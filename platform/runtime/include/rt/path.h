@@ -24,6 +24,9 @@ void ChDir(std::string_view path);  // a folder that does not exist raises 76
 std::filesystem::path ResolvePath(std::string_view path);
 bool FileExists(std::string_view path);    // an existing regular file
 bool FolderExists(std::string_view path);  // an existing folder
+// Whether this process may write the file (false for a missing one, a read-only file or
+// one on a read-only medium).
+bool FileIsWritable(std::string_view path);
 void Kill(std::string_view path);          // deletes a file; 53 when missing
 void MkDir(std::string_view path);         // 75 when it exists, 76 when the parent is missing
 int64_t FileLen(std::string_view path);    // 53 when missing

@@ -1,0 +1,112 @@
+// Safe saves beside the same bytes written by hand: write, sync, close and rename of a
+// temporary file. A safe save costs the sync; the rest should stay close to the hand-made
+// version.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/path.h"
+#include "rt/profile.h"
+#include "rt/record.h"
+#include "rt/testing/scratch.h"
+#include "ulvarine/CardPersistence.h"
+#include "ulvarine/aCardsFile.h"
+#include "ulvarine/playCard.h"
+#include "wystrel/OpSettings.h"
+#include "wystrel/SoftwareSettings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Folder() { return rt::testing::ProcessStartFolder("bench-safesaves").Path(); }
+
+// The hand-made safe write: a temporary file beside the target, written, synced, closed
+// and renamed over it.
+void WriteByHand(const fs::path& target, const void* data, size_t size) {
+  const std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmp")).string();
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0 || ::write(fd, data, size) != static_cast<ssize_t>(size) || ::fsync(fd) != 0 || ::close(fd) != 0 ||
+      std::rename(temp.c_str(), target.c_str()) != 0)
+    std::abort();
+}
+
+std::shared_ptr<ulvarine::aCardsFile> CardsFile(int64_t n) {
+  auto file = std::make_shared<ulvarine::aCardsFile>();
+  for (int64_t i = 0; i < n; ++i) {
+    auto card = std::make_shared<ulvarine::playCard>();
+    card->RawValue(static_cast<int16_t>(100 * (i % 4 + 1) + i % 13 + 1));
+    file->HereIsACard(card);
+  }
+  return file;
+}
+
+void BM_CardsFileSafeSave(benchmark::State& state) {
+  Folder();
+  ulvarine::CardPersistence persistence;
+  persistence.UseThisBOCFileConditionally("bench.Cards");
+  auto file = CardsFile(state.range(0));
+  for (auto _ : state) file->SaveYourSelf();
+  persistence.CloseTheABOCFile();
+}
+BENCHMARK(BM_CardsFileSafeSave)->Arg(416)->Arg(624);
+
+void BM_Baseline_CardsFileByHand(benchmark::State& state) {
+  auto file = CardsFile(state.range(0));
+  for (auto _ : state) {
+    rt::RecordWriter w;
+    ulvarine::WriteCardsFileHeader(w, {{ulvarine::kOrvaneFileStamp, 692169}, "a .Cards File", file->NumberOfCards()});
+    for (const auto& c : file->NewEnum()) ulvarine::WriteCardData(w, c->Data());
+    WriteByHand(Folder() / "hand.Cards", w.Bytes().data(), w.Size());
+  }
+}
+BENCHMARK(BM_Baseline_CardsFileByHand)->Arg(416)->Arg(624);
+
+void BM_SettingsSafeSave(benchmark::State& state) {
+  Folder();
+  wystrel::SoftwareSettings settings;
+  for (auto _ : state) settings.SaveToSettingsFile();
+}
+BENCHMARK(BM_SettingsSafeSave);
+
+void BM_Baseline_SettingsByHand(benchmark::State& state) {
+  wystrel::OpSettings record;
+  for (auto _ : state) {
+    const std::vector<uint8_t> bytes = wystrel::EncodeOpSettings(record);
+    WriteByHand(Folder() / "hand.Bjf", bytes.data(), bytes.size());
+  }
+}
+BENCHMARK(BM_Baseline_SettingsByHand);
+
+// A settings file of eight sections of eight keys; one value changes each time.
+std::string SampleIni() {
+  std::string text;
+  for (int s = 1; s <= 8; ++s) {
+    text += "[Section " + std::to_string(s) + "]\r\n";
+    for (int k = 1; k <= 8; ++k) text += "Key" + std::to_string(k) + "=value " + std::to_string(s * k) + "\r\n";
+    text += "\r\n";
+  }
+  return text;
+}
+
+void BM_ProfileWrite(benchmark::State& state) {
+  const std::string text = SampleIni();
+  WriteByHand(Folder() / "Bench.Ini", text.data(), text.size());
+  int64_t n = 0;
+  for (auto _ : state) rt::WritePrivateProfileString("Section 5", "Key4", std::to_string(++n % 10), "Bench.Ini");
+}
+BENCHMARK(BM_ProfileWrite);
+
+void BM_Baseline_ProfileBytesByHand(benchmark::State& state) {
+  const std::string text = SampleIni();
+  for (auto _ : state) WriteByHand(Folder() / "Hand.Ini", text.data(), text.size());
+}
+BENCHMARK(BM_Baseline_ProfileBytesByHand);
+
+}  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// Saving a whole file so that a save reports success only when its bytes are on the disk,
+// and a failed save leaves the previous file as it was.
+//
+// The new contents go to a temporary file in the same folder (a hidden name, so folder
+// listings never show it); every write, the flush, the sync and the close are checked;
+// then the temporary file is renamed over the old one and the folder is synced. On any
+// failure the temporary file is removed, the old file stays byte for byte, and the run
+// time's error is raised: 61 "Disk full" when there is no space or the file would pass a
+// size limit, 57 "Device I/O error" otherwise. An existing file without write permission
+// is not replaced (70). The new file keeps the old one's permissions.
+//
+// A path that is a symbolic link saves to the file it names, and stays a link. A target
+// that is not a regular file (a device, a pipe) cannot be replaced: it is written in
+// place, every step still checked.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "rt/channel.h"
+
+namespace rt {
+
+// Makes `bytes` the whole file at `path` (rt::ResolvePath).
+void SaveFileSafely(std::string_view path, std::span<const uint8_t> bytes);
+void SaveFileSafely(std::string_view path, std::string_view bytes);
+
+// A channel on the temporary file of a save of `path`: the file is written through the
+// channel number as usual (Put, Print, Seek, Truncate), and Commit makes it the file.
+// Without a commit (an error on the way) the scope's end removes the temporary file and
+// the old file is untouched.
+class SafeSaveChannel {
+ public:
+  SafeSaveChannel(std::string_view path, int16_t channel, OpenMode mode = OpenMode::Binary, int32_t recordLength = 0);
+  // On a free channel.
+  explicit SafeSaveChannel(std::string_view path, OpenMode mode = OpenMode::Binary, int32_t recordLength = 0);
+  ~SafeSaveChannel();
+  SafeSaveChannel(const SafeSaveChannel&) = delete;
+  SafeSaveChannel& operator=(const SafeSaveChannel&) = delete;
+
+  // Flushes, syncs and closes the channel and puts the file in place; raises on failure
+  // (the old file then stays).
+  void Commit();
+  int16_t Number() const { return channel_; }
+  operator int16_t() const { return channel_; }
+
+ private:
+  int16_t channel_;
+  bool open_ = false;
+};
+
+// What the temporary file of a rewrite starts as.
+enum class RewriteFrom : int16_t { Empty, OldFile };
+
+// Rewrites the file open on `channel` (binary or random): while `write` runs, the channel
+// stands on a temporary file, empty at position 1 or, with RewriteFrom::OldFile, a copy of
+// the old file at the channel's position; what the temporary file holds once `write`
+// returns becomes the file. The channel then stays open on the new file, at the position
+// `write` left, with its own access. When `write` or the save fails, the channel is back
+// on the old file, unchanged and at its old position, and the error goes on.
+void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteFrom from = RewriteFrom::Empty);
+
+// Changes part of the file at `path` safely: `write` puts through `channel` (opened with
+// `mode` and `recordLength`) into a copy of the file (or into a new file when there is
+// none), and the copy replaces the file once written. The channel is closed afterwards.
+void UpdateFileSafely(std::string_view path, int16_t channel, OpenMode mode, int32_t recordLength,
+                      const std::function<void()>& write);
+
+}  // namespace rt

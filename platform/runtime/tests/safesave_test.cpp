@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "rt/error.h"
+#include "rt/file.h"
+#include "rt/profile.h"
+#include "rt/testing/savefaults.h"
+#include "testsupport.h"
+
+using namespace rt;
+
+namespace {
+
+namespace fs = std::filesystem;
+using rt::testing::ErrorOf;
+using rt::testing::FileFault;
+using rt::testing::FileStep;
+
+std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+
+class SafeSave : public ::testing::Test {
+ protected:
+  rt::testing::TempStartFolder start;
+  std::string Load(const std::string& name) const { return start.ReadFile(name); }
+};
+
+TEST_F(SafeSave, EveryWholeFileWriterOfTheRunTimeKeepsTheOldFileUnderEveryFault) {
+  const std::string old = "the previous contents, longer than the new ones";
+  auto prepare = [&] { start.WriteFile("f.bin", old); };
+  auto load = [&] { return Load("f.bin"); };
+  const std::pair<const char*, std::function<void()>> writers[] = {
+      {"SaveFileSafely", [] { SaveFileSafely("f.bin", std::string_view("new")); }},
+      {"SafeSaveChannel",
+       [] {
+         SafeSaveChannel file("f.bin", 5);
+         Put(5, Bytes("ne"));
+         Put(5, Bytes("w"));
+         file.Commit();
+       }},
+      {"RewriteSafely",
+       [] {
+         ScopedChannel file("f.bin", 5, OpenMode::Binary);
+         RewriteSafely(5, [] { Put(5, Bytes("new")); });
+       }},
+      {"UpdateFileSafely",
+       [] { UpdateFileSafely("f.bin", 5, OpenMode::Random, 4, [] { Put(5, Bytes("new!"), 2); }); }},
+  };
+  for (const auto& [name, save] : writers) {
+    SCOPED_TRACE(name);
+    rt::testing::ExpectSafeUnderEveryFault({"f.bin", prepare, save, load});
+  }
+  // Without a fault each one saves.
+  for (const auto& [name, save] : writers) {
+    prepare();
+    save();
+    EXPECT_EQ(Load("f.bin"), std::string(name) == "UpdateFileSafely" ? "the new!ious contents, longer than the new ones"
+                                                                      : "new")
+        << name;
+  }
+}
+
+TEST_F(SafeSave, ARewriteLeavesTheChannelOnTheNewFileOrBackOnTheOldOne) {
+  start.WriteFile("f.bin", "ABCDEFGH");
+  Open("f.bin", 3, OpenMode::Binary, OpenAccess::Read);
+  Seek(3, 5);
+  EXPECT_EQ(ErrorOf([] { RewriteSafely(3, [] {
+              Put(3, Bytes("xy"));
+              Raise(err::InvalidCall);
+            }); }),
+            5);
+  EXPECT_EQ(Seek(3), 5);
+  EXPECT_EQ(Lof(3), 8);
+  std::vector<uint8_t> got(4);
+  Get(3, got);
+  EXPECT_EQ(got, Bytes("EFGH"));
+  // A channel opened to read can be saved over; it then reads the new file.
+  RewriteSafely(3, [] { Put(3, Bytes("1234")); });
+  EXPECT_EQ(Seek(3), 5);
+  EXPECT_EQ(Lof(3), 4);
+  Get(3, got, 1);
+  EXPECT_EQ(got, Bytes("1234"));
+  EXPECT_EQ(ErrorOf([] { Put(3, Bytes("no")); }), err::BadFileMode);  // still its own access
+  Close(3);
+  EXPECT_EQ(Load("f.bin"), "1234");
+}
+
+TEST_F(SafeSave, ChannelWritesAreCheckedAtEveryStep) {
+  Open("f.bin", 2, OpenMode::Binary);
+  Put(2, Bytes("first"));
+  {
+    FileFault full(FileStep::Write, 1, ENOSPC);
+    EXPECT_EQ(ErrorOf([] { Put(2, Bytes("second")); }), err::DiskFull);
+  }
+  {
+    FileFault broken(FileStep::Write, 1, EIO);
+    EXPECT_EQ(ErrorOf([] { Put(2, Bytes("second")); }), err::DeviceIOError);
+  }
+  {
+    FileFault sync(FileStep::Sync, 1, EIO);
+    EXPECT_EQ(ErrorOf([] { Flush(2); }), err::DeviceIOError);
+  }
+  EXPECT_EQ(Load("f.bin"), "first");  // the earlier bytes stay
+  {
+    FileFault close(FileStep::Close, 1, ENOSPC);
+    EXPECT_EQ(ErrorOf([] { Close(2); }), err::DiskFull);
+  }
+  EXPECT_FALSE(IsOpen(2));  // the number is free all the same
+  // A truncate never lengthens a file.
+  Open("f.bin", 2, OpenMode::Binary);
+  Seek(2, 20);
+  Truncate(2);
+  EXPECT_EQ(Lof(2), 5);
+  Seek(2, 3);
+  Truncate(2);
+  EXPECT_EQ(Lof(2), 2);
+}
+
+TEST_F(SafeSave, AFileSizeLimitIsADiskFull) {
+  // In a child, so the limit ends with it.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const int n = ErrorOf([] { SaveFileSafely("big.bin", std::string(10000, 'x')); });
+    _exit(n == err::DiskFull && rt::testing::LeftoverTemporaryFiles(".") == 0 && !FileExists("big.bin") ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(SafeSave, ALinkIsSavedThroughAndStaysALink) {
+  start.WriteFile("real/target.bin", "old");
+  fs::create_symlink(start.Path() / "real" / "target.bin", start.Path() / "link.bin");
+  SaveFileSafely("link.bin", std::string_view("new"));
+  EXPECT_TRUE(fs::is_symlink(start.Path() / "link.bin"));
+  EXPECT_EQ(Load("real/target.bin"), "new");
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("real"), 0);
+  // A link to a device that is always full: the device is written in place and says so.
+  fs::create_symlink("/dev/full", start.Path() / "full.bin");
+  EXPECT_EQ(ErrorOf([] { SaveFileSafely("full.bin", std::string_view("anything")); }), err::DiskFull);
+  EXPECT_EQ(ErrorOf([] {
+              SafeSaveChannel file("full.bin", 4);
+              Put(4, Bytes("anything"));
+              file.Commit();
+            }),
+            err::DiskFull);
+  EXPECT_TRUE(fs::is_symlink(start.Path() / "full.bin"));
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 0);
+}
+
+TEST_F(SafeSave, ANewFileKeepsTheFolderDefaultsAndAReplacedOneItsPermissions) {
+  start.WriteFile("f.bin", "old");
+  fs::permissions(start.Path() / "f.bin", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  SaveFileSafely("f.bin", std::string_view("new"));
+  EXPECT_EQ(fs::status(start.Path() / "f.bin").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(ErrorOf([] { SaveFileSafely("no/such/folder.bin", std::string_view("x")); }), err::PathNotFound);
+}
+
+class SafeProfile : public SafeSave {};
+
+TEST_F(SafeProfile, AFailedWriteReturnsFalseAndKeepsEverySection) {
+  const std::string old = "[A]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n";
+  for (FileStep step : {FileStep::Write, FileStep::Flush, FileStep::Sync, FileStep::Close, FileStep::Rename}) {
+    start.WriteFile("Test.Ini", old);
+    FileFault fault(step, 1, ENOSPC);
+    EXPECT_FALSE(WritePrivateProfileString("B", "new", "value", "Test.Ini"));
+    EXPECT_TRUE(fault.Fired());
+    EXPECT_EQ(Load("Test.Ini"), old);
+    EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 0);
+  }
+}
+
+TEST_F(SafeProfile, AValueEndingInALoneCarriageReturnKeepsIt) {
+  for (const char* lineEnd : {"\n", "\r\n"}) {
+    start.WriteFile("Test.Ini", std::string("[S]") + lineEnd + "K=v\r");
+    ASSERT_TRUE(WritePrivateProfileString("S", "Other", "1", "Test.Ini"));
+    std::string buffer;
+    const int32_t n = GetPrivateProfileString("S", "K", "", buffer, 16, "Test.Ini");
+    EXPECT_EQ(buffer.substr(0, static_cast<size_t>(n)), "v\r") << (lineEnd[0] == '\r' ? "CR LF" : "LF");
+    EXPECT_EQ(GetPrivateProfileInt("S", "Other", 0, "Test.Ini"), 1);
+  }
+}
+
+TEST_F(SafeProfile, TwoProcessesWritingAtOnceEachKeepTheirKeys) {
+  constexpr int kKeys = 200;
+  auto writeKeys = [](const char* who) {
+    int failed = 0;
+    for (int i = 0; i < kKeys; ++i)
+      if (!WritePrivateProfileString(who, std::string("Key") + std::to_string(i), std::to_string(i), "Shared.Ini"))
+        ++failed;
+    return failed;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(writeKeys("Child") == 0 ? 0 : 1);
+  EXPECT_EQ(writeKeys("Parent"), 0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  int found = 0;
+  for (const char* who : {"Parent", "Child"})
+    for (int i = 0; i < kKeys; ++i)
+      if (GetPrivateProfileInt(who, std::string("Key") + std::to_string(i), -1, "Shared.Ini") == i) ++found;
+  EXPECT_EQ(found, 2 * kKeys);
+}
+
+}  // namespace

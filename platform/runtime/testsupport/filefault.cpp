@@ -1,0 +1,25 @@
+#include "rt/testing/filefault.h"
+
+namespace rt::testing {
+
+struct FileFault::State {
+  FileStep step;
+  int nth;
+  int error;
+  int seen = 0;
+  bool fired = false;
+};
+
+FileFault::FileFault(FileStep step, int nth, int error) : state_(std::make_shared<State>(State{step, nth, error})) {
+  rt::detail::SetFileFaultHook([state = state_](FileStep s) {
+    if (s != state->step || ++state->seen != state->nth) return 0;
+    state->fired = true;
+    return state->error;
+  });
+}
+
+FileFault::~FileFault() { rt::detail::SetFileFaultHook(nullptr); }
+
+bool FileFault::Fired() const { return state_->fired; }
+
+}  // namespace rt::testing

@@ -1,0 +1,27 @@
+#pragma once
+// One check for every writer of a whole file: under an injected failure of each write,
+// flush, sync, close and rename, as no space and as an I/O error, the save raises 61 or
+// 57, the previous file stays byte for byte, no temporary file is left beside it, and a
+// load afterwards gives what it gave before.
+#include <functional>
+#include <string>
+
+#include "rt/testing/filefault.h"
+
+namespace rt::testing {
+
+struct SaveCase {
+  std::string file;               // the saved file, under the start folder
+  std::function<void()> prepare;  // makes the previous file and the object to save
+  std::function<void()> save;     // the save under test
+  std::function<std::string()> load;  // what a load gives, as text to compare
+};
+
+// Runs `c` under every fault (adding GoogleTest failures), and checks that the save makes
+// each of the steps a safe save makes (a write, a flush, a sync and a rename).
+void ExpectSafeUnderEveryFault(const SaveCase& c);
+
+// The temporary files of saves left in a folder.
+int LeftoverTemporaryFiles(const std::string& folder);
+
+}  // namespace rt::testing
