@@ -145,8 +145,13 @@ TempFile MakeTemp(const fs::path& path) {
   if (exists && ::access(t.target.c_str(), W_OK) != 0) Raise(errno == EROFS ? err::PathFileAccessError : err::PermissionDenied);
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
-    t.temp = folder / ("." + t.target.filename().string() + ".save-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(++tempCounter));
+    std::string name = ".";
+    name += t.target.filename().string();
+    name += ".save-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(++tempCounter);
+    t.temp = folder / name;
     fd = ::open(t.temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && (errno != EEXIST || attempt > 100)) {
       const int error = errno;
