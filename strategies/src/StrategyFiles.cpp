@@ -24,7 +24,13 @@ constexpr const char* kDatabase = "BlackjackStrategies.SDB";
 class HeldChannel {
  public:
   explicit HeldChannel(StrategyObject& owner) : owner_(owner) {}
-  ~HeldChannel() { owner_.CloseTheStrategyFile(); }
+  ~HeldChannel() {
+    try {
+      owner_.CloseTheStrategyFile();
+    } catch (const rt::RuntimeError&) {
+      // Only a written file's close can fail, and the writer closes it itself.
+    }
+  }
   HeldChannel(const HeldChannel&) = delete;
   HeldChannel& operator=(const HeldChannel&) = delete;
 
@@ -80,8 +86,9 @@ bool StrategyObject::OpenSDFile(const std::string& StrategyName, int16_t Strateg
 }
 
 void StrategyObject::CloseTheStrategyFile() {
-  if (strategyFileIsOpen_) rt::Close(kChannel);
+  const bool open = strategyFileIsOpen_;
   strategyFileIsOpen_ = false;
+  if (open) rt::Close(kChannel);
 }
 
 void StrategyObject::InputSTFFile() {
@@ -159,6 +166,7 @@ void StrategyObject::OutPutSDTData() {
   OpenStrategyFile(path, static_cast<int16_t>(StrategyRecord::kLength), false);
   HeldChannel held(*this);
   OutPutSDTRecord();
+  CloseTheStrategyFile();  // a failed close of the written file raises
 }
 
 void StrategyObject::OutPutSDTRecord() {

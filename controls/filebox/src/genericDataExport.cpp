@@ -61,14 +61,22 @@ void genericDataExport::MarkEndOfRecord() {
   buffer_.clear();
 }
 
-void genericDataExport::MarkEndOfData() { CloseOwnFile(); }
+void genericDataExport::MarkEndOfData() {
+  if (!fileOpened_ || Holder().holder != serial_) {
+    CloseOwnFile();
+    return;
+  }
+  fileOpened_ = false;
+  Holder().holder = 0;
+  rt::Close(kExportChannel);  // a written file that fails to close raises
+}
 
 void genericDataExport::CloseOwnFile() noexcept {
   if (!fileOpened_) return;
   fileOpened_ = false;
   if (detail::State().exportChannelHolder != serial_) return;
   detail::State().exportChannelHolder = 0;
-  rt::Close(kExportChannel);
+  rt::CloseQuietly(kExportChannel);
 }
 
 }  // namespace wendrake
