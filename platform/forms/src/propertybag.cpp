@@ -1,8 +1,10 @@
 #include "forms/propertybag.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "forms/font.h"
@@ -77,7 +79,17 @@ T ParseWhole(std::string_view s) {
 double ParseReal(std::string_view s) {
   double v = 0;
   if (!rt::TryParseNumber(s, v) || s.empty() || s.front() == ' ' || s.back() == ' ') BadEntry();
+  // Past the double range is no number a bag writes (it would come back as "inf").
+  if (!std::isfinite(v)) BadEntry();
   return v;
+}
+
+// A Single's text: a number beyond the single range is no Single (it would come back as
+// "inf", which no bag reads).
+float ParseSingle(std::string_view s) {
+  const double v = ParseReal(s);
+  if (std::fabs(v) > std::numeric_limits<float>::max()) BadEntry();
+  return static_cast<float>(v);
 }
 
 std::string Real(double v, int digits) {
@@ -110,7 +122,7 @@ std::string Encode(const rt::Variant& v) {
 rt::Variant Decode(std::string_view type, std::string_view value) {
   if (type == "Integer") return rt::Variant(ParseWhole<int16_t>(value));
   if (type == "Long") return rt::Variant(ParseWhole<int32_t>(value));
-  if (type == "Single") return rt::Variant(static_cast<float>(ParseReal(value)));
+  if (type == "Single") return rt::Variant(ParseSingle(value));
   if (type == "Double") return rt::Variant(ParseReal(value));
   if (type == "Boolean") {
     if (value == "True") return rt::Variant(true);
@@ -124,7 +136,7 @@ rt::Variant Decode(std::string_view type, std::string_view value) {
     size_t b = a == std::string_view::npos ? a : value.find(',', a + 1);
     size_t c = b == std::string_view::npos ? b : value.find(',', b + 1);
     if (c == std::string_view::npos) BadEntry();
-    auto f = std::make_shared<StdFont>(Unescape(value.substr(c + 1)), static_cast<float>(ParseReal(value.substr(0, a))));
+    auto f = std::make_shared<StdFont>(Unescape(value.substr(c + 1)), ParseSingle(value.substr(0, a)));
     f->Weight(ParseWhole<int16_t>(value.substr(a + 1, b - a - 1)));
     std::string_view flags = value.substr(b + 1, c - b - 1);
     if (flags != "-") {

@@ -136,6 +136,13 @@ TEST(PropertyBag, BadLinesRaiseTypeMismatch) {
   EXPECT_EQ(ok.ReadProperty("B").ToText(), "x");
 }
 
+// A number beyond its type's range would be saved as "inf", which no bag reads back.
+TEST(PropertyBag, NumbersBeyondTheirRangeAreNoEntries) {
+  for (const char* line : {"X=Single:1e39", "X=Font:1e39,400,-,Arial", "X=Double:1e400", "X=Single:-1e39"})
+    EXPECT_EQ(ErrorOf([&] { PropertyBag::FromText(line); }), rt::err::TypeMismatch) << line;
+  EXPECT_EQ(PropertyBag::FromText("X=Single:3.4e38").ToText(), "X=Single:3.39999995e+38\n");  // the largest still reads
+}
+
 TEST(PropertyBag, ValuesWithoutATextFormCannotBeSaved) {
   PropertyBag bag;
   bag.WriteProperty("When", rt::Variant(rt::Date{1.5}));
