@@ -62,12 +62,12 @@ void genericDataExport::MarkEndOfRecord() {
 }
 
 void genericDataExport::MarkEndOfData() {
-  if (!fileOpened_ || Holder().holder != serial_) {
+  if (!fileOpened_ || detail::State().exportChannelHolder != serial_) {
     CloseOwnFile();
     return;
   }
   fileOpened_ = false;
-  Holder().holder = 0;
+  detail::State().exportChannelHolder = 0;
   rt::Close(kExportChannel);  // a written file that fails to close raises
 }
 
