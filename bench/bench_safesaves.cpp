@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/fields.h"
 #include "rt/path.h"
 #include "rt/profile.h"
 #include "rt/record.h"
@@ -61,8 +62,9 @@ void BM_Baseline_CardsFileByHand(benchmark::State& state) {
   auto file = CardsFile(state.range(0));
   for (auto _ : state) {
     rt::RecordWriter w;
-    ulvarine::WriteCardsFileHeader(w, {{ulvarine::kOrvaneFileStamp, 692169}, "a .Cards File", file->NumberOfCards()});
-    for (const auto& c : file->NewEnum()) ulvarine::WriteCardData(w, c->Data());
+    rt::WriteFields(w, ulvarine::CardsFileHeaderBlock{{ulvarine::kOrvaneFileStamp, 692169}, "a .Cards File",
+                                                      file->NumberOfCards()});
+    for (const auto& c : file->NewEnum()) rt::WriteFields(w, c->Data());
     WriteByHand(Folder() / "hand.Cards", w.Bytes().data(), w.Size());
   }
 }
@@ -78,7 +80,7 @@ BENCHMARK(BM_SettingsSafeSave);
 void BM_Baseline_SettingsByHand(benchmark::State& state) {
   wystrel::OpSettings record;
   for (auto _ : state) {
-    const std::vector<uint8_t> bytes = wystrel::EncodeOpSettings(record);
+    const std::vector<uint8_t> bytes = rt::Encode(record);
     WriteByHand(Folder() / "hand.Bjf", bytes.data(), bytes.size());
   }
 }

@@ -255,7 +255,7 @@ TEST_F(KingShufflerFile, AFailedSnapshotKeepsTheFile) {
                                           [&] {
                                             auto file = FileBytes();
                                             return std::to_string(file.size()) + " " +
-                                                   std::to_string(DecodeKingShufflerContents(std::span(file).subspan(620))
+                                                   std::to_string(rt::Decode<KingShufflerContents>(std::span<const uint8_t>(file).subspan(620))
                                                                       .ShufflerCardCount);
                                           }});
 }
