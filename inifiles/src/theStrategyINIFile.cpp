@@ -12,22 +12,32 @@ constexpr const char* kPlaying = "Playing Strategies";
 constexpr const char* kBetting = "Betting Strategies";
 constexpr const char* kClump = "Clump Tracking";
 constexpr const char* kLogistics = "Logistical Goodies";
-
-const std::string& StrategyFile() { return rt::Need(INIFileSystem()).StrategyIni(); }
 }  // namespace
 
-theStrategyINIFile::theStrategyINIFile() : generic_(std::make_unique<GenericINIFile>()) {
+theStrategyINIFile::theStrategyINIFile(StrategyFileSystemScope scope)
+    : generic_(std::make_unique<GenericINIFile>()), scope_(scope) {
   // Named directly: naming through the IniFileName let would also make Strategy.Ini the
   // library's drills file.
   generic_->theINIFileNameIs(rt::CurDir().string() + "\\Strategy.Ini");
-  INIFileSystem() = std::make_shared<wystrel::FileControl>();
+  if (scope_ == StrategyFileSystemScope::Own) own_ = std::make_shared<wystrel::FileControl>();
+  else INIFileSystem() = std::make_shared<wystrel::FileControl>();
 }
 
-theStrategyINIFile::~theStrategyINIFile() { INIFileSystem().reset(); }
+theStrategyINIFile::~theStrategyINIFile() {
+  if (scope_ == StrategyFileSystemScope::Library) INIFileSystem().reset();
+}
+
+const std::string& theStrategyINIFile::StrategyFile() const {
+  return rt::Need(scope_ == StrategyFileSystemScope::Own ? own_ : INIFileSystem()).StrategyIni();
+}
 
 void theStrategyINIFile::HereIsAFileSystem(const std::shared_ptr<wystrel::FileControl>& aReadyMadeFileSystem) {
-  INIFileSystem() = aReadyMadeFileSystem;
-  generic_->HereIsAFileSystem(aReadyMadeFileSystem);
+  if (scope_ == StrategyFileSystemScope::Own) {
+    own_ = aReadyMadeFileSystem;
+  } else {
+    INIFileSystem() = aReadyMadeFileSystem;
+    generic_->HereIsAFileSystem(aReadyMadeFileSystem);
+  }
   ReadYourData();
 }
 
@@ -59,6 +69,19 @@ std::string theStrategyINIFile::ReadInGameTypeData(int16_t ThisTreeItem, std::st
 
 StrategyControlInfoBlock theStrategyINIFile::ReadinStrategyControlValues() {
   StrategyControlInfoBlock b;
+  if (scope_ == StrategyFileSystemScope::Own) {
+    // The generic primitive reads through the library's file system; this object reads
+    // the same keys, with the same rules, through its own.
+    const std::string& file = StrategyFile();
+    std::string word;
+    int16_t n = detail::ReadProfileString(kLogistics, "UseSTFFiles", word, file);
+    b.UseSTFFiles = n != 0 && word.substr(0, static_cast<size_t>(n)) == "Yes";
+    b.MaxBettingStrategies = detail::ReadProfileInt(kBetting, "CurrentMaximum", file);
+    b.MaxPlayingStrategies = detail::ReadProfileInt(kPlaying, "CurrentMaximum", file);
+    b.ResidentStrategies = detail::ReadProfileInt(kLogistics, "ResidentStrategies", file);
+    b.PositionListAt = detail::ReadProfileInt(kLogistics, "PositionListAt", file);
+    return b;
+  }
   b.UseSTFFiles = generic_->StrategyIniFileSetting(kLogistics, "UseSTFFiles", "Yes") != 0;
   b.MaxBettingStrategies = generic_->StrategyIniFileValue(kBetting, "CurrentMaximum");
   b.MaxPlayingStrategies = generic_->StrategyIniFileValue(kPlaying, "CurrentMaximum");
@@ -67,9 +90,14 @@ StrategyControlInfoBlock theStrategyINIFile::ReadinStrategyControlValues() {
   return b;
 }
 
-int32_t theStrategyINIFile::SetupPlayForTheseShoes() { return generic_->StrategyIniFileValue(kClump, "SetupPlay"); }
+int32_t theStrategyINIFile::SetupPlayForTheseShoes() {
+  if (scope_ == StrategyFileSystemScope::Own) return detail::ReadProfileInt(kClump, "SetupPlay", StrategyFile());
+  return generic_->StrategyIniFileValue(kClump, "SetupPlay");
+}
 
-bool theStrategyINIFile::StrategyIniProperlyInitialized() const { return INIFileSystem() && generic_; }
+bool theStrategyINIFile::StrategyIniProperlyInitialized() const {
+  return (scope_ == StrategyFileSystemScope::Own ? own_ != nullptr : INIFileSystem() != nullptr) && generic_;
+}
 
 void theStrategyINIFile::WriteEntry(const char* section, int16_t id, const std::string& text) {
   const std::string& file = StrategyFile();

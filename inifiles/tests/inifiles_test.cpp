@@ -179,4 +179,34 @@ TEST_F(IniTest, EndingAStrategyObjectClearsEveryObjectsFileSystem) {
   EXPECT_EQ(t->PlayingStrategyItem(1), "");
 }
 
+TEST_F(IniTest, AStrategyObjectWithItsOwnFileSystemLeavesTheLibrarysAlone) {
+  start.WriteFile("Elsewhere.Ini", "[Playing Strategies]\n05=five\nCurrentMaximum=9\n"
+                                   "[Logistical Goodies]\nUseSTFFiles=Yes\n[Clump Tracking]\nSetupPlay=3\n");
+  start.WriteFile("Strategy.Ini", "[Playing Strategies]\n05=default\n");
+  auto files = std::make_shared<wystrel::FileControl>();
+  files->PemmitIni("drills");
+  GenericINIFile g;
+  g.HereIsAFileSystem(files);
+  {
+    theStrategyINIFile own(StrategyFileSystemScope::Own);
+    EXPECT_EQ(INIFileSystem(), files);
+    EXPECT_TRUE(own.StrategyIniProperlyInitialized());
+    EXPECT_EQ(own.PlayingStrategyItem(5), "default");
+    auto elsewhere = std::make_shared<wystrel::FileControl>();
+    elsewhere->StrategyIni(Cur() + "\\Elsewhere.Ini");
+    own.HereIsAFileSystem(elsewhere);
+    EXPECT_EQ(INIFileSystem(), files);
+    EXPECT_EQ(own.PlayingStrategyItem(5), "five");
+    StrategyControlInfoBlock b = own.ReadinStrategyControlValues();
+    EXPECT_EQ(b.MaxPlayingStrategies, 9);
+    EXPECT_TRUE(b.UseSTFFiles);
+    EXPECT_EQ(own.SetupPlayForTheseShoes(), 3);
+    own.HereIsAFileSystem(nullptr);
+    EXPECT_FALSE(own.StrategyIniProperlyInitialized());
+    EXPECT_EQ(ErrorOf([&] { own.PlayingStrategyItem(5); }), 91);
+  }
+  EXPECT_EQ(INIFileSystem(), files);
+  EXPECT_EQ(files->PemmitIni(), "drills");
+}
+
 }  // namespace

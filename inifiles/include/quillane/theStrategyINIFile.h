@@ -22,12 +22,19 @@ struct StrategyControlInfoBlock {
 
 class StrategyControlData {};
 
+// Whose file system an object reads through. Library: the one every INI object of the
+// library shares, which making, handing in and ending an object replace or clear.
+// Own: a file system of the object's own (a new default one at first), so the object can
+// live beside a host's INI objects without moving or clearing their paths.
+enum class StrategyFileSystemScope { Library, Own };
+
 class theStrategyINIFile {
  public:
-  // Names its own file Strategy.Ini in the current folder and gives the library a new
-  // default file system.
-  theStrategyINIFile();
-  // Clears the file system of every INI object of the library.
+  // Names its own file Strategy.Ini in the current folder and gives the library (or, with
+  // an own file system, itself) a new default file system.
+  explicit theStrategyINIFile(StrategyFileSystemScope scope = StrategyFileSystemScope::Library);
+  // Clears the file system of every INI object of the library (an object with its own
+  // file system leaves the library's alone).
   ~theStrategyINIFile();
   theStrategyINIFile(const theStrategyINIFile&) = delete;
   theStrategyINIFile& operator=(const theStrategyINIFile&) = delete;
@@ -54,7 +61,11 @@ class theStrategyINIFile {
   std::string ReadNumbered(const char* section, int16_t item, const char* suffix, std::string& text);
   void WriteEntry(const char* section, int16_t id, const std::string& text);
 
+  const std::string& StrategyFile() const;
+
   std::unique_ptr<GenericINIFile> generic_;
+  StrategyFileSystemScope scope_;
+  std::shared_ptr<wystrel::FileControl> own_;
 };
 
 }  // namespace quillane

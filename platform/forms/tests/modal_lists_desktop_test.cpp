@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -140,6 +141,61 @@ TEST(ComboBox, ListIndexSelectsAndClicksClearIsQuiet) {
   combo.Clear();
   EXPECT_EQ(combo.ListCount(), 0);
   EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(ComboBox, ADropDownComboHasAnEditableTextPartAndItemData) {
+  forms::WindowlessComboBox combo;
+  combo.DesignStyle(forms::ComboStyle::DropdownCombo);
+  EXPECT_EQ(combo.Style(), 0);
+  QSignalSpy clicks(&combo, &forms::ComboBox::Click);
+  QSignalSpy changes(&combo, &forms::ComboBox::Change);
+  combo.Text("Select one");
+  EXPECT_EQ(changes.count(), 1);
+  combo.AddItem("b");
+  combo.AddItem("a", 0);
+  combo.AddItem("c", 2);
+  EXPECT_EQ(ErrorOf([&] { combo.AddItem("x", 4); }), rt::err::InvalidCall);
+  EXPECT_EQ(combo.List(0), "a");
+  EXPECT_EQ(combo.List(2), "c");
+  EXPECT_EQ(combo.ListIndex(), -1);
+  EXPECT_EQ(combo.Text(), "Select one");
+  combo.ItemData(1, 42);
+  EXPECT_EQ(combo.ItemData(1), 42);
+  EXPECT_EQ(combo.ItemData(0), 0);
+  EXPECT_EQ(ErrorOf([&] { (void)combo.ItemData(3); }), rt::err::InvalidPropertyArrayIndex);
+  combo.ListIndex(1);
+  EXPECT_EQ(combo.Text(), "b");
+  combo.Text("b");  // the text as it is: the item stays selected, no Change
+  EXPECT_EQ(combo.ListIndex(), 1);
+  combo.Text("typed");
+  EXPECT_EQ(combo.ListIndex(), -1);
+  EXPECT_EQ(combo.Text(), "typed");
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(changes.count(), 2);
+  // The user types into the text part: Change, and no item stays selected.
+  combo.ListIndex(2);
+  QTest::keyClick(combo.lineEdit(), Qt::Key_X);
+  EXPECT_EQ(changes.count(), 3);
+  EXPECT_EQ(combo.ListIndex(), -1);
+  EXPECT_EQ(combo.Text(), "cx");
+  EXPECT_EQ(combo.ListCount(), 3);
+}
+
+TEST(ComboBox, AClickHandlerMaySelectAnotherItem) {
+  forms::ComboBox combo;
+  for (const char* s : {"zero", "one", "two"}) combo.AddItem(s);
+  std::vector<int> seen;
+  QObject::connect(&combo, &forms::ComboBox::Click, [&] {
+    seen.push_back(combo.ListIndex());
+    if (combo.ListIndex() == 2) combo.ListIndex(0);
+  });
+  combo.ListIndex(2);
+  EXPECT_EQ(seen, (std::vector<int>{2, 0}));
+  EXPECT_EQ(combo.ListIndex(), 0);
+  // A drop-down list takes a Text set only as the text of one of its items.
+  combo.Text("one");
+  EXPECT_EQ(combo.ListIndex(), 1);
+  EXPECT_EQ(ErrorOf([&] { combo.Text("none"); }), 383);
 }
 
 // ---------------------------------------------------------------- folder and root lists
