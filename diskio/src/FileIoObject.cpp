@@ -39,10 +39,11 @@ int16_t FileIoObject::CzechForBadCharacters(const std::string& thisFileName) con
   return 0;
 }
 
-std::string FileIoObject::Scramble(const std::string& text, int sign) const {
+namespace {
+
+std::string Shift(const std::string& text, int16_t shift) {
   std::string out;
   out.reserve(text.size());
-  const int16_t shift = sign > 0 ? encryptionKey_ : rt::Neg16(encryptionKey_);
   for (char ch : text) {
     int16_t c = static_cast<unsigned char>(ch);
     if (c == 0) break;
@@ -52,6 +53,16 @@ std::string FileIoObject::Scramble(const std::string& text, int sign) const {
     out += static_cast<char>(static_cast<unsigned char>(d));
   }
   return out;
+}
+
+}  // namespace
+
+std::string DecryptMessageWith(const std::string& MessageText, int16_t EncryptionKey) {
+  return Shift(MessageText, rt::Neg16(EncryptionKey));
+}
+
+std::string FileIoObject::Scramble(const std::string& text, int sign) const {
+  return Shift(text, sign > 0 ? encryptionKey_ : rt::Neg16(encryptionKey_));
 }
 
 std::string FileIoObject::DecryptMessage(const std::string& MessageText) const { return Scramble(MessageText, -1); }

@@ -10,6 +10,10 @@
 
 namespace wystrel {
 
+// The message scramble read back with a key, without an object (so without starting the
+// library): what DecryptMessage does with that EncryptionKey.
+std::string DecryptMessageWith(const std::string& MessageText, int16_t EncryptionKey);
+
 class FileIoObject {
  public:
   FileIoObject();  // starts the library on its first use
