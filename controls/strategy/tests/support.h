@@ -30,6 +30,10 @@ inline std::string Scramble(const std::string& text, int key) {
 }
 
 struct PickListFixture : ::testing::Test {
+  // The disk-file library starts with its message file, which a test folder lacks: its box
+  // is answered by the script.
+  PickListFixture() { rt::InstallMessageBoxes(boxes); }
+
   // Writes Strategy.Ini: the playing and betting entries by number, and each section's
   // CurrentMaximum when given (a section with neither is left out).
   void WriteStrategyIni(const std::map<int, std::string>& playing, int maxPlaying,
@@ -77,6 +81,7 @@ struct PickListFixture : ::testing::Test {
   }
 
   rt::testing::TempStartFolder start;
+  std::shared_ptr<rt::ScriptedMessageBoxService> boxes = std::make_shared<rt::ScriptedMessageBoxService>();
   forms::HostWindow host;
   std::vector<int> reported;
 };

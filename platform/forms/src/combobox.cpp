@@ -63,6 +63,7 @@ void ComboBox::AddItem(const std::string& item, std::optional<int16_t> Index) {
 void ComboBox::Clear() {
   QSignalBlocker quiet(this);
   clear();
+  if (isEditable()) setEditText(QString());
 }
 
 std::string ComboBox::List(int16_t index) const {

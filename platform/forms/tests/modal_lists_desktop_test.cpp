@@ -179,6 +179,9 @@ TEST(ComboBox, ADropDownComboHasAnEditableTextPartAndItemData) {
   EXPECT_EQ(combo.ListIndex(), -1);
   EXPECT_EQ(combo.Text(), "cx");
   EXPECT_EQ(combo.ListCount(), 3);
+  combo.Clear();
+  EXPECT_EQ(combo.Text(), "");
+  EXPECT_EQ(changes.count(), 3);
 }
 
 TEST(ComboBox, AClickHandlerMaySelectAnotherItem) {

@@ -30,7 +30,7 @@ class ComboBox : public QComboBox, public Look {
   // Adds the item at Index (0 .. ListCount), or at the end; another Index raises 5.
   // Adding selects nothing and keeps the text part; no Click.
   void AddItem(const std::string& item, std::optional<int16_t> Index = std::nullopt);
-  // Empties the list; no Click.
+  // Empties the list and the text part; no Click, no Change.
   void Clear();
   int16_t ListCount() const { return static_cast<int16_t>(count()); }
   // The item at a position 0 .. ListCount - 1; 381 for any other position.
