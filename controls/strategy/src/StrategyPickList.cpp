@@ -21,6 +21,10 @@ StrategyPickList::StrategyPickList(QWidget* parent, const PickListRules& rules, 
   resize(forms::SizeTwips(design.controlWidth, design.controlHeight));
   if (design.light) box_ = forms::Make<forms::WindowlessComboBox>(this, design.boxName, design.box);
   else box_ = forms::Make<forms::ComboBox>(this, design.boxName, design.box);
+  // The platform sizes a combo box by its font, never taller than the control here; the
+  // stand-in draws at the height given, so a design height above the control's is capped
+  // rather than cutting off the box's lower edge.
+  if (box_->height() > height()) box_->resize(box_->width(), height());
   box_->DesignStyle(forms::ComboStyle::DropdownCombo);
   box_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f, design.bold));
   box_->Text(design.text);
