@@ -88,9 +88,9 @@ void CountStrategyList::Accepted(int16_t, int16_t number) {
   emit StrategySelectionChanged(static_cast<PlayingStrategyPossibilities>(number), Box().Text());
 }
 
-const StrategyPickList::Properties& CountStrategyList::Table() const {
-  static const Properties table = [] {
-    Properties t = CommonProperties();
+const StrategyPickList::Table& CountStrategyList::Properties() const {
+  static const Table table = [] {
+    Table t = CommonProperties();
     t.Add<int32_t>(
         "CountStrategy", static_cast<int32_t>(CountStrategyPossibilities::OrvaneAPC),
         [](const StrategyPickList& c) {

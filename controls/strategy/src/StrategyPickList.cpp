@@ -204,11 +204,11 @@ void StrategyPickList::Resize() {
   box_->resize(width(), box_->height());
 }
 
-const StrategyPickList::Properties& StrategyPickList::CommonProperties() {
+const StrategyPickList::Table& StrategyPickList::CommonProperties() {
   using T = StrategyPickList;
   using Font = std::shared_ptr<forms::StdFont>;
-  static const Properties table =
-      Properties()
+  static const Table table =
+      Table()
           .Add<bool>("Enabled", true, [](const T& c) { return c.Enabled(); }, [](T& c, bool v) { c.Enabled(v); })
           .Add<int32_t>(
               "BackColor", static_cast<int32_t>(0x80000005u),
@@ -252,7 +252,7 @@ const forms::PropertyTable<StrategyPickList>::Row* RowNamed(const forms::Propert
 void StrategyPickList::ReadProperties(const forms::PropertyBag& PropBag) {
   for (const std::string& name : ReadOrder()) {
     try {
-      const auto* row = RowNamed(Table(), name);
+      const auto* row = RowNamed(Properties(), name);
       if (!row) {
         ReadStep(name);
         continue;
@@ -267,7 +267,7 @@ void StrategyPickList::ReadProperties(const forms::PropertyBag& PropBag) {
 void StrategyPickList::WriteProperties(forms::PropertyBag& PropBag) {
   for (const std::string& name : WriteOrder()) {
     try {
-      const auto* row = RowNamed(Table(), name);
+      const auto* row = RowNamed(Properties(), name);
       if (!row) continue;
       if (auto d = row->defaultOf(*this)) PropBag.WriteProperty(row->name, row->get(*this), *d);
       else PropBag.WriteProperty(row->name, row->get(*this));

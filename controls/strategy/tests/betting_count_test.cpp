@@ -6,7 +6,7 @@
 #include "kelvadrin/CountStrategyList.h"
 #include "kelvadrin/StrategyList.h"
 #include "quillane/INIGoodies.h"
-#include "support.h"
+#include "kelvadrin_test_support.h"
 
 namespace {
 

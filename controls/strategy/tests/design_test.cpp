@@ -6,47 +6,47 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <functional>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "designtest.h"
 #include "kelvadrin/BetStrategyList.h"
 #include "kelvadrin/CountStrategyList.h"
 #include "kelvadrin/StrategyList.h"
 #include "kelvadrin/StrategyMarquix.h"
+#include "kelvadrin_test_support.h"
+#include "rt/path.h"
 #include "screenshot.h"
-#include "support.h"
 
 namespace {
 
 using namespace kelvadrin;
-using forms::testing::Overlap;
+using forms::testing::DesignCase;
 
-void WriteStrategies(kelvadrin_test::PickListFixture& f) {
-  std::map<int, std::string> playing{{-1, "s,Seat,0 -1 "}, {0, "m,Manual Play,0 -1 "}, {1, "t,Timid Tourist,0 -1 "},
-                                     {2, "y,Typical Tourist,0 0 "}, {4, "b,Basic Player,0 -1 "}};
-  f.WriteStrategyIni(playing, 5, {{0, "m,Manual Betting,1"}, {1, "f,Flat Betting,1"}}, 1);
+// A few strategies in the start folder's Strategy.Ini; the disk-file library's start-up
+// box about its message file is answered by a script.
+void WriteStrategies() {
+  rt::InstallMessageBoxes(std::make_shared<rt::ScriptedMessageBoxService>());
+  std::ofstream(rt::CurDir() / "Strategy.Ini")
+      << "[Playing Strategies]\n-01=s,Seat,0 -1 \n00=m,Manual Play,0 -1 \n01=t,Timid Tourist,0 -1 \n"
+         "02=y,Typical Tourist,0 0 \n04=b,Basic Player,0 -1 \nCurrentMaximum=5\n"
+         "[Betting Strategies]\n00=m,Manual Betting,1\n01=f,Flat Betting,1\nCurrentMaximum=1\n";
 }
 
-struct Design {
-  const char* name;
-  std::function<QWidget*(kelvadrin_test::PickListFixture&)> make;
-  std::vector<Overlap> overlaps;
-};
-
 template <class T>
-std::function<QWidget*(kelvadrin_test::PickListFixture&)> Placed(std::function<void(T&)> then = nullptr) {
-  return [then](kelvadrin_test::PickListFixture& f) {
-    WriteStrategies(f);
-    T* c = f.host.Place<T>("Control1", 0, 0);
+std::function<QWidget*(forms::HostWindow&)> Placed(std::function<void(T&)> then = nullptr) {
+  return [then](forms::HostWindow& host) -> QWidget* {
+    WriteStrategies();
+    T* c = host.Place<T>("Control1", 0, 0);
     if (then) then(*c);
     return c;
   };
 }
 
-const Design kDesigns[] = {
-    {"StrategyList", Placed<StrategyList>(), {}},
-    {"StrategyListLITE", Placed<StrategyListLITE>(), {}},
+const DesignCase kDesigns[] = {
+    {"StrategyList", Placed<StrategyList>()},
+    {"StrategyListLITE", Placed<StrategyListLITE>()},
     {"StrategyMarquix", Placed<StrategyMarquix>([](StrategyMarquix& b) {
        b.Caption("Playing Strategy");
        b.ControlType(TypeOfStrategyControl::IsAPlayingControl);
@@ -55,12 +55,18 @@ const Design kDesigns[] = {
      }),
      // The design lays the list one pixel over the option button's empty right edge.
      {{"optStrategySelected", "StrategyListBox"}}},
-    {"BetStrategyList", Placed<BetStrategyList>([](BetStrategyList& l) { l.LoadStrategiesFromIniFile(); }), {}},
-    {"CountStrategyList", Placed<CountStrategyList>(), {}},
+    {"BetStrategyList", Placed<BetStrategyList>([](BetStrategyList& l) { l.LoadStrategiesFromIniFile(); })},
+    {"CountStrategyList", Placed<CountStrategyList>()},
 };
 
-// The shared fit check reads captions; a combo box shows its text in its edit field, which
-// is checked here: every box's text, and with the list open every row, must fit.
+class ControlDesign : public forms::testing::DesignTest {};
+
+TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) { Check(); }
+
+INSTANTIATE_TEST_SUITE_P(Kelvadrin, ControlDesign, ::testing::ValuesIn(kDesigns), forms::testing::DesignCaseName);
+
+// The fit check reads captions; a combo box shows its text in its edit field, which is
+// checked here: every box's text must fit it.
 std::vector<std::string> ComboTextProblems(const QWidget& control) {
   std::vector<std::string> out;
   for (forms::ComboBox* box : control.findChildren<forms::ComboBox*>()) {
@@ -77,38 +83,32 @@ std::vector<std::string> ComboTextProblems(const QWidget& control) {
   return out;
 }
 
-class ControlDesign : public kelvadrin_test::PickListFixture, public ::testing::WithParamInterface<Design> {};
+class ComboTexts : public ::testing::TestWithParam<DesignCase> {};
 
-TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) {
-  const Design& d = GetParam();
+TEST_P(ComboTexts, FitTheirEditFields) {
+  rt::testing::TempStartFolder start;
+  forms::HostWindow host;
   host.resize(400, 200);
-  QWidget* control = d.make(*this);
+  QWidget* control = GetParam().make(host);
   host.show();
-  forms::testing::SaveScreenshot(*control, QString("kelvadrin_design_") + d.name);
-  EXPECT_EQ(forms::testing::CompareWithGolden(*control, ORVANE_GOLDEN_DIR, d.name), "");
-  for (const std::string& problem : forms::testing::FitProblems(*control, d.overlaps)) ADD_FAILURE() << problem;
-  for (const std::string& problem : ComboTextProblems(*control)) ADD_FAILURE() << problem;
+  EXPECT_EQ(ComboTextProblems(*control), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Kelvadrin, ControlDesign, ::testing::ValuesIn(kDesigns),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kelvadrin, ComboTexts, ::testing::ValuesIn(kDesigns), forms::testing::DesignCaseName);
 
-class OpenList : public kelvadrin_test::PickListFixture {};
-
-TEST_F(OpenList, ShowsEveryRowUnderTheClosedBox) {
-  WriteStrategies(*this);
+TEST(OpenList, ShowsEveryRowWhole) {
+  rt::testing::TempStartFolder start;
+  forms::HostWindow host;
   host.resize(300, 300);
-  auto& list = Place<StrategyList>();
-  list.LoadStrategiesFromIniFile();
+  auto* list = dynamic_cast<StrategyList*>(Placed<StrategyList>()(host));
+  list->LoadStrategiesFromIniFile();
   host.show();
-  forms::testing::SaveScreenshot(list, "kelvadrin_closed_StrategyList");
-  forms::ComboBox& box = Box(list);
+  forms::ComboBox& box = kelvadrin_test::Child<forms::ComboBox>(*list, "StrategyListBox");
   box.showPopup();
   QApplication::processEvents();
   QWidget* popup = box.view()->window();
   ASSERT_TRUE(popup->isVisible());
   forms::testing::SaveScreenshot(*popup, "kelvadrin_open_StrategyList");
-  EXPECT_EQ(ComboTextProblems(list), std::vector<std::string>{});
   QAbstractItemView* rows = box.view();
   for (int r = 0; r < box.count(); ++r) {
     const QRect cell = rows->visualRect(box.model()->index(r, 0));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "entry.h"
-#include "support.h"
+#include "kelvadrin_test_support.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "kelvadrin/StrategyList.h"
 #include "kelvadrin/StrategyMarquix.h"
-#include "support.h"
+#include "kelvadrin_test_support.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "kelvadrin/CountStrategyList.h"
 #include "kelvadrin/StrategyList.h"
 #include "kelvadrin/StrategyMarquix.h"
-#include "support.h"
+#include "kelvadrin_test_support.h"
 
 namespace {
 

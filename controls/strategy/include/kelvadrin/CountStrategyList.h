@@ -47,7 +47,7 @@ class CountStrategyList : public StrategyPickList {
   void AddEntryRow(int16_t n) override;
   int16_t NumberOfAddedRow(int16_t row) const override { return static_cast<int16_t>(row + 11); }
   void Accepted(int16_t row, int16_t number) override;
-  const Properties& Table() const override;
+  const Table& Properties() const override;
   std::vector<std::string> ReadOrder() const override;
   std::vector<std::string> WriteOrder() const override;
 

@@ -111,9 +111,9 @@ class StrategyPickList : public forms::UserControl {
   void HandleStrategySelection();
 
   // The saved settings: every row of the table, read and written in the list's orders.
-  using Properties = forms::PropertyTable<StrategyPickList>;
-  static const Properties& CommonProperties();
-  virtual const Properties& Table() const { return CommonProperties(); }
+  using Table = forms::PropertyTable<StrategyPickList>;
+  static const Table& CommonProperties();
+  virtual const Table& Properties() const { return CommonProperties(); }
   virtual std::vector<std::string> ReadOrder() const;
   virtual std::vector<std::string> WriteOrder() const;
   // A step of the read order that is no saved setting (the betting list's fill).
