@@ -42,7 +42,10 @@ struct PickListFixture : ::testing::Test {
     auto section = [&text](const char* name, const std::map<int, std::string>& entries, int max) {
       if (entries.empty() && max < 0) return;
       text += std::string("[") + name + "]\n";
-      for (const auto& [n, entry] : entries) text += (n < 0 ? "-0" + std::to_string(-n) : (n < 10 ? "0" : "") + std::to_string(n)) + "=" + entry + "\n";
+      for (const auto& [n, entry] : entries) {
+        const std::string key = n < 0 ? "-0" + std::to_string(-n) : (n < 10 ? "0" : "") + std::to_string(n);
+        text += key + "=" + entry + "\n";
+      }
       if (max >= 0) text += "CurrentMaximum=" + std::to_string(max) + "\n";
     };
     section("Playing Strategies", playing, maxPlaying);

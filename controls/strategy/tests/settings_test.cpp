@@ -40,7 +40,8 @@ TEST_F(SavedSettings, TheLetsNotifyTheirNamesButVisibleAndControlTypeDoNot) {
   list.DefaultContent("Default");
   list.Visible(false);
   list.ControlType(TypeOfStrategyControl::IsAPlayingControl);
-  EXPECT_EQ(Names(spy), (Strings{"Enabled", "BackColor", "ForeColor", "Text", "ToolTipText", "Font", "DefaultContent"}));
+  EXPECT_EQ(Names(spy),
+            (Strings{"Enabled", "BackColor", "ForeColor", "Text", "ToolTipText", "Font", "DefaultContent"}));
   EXPECT_FALSE(list.Visible());
   EXPECT_TRUE(list.isVisibleTo(&host));
   EXPECT_EQ(list.Text(), "Default");
@@ -61,7 +62,8 @@ TEST_F(SavedSettings, APlayingListWritesAndReadsItsSettingsInTheirOrder) {
     Change(a);
     forms::PropertyBag bag;
     a.WriteProperties(bag);
-    EXPECT_EQ(bag.Names(), (Strings{"Enabled", "BackColor", "ForeColor", "Text", "ToolTipText", "DefaultContent", "Font"}));
+    EXPECT_EQ(bag.Names(),
+              (Strings{"Enabled", "BackColor", "ForeColor", "Text", "ToolTipText", "DefaultContent", "Font"}));
     bag.WriteProperty("DefaultContent", std::string("never read"));
     StrategyList& b = light ? static_cast<StrategyList&>(Place<StrategyListLITE>("B")) : Place<StrategyList>("B");
     QSignalSpy spy(&b, &forms::UserControl::PropertyChanged);
@@ -93,7 +95,8 @@ TEST_F(SavedSettings, TheBettingListFillsWhileItsSettingsAreRead) {
   Change(a);
   forms::PropertyBag bag;
   a.WriteProperties(bag);
-  EXPECT_EQ(bag.Names(), (Strings{"Enabled", "BackColor", "ForeColor", "Text", "ToolTipText", "DefaultContent", "Font"}));
+  EXPECT_EQ(bag.Names(),
+            (Strings{"Enabled", "BackColor", "ForeColor", "Text", "ToolTipText", "DefaultContent", "Font"}));
   auto& b = Place<BetStrategyList>("B");
   QSignalSpy spy(&b, &forms::UserControl::PropertyChanged);
   b.ReadProperties(bag);
@@ -124,7 +127,9 @@ TEST_F(SavedSettings, TheCountListKeepsItsSystemAndReadsItsTextLast) {
   auto& b = Place<CountStrategyList>("B");
   std::vector<int> reported;
   QObject::connect(&b, &CountStrategyList::StrategySelectionChanged,
-                   [&](PlayingStrategyPossibilities n, const std::string&) { reported.push_back(static_cast<int>(n)); });
+                   [&](PlayingStrategyPossibilities n, const std::string&) {
+                     reported.push_back(static_cast<int>(n));
+                   });
   QSignalSpy spy(&b, &forms::UserControl::PropertyChanged);
   b.ReadProperties(bag);
   EXPECT_EQ(Names(spy), (Strings{"BackColor", "ForeColor", "ToolTipText", "Font", "Enabled", "Text"}));
