@@ -6,6 +6,7 @@
 
 #include "rt/channel.h"
 #include "rt/error.h"
+#include "rt/fields.h"
 #include "rt/path.h"
 #include "rt/state.h"
 #include "wystrel/OpSettings.h"
@@ -22,14 +23,7 @@ struct LibraryState {
   std::optional<int16_t> key;
 };
 
-LibraryState& State() {
-  static LibraryState* s = [] {
-    auto* state = new LibraryState();
-    rt::RegisterProcessReset([state] { *state = LibraryState{}; });
-    return state;
-  }();
-  return *s;
-}
+LibraryState& State() { return rt::ProcessState<LibraryState>(); }
 
 // The installation's key, as the settings record holds it; the file is only read.
 int16_t InstallationKey() {
@@ -40,8 +34,9 @@ int16_t InstallationKey() {
     if (length < static_cast<int64_t>(wystrel::kOpSettingsFixedBytes)) return 0;
     std::vector<uint8_t> bytes(static_cast<size_t>(length));
     rt::GetExact(file, bytes, 1);
-    size_t used = 0;
-    return wystrel::DecodeOpSettings(bytes, used).EncryptionKey;
+    wystrel::OpSettings settings;
+    rt::DecodeInto(bytes, settings);
+    return settings.EncryptionKey;
   } catch (const rt::RuntimeError&) {
     return 0;
   }

@@ -15,6 +15,7 @@
 #include "rt/error.h"
 #include "rt/msgbox.h"
 #include "testsupport.h"
+#include "rt/fields.h"
 #include "wystrel/OpSettings.h"
 
 namespace kelvadrin_test {
@@ -56,7 +57,7 @@ struct PickListFixture : ::testing::Test {
   void WriteKey(int16_t key) {
     wystrel::OpSettings s;
     s.EncryptionKey = key;
-    std::vector<uint8_t> bytes = wystrel::EncodeOpSettings(s);
+    std::vector<uint8_t> bytes = rt::Encode(s);
     start.WriteFile("Settings.Bjf", std::string(bytes.begin(), bytes.end()));
   }
 
