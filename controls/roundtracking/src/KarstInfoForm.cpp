@@ -57,7 +57,7 @@ KarstInfoForm::KarstInfoForm() {
     top += kRowStep;
   }
   connect(KarstInfoBox_, &KarstInfoBox::ThisDataMayHaveChanged, this, &KarstInfoForm::ShowStatistics);
-  connect(menuClose_, &forms::MenuItem::Click, this, [] { forms::LibraryForm<KarstInfoForm>::Unload(); });
+  connect(menuClose_, &forms::MenuItem::Click, this, [] { Unload(); });
 
   // Loading: the panel as designed, then strategy 16 with the list and the cursor shown.
   KarstInfoBox_->ReadProperties(forms::PropertyBag());
@@ -67,6 +67,10 @@ KarstInfoForm::KarstInfoForm() {
 }
 
 KarstInfoForm::~KarstInfoForm() = default;
+
+KarstInfoForm& KarstInfoForm::DefaultInstance() { return forms::LibraryForm<KarstInfoForm>::Instance(); }
+bool KarstInfoForm::Loaded() { return forms::LibraryForm<KarstInfoForm>::Loaded(); }
+void KarstInfoForm::Unload() { forms::LibraryForm<KarstInfoForm>::Unload(); }
 
 void KarstInfoForm::ShowStatistics(int16_t CountMinimum, int16_t CountMaximum, int16_t CountSpread, int16_t CountMean,
                                    int16_t CountMedian, int16_t CountMode1, int16_t) {
@@ -81,9 +85,7 @@ void KarstInfoForm::ShowStatistics(int16_t CountMinimum, int16_t CountMaximum, i
 // Closing the window by its frame unloads it as the menu does.
 void KarstInfoForm::closeEvent(QCloseEvent* e) {
   forms::Form::closeEvent(e);
-  if (e->isAccepted() && forms::LibraryForm<KarstInfoForm>::Loaded() &&
-      &forms::LibraryForm<KarstInfoForm>::Instance() == this)
-    forms::LibraryForm<KarstInfoForm>::Unload();
+  if (e->isAccepted() && Loaded() && &DefaultInstance() == this) Unload();
 }
 
 }  // namespace zorvanth

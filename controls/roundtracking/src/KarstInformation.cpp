@@ -1,12 +1,11 @@
 #include "zorvanth/KarstInformation.h"
 
-#include "forms/libraryform.h"
 #include "zorvanth/KarstInfoForm.h"
 
 namespace zorvanth {
 
 namespace {
-KarstInfoForm& Window() { return forms::LibraryForm<KarstInfoForm>::Instance(); }
+KarstInfoForm& Window() { return KarstInfoForm::DefaultInstance(); }
 }  // namespace
 
 bool KarstInformation::KarstCardCountListEnableability() const { return Window().CardCountListEnableability(); }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "forms/libraryform.h"
 #include "formstest.h"
 #include "screenshot.h"
 #include "support.h"
@@ -70,9 +69,9 @@ TEST_F(Design, KarstInfoForm) {
   WriteAllStrategies();
   KarstInformation info;
   info.PopupKarstInformationScreen(zorvanth_test::Cards(ShoeValues()));
-  KarstInfoForm& window = forms::LibraryForm<KarstInfoForm>::Instance();
+  KarstInfoForm& window = KarstInfoForm::DefaultInstance();
   Check(window, "KarstInfoForm");
-  forms::LibraryForm<KarstInfoForm>::Unload();
+  KarstInfoForm::Unload();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

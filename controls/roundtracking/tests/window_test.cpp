@@ -7,7 +7,6 @@
 #include <QEvent>
 
 #include "forms/label.h"
-#include "forms/libraryform.h"
 #include "forms/scrollbar.h"
 #include "formstest.h"
 #include "support.h"
@@ -22,10 +21,10 @@ using zorvanth_test::Cards;
 
 struct WindowTest : zorvanth_test::CountFixture {
   ~WindowTest() override {
-    forms::LibraryForm<KarstInfoForm>::Unload();
+    KarstInfoForm::Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  static KarstInfoForm& Window() { return forms::LibraryForm<KarstInfoForm>::Instance(); }
+  static KarstInfoForm& Window() { return KarstInfoForm::DefaultInstance(); }
   static std::string Shown(const char* label) { return Child<forms::Label>(Window(), label).Caption(); }
 };
 
@@ -35,7 +34,7 @@ const std::vector<int16_t> kShoe{2, 2, 2, 7, 7, 7, 10, 10, 10, 10, 10, 10};
 TEST_F(WindowTest, PopupShowsTheGraphWithStrategySixteenAndItsStatistics) {
   WriteAllStrategies();
   KarstInformation info;
-  EXPECT_FALSE(forms::LibraryForm<KarstInfoForm>::Loaded());
+  EXPECT_FALSE(KarstInfoForm::Loaded());
   EXPECT_TRUE(info.PopupKarstInformationScreen(Cards(kShoe)).IsEmpty());
   KarstInfoForm& window = Window();
   EXPECT_TRUE(window.isVisible());
@@ -60,7 +59,7 @@ TEST_F(WindowTest, PopupShowsTheGraphWithStrategySixteenAndItsStatistics) {
 TEST_F(WindowTest, FlagsSetThroughTheLauncherWinOverLoading) {
   KarstInformation info;
   info.KarstscrollCursorVisibility(false);
-  EXPECT_TRUE(forms::LibraryForm<KarstInfoForm>::Loaded());
+  EXPECT_TRUE(KarstInfoForm::Loaded());
   EXPECT_FALSE(Window().isVisible());
   EXPECT_FALSE(info.KarstscrollCursorVisibility());
   EXPECT_TRUE(info.KarstCardCountListVisibility());
@@ -79,14 +78,14 @@ TEST_F(WindowTest, CloseUnloadsAndThePopupReloadsWithSixteen) {
   Window().Panel().CardCountStrategy(CountStrategyPossibilities::UstonSS);
   EXPECT_EQ(Window().Panel().CardCountStrategy(), CountStrategyPossibilities::UstonSS);
   Window().menuClose().Action()->trigger();
-  EXPECT_FALSE(forms::LibraryForm<KarstInfoForm>::Loaded());
+  EXPECT_FALSE(KarstInfoForm::Loaded());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   info.PopupKarstInformationScreen(Cards(kShoe));
   EXPECT_EQ(Window().Panel().CardCountStrategy(), CountStrategyPossibilities::OrvaneAPC);
   EXPECT_EQ(Shown("dataMaximum"), "03");
   // Closing by the window's frame unloads it too.
   Window().close();
-  EXPECT_FALSE(forms::LibraryForm<KarstInfoForm>::Loaded());
+  EXPECT_FALSE(KarstInfoForm::Loaded());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The count-graph window: a running-count graph panel and six statistics labels that the
 // panel's ThisDataMayHaveChanged fills, with a Close menu that unloads the window. The
-// library has one (forms::LibraryForm<KarstInfoForm>); loading it chooses strategy 16 and
-// shows the list and the scroll cursor.
+// library has one window (its default instance); loading it chooses strategy 16 and shows
+// the list and the scroll cursor.
 #include <memory>
 
 #include "forms/form.h"
@@ -19,6 +19,12 @@ class KarstInfoForm : public forms::Form {
  public:
   KarstInfoForm();
   ~KarstInfoForm() override;
+
+  // The library's window, loaded (hidden) by the first use; Unload (the Close menu) lets
+  // it go, and the next use loads a new one. The process reset drops it.
+  static KarstInfoForm& DefaultInstance();
+  static bool Loaded();
+  static void Unload();
 
   bool CardCountListEnableability() const { return KarstInfoBox_->CardCountListEnableability(); }
   void CardCountListEnableability(bool v) { KarstInfoBox_->CardCountListEnableability(v); }
