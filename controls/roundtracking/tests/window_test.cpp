@@ -9,6 +9,7 @@
 #include "forms/label.h"
 #include "forms/scrollbar.h"
 #include "formstest.h"
+#include "rt/error.h"
 #include "support.h"
 #include "zorvanth/KarstInfoForm.h"
 #include "zorvanth/KarstInformation.h"
@@ -86,6 +87,17 @@ TEST_F(WindowTest, CloseUnloadsAndThePopupReloadsWithSixteen) {
   // Closing by the window's frame unloads it too.
   Window().close();
   EXPECT_FALSE(KarstInfoForm::Loaded());
+}
+
+// An error of the graph reaches the caller, and the window stays hidden.
+TEST_F(WindowTest, AGraphErrorReachesTheCallerAndShowsNothing) {
+  WriteAllStrategies();
+  KarstInformation info;
+  EXPECT_EQ(zorvanth_test::ErrorOf([&] { info.PopupKarstInformationScreen(Cards({2, 14})); }),
+            rt::err::SubscriptOutOfRange);
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_EQ(zorvanth_test::ErrorOf([&] { info.PopupKarstInformationScreen(nullptr); }), rt::err::ObjectNotSet);
+  EXPECT_FALSE(Window().isVisible());
 }
 
 }  // namespace
