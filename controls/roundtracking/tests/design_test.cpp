@@ -43,7 +43,7 @@ struct Design : zorvanth_test::CountFixture {
 };
 
 TEST_F(Design, CountStrategyList) {
-  WriteAllStrategies();
+  zorvanth_test::WriteAllStrategies();
   host.resize(400, 100);
   auto* list = host.Place<CountStrategyList>("Control1", 0, 0);
   list->CountStrategy(CountStrategyPossibilities::OrvaneAPC);
@@ -52,7 +52,7 @@ TEST_F(Design, CountStrategyList) {
 }
 
 TEST_F(Design, KarstInfoBox) {
-  WriteAllStrategies();
+  zorvanth_test::WriteAllStrategies();
   host.resize(600, 300);
   auto* panel = host.Place<KarstInfoBox>("Control1", 0, 0);
   panel->InitProperties();
@@ -66,7 +66,7 @@ TEST_F(Design, KarstInfoBox) {
 }
 
 TEST_F(Design, KarstInfoForm) {
-  WriteAllStrategies();
+  zorvanth_test::WriteAllStrategies();
   KarstInformation info;
   info.PopupKarstInformationScreen(zorvanth_test::Cards(ShoeValues()));
   KarstInfoForm& window = KarstInfoForm::DefaultInstance();

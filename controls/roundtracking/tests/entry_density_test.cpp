@@ -61,7 +61,7 @@ class EntryParsing : public zorvanth_test::CountFixture, public ::testing::WithP
 
 TEST_P(EntryParsing, GivesItsRowAndFieldsOrRaises) {
   const EntryCase& c = GetParam();
-  WriteKey(kKey);
+  zorvanth_test::WriteKey(kKey);
   std::string buffer;
   detail::StoreEntry(buffer, c.entry);
   ASSERT_EQ(buffer.size(), 128u);
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Zorvanth, EntryParsing, ::testing::ValuesIn(EntryCases(
 struct Unscrambling : zorvanth_test::CountFixture {};
 
 TEST_F(Unscrambling, StopsAtZeroAndCapsAt65) {
-  WriteKey(3);
+  zorvanth_test::WriteKey(3);
   using namespace EncryptionRoutines;
   EXPECT_EQ(DecryptThisText(Scramble(" Hi ", 3)), " Hi ");
   EXPECT_EQ(DecryptAndTrimThisText(Scramble(" Hi ", 3)), "Hi");

@@ -53,7 +53,7 @@ struct GraphTest : zorvanth_test::CountFixture {
 
 // Under Hi-Lo (strategy 16 here) 2 and 3 count +1, a ten -1 and a seven 0.
 TEST_F(GraphTest, CountsTheBunchUnderTheChosenStrategy) {
-  WriteAllStrategies();
+  zorvanth_test::WriteAllStrategies();
   KarstInfoBox& panel = Place();
   panel.CardCountStrategy(CountStrategyPossibilities::OrvaneAPC);
   EXPECT_EQ(panel.returnCardCount(2), 1);
@@ -82,7 +82,7 @@ TEST_F(GraphTest, CountsTheBunchUnderTheChosenStrategy) {
 }
 
 TEST_F(GraphTest, ANewStrategyRedrawsAndZeroValuedCardsLeaveGaps) {
-  WriteStrategyIni({{16, zorvanth_test::Entry("a", "Point Count", zorvanth_test::kHiLoFields)},
+  zorvanth_test::WriteStrategyIni({{16, zorvanth_test::Entry("a", "Point Count", zorvanth_test::kHiLoFields)},
                     {17, zorvanth_test::Entry("b", "Twos", "False True 0 0 2 10 2 2 2 2 2 2 2 2 2 2 2 2 2")}});
   KarstInfoBox& panel = Place();
   panel.CardCountStrategy(CountStrategyPossibilities::OrvaneAPC);
@@ -120,7 +120,7 @@ TEST_F(GraphTest, CardsWithoutAStrategyAndAnEmptyBunch) {
 }
 
 TEST_F(GraphTest, CutCutsTheCallersBunchOnlyWhenTheUserMovesTheCursor) {
-  WriteAllStrategies();
+  zorvanth_test::WriteAllStrategies();
   KarstInfoBox& panel = Place();
   panel.CardCountStrategy(CountStrategyPossibilities::OrvaneAPC);
   auto cards = Cards({2, 3, 4, 5, 10, 10, 10, 10, 7, 8});

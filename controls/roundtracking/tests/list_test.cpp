@@ -36,7 +36,7 @@ struct ListTest : zorvanth_test::CountFixture {
 };
 
 TEST_F(ListTest, ReadingShowsSelectACountWithNoRow) {
-  WriteAllStrategies();
+  zorvanth_test::WriteAllStrategies();
   CountStrategyList& list = Place();
   list.InputCountStrategyDescriptions();
   EXPECT_EQ(Box(list).ListCount(), 27);
@@ -52,7 +52,7 @@ TEST_F(ListTest, ReadingShowsSelectACountWithNoRow) {
 }
 
 TEST_F(ListTest, StrategiesElevenToThirtySevenSelectAndReport) {
-  WriteAllStrategies();
+  zorvanth_test::WriteAllStrategies();
   CountStrategyList& list = Place();
   list.CountStrategy(CountStrategyPossibilities::OrvaneAPC);  // reads first
   EXPECT_EQ(list.CountStrategy(), CountStrategyPossibilities::OrvaneAPC);
@@ -69,7 +69,7 @@ TEST_F(ListTest, StrategiesElevenToThirtySevenSelectAndReport) {
 }
 
 TEST_F(ListTest, NotPresentRowBeepsAndReturnsOnce) {
-  WriteStrategyIni({{11, Entry("a", "Alpha", kHiLoFields)},
+  zorvanth_test::WriteStrategyIni({{11, Entry("a", "Alpha", kHiLoFields)},
                     {12, "b,Beta,False False 0 0 2 10"},
                     {13, "c,Gamma"}});
   CountStrategyList& list = Place();
@@ -88,7 +88,7 @@ TEST_F(ListTest, NotPresentRowBeepsAndReturnsOnce) {
 
 // An empty entry gives no row; the rows after it still report their own strategies.
 TEST_F(ListTest, RowsKeepTheirStrategyAfterAnEmptyEntry) {
-  WriteStrategyIni({{11, Entry("a", "Alpha", kHiLoFields)},
+  zorvanth_test::WriteStrategyIni({{11, Entry("a", "Alpha", kHiLoFields)},
                     {13, Entry("c", "Gamma", "False True 0 0 2 10 2 2 2 2 2 2 2 2 2 2 2 2 2")},
                     {14, "d,Delta,False False"}});
   CountStrategyList& list = Place();
@@ -103,8 +103,8 @@ TEST_F(ListTest, RowsKeepTheirStrategyAfterAnEmptyEntry) {
 }
 
 TEST_F(ListTest, ScrambledEntryIsRestoredWithTheInstallationKey) {
-  WriteKey(7);
-  WriteStrategyIni({{11, zorvanth_test::Scramble("zen.stf", 7) + "," + zorvanth_test::Scramble("Zen Count", 7) +
+  zorvanth_test::WriteKey(7);
+  zorvanth_test::WriteStrategyIni({{11, zorvanth_test::Scramble("zen.stf", 7) + "," + zorvanth_test::Scramble("Zen Count", 7) +
                              ",True True 0 0 2 10 -1 1 1 2 2 2 1 0 0 -2 -2 -2 -2"}});
   CountStrategyList& list = Place();
   list.InputCountStrategyDescriptions();
@@ -114,14 +114,14 @@ TEST_F(ListTest, ScrambledEntryIsRestoredWithTheInstallationKey) {
 }
 
 TEST_F(ListTest, AFieldThatIsNoNumberReachesTheCaller) {
-  WriteStrategyIni({{11, Entry("a", "Alpha", kHiLoFields)}, {12, "b,Beta,False True zero"}});
+  zorvanth_test::WriteStrategyIni({{11, Entry("a", "Alpha", kHiLoFields)}, {12, "b,Beta,False True zero"}});
   CountStrategyList& list = Place();
   EXPECT_EQ(ErrorOf([&] { list.InputCountStrategyDescriptions(); }), rt::err::TypeMismatch);
   EXPECT_EQ(Box(list).ListCount(), 2);
 }
 
 TEST_F(ListTest, SavedSettingsReadInOrderAndWrittenBack) {
-  WriteAllStrategies();
+  zorvanth_test::WriteAllStrategies();
   CountStrategyList& list = Place();
   forms::PropertyBag bag;
   bag.WriteProperty("CountStrategy", 20);
@@ -150,7 +150,7 @@ TEST_F(ListTest, ReadingLeavesTheHostsIniPaths) {
   hostFiles->OrvaneIni("main.ini");
   hostFiles->StrategyIni("elsewhere.ini");
   quillane::INIFileSystem() = hostFiles;
-  WriteAllStrategies();
+  zorvanth_test::WriteAllStrategies();
   CountStrategyList& list = Place();
   list.InputCountStrategyDescriptions();
   list.InputCountStrategyDescriptions();

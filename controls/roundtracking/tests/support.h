@@ -4,6 +4,7 @@
 // scrambled as a converter stores them, and bunches of cards of given values.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "forms/hostwindow.h"
 #include "rt/msgbox.h"
+#include "rt/path.h"
 #include "testsupport.h"
 #include "ulvarine/aBunchOfCards.h"
 #include "wystrel/OpSettings.h"
@@ -34,31 +36,39 @@ inline std::string Entry(const std::string& file, const std::string& description
 // Hi-Lo: -1 for the ace, +1 for 2..6, 0 for 7..9, -1 for the tens.
 inline const char* kHiLoFields = "False True 0 0 2 10 -1 1 1 1 1 1 0 0 0 -1 -1 -1 -1";
 
+// A file written into rt's current folder (a test's fresh start folder).
+inline void WriteFileHere(const std::string& name, const std::string& text) {
+  std::ofstream(rt::CurDir() / name, std::ios::binary) << text;
+}
+
+// Strategy.Ini with these playing-strategy entries.
+inline void WriteStrategyIni(const std::map<int, std::string>& playing) {
+  std::string text = "[Playing Strategies]\n";
+  for (const auto& [n, entry] : playing) text += std::to_string(n) + "=" + entry + "\n";
+  WriteFileHere("Strategy.Ini", text);
+}
+
+// Every strategy 11..37 present under the description "S<n>" with Hi-Lo values; 16 is
+// "Point Count".
+inline void WriteAllStrategies() {
+  std::map<int, std::string> playing;
+  for (int n = 11; n <= 37; ++n)
+    playing[n] = Entry("s" + std::to_string(n) + ".stf", n == 16 ? "Point Count" : "S" + std::to_string(n), kHiLoFields);
+  WriteStrategyIni(playing);
+}
+
+// The installation's settings file with this EncryptionKey.
+inline void WriteKey(int16_t key) {
+  wystrel::OpSettings s;
+  s.EncryptionKey = key;
+  std::vector<uint8_t> bytes = wystrel::EncodeOpSettings(s);
+  WriteFileHere("Settings.Bjf", std::string(bytes.begin(), bytes.end()));
+}
+
 struct CountFixture : ::testing::Test {
   // The disk-file library starts with its message file, which a test folder lacks: its box
   // is answered by the script.
   CountFixture() { rt::InstallMessageBoxes(boxes); }
-
-  // Strategy.Ini with these playing-strategy entries.
-  void WriteStrategyIni(const std::map<int, std::string>& playing) {
-    std::string text = "[Playing Strategies]\n";
-    for (const auto& [n, entry] : playing) text += std::to_string(n) + "=" + entry + "\n";
-    start.WriteFile("Strategy.Ini", text);
-  }
-  // Every strategy 11..37 present under the description "S<n>" with Hi-Lo values; 16 is
-  // "Point Count".
-  void WriteAllStrategies() {
-    std::map<int, std::string> playing;
-    for (int n = 11; n <= 37; ++n)
-      playing[n] = Entry("s" + std::to_string(n) + ".stf", n == 16 ? "Point Count" : "S" + std::to_string(n), kHiLoFields);
-    WriteStrategyIni(playing);
-  }
-  void WriteKey(int16_t key) {
-    wystrel::OpSettings s;
-    s.EncryptionKey = key;
-    std::vector<uint8_t> bytes = wystrel::EncodeOpSettings(s);
-    start.WriteFile("Settings.Bjf", std::string(bytes.begin(), bytes.end()));
-  }
 
   rt::testing::TempStartFolder start;
   std::shared_ptr<rt::ScriptedMessageBoxService> boxes = std::make_shared<rt::ScriptedMessageBoxService>();

@@ -33,7 +33,7 @@ struct WindowTest : zorvanth_test::CountFixture {
 const std::vector<int16_t> kShoe{2, 2, 2, 7, 7, 7, 10, 10, 10, 10, 10, 10};
 
 TEST_F(WindowTest, PopupShowsTheGraphWithStrategySixteenAndItsStatistics) {
-  WriteAllStrategies();
+  zorvanth_test::WriteAllStrategies();
   KarstInformation info;
   EXPECT_FALSE(KarstInfoForm::Loaded());
   EXPECT_TRUE(info.PopupKarstInformationScreen(Cards(kShoe)).IsEmpty());
@@ -73,7 +73,7 @@ TEST_F(WindowTest, FlagsSetThroughTheLauncherWinOverLoading) {
 }
 
 TEST_F(WindowTest, CloseUnloadsAndThePopupReloadsWithSixteen) {
-  WriteAllStrategies();
+  zorvanth_test::WriteAllStrategies();
   KarstInformation info;
   info.PopupKarstInformationScreen(Cards(kShoe));
   Window().Panel().CardCountStrategy(CountStrategyPossibilities::UstonSS);
@@ -91,7 +91,7 @@ TEST_F(WindowTest, CloseUnloadsAndThePopupReloadsWithSixteen) {
 
 // An error of the graph reaches the caller, and the window stays hidden.
 TEST_F(WindowTest, AGraphErrorReachesTheCallerAndShowsNothing) {
-  WriteAllStrategies();
+  zorvanth_test::WriteAllStrategies();
   KarstInformation info;
   EXPECT_EQ(zorvanth_test::ErrorOf([&] { info.PopupKarstInformationScreen(Cards({2, 14})); }),
             rt::err::SubscriptOutOfRange);
