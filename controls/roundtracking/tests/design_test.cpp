@@ -1,24 +1,25 @@
 // Each control and the window as designed: the child tree against its committed golden
-// dump, the fit check, and screenshots of what a person sees.
+// dump, the fit check, and what a person sees. The graphs show a 312-card shoe.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "formstest.h"
-#include "screenshot.h"
-#include "support.h"
+#include "designtest.h"
 #include "zorvanth/CountStrategyList.h"
 #include "zorvanth/KarstInfoBox.h"
 #include "zorvanth/KarstInfoForm.h"
 #include "zorvanth/KarstInformation.h"
+#include "zorvanth_test_support.h"
 
 namespace {
 
 using namespace zorvanth;
+using forms::testing::DesignCase;
 
 // Six decks of blackjack values in a fixed shuffled order.
 std::vector<int16_t> ShoeValues() {
@@ -34,43 +35,46 @@ std::vector<int16_t> ShoeValues() {
   return v;
 }
 
-struct Design : zorvanth_test::CountFixture {
-  void Check(QWidget& control, const std::string& name, const std::vector<forms::testing::Overlap>& allowed = {}) {
-    forms::testing::SaveScreenshot(control, QString::fromStdString("zorvanth_design_" + name));
-    EXPECT_EQ(forms::testing::CompareWithGolden(control, ORVANE_GOLDEN_DIR, name), "");
-    EXPECT_EQ(forms::testing::FitProblems(control, allowed), std::vector<std::string>{});
-  }
+// Every strategy in the start folder's Strategy.Ini; the disk-file library's start-up box
+// about its message file is answered by a script.
+template <class T>
+std::function<QWidget*(forms::HostWindow&)> Placed(std::function<void(T&)> then) {
+  return [then](forms::HostWindow& host) -> QWidget* {
+    rt::InstallMessageBoxes(std::make_shared<rt::ScriptedMessageBoxService>());
+    zorvanth_test::WriteAllStrategies();
+    T* c = host.Place<T>("Control1", 0, 0);
+    then(*c);
+    return c;
+  };
+}
+
+const DesignCase kDesigns[] = {
+    {"CountStrategyList",
+     Placed<CountStrategyList>([](CountStrategyList& l) { l.CountStrategy(CountStrategyPossibilities::OrvaneAPC); })},
+    {"KarstInfoBox", Placed<KarstInfoBox>([](KarstInfoBox& p) {
+       p.InitProperties();
+       p.CardCountListVisibility(true);
+       p.scrollCursorVisibility(true);
+       p.ShowLegend(true);
+       p.CardCountStrategy(CountStrategyPossibilities::OrvaneAPC);
+       p.HereIsABunchOfCards(zorvanth_test::Cards(ShoeValues()));
+     })},
 };
 
-TEST_F(Design, CountStrategyList) {
-  zorvanth_test::WriteAllStrategies();
-  host.resize(400, 100);
-  auto* list = host.Place<CountStrategyList>("Control1", 0, 0);
-  list->CountStrategy(CountStrategyPossibilities::OrvaneAPC);
-  host.show();
-  Check(*list, "CountStrategyList");
-}
+class ControlDesign : public forms::testing::DesignTest {};
+TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) { Check(); }
+INSTANTIATE_TEST_SUITE_P(Zorvanth, ControlDesign, ::testing::ValuesIn(kDesigns), forms::testing::DesignCaseName);
 
-TEST_F(Design, KarstInfoBox) {
-  zorvanth_test::WriteAllStrategies();
-  host.resize(600, 300);
-  auto* panel = host.Place<KarstInfoBox>("Control1", 0, 0);
-  panel->InitProperties();
-  panel->CardCountListVisibility(true);
-  panel->scrollCursorVisibility(true);
-  panel->ShowLegend(true);
-  panel->CardCountStrategy(CountStrategyPossibilities::OrvaneAPC);
-  panel->HereIsABunchOfCards(zorvanth_test::Cards(ShoeValues()));
-  host.show();
-  Check(*panel, "KarstInfoBox");
-}
+// The window, opened by its launcher on a shoe.
+struct WindowDesign : zorvanth_test::CountFixture {};
 
-TEST_F(Design, KarstInfoForm) {
+TEST_F(WindowDesign, KarstInfoForm) {
   zorvanth_test::WriteAllStrategies();
   KarstInformation info;
   info.PopupKarstInformationScreen(zorvanth_test::Cards(ShoeValues()));
   KarstInfoForm& window = KarstInfoForm::DefaultInstance();
-  Check(window, "KarstInfoForm");
+  forms::testing::SaveScreenshot(window, forms::testing::DesignScreenshotName("KarstInfoForm"));
+  forms::testing::CheckDesign(window, "KarstInfoForm");
   KarstInfoForm::Unload();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -7,7 +7,7 @@
 
 #include "entry.h"
 #include "rt/error.h"
-#include "support.h"
+#include "zorvanth_test_support.h"
 #include "zorvanth/CardCountDefinition.h"
 #include "zorvanth/CountDensity.h"
 #include "zorvanth/EncryptionRoutines.h"

@@ -11,7 +11,7 @@
 #include "forms/scrollbar.h"
 #include "formstest.h"
 #include "rt/error.h"
-#include "support.h"
+#include "zorvanth_test_support.h"
 #include "zorvanth/KarstInfoBox.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "quillane/INIGoodies.h"
 #include "rt/error.h"
 #include "rt/msgbox.h"
-#include "support.h"
+#include "zorvanth_test_support.h"
 #include "zorvanth/CountStrategyList.h"
 
 namespace {

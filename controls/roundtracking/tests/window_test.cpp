@@ -10,7 +10,7 @@
 #include "forms/scrollbar.h"
 #include "formstest.h"
 #include "rt/error.h"
-#include "support.h"
+#include "zorvanth_test_support.h"
 #include "zorvanth/KarstInfoForm.h"
 #include "zorvanth/KarstInformation.h"
 
