@@ -188,11 +188,11 @@ void CountStrategyList::SelectionStep() {
 
 // ---------------------------------------------------------------- saved settings
 
-const CountStrategyList::Properties& CountStrategyList::SavedProperties() {
+const forms::PropertyTable<CountStrategyList>& CountStrategyList::Properties() {
   using T = CountStrategyList;
   using Font = std::shared_ptr<forms::StdFont>;
-  static const Properties table =
-      Properties()
+  static const forms::PropertyTable<T> table =
+      forms::PropertyTable<T>()
           .Add<int32_t>(
               "CountStrategy", static_cast<int32_t>(CountStrategyPossibilities::OrvaneAPC),
               [](const T& c) { return static_cast<int32_t>(c.CountStrategy()); },
@@ -218,8 +218,8 @@ const CountStrategyList::Properties& CountStrategyList::SavedProperties() {
 
 void CountStrategyList::InitProperties() {}
 
-void CountStrategyList::ReadProperties(const forms::PropertyBag& PropBag) { SavedProperties().Read(*this, PropBag); }
+void CountStrategyList::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
 
-void CountStrategyList::WriteProperties(forms::PropertyBag& PropBag) { SavedProperties().Write(*this, PropBag); }
+void CountStrategyList::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 }  // namespace zorvanth

@@ -78,10 +78,10 @@ void KarstInfoBox::scrollCursorVisibility(bool v) {
 bool KarstInfoBox::ShowLegend() const { return chartKarstCount_->ShowLegend(); }
 void KarstInfoBox::ShowLegend(bool v) { chartKarstCount_->ShowLegend(v); }
 
-const KarstInfoBox::Properties& KarstInfoBox::SavedProperties() {
+const forms::PropertyTable<KarstInfoBox>& KarstInfoBox::Properties() {
   using T = KarstInfoBox;
-  static const Properties table =
-      Properties()
+  static const forms::PropertyTable<T> table =
+      forms::PropertyTable<T>()
           .Add<int32_t>("GraphType", 3, [](const T& c) { return c.GraphType(); },
                         [](T& c, int32_t v) { c.GraphType(v); })
           .Add<bool>("scrollCursorVisibility", false, [](const T& c) { return c.scrollCursorVisibility(); },
@@ -97,11 +97,11 @@ void KarstInfoBox::InitProperties() { ReadProperties(forms::PropertyBag()); }
 
 void KarstInfoBox::ReadProperties(const forms::PropertyBag& PropBag) {
   CardCountList_->ReadProperties(forms::PropertyBag());
-  SavedProperties().Read(*this, PropBag);
+  Properties().Read(*this, PropBag);
   dealtCards_.Zero();
 }
 
-void KarstInfoBox::WriteProperties(forms::PropertyBag& PropBag) { SavedProperties().Write(*this, PropBag); }
+void KarstInfoBox::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 
 // ---------------------------------------------------------------- counting
 

@@ -77,8 +77,8 @@ class CountStrategyList : public forms::UserControl {
   void WriteProperties(forms::PropertyBag& PropBag) override;
   void Terminate() override;
 
-  using Properties = forms::PropertyTable<CountStrategyList>;
-  static const Properties& SavedProperties();
+  // The saved properties, read and written in this order.
+  static const forms::PropertyTable<CountStrategyList>& Properties();
 
  signals:
   void StrategySelectionChanged(zorvanth::CountStrategyPossibilities NewStrategySelected,

@@ -64,8 +64,8 @@ class KarstInfoBox : public forms::UserControl {
   void ReadProperties(const forms::PropertyBag& PropBag) override;
   void WriteProperties(forms::PropertyBag& PropBag) override;
 
-  using Properties = forms::PropertyTable<KarstInfoBox>;
-  static const Properties& SavedProperties();
+  // The saved properties, read and written in this order.
+  static const forms::PropertyTable<KarstInfoBox>& Properties();
 
   // The dealt-card counter (nothing else reads it).
   int16_t DealtCards() const { return dealtCards_.Value(); }
