@@ -198,10 +198,12 @@ const forms::PropertyTable<CountStrategyList>& CountStrategyList::Properties() {
               [](const T& c) { return static_cast<int32_t>(c.CountStrategy()); },
               [](T& c, int32_t v) { c.CountStrategy(static_cast<CountStrategyPossibilities>(v)); })
           .Add<int32_t>(
-              "BackColor", static_cast<int32_t>(0x80000005u), [](const T& c) { return static_cast<int32_t>(c.BackColor()); },
+              "BackColor", static_cast<int32_t>(0x80000005u),
+              [](const T& c) { return static_cast<int32_t>(c.BackColor()); },
               [](T& c, int32_t v) { c.BackColor(static_cast<uint32_t>(v)); })
           .Add<int32_t>(
-              "ForeColor", static_cast<int32_t>(0x80000008u), [](const T& c) { return static_cast<int32_t>(c.ForeColor()); },
+              "ForeColor", static_cast<int32_t>(0x80000008u),
+              [](const T& c) { return static_cast<int32_t>(c.ForeColor()); },
               [](T& c, int32_t v) { c.ForeColor(static_cast<uint32_t>(v)); })
           .Add<std::string>("ToolTipText", "", [](const T& c) { return c.ToolTipText(); },
                             [](T& c, std::string v) { c.ToolTipText(v); })

@@ -44,7 +44,8 @@ const std::vector<EntryCase>& EntryCases() {
       {"Scrambled", Scramble(" s.stf ", kKey) + "," + Scramble("Zen", kKey) + ",True 1 0 0 2 10 0 1 1 2 2 1 1 0 0 -2",
        0, "Zen", true, "s.stf", {0, 0, 1, 1, 2, 2, 1, 1, 0, 0, -2, 0, 0, 0}},
       // A scrambled name longer than 65 characters is left scrambled, not cut.
-      {"ScrambledTooLong", Long('x', 70) + "," + Scramble("Long", kKey) + ",True 1 0 0 2 10 1", 0, "Long", true, Long('x', 70), {}},
+      {"ScrambledTooLong", Long('x', 70) + "," + Scramble("Long", kKey) + ",True 1 0 0 2 10 1", 0, "Long", true,
+       Long('x', 70), {}},
       // Halves round to even; a card field reads its leading number.
       {"RoundedAndStopped", "r,R,0 1 2.5 0 2 10 0.5 1.5 2.5 3x 7", 0, "R", true, "r",
        {0, 0, 2, 2, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0}, {2, 0, 2, 10}},
@@ -52,7 +53,8 @@ const std::vector<EntryCase>& EntryCases() {
       {"NumberNoNumber", "x,X,False True zero 0 2 10 1", rt::err::TypeMismatch, "X", true, "x", {}},
       {"NumberTooBig", "x,X,False True 0 0 2 10 40000 ", rt::err::Overflow, "X", true, "x", {}},
       // A text as long as the buffer: the last field has no blank after it.
-      {"FullBuffer", "f,F,0 1 0 0 2 10 " + Long('1', 128), 0, "F", true, "f", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"FullBuffer", "f,F,0 1 0 0 2 10 " + Long('1', 128), 0, "F", true, "f",
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   return cases;
 }
@@ -78,7 +80,8 @@ TEST_P(EntryParsing, GivesItsRowAndFieldsOrRaises) {
   EXPECT_EQ(row, c.row);
   EXPECT_EQ(present, c.present);
   EXPECT_EQ(record.FileName, c.fileName.substr(0, 128));
-  for (size_t card = 0; card < c.cards.size(); ++card) EXPECT_EQ(record.Level1(static_cast<int16_t>(card)), c.cards[card]) << card;
+  for (size_t card = 0; card < c.cards.size(); ++card)
+    EXPECT_EQ(record.Level1(static_cast<int16_t>(card)), c.cards[card]) << card;
   if (!c.fields.empty()) {
     EXPECT_EQ(record.theInitialCountValue, c.fields[0]);
     EXPECT_EQ(record.theTrueCountIsComputed, c.fields[1]);

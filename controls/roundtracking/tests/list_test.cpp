@@ -104,7 +104,8 @@ TEST_F(ListTest, RowsKeepTheirStrategyAfterAnEmptyEntry) {
 
 TEST_F(ListTest, ScrambledEntryIsRestoredWithTheInstallationKey) {
   zorvanth_test::WriteKey(7);
-  zorvanth_test::WriteStrategyIni({{11, zorvanth_test::Scramble("zen.stf", 7) + "," + zorvanth_test::Scramble("Zen Count", 7) +
+  zorvanth_test::WriteStrategyIni({{11, zorvanth_test::Scramble("zen.stf", 7) + "," +
+                                            zorvanth_test::Scramble("Zen Count", 7) +
                              ",True True 0 0 2 10 -1 1 1 2 2 2 1 0 0 -2 -2 -2 -2"}});
   CountStrategyList& list = Place();
   list.InputCountStrategyDescriptions();

@@ -53,7 +53,8 @@ inline void WriteStrategyIni(const std::map<int, std::string>& playing) {
 inline void WriteAllStrategies() {
   std::map<int, std::string> playing;
   for (int n = 11; n <= 37; ++n)
-    playing[n] = Entry("s" + std::to_string(n) + ".stf", n == 16 ? "Point Count" : "S" + std::to_string(n), kHiLoFields);
+    playing[n] =
+        Entry("s" + std::to_string(n) + ".stf", n == 16 ? "Point Count" : "S" + std::to_string(n), kHiLoFields);
   WriteStrategyIni(playing);
 }
 

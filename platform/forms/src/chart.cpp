@@ -103,7 +103,8 @@ void ChartPainter::Paint(QPainter& p) const {
   // Value marks and grid.
   const auto yOf = [&](double v) { return plot.bottom() - (v - low) / (high - low) * plot.height(); };
   p.setPen(QColor(225, 225, 225));
-  for (double v = low; v <= high + step / 2; v += step) p.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
+  for (double v = low; v <= high + step / 2; v += step)
+    p.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
   p.setPen(Qt::black);
   for (double v = low; v <= high + step / 2; v += step) {
     const QRectF box(pad, yOf(v) - fm.height() / 2, markWidth, fm.height());

@@ -72,8 +72,9 @@ TEST(ChartPainter, DrawsOneLinePerColumnWithGaps) {
     for (int x = x0; x < x1; ++x)
       for (int y = 0; y < image.height(); ++y) {
         const QColor px = image.pixelColor(x, y);
-        if (std::abs(px.red() - c.red()) < 40 && std::abs(px.green() - c.green()) < 40 && std::abs(px.blue() - c.blue()) < 40 &&
-            px != QColor(Qt::white))
+        const bool near = std::abs(px.red() - c.red()) < 40 && std::abs(px.green() - c.green()) < 40 &&
+                          std::abs(px.blue() - c.blue()) < 40;
+        if (near && px != QColor(Qt::white))
           ++n;
       }
     return n;
