@@ -8,6 +8,7 @@
 #include "entry.h"
 #include "rt/error.h"
 #include "rt/testing/scratch.h"
+#include "rt/fields.h"
 #include "wystrel/OpSettings.h"
 
 namespace {
@@ -18,7 +19,7 @@ void Folder() {
     const auto& start = rt::testing::ProcessStartFolder("fuzz-count-strategy-entry");
     wystrel::OpSettings s;
     s.EncryptionKey = 3;
-    std::vector<uint8_t> bytes = wystrel::EncodeOpSettings(s);
+    std::vector<uint8_t> bytes = rt::Encode(s);
     start.WriteFile("Settings.Bjf", std::string(bytes.begin(), bytes.end()));
     return true;
   }();

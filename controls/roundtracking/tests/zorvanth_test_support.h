@@ -15,6 +15,7 @@
 #include "rt/path.h"
 #include "testsupport.h"
 #include "ulvarine/aBunchOfCards.h"
+#include "rt/fields.h"
 #include "wystrel/OpSettings.h"
 
 namespace zorvanth_test {
@@ -62,7 +63,7 @@ inline void WriteAllStrategies() {
 inline void WriteKey(int16_t key) {
   wystrel::OpSettings s;
   s.EncryptionKey = key;
-  std::vector<uint8_t> bytes = wystrel::EncodeOpSettings(s);
+  std::vector<uint8_t> bytes = rt::Encode(s);
   WriteFileHere("Settings.Bjf", std::string(bytes.begin(), bytes.end()));
 }
 

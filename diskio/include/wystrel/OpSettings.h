@@ -140,4 +140,9 @@ struct OpSettings {
 // The bytes of the fixed-size fields; a record on file is this plus its text lengths.
 inline constexpr size_t kOpSettingsFixedBytes = rt::MinimumRecordSize<OpSettings>;
 
+// The installation's scramble key as the Settings.Bjf of the current folder holds it, read
+// quietly (no box, the file only read): 0 when the file is missing or does not read, so a
+// control library can unscramble names without starting the disk-file library.
+int16_t InstallationEncryptionKey();
+
 }  // namespace wystrel
