@@ -2,6 +2,7 @@
 
 #include "forms/design.h"
 #include "forms/extender.h"
+#include "rt/error.h"
 
 namespace nembrook {
 
@@ -44,6 +45,14 @@ bool ShuffleFramework::WeShouldUseTimeDelays() const { return CardInputHopper_->
 void ShuffleFramework::WeShouldUseTimeDelays(bool v) { CardInputHopper_->WeShouldUseTimeDelays(v); }
 
 void ShuffleFramework::InputACardsFile(int16_t NumberofDecks) { CardInputHopper_->InputACardsFile(NumberofDecks); }
+
+int16_t ShuffleFramework::CardsInHopper() const {
+  try {
+    return CardInputHopper_->NumberOfCardsInHopper();
+  } catch (const rt::RuntimeError&) {
+    return 0;  // no file taken in yet
+  }
+}
 
 float ShuffleFramework::MechanismTopFor(float ShelfNumber) {
   return 4650.0f - 465.0f * ShelfNumber - 233.0f;

@@ -130,7 +130,12 @@ void KingShufflerTester::Form_Load() {
   KingShufflerFramework_->InputHopperVisibility(menuViewInputHopper_->Checked());
   ToggleCheck(menuShelveVisibly_, &nembrook::ShuffleFramework::WeShouldUseTimeDelays);
   startFolder_ = rt::CurDir();
-  rt::ChDir("Deckshoe");
+  try {
+    rt::ChDir("Deckshoe");
+  } catch (const rt::RuntimeError& e) {
+    // The bare number does not tell a user where the card files were looked for.
+    throw rt::RuntimeError(e.Number(), e.Source(), e.Description() + ": " + (startFolder_ / "Deckshoe").string());
+  }
 }
 
 void KingShufflerTester::ToggleCheck(forms::MenuItem* item, void (nembrook::ShuffleFramework::*set)(bool)) {
@@ -139,6 +144,17 @@ void KingShufflerTester::ToggleCheck(forms::MenuItem* item, void (nembrook::Shuf
 }
 
 void KingShufflerTester::menuInputFile_Click(int16_t Index) {
+  // The card library makes a card file that it is asked to read and does not find; the
+  // program only reads here, so it looks first and names the file it misses.
+  const char* name = Index == 40 ? "King4DeckOrder1.Cards" : "King5DeckOrder1.Cards";
+  if (!rt::FileExists(name))
+    rt::Raise(rt::err::FileNotFound, "",
+              rt::StandardErrorText(rt::err::FileNotFound) + ": " + rt::ResolvePath(name).string());
+  // Shelving is offered only for cards in the hopper, also when reading the file fails.
+  struct After {
+    KingShufflerTester* self;
+    ~After() { self->commandShelveCards_->setEnabled(self->KingShufflerFramework_->CardsInHopper() > 0); }
+  } after{this};
   KingShufflerFramework_->InputACardsFile(static_cast<int16_t>(Index / 10));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
@@ -132,9 +133,37 @@ TEST_F(Window, AMissingDeckShoeIsReportedAndTheStartFolderStays) {
   std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].number, rt::err::PathNotFound);
+  EXPECT_EQ(errors[0].description, "Path not found: " + (start.Path() / "Deckshoe").string());
   EXPECT_EQ(errors[0].title, w->Caption());
   EXPECT_EQ(rt::CurDir(), start.Path());
   EXPECT_TRUE(Menu(*w, "menuShelveVisibly").Checked());
+
+  // The card file is looked for in the start folder: its absence is named, nothing is
+  // made, and there is nothing to shelve.
+  Key(*w, Qt::Key_F4);
+  errors = rt::testing::TakeUnhandledErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, rt::err::FileNotFound);
+  EXPECT_EQ(errors[0].description, "File not found: " + (start.Path() / "King4DeckOrder1.Cards").string());
+  EXPECT_TRUE(std::filesystem::is_empty(start.Path()));
+  EXPECT_FALSE(Button(*w, "commandShelveCards").isEnabled());
+  EXPECT_EQ(Label(*w, "CardInputHopper"), "NNN");
+}
+
+TEST_F(Window, ACardFileWithoutCardsLeavesShelvingOff) {
+  MakeDeckShoe();
+  WriteCards(deckshoe, "King5DeckOrder1.Cards", 0);
+  auto w = Open();
+  Key(*w, Qt::Key_F5);
+  EXPECT_TRUE(rt::testing::TakeUnhandledErrors().empty());
+  EXPECT_EQ(Framework(*w).CardsInHopper(), 0);
+  EXPECT_FALSE(Button(*w, "commandShelveCards").isEnabled());
+  // A file with cards turns it on, and an empty one after it off again.
+  Key(*w, Qt::Key_F4);
+  EXPECT_EQ(Framework(*w).CardsInHopper(), 208);
+  EXPECT_TRUE(Button(*w, "commandShelveCards").isEnabled());
+  Key(*w, Qt::Key_F5);
+  EXPECT_FALSE(Button(*w, "commandShelveCards").isEnabled());
 }
 
 TEST_F(Window, ARunShufflesTheFileIntoTheShoeAndEachDisplayShowsTheCardsHeld) {
@@ -234,6 +263,26 @@ TEST_F(Window, TheCheckItemsFlipThemselvesAndTheFrameworkSwitches) {
   EXPECT_TRUE(f.ShelfTipMessages());
   Key(*w, Qt::Key_H);
   EXPECT_TRUE(f.InputHopperVisibility());
+}
+
+TEST_F(Window, OnlyCheckedItemsShowAMarkAndTheDeckMenusSeparatorIsALine) {
+  MakeDeckShoe();
+  auto w = Open();
+  for (const char* m : {"menuQuit", "menuAbout", "menuInputAFile", "menuOKToMoveShelves", "menuShelfTips"})
+    EXPECT_FALSE(Menu(*w, m).Action()->isCheckable()) << m;
+  EXPECT_TRUE(Menu(*w, "menuShelveVisibly").Action()->isChecked());
+  QMenu* decks = Menu(*w, "menuInputAFile").Menu();
+  ASSERT_NE(decks, nullptr);
+  ASSERT_EQ(decks->actions().size(), 3);
+  EXPECT_TRUE(decks->actions()[1]->isSeparator());
+  EXPECT_TRUE(decks->actions()[1]->text().isEmpty());
+  for (const char* m : {"menuInputAFile", "menuFile", "menuView"}) {
+    QMenu* menu = Menu(*w, m).Menu();
+    menu->popup(w->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    forms::testing::SaveScreenshot(*menu, QString("gastrove_") + m);
+    menu->close();
+  }
 }
 
 TEST_F(Window, TheAboutBoxOpensBesideTheWindowAndSaysSystemInformationIsUnavailable) {

@@ -11,12 +11,11 @@
 namespace forms {
 
 MenuItem::MenuItem(QObject* owner, const std::string& name, const std::string& caption)
-    : QObject(owner), action_(new QAction(ToQString(caption), this)) {
+    : QObject(owner), action_(new QAction(this)) {
   setObjectName(ToQString(name));
-  action_->setCheckable(true);
-  if (caption == "-") action_->setSeparator(true);
+  Caption(caption);
   connect(action_, &QAction::triggered, this, [this] {
-    // The action toggled its own mark; the item's mark is the control's to set.
+    // A checked action toggled its own mark; the item's mark is the control's to set.
     action_->setChecked(checked_);
     Dispatch(this, [this] { emit Click(); });
   });
@@ -48,11 +47,17 @@ void MenuItem::AddSeparator() {
   menu_->addSeparator();
 }
 
-std::string MenuItem::Caption() const { return FromQString(action_->text()); }
-void MenuItem::Caption(const std::string& v) { action_->setText(ToQString(v)); }
+std::string MenuItem::Caption() const { return action_->isSeparator() ? "-" : FromQString(action_->text()); }
+void MenuItem::Caption(const std::string& v) {
+  // A separator is drawn as a line alone: it keeps no text that a style could draw.
+  action_->setSeparator(v == "-");
+  action_->setText(v == "-" ? QString() : ToQString(v));
+}
 
 void MenuItem::Checked(bool v) {
   checked_ = v;
+  // Only a checked item shows a mark; an unchecked one shows no empty box beside it.
+  action_->setCheckable(v);
   action_->setChecked(v);
 }
 

@@ -259,6 +259,22 @@ TEST(PopupMenu, ChoosingAnItemRaisesClickAndKeepsTheControlsCheckMark) {
   ASSERT_NE(sub->Menu(), nullptr);
   EXPECT_EQ(sub->Menu()->actions().size(), 3);  // two items and the separator
   EXPECT_EQ(b->Caption(), "&Beta");
+  // Only a checked item carries a mark: the others show no empty box.
+  EXPECT_FALSE(a->Action()->isCheckable());
+  // A "-" item is a separator line, with no text a style could draw beside it.
+  forms::MenuItem* line = sub->AddItem("menuLine", "-");
+  sub->AddItem("menuGamma", "&Gamma");
+  EXPECT_TRUE(line->Action()->isSeparator());
+  EXPECT_TRUE(line->Action()->text().isEmpty());
+  EXPECT_EQ(line->Caption(), "-");
+
+  owner.show();
+  sub->Menu()->popup(owner.mapToGlobal(QPoint(5, 5)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(sub->Menu()));
+  forms::testing::SaveScreenshot(*sub->Menu(), "forms_menu_marks_and_separators");
+  sub->Menu()->close();
+  b->Checked(false);
+  EXPECT_FALSE(b->Action()->isCheckable());
 
   owner.show();
   forms::PopupMenu(menu, owner.mapToGlobal(QPoint(5, 5)));

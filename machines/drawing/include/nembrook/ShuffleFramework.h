@@ -41,6 +41,10 @@ class ShuffleFramework : public forms::UserControl {
   bool WeShouldUseTimeDelays() const;
   void WeShouldUseTimeDelays(bool v);
 
+  // The cards the hopper holds; 0 before a file was taken in. A host enables its shelving
+  // by it, so nothing is shelved from an empty hopper.
+  int16_t CardsInHopper() const;
+
   // The mechanism's top within the framework (twips) for shelf s, as the alignment sets it.
   static float MechanismTopFor(float ShelfNumber);
 
