@@ -55,8 +55,17 @@ class DealingShoe : public forms::UserControl, public detail::DealingShoeRole, p
   // A new shoe of that many decks of that type, always in box order AK_AK_KA_KA: the box
   // order asked for is not used. (Through the dealing-shoe role the deck type is not used
   // either.)
+  // It hides the role's member of that name on purpose (the role is reached through
+  // ulvarine::aDealingShoe); bringing both into scope would make every call ambiguous.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
   void CreateYourOwnShoe(const int16_t& NumberOfDecks, const ulvarine::TypeOfCardDeck& TypeOfDecks,
                          const ulvarine::BoxCardOrderPossibilities& BoxOrder);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   std::shared_ptr<ulvarine::playCard> GiveMeTheFirstCard() { return peek_->GiveMeTheFirstCard(); }
   std::shared_ptr<ulvarine::playCard> GiveMeTheLastCard() { return peek_->GiveMeTheLastCard(); }
   std::shared_ptr<ulvarine::playCard> GiveMeTheSpecificCard(const int16_t& RequestedCard) {
