@@ -169,10 +169,16 @@ TEST_F(Box, APauseHoldsTheShuffleUntilTheNextClick) {
   box.InitializeShuffleMachine();
   box.OKToRaiseEvents(true);
   box.ShuffleTheseCards(Bunch(1, 52));
-  int moves = 0, movesWhenReleased = -1;
-  bool shot = false;
+  int moves = 0, movesWhenPaused = -1, movesWhenReleased = -1;
+  bool shot = false, reported = false;
+  // The pause comes after the first parameters were shown, so the picture shows them.
+  auto p = box.Model().theShuffleParametersAre.Connect([&](int16_t, int16_t, int16_t) { reported = true; });
   auto c = box.Model().aCardWasGivenUP.Connect([&](W, const CardPtr&) {
-    if (++moves == 30) emit Button(2).Click();  // pause: the next handler waits
+    ++moves;
+    if (reported && movesWhenPaused < 0) {
+      movesWhenPaused = moves;
+      emit Button(2).Click();  // pause: the next handler waits
+    }
   });
   int waitsSeen = 0;
   QTimer poll;
@@ -193,10 +199,12 @@ TEST_F(Box, APauseHoldsTheShuffleUntilTheNextClick) {
   rt::ClearWaitLog();
   box.PressYourGreenButton();
   c.Disconnect();
+  p.Disconnect();
   EXPECT_TRUE(shot);
-  EXPECT_EQ(movesWhenReleased, 30);  // nothing moved while paused
+  EXPECT_GT(movesWhenPaused, 0);
+  EXPECT_EQ(movesWhenReleased, movesWhenPaused);  // nothing moved while paused
   EXPECT_GE(PauseWaits(1.5), 3);
-  EXPECT_GT(moves, 30);
+  EXPECT_GT(moves, movesWhenPaused);
   EXPECT_EQ(Stack(0).NumberOfCards(), 52);
 }
 
