@@ -71,7 +71,7 @@ TEST_F(SecondCardsFile, ThreeCardsSaveAsTheHeaderAndThreeRecords) {
   const std::string bytes = start.ReadFile("three.Cards");
   ASSERT_EQ(bytes.size(), 421u);
   const std::string header = bytes.substr(0, 25);
-  EXPECT_EQ(header, std::string("\x09\xFF\x4A\x01\xC9\x8F\x0A\x00\x0D\x00", 10) + "a .Cards File" + std::string("\x03\x00", 2));
+  EXPECT_EQ(header, std::string("\x09\xFF\x4A\x01\xC9\x8F\x0A\x00\x0D\x00", 10).append("a .Cards File").append("\x03\x00", 2));
   EXPECT_EQ(bytes.substr(25), Record(101) + Record(212) + Record(413));
   EXPECT_EQ(file.NumberOfCards(), 3);  // the file keeps its cards
 

@@ -166,10 +166,11 @@ TEST(IntegerAverage, SixteenBitLimits) {
   // the series keeps what it had.
   IntegerAverage c;
   c.HereIsAStringOfNumbers("1, 2");
-  EXPECT_EQ(ErrorOf([&] { c.HereIsAStringOfNumbers(std::string(32767, ' ') + ",4"); }), 6);
+  // Built with append: g++ 12 warns falsely of operator+ on such a temporary when optimising.
+  EXPECT_EQ(ErrorOf([&] { c.HereIsAStringOfNumbers(std::string(32767, ' ').append(",4")); }), 6);
   EXPECT_EQ(ErrorOf([&] { c.IncludeThisStringOfNumbers("9," + std::string(32768, ' ')); }), 6);
   EXPECT_EQ(c.GiveMeYourNumbers(), "1, 2");
-  EXPECT_EQ(ErrorOf([&] { c.IncludeThisStringOfNumbers(std::string(32766, ' ') + ",4"); }), 0);
+  EXPECT_EQ(ErrorOf([&] { c.IncludeThisStringOfNumbers(std::string(32766, ' ').append(",4")); }), 0);
   EXPECT_EQ(c.GiveMeYourNumbers(), "1, 2, , 4");
 }
 
