@@ -18,7 +18,7 @@ struct Designed : ::testing::Test {
 
   template <class T>
   void Check(const char* name, const std::vector<forms::testing::Overlap>& allowed = {}) {
-    auto* c = host.Place<T>(std::string(name) + "1", 0, 0);
+    auto* c = host.Place<T>(std::string(name).append("1"), 0, 0);
     c->ReadProperties(forms::PropertyBag());
     forms::testing::CheckDesign(*c, name, allowed);
   }
