@@ -97,6 +97,10 @@ function(orvane_tests name)
   endforeach()
 endfunction()
 
+# The one folder of the build where tests save their pictures; the forms test support is
+# built with it, so a test run by ctest or by hand saves there.
+set(ORVANE_SCREENSHOTS ${CMAKE_BINARY_DIR}/artifacts/screenshots)
+
 # One test executable of orvane_tests: <main> is rt_testmain or forms_testmain.
 function(orvane_test_executable target main)
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
@@ -106,7 +110,7 @@ function(orvane_test_executable target main)
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANE_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -5,18 +5,17 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "screenshot.h"
 #include "testsupport.h"
 
 namespace {
@@ -117,7 +116,6 @@ TEST_F(Program, OpensRunsACardFileAndClosesCleanly) {
 
   env.insert("DISPLAY", QString(":%1").arg(display));
   env.insert("QT_QPA_PLATFORM", "xcb");
-  env.remove("ORVANE_ARTIFACTS");
   // Under LeakSanitizer: the system's message-bus library, which Qt's X11 platform loads,
   // keeps its own allocations to the end of the process. Our code gets no such allowance.
   const fs::path suppressions = start.Path() / "lsan.supp";
@@ -157,10 +155,7 @@ TEST_F(Program, OpensRunsACardFileAndClosesCleanly) {
 
   QImage shot = ReadFrameBuffer(QString::fromStdString((frameBuffer / "Xvfb_screen0").string()));
   EXPECT_FALSE(shot.isNull());
-  const char* artifacts = std::getenv("ORVANE_ARTIFACTS");
-  QDir dir(QString(artifacts ? artifacts : "artifacts") + "/screenshots");
-  dir.mkpath(".");
-  shot.save(dir.filePath("gastrove_xvfb.png"));
+  forms::testing::SaveScreenshot(shot, "gastrove_xvfb");
 
   Keys(window, "ctrl+q");
   ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end";

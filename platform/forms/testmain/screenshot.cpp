@@ -2,18 +2,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 namespace forms::testing {
 
-QString SaveScreenshot(QWidget& widget, const QString& name) {
-  QString root = qEnvironmentVariable("ORVANE_ARTIFACTS", "artifacts");
-  QDir dir(root + "/screenshots");
+QString SaveScreenshot(const QImage& image, const QString& name) {
+  // The build names the folder, so a test run by ctest or by hand saves to the same place.
+  QDir dir(QStringLiteral(ORVANE_SCREENSHOTS));
   dir.mkpath(".");
   QString path = dir.filePath(name + ".png");
-  widget.grab().save(path);
+  image.save(path);
   return path;
+}
+
+QString SaveScreenshot(QWidget& widget, const QString& name) {
+  return SaveScreenshot(widget.grab().toImage(), name);
 }
 
 QString DesignScreenshotName(const std::string& name) {
