@@ -46,7 +46,7 @@ std::string DiskFileGoodies::cstPlayingLogDirectory() const { return "\\Play-Log
 std::string DiskFileGoodies::cstPlusSign() const { return "+"; }
 std::string DiskFileGoodies::cstQmark() const { return "?"; }
 std::string DiskFileGoodies::cstRunningSim() const { return "File: "; }
-std::string DiskFileGoodies::cstKmrOrvaneIni() const { return "\\" + cstFilKmrOrvaneIni(); }
+std::string DiskFileGoodies::cstKmrOrvaneIni() const { return std::string("\\").append(cstFilKmrOrvaneIni()); }
 std::string DiskFileGoodies::cstSDFFiles() const { return "SDFFiles\\"; }
 std::string DiskFileGoodies::cstSpace() const { return " "; }
 std::string DiskFileGoodies::cstSpaceChar() const { return " "; }

@@ -1,6 +1,8 @@
 #include "pellarow/StrategyRecord.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "rt/arith.h"
 #include "rt/error.h"

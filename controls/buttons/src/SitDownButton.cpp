@@ -41,7 +41,7 @@ SitDownButton::SitDownButton(QWidget* parent) : forms::UserControl(parent) {
 
   for (int16_t i = 1; i <= 10; ++i) {
     auto* opt = forms::Make(optSeatSelected, i, frameSeatSelector_, {kSeats[i].left, kSeats[i].top, i == 10 ? 495 : 375, 180});
-    opt->Caption(i == 10 ? "1&0" : "&" + std::to_string(i));
+    opt->Caption(i == 10 ? std::string("1&0") : std::string("&").append(std::to_string(i)));
     opt->ToolTipText("Sit-down at Seat " + std::to_string(i));
     opt->Font(Comic());
     connect(opt, &forms::OptionButton::Click, this, [this, i] { SeatClicked(i); });

@@ -73,7 +73,7 @@ void SpinCounter::UseDefaultSize(bool v) {
 }
 
 void SpinCounter::ShowValue() {
-  labelCardsInStack_->Caption("(" + rt::Format(counter_.Value(), "000") + ")");
+  labelCardsInStack_->Caption(std::string("(").append(rt::Format(counter_.Value(), "000")).append(")"));
 }
 
 void SpinCounter::Publish() {

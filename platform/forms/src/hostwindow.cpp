@@ -88,7 +88,7 @@ void HostWindow::SaveControls(const std::filesystem::path& path) {
   for (UserControl* c : Controls()) {
     PropertyBag bag;
     c->WriteProperties(bag);
-    text += "[" + detail::SectionKey(*c) + "]\n" + bag.ToText();
+    text.append("[").append(detail::SectionKey(*c)).append("]\n").append(bag.ToText());
   }
   detail::WriteFileBytes(path, text);
 }
@@ -133,7 +133,7 @@ namespace detail {
 std::string SectionKey(const QWidget& control) {
   std::string key = FromQString(control.objectName());
   QVariant index = control.property(kIndexProperty);
-  if (index.isValid()) key += "(" + std::to_string(index.toInt()) + ")";
+  if (index.isValid()) key.append("(").append(std::to_string(index.toInt())).append(")");
   return key;
 }
 
