@@ -40,6 +40,6 @@ bool EraseStep(Step step) {
 }
 
 // A number as the run time's Str gives it: a leading blank unless it is negative.
-inline std::string StrOf(int32_t v) { return (v >= 0 ? " " : "") + std::to_string(v); }
+inline std::string StrOf(int32_t v) { return std::string(v >= 0 ? " " : "").append(std::to_string(v)); }
 
 }  // namespace tessivar::detail
