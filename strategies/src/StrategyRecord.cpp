@@ -1,8 +1,6 @@
 #include "pellarow/StrategyRecord.h"
 
 #include <cstdlib>
-#include <cstring>
-#include <string>
 
 #include "rt/arith.h"
 #include "rt/error.h"
