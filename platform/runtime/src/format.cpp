@@ -93,6 +93,7 @@ std::string Format(double value, std::string_view pattern) {
 }
 
 std::string Str(int64_t value) { return std::to_string(value); }
+std::string SignedStr(int64_t value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
 
 namespace {
 

@@ -51,6 +51,13 @@ bool LogWait(const char* timer, const char* call, double seconds) {
 }
 }  // namespace
 
+bool LogZeroTimeWait(const std::string& timer, const std::string& call, double seconds) {
+  auto& s = State();
+  if (!s.zeroTime) return false;
+  s.waits.push_back({timer, call, seconds});
+  return true;
+}
+
 const std::vector<WaitRecord>& WaitLog() { return State().waits; }
 void ClearWaitLog() { State().waits.clear(); }
 

@@ -15,6 +15,9 @@ std::string Format(double value, std::string_view pattern);
 
 // The decimal text of a whole number, without blanks.
 std::string Str(int64_t value);
+// The platform's own number text: a leading blank where a negative number has its sign
+// (" 7", " 0", "-7").
+std::string SignedStr(int64_t value);
 
 // Val: reads the leading number of a text, skipping blanks, tabs and line feeds
 // anywhere; stops at the first character that cannot continue it; "" gives 0.

@@ -44,6 +44,9 @@ struct WaitRecord {
   bool operator==(const WaitRecord&) const = default;
 };
 const std::vector<WaitRecord>& WaitLog();
+// For waits of other timers (the forms timer): in zero-time mode logs the wait and
+// returns true, so the caller does not wait; otherwise returns false.
+bool LogZeroTimeWait(const std::string& timer, const std::string& call, double seconds);
 void ClearWaitLog();
 
 }  // namespace rt

@@ -1,0 +1,43 @@
+#include "forms/timer.h"
+
+#include <chrono>
+#include <thread>
+
+#include "rt/error.h"
+#include "rt/pump.h"
+
+namespace forms {
+
+Timer::Timer(QObject* parent) : QObject(parent) {
+  connect(&timer_, &QTimer::timeout, this, &Timer::Tick);
+}
+
+void Timer::Interval(int32_t milliseconds) {
+  if (milliseconds < 0 || milliseconds > kMaxInterval) rt::Raise(rt::err::InvalidPropertyValue);
+  interval_ = milliseconds;
+  Apply();
+}
+
+void Timer::Enabled(bool v) {
+  enabled_ = v;
+  Apply();
+}
+
+void Timer::Apply() {
+  timer_.setInterval(interval_);
+  if (enabled_) timer_.start();
+  else timer_.stop();
+}
+
+void WaitForTick(const bool& done, const std::string& who, const std::string& call, double seconds) {
+  if (rt::LogZeroTimeWait(who, call, seconds)) {
+    rt::DoEvents();
+    return;
+  }
+  while (!done) {
+    rt::DoEvents();
+    if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+}  // namespace forms

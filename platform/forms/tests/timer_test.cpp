@@ -1,0 +1,48 @@
+// The forms timer and the wait on its tick.
+#include <gtest/gtest.h>
+
+#include "forms/timer.h"
+#include "rt/pump.h"
+#include "testsupport.h"
+
+namespace {
+
+using rt::testing::ErrorOf;
+
+TEST(FormsTimer, AnIntervalOutsideZeroTo999SecondsIsRefusedAndKeepsTheOld) {
+  forms::Timer t;
+  t.Interval(960);
+  EXPECT_EQ(ErrorOf([&] { t.Interval(-1); }), 380);
+  EXPECT_EQ(ErrorOf([&] { t.Interval(forms::Timer::kMaxInterval + 1); }), 380);
+  EXPECT_EQ(t.Interval(), 960);
+  t.Interval(forms::Timer::kMaxInterval);
+  EXPECT_EQ(t.Interval(), forms::Timer::kMaxInterval);
+}
+
+TEST(FormsTimer, InZeroTimeAWaitIsLoggedAndLetsEventsRunOnce) {
+  rt::ClearWaitLog();
+  bool done = false;
+  auto before = rt::DoEventsCount();
+  forms::WaitForTick(done, "BlinkTimer", "BlinkTime", 0.2);
+  EXPECT_EQ(rt::DoEventsCount(), before + 1);
+  EXPECT_EQ(rt::WaitLog(), (std::vector<rt::WaitRecord>{{"BlinkTimer", "BlinkTime", 0.2}}));
+}
+
+TEST(FormsTimer, OutsideZeroTimeAWaitEndsAtTheTickAndA0MsTickComesAtTheNextPass) {
+  rt::PauseTimer::SetZeroTime(false);
+  rt::ClearWaitLog();
+  forms::Timer t;
+  bool done = false;
+  int ticks = 0;
+  QObject::connect(&t, &forms::Timer::Tick, [&] { done = true, ++ticks; });
+  t.Interval(0);
+  t.Enabled(true);
+  forms::WaitForTick(done, "BlinkTimer", "BlinkTime", 0);
+  t.Enabled(false);
+  rt::PauseTimer::SetZeroTime(true);
+  EXPECT_TRUE(done);
+  EXPECT_GE(ticks, 1);
+  EXPECT_TRUE(rt::WaitLog().empty());
+}
+
+}  // namespace
