@@ -13,6 +13,8 @@
 #include "designtest.h"
 #include "kelvadrin/BetStrategyList.h"
 #include "kelvadrin/CountStrategyList.h"
+#include "kelvadrin/DecisionRegiLOG.h"
+#include "kelvadrin/DecisionRegister.h"
 #include "kelvadrin/StrategyList.h"
 #include "kelvadrin/StrategyMarquix.h"
 #include "kelvadrin_test_support.h"
@@ -57,6 +59,21 @@ const DesignCase kDesigns[] = {
      {{"optStrategySelected", "StrategyListBox"}}},
     {"BetStrategyList", Placed<BetStrategyList>([](BetStrategyList& l) { l.LoadStrategiesFromIniFile(); })},
     {"CountStrategyList", Placed<CountStrategyList>()},
+    {"DecisionRegister", Placed<DecisionRegister>([](DecisionRegister& r) {
+       r.TypeOfDecisionRegister(DecisionRegisterType::AfterAdviceDecisionRegister);
+       r.NumberOfBreakDecisions(4);
+       int16_t d = 1234, c = 1001;
+       r.DisplayTheDrillResults(d, c);
+       r.AfterAdvice(AfterAdvicePossibilities::afterYouShouldaDoubled);
+     })},
+    {"DecisionRegiLOG", Placed<DecisionRegiLOG>([](DecisionRegiLOG& r) {
+       int16_t d = 16, c = 12;
+       r.DisplayTheDrillResults(d, c);
+       r.AfterAdvice(AfterAdvicePossibilities::afterYouShouldaSurrendered);
+     }),
+     // The verdict line is laid over the register's bottom edge and its after-advice row.
+     {{"DecisionRegister", "labelTheShouldRecommendation"},
+      {"labelAfterAdvice(*)", "labelTheShouldRecommendation"}}},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};
