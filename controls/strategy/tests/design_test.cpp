@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "designtest.h"
+#include "kelvadrin/AdviceButton.h"
 #include "kelvadrin/BetStrategyList.h"
 #include "kelvadrin/CountStrategyList.h"
 #include "kelvadrin/DecisionRegiLOG.h"
@@ -59,6 +60,9 @@ const DesignCase kDesigns[] = {
      {{"optStrategySelected", "StrategyListBox"}}},
     {"BetStrategyList", Placed<BetStrategyList>([](BetStrategyList& l) { l.LoadStrategiesFromIniFile(); })},
     {"CountStrategyList", Placed<CountStrategyList>()},
+    {"AdviceButton", Placed<AdviceButton>(),
+     // The list is laid one pixel over the button's bottom edge.
+     {{"cmdAdviceButton", "StrategyListBox"}}},
     {"DecisionRegister", Placed<DecisionRegister>([](DecisionRegister& r) {
        r.TypeOfDecisionRegister(DecisionRegisterType::AfterAdviceDecisionRegister);
        r.NumberOfBreakDecisions(4);

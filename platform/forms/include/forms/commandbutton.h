@@ -9,18 +9,24 @@
 #include <memory>
 #include <string>
 
+#include "forms/flashable.h"
 #include "forms/look.h"
 
 namespace forms {
 
-class CommandButton : public QPushButton, public Look {
+class CommandButton : public QPushButton, public Look, public Flashable {
   Q_OBJECT
 
  public:
   explicit CommandButton(QWidget* parent = nullptr);
 
-  bool Default() const { return default_; }
-  void Default(bool v);
+  bool Default() const override { return default_; }
+  void Default(bool v) override;
+  // The settings, not whether the button can be seen now.
+  bool Visible() const override { return !isHidden(); }
+  void Visible(bool v) override { setVisible(v); }
+  bool Enabled() const override { return isEnabled(); }
+  void Enabled(bool v) override { setEnabled(v); }
   bool Cancel() const { return cancel_; }
   void Cancel(bool v);
 

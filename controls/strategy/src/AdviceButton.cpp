@@ -1,0 +1,104 @@
+#include "kelvadrin/AdviceButton.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <cmath>
+
+#include "forms/design.h"
+#include "rt/error.h"
+
+namespace kelvadrin {
+
+AdviceButton::AdviceButton(QWidget* parent) : forms::UserControl(parent) {
+  resize(forms::SizeTwips(2355, 795));
+  setFocusPolicy(Qt::StrongFocus);
+  cmdAdviceButton_ = forms::Make<forms::CommandButton>(this, "cmdAdviceButton", {30, 0, 2295, 315});
+  cmdAdviceButton_->Caption("&Ask Orvane for Advice");
+  cmdAdviceButton_->Font(std::make_shared<forms::StdFont>("Comic Sans MS", 9.75f, true));
+  cmdAdviceButton_->Default(true);
+  cmdAdviceButton_->installEventFilter(this);
+  connect(cmdAdviceButton_, &forms::CommandButton::Click, this, &AdviceButton::Click);
+
+  StrategyListBox_ = forms::Make<StrategyList>(this, "StrategyListBox", {20, 300, 2300, 480});
+  StrategyListBox_->Font(std::make_shared<forms::StdFont>("Comic Sans MS", 8.25f));
+  StrategyListBox_->DefaultContent("Select a Strategy");
+  StrategyListBox_->Text("Select a Strategy");
+  connect(StrategyListBox_, &StrategyList::StrategySelectionChanged, this,
+          [this](PlayingStrategyPossibilities n) { emit AdviceStrategySelected(n); });
+
+  BlinkTimer_ = new forms::Timer(this);
+  BlinkTimer_->setObjectName("BlinkTimer");
+  BlinkTimer_->Interval(960);
+  BlinkTimer_->Enabled(true);
+  connect(BlinkTimer_, &forms::Timer::Tick, this, [this] { blinkDone_ = true; });
+
+  mnuAdviceOptions_ = new forms::MenuItem(this, "mnuAdviceOptions", "Advice &Options");
+  forms::MenuItem* blink = mnuAdviceOptions_->AddItem("mnuBlinkAdviceButton", "&Blink Advice Button");
+  const char* captions[] = {"&Never", "-", "&Every Time", "-", "1st &Time this Hand"};
+  for (int16_t i = 0; i < 5; ++i) {
+    mnuButtonBlink_[i] = blink->AddItem("mnuButtonBlink", captions[i]);
+    mnuButtonBlink_[i]->setProperty("Index", static_cast<int>(i));
+    connect(mnuButtonBlink_[i], &forms::MenuItem::Click, this, [this, i] { ChooseBlink(i); });
+  }
+  mnuAdviceOptions_->AddItem("mnuSep01", "-");
+  mnuSelectStrategy_ = mnuAdviceOptions_->AddItem("mnuSelectStrategy", "&Select Strategy");
+  connect(mnuSelectStrategy_, &forms::MenuItem::Click, this, [this] { emit StrategyListBoxVisibilityChanged(true); });
+}
+
+void AdviceButton::AdviceStrategyList(std::shared_ptr<rt::Collection<rt::Variant>>& thisStrategyList) {
+  StrategyListBox_->UseThisStrategyList(thisStrategyList);
+}
+
+void AdviceButton::BlinkIfNecessary() {
+  if (blinkMode_ == static_cast<int16_t>(BlinkPossibilities::AdviceButtonBlinkAlways)) FlashObject(*cmdAdviceButton_);
+}
+
+void AdviceButton::BlinkTime(float& TimeAmount) {
+  const double ms = std::nearbyint(static_cast<double>(TimeAmount) * 1000.0);
+  if (!(ms >= 0 && ms <= forms::Timer::kMaxInterval)) rt::Raise(rt::err::InvalidPropertyValue);
+  blinkDone_ = false;
+  BlinkTimer_->Interval(static_cast<int32_t>(ms));
+  BlinkTimer_->Enabled(true);
+  forms::WaitForTick(blinkDone_, "BlinkTimer", "BlinkTime", TimeAmount);
+}
+
+void AdviceButton::FlashObject(forms::Flashable& ButtonToFlash) {
+  for (int i = 0; i < 4; ++i) {
+    float wait = 0.2f;
+    ButtonToFlash.Visible(false);
+    BlinkTime(wait);
+    ButtonToFlash.Visible(true);
+    BlinkTime(wait);
+  }
+  ButtonToFlash.Default(true);
+}
+
+void AdviceButton::ChooseBlink(int16_t index) {
+  mnuButtonBlink_[blinkMode_]->Checked(false);
+  blinkMode_ = index;
+  mnuButtonBlink_[index]->Checked(true);
+}
+
+void AdviceButton::Resize() {
+  const float w = Extender().Width();
+  forms::Extender(*cmdAdviceButton_).Width(w);
+  forms::Extender(*StrategyListBox_).Width(w);
+}
+
+void AdviceButton::focusInEvent(QFocusEvent* e) {
+  forms::UserControl::focusInEvent(e);
+  // A window becoming active again, or a menu closing, gives no new focus.
+  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+  BlinkIfNecessary();
+}
+
+// A press with the right button opens the options menu at the mouse.
+bool AdviceButton::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cmdAdviceButton_ && event->type() == QEvent::MouseButtonPress) {
+    auto* m = static_cast<QMouseEvent*>(event);
+    if (m->buttons() & Qt::RightButton) forms::PopupMenu(*mnuAdviceOptions_, m->globalPosition().toPoint());
+  }
+  return forms::UserControl::eventFilter(watched, event);
+}
+
+}  // namespace kelvadrin
