@@ -14,6 +14,7 @@
 #include "kelvadrin/AdviceButton.h"
 #include "kelvadrin/BetStrategyList.h"
 #include "kelvadrin/CountStrategyList.h"
+#include "kelvadrin/Decision.h"
 #include "kelvadrin/DecisionRegiLOG.h"
 #include "kelvadrin/DecisionRegister.h"
 #include "kelvadrin/StrategyList.h"
@@ -63,6 +64,28 @@ const DesignCase kDesigns[] = {
     {"AdviceButton", Placed<AdviceButton>(),
      // The list is laid one pixel over the button's bottom edge.
      {{"cmdAdviceButton", "StrategyListBox"}}},
+    {"Decision", Placed<Decision>([](Decision& d) {
+       d.DecisionBoxType(TypeOfDecisionBox::forUseWithBlackjackTable);
+       pellarow::DecisionBlock b;
+       b.PlayerName("Ann");
+       b.HardTotal(7);
+       b.SoftTotal(7);
+       d.SetupTheDecisionBox(b);
+       d.DiddleThePromptShit();
+       int16_t number = 2, keys = 0, left = 1440;
+       std::string text = "Stand";
+       d.SetDescriptionBoxState(number, keys, left, text);
+     }),
+     // The advice button lies under the caption line's right end, the options button's
+     // right edge and the play panel's top (its list is brought to the front when asked
+     // for); the description box is laid over the lower part of the play buttons.
+     {{"lblUserControlCaption", "AdviceButton"}, {"AdviceButton", "ManualPlayButtons"},
+      {"cmdOptions", "AdviceButton"}, {"cmdHoleCard", "ManualPlayButtons"},
+      {"cmdTensRatio", "ManualPlayButtons"}, {"cmdOptions", "ManualPlayButtons"},
+      {"cmdAdviceButton", "StrategyListBox"}, {"lblUserControlCaption", "cmdAdviceButton"},
+      {"cmdOptions", "cmdAdviceButton"}, {"cmdOptions", "StrategyListBox"},
+      {"ManualPlayButtons", "StrategyListBox"}, {"StandButton", "picDecision"},
+      {"StandButton", "lblDecision"}}},
     {"DecisionRegister", Placed<DecisionRegister>([](DecisionRegister& r) {
        r.TypeOfDecisionRegister(DecisionRegisterType::AfterAdviceDecisionRegister);
        r.NumberOfBreakDecisions(4);

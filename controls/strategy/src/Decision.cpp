@@ -1,0 +1,433 @@
+#include "kelvadrin/Decision.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <cmath>
+
+#include "forms/design.h"
+#include "forms/extender.h"
+#include "rt/arith.h"
+#include "rt/error.h"
+#include "rt/format.h"
+#include "rt/screen.h"
+
+namespace kelvadrin {
+
+namespace {
+struct PlayDesign {
+  const char* name;
+  const char* caption;
+  int left;
+  const char* description;
+  char key;
+};
+constexpr PlayDesign kPlays[5] = {
+    {"HitButton", "HIT", 360, "Hit", 'H'},
+    {"StandButton", "Stand", 1440, "Stand", 'S'},
+    {"SplitButton", "SPLIT", 2640, "Split", 'P'},
+    {"DoubleButton", "DOUBLE", 3840, "Double", 'D'},
+    {"SurrenderButton", "Surrender", 5040, "Surrender", 'G'},
+};
+
+std::shared_ptr<forms::StdFont> Comic() { return std::make_shared<forms::StdFont>("Comic Sans MS", 9.75f, true); }
+
+int16_t Scaled(const rt::Variant& v, double factor, bool divide) {
+  const double x = v.ToDouble();
+  return rt::CInt(divide ? x / factor : x * factor);
+}
+}  // namespace
+
+Decision::Decision(QWidget* parent) : forms::UserControl(parent) {
+  resize(forms::SizeTwips(6285, 1680));
+  setFocusPolicy(Qt::StrongFocus);
+  lblUserControlCaption_ = forms::Make<forms::Label>(this, "lblUserControlCaption", {0, 0, 6375, 270});
+  lblUserControlCaption_->Caption("  Make Your Selection");
+  lblUserControlCaption_->BackColor(0x00000080u);
+  lblUserControlCaption_->ForeColor(0x00E0E0E0u);
+  lblUserControlCaption_->Font(std::make_shared<forms::StdFont>("MS Sans Serif", 9.75f, true));
+  lblUserControlCaption_->ToolTipText("for Predictions: [Shift]=High, [Ctrl]=Low, [Alt]=Mid, [Ctrl+Shift]=Unknown");
+
+  auto command = [this](const char* name, const char* caption, forms::TwipsRect r) {
+    auto* b = forms::Make<forms::CommandButton>(this, name, r);
+    b->Caption(caption);
+    b->Font(Comic());
+    return b;
+  };
+  cmdHoleCard_ = command("cmdHoleCard", "&HoleCard", {120, 285, 1215, 315});
+  cmdTensRatio_ = command("cmdTensRatio", "&Tens-Ratio", {1440, 285, 1215, 315});
+  cmdOptions_ = command("cmdOptions", "&Options", {2715, 285, 1050, 315});
+  AdviceButton_ = forms::Make<AdviceButton>(this, "AdviceButton", {3720, 0, 2415, 735});
+
+  ManualPlayButtons_ = forms::Make<forms::Panel3D>(this, "ManualPlayButtons", {0, 600, 6255, 915});
+  ManualPlayButtons_->ToolTipText("H=Hit, S=Stand, P=Split, D=Double, G=Surrender");
+  ManualPlayButtons_->setMouseTracking(true);
+  ManualPlayButtons_->installEventFilter(this);
+  for (int i = 0; i < 5; ++i) {
+    auto* b = forms::Make<forms::CommandButton>(ManualPlayButtons_, kPlays[i].name, {kPlays[i].left, 180, 810, 540});
+    b->Caption(kPlays[i].caption);
+    // A size at which "Surrender" fits its button.
+    b->Font(std::make_shared<forms::StdFont>("Comic Sans MS", 8.25f, true));
+    b->setMouseTracking(true);
+    connect(b, &forms::CommandButton::Click, this, [this, i] { Play(i + 1); });
+    playButtons_[i] = b;
+  }
+  picDecision_ = forms::Make<forms::PictureBox>(ManualPlayButtons_, "picDecision", {360, 650, 780, 255});
+  picDecision_->setAutoFillBackground(true);
+  QPalette white = picDecision_->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  picDecision_->setPalette(white);
+  picDecision_->Visible(false);
+  lblDecision_ = forms::Make<forms::Label>(picDecision_, "lblDecision", {0, 0, 780, 255});
+  lblDecision_->BackColor(0x00FFFFFFu);
+  lblDecision_->Alignment(forms::LabelAlignment::Center);
+
+  BlinkTimer_ = new forms::Timer(this);
+  BlinkTimer_->setObjectName("BlinkTimer");
+  BlinkTimer_->Interval(2250);
+  BlinkTimer_->Enabled(true);
+  connect(BlinkTimer_, &forms::Timer::Tick, this, [this] { blinkDone_ = true; });
+
+  // The menus.
+  auto item = [this](forms::MenuItem* menu, const char* name, const char* caption, void (Decision::*event)()) {
+    forms::MenuItem* it = menu->AddItem(name, caption);
+    if (event) connect(it, &forms::MenuItem::Click, this, event);
+    return it;
+  };
+  mnuHolecard_POPUP_ = new forms::MenuItem(this, "mnuHolecard_POPUP", "&Hole Card");
+  item(mnuHolecard_POPUP_, "mnuHolecardIsHigh", "is &High", &Decision::WholeCardHiPrediction);
+  mnuHolecard_POPUP_->AddSeparator();
+  item(mnuHolecard_POPUP_, "mnuHolecardIsLow", "is &Low", &Decision::WholeCardLoPrediction);
+  mnuHolecard_POPUP_->AddSeparator();
+  mnuHolecardIsNeutral_ = item(mnuHolecard_POPUP_, "mnuHolecardIsNeutral", "is &Mid", &Decision::WholeCardNeutralPrediction);
+  mnuHolecard_POPUP_->AddSeparator();
+  item(mnuHolecard_POPUP_, "mnuHolecardIsUnknown", "is &Unknown", &Decision::WholeCardUnknownPrediction);
+  mnuTensRatio_POPUP_ = new forms::MenuItem(this, "mnuTensRatio_POPUP", "&Tens Ratio");
+  item(mnuTensRatio_POPUP_, "mnuTensRatioIsHigh", "is &High", &Decision::TensRatioHiPrediction);
+  mnuTensRatio_POPUP_->AddSeparator();
+  item(mnuTensRatio_POPUP_, "MnuTensRatioIsLow", "is &Low", &Decision::TensRatioLoPrediction);
+  mnuOptions_POPUP_ = new forms::MenuItem(this, "mnuOptions_POPUP", "&Options");
+  forms::MenuItem* prompts = item(mnuOptions_POPUP_, "mnuPromptsHeader", "&Prompts", nullptr);
+  mnuPromptOn_ = item(prompts, "mnuPromptOn", "Prompt &On", &Decision::DiddleThePromptShit);
+  mnuPromptOn_->Checked(true);
+  mnuPromptOff_ = item(prompts, "mnuPromptOff", "Prompt O&ff", &Decision::DiddleThePromptShit);
+  mnuOptions_POPUP_->AddSeparator();
+  item(mnuOptions_POPUP_, "mnuAdjustTheBet", "&Adjust Bet", nullptr);
+  item(mnuOptions_POPUP_, "mnuBackupASeat", "&Backup a Seat", nullptr);
+  item(mnuOptions_POPUP_, "mnuBurnACard", "Burn A &Card", &Decision::BurnACardRequested);
+  mnuPlugClipBoard_ = item(mnuOptions_POPUP_, "mnuPlugClipBoard", "&Plug Hand in Clipboard", &Decision::PlugHandCardsInClipboard);
+  mnuPlugClipBoard_->Enabled(false);
+  for (forms::MenuItem* m : {mnuHolecard_POPUP_, mnuTensRatio_POPUP_, mnuOptions_POPUP_})
+    connect(m->Menu(), &QMenu::aboutToHide, this, [this] { popupOpen_ = false; });
+
+  connect(cmdHoleCard_, &forms::CommandButton::Click, this, [this] { PopUp(*mnuHolecard_POPUP_, *cmdHoleCard_); });
+  connect(cmdTensRatio_, &forms::CommandButton::Click, this, [this] { PopUp(*mnuTensRatio_POPUP_, *cmdTensRatio_); });
+  connect(cmdOptions_, &forms::CommandButton::Click, this, [this] { PopUp(*mnuOptions_POPUP_, *cmdOptions_); });
+  cmdOptions_->setMouseTracking(true);
+
+  connect(AdviceButton_, &AdviceButton::Click, this, [this] {
+    AdviceButton_->raise();
+    ManualPlayButtons_->raise();
+    if (adviceCode_ >= 1 && adviceCode_ <= 5) FlashObject(*playButtons_[adviceCode_ - 1]);
+    emit AdviceRequested();
+  });
+  connect(AdviceButton_, &AdviceButton::AdviceStrategySelected, this, [this](PlayingStrategyPossibilities n) {
+    AdviceButton_->lower();
+    SendButtonsToBack();
+    emit EvaluationStrategySelected(n);
+  });
+  connect(AdviceButton_, &AdviceButton::StrategyListBoxVisibilityChanged, this, [this](bool) { AdviceButton_->raise(); });
+
+  // Key preview: the box sees every key before the focused child.
+  WatchKeys(this);
+  for (QWidget* w : findChildren<QWidget*>()) WatchKeys(w);
+}
+
+void Decision::WatchKeys(QWidget* w) { w->installEventFilter(this); }
+
+pellarow::DecisionBlock& Decision::OwnBlock() {
+  if (!ownBlock_) ownBlock_ = std::make_unique<pellarow::DecisionBlock>();
+  return *ownBlock_;
+}
+
+void Decision::AllowAdvice(AdviceButtonAppearance v) {
+  allowAdvice_ = v;
+  forms::Extender advice(*AdviceButton_);
+  auto place = [&](float left, int pixels) {
+    advice.Left(left);
+    advice.Width(ConvertFromPixelsToTwipsY(rt::Variant(static_cast<int16_t>(pixels))));
+  };
+  switch (v) {
+    case AdviceButtonAppearance::SmallButton: place(256, 118); break;
+    case AdviceButtonAppearance::MediumButton: place(180, 173); break;
+    case AdviceButtonAppearance::LargeButton: place(1, 310); break;
+    default: break;
+  }
+  AdviceButton_->Enabled(true);
+  AdviceButton_->lower();
+  SendButtonsToBack();
+}
+
+void Decision::SendButtonsToBack() {
+  cmdHoleCard_->lower();
+  cmdTensRatio_->lower();
+  cmdOptions_->lower();
+}
+
+void Decision::BlinkTime(float& TimeAmount) {
+  const double ms = std::nearbyint(static_cast<double>(TimeAmount) * 1000.0);
+  if (!(ms >= 0 && ms <= forms::Timer::kMaxInterval)) rt::Raise(rt::err::InvalidPropertyValue);
+  blinkDone_ = false;
+  BlinkTimer_->Interval(static_cast<int32_t>(ms));
+  BlinkTimer_->Enabled(true);
+  forms::WaitForTick(blinkDone_, "BlinkTimer", "BlinkTime", TimeAmount);
+}
+
+void Decision::CenterYourSelf() {
+  const double screenW = rt::Screen().WidthPixels() * 15.0;
+  const double screenH = rt::Screen().HeightPixels() * 15.0;
+  forms::Extender self(*this);
+  const double left = (screenW - self.Width()) / 2;
+  const double top = (screenH - self.Height()) / 2;
+  self.Left(static_cast<float>(left));
+  self.Top(static_cast<float>(top));
+}
+
+void Decision::ClearButtonDescriptionBox() { picDecision_->Visible(false); }
+
+int16_t Decision::ConvertFromPixelsToTwipsX(const rt::Variant& CValue) { return Scaled(CValue, 12, false); }
+int16_t Decision::ConvertFromPixelsToTwipsY(const rt::Variant& CValue) { return Scaled(CValue, 20, false); }
+int16_t Decision::ConvertFromTwipsToPixelsX(const rt::Variant& CValue) { return Scaled(CValue, 12, true); }
+int16_t Decision::ConvertFromTwipsToPixelsY(const rt::Variant& CValue) { return Scaled(CValue, 20, true); }
+
+// The table type makes the four controls that the drills type hides visible again before
+// enabling or disabling them.
+void Decision::DecisionBoxType(TypeOfDecisionBox v) {
+  boxType_ = v;
+  switch (v) {
+    case TypeOfDecisionBox::forUseWithDrills:
+      for (QWidget* w : {static_cast<QWidget*>(cmdHoleCard_), static_cast<QWidget*>(cmdTensRatio_),
+                         static_cast<QWidget*>(AdviceButton_), static_cast<QWidget*>(cmdOptions_)})
+        w->setVisible(false);
+      break;
+    case TypeOfDecisionBox::forUseWithBlackjackTable:
+      for (QWidget* w : {static_cast<QWidget*>(cmdHoleCard_), static_cast<QWidget*>(cmdTensRatio_),
+                         static_cast<QWidget*>(AdviceButton_), static_cast<QWidget*>(cmdOptions_)})
+        w->setVisible(true);
+      cmdHoleCard_->setEnabled(true);
+      cmdTensRatio_->setEnabled(true);
+      AdviceButton_->Enabled(false);
+      cmdOptions_->setEnabled(false);
+      break;
+  }
+}
+
+void Decision::DecisionMade() {
+  lblUserControlCaption_->Caption("");
+  picDecision_->Visible(false);
+}
+
+void Decision::DecodeThisDCB(const pellarow::DecisionBlock& thisDCB) {
+  pellarow::DecisionBlock& own = OwnBlock();
+  own.SoftTotal(thisDCB.SoftTotal());
+  own.HardTotal(thisDCB.HardTotal());
+  own.PlayerName(thisDCB.PlayerName());
+  own.MidCardsAre(thisDCB.MidCardsAre());
+  own.ManualPlayerRestrictions(thisDCB.ManualPlayerRestrictions());
+  own.PlayingLogEnabled(thisDCB.PlayingLogEnabled());
+  own.PromptPlayButtons(thisDCB.PromptPlayButtons());
+  own.HardDoubleIsValid(thisDCB.HardDoubleIsValid());
+  own.SoftDoubleIsValid(thisDCB.SoftDoubleIsValid());
+  own.SurrenderIsValid(thisDCB.SurrenderIsValid());
+  own.StrategyAdvice(thisDCB.StrategyAdvice());
+  own.SplitIsValid(thisDCB.SplitIsValid());
+  own.HitIsValid(thisDCB.HitIsValid());
+}
+
+void Decision::DiddleThePromptShit() {
+  prompting_ = !prompting_;
+  mnuPromptOn_->Checked(prompting_);
+  mnuPromptOff_->Checked(!prompting_);
+}
+
+void Decision::DisplayHitcardSetting(int16_t& ShiftKeys) {
+  const char* prefix = nullptr;
+  switch (ShiftKeys) {
+    case 1: prefix = "High"; break;
+    case 2: prefix = " Low"; break;
+    case 3: prefix = "Unknown"; break;
+    case 4: prefix = "Neutral"; break;
+    default: return;
+  }
+  lblDecision_->Caption(std::string(prefix) + " Hitcard");
+}
+
+void Decision::FlashObject(forms::Flashable& ButtonToFlash) {
+  for (int i = 0; i < 4; ++i) {
+    float wait = 0.2f;
+    ButtonToFlash.Visible(false);
+    BlinkTime(wait);
+    ButtonToFlash.Visible(true);
+    BlinkTime(wait);
+  }
+  ButtonToFlash.Default(true);
+}
+
+void Decision::PredictTheHitCard(int16_t& PredictionKeys) {
+  switch (PredictionKeys) {
+    case 1: emit HitCardHiPrediction(); break;
+    case 2: emit HitCardLoPrediction(); break;
+    case 3: emit HitCardUnknownPrediction(); break;
+    case 4: emit HitCardNeutralPrediction(); break;
+    default: break;
+  }
+}
+
+void Decision::SetDescriptionBoxState(int16_t&, int16_t& ShiftKeys, int16_t& LeftPosition, std::string& ButtonText) {
+  forms::Extender(*picDecision_).Left(LeftPosition);
+  lblDecision_->Caption(ButtonText);
+  lblDecision_->raise();
+  DisplayHitcardSetting(ShiftKeys);
+  picDecision_->raise();
+  picDecision_->Visible(true);
+}
+
+void Decision::SetupTheDecisionBox(pellarow::DecisionBlock& thisDCB) {
+  HereIsTheDCB(thisDCB);
+  SetupDecisionBox(thisDCB);
+  mnuPromptOn_->Checked(prompting_);
+  mnuPromptOff_->Checked(!prompting_);
+}
+
+void Decision::SetupDecisionBox(pellarow::DecisionBlock& thisDCB) {
+  mnuHolecardIsNeutral_->Caption("Is &" + thisDCB.MidCardsAre());
+  SetupPlayButtons(thisDCB);
+  AdviceButton_->Enabled(true);
+  cmdOptions_->setEnabled(true);
+  mnuPlugClipBoard_->Enabled(thisDCB.PlayingLogEnabled());
+  adviceCode_ = thisDCB.StrategyAdvice();
+  std::string total = rt::SignedStr(thisDCB.HardTotal());
+  const int16_t soft = thisDCB.SoftTotal();
+  if (soft != 0 && soft < 11) total += " OR " + rt::SignedStr(rt::Add16(thisDCB.HardTotal(), 10));
+  captionText_ = thisDCB.PlayerName() + " - You have " + total + "  - Make your Selection";
+  lblUserControlCaption_->Caption(captionText_);
+}
+
+void Decision::SetupPlayButtons(const pellarow::DecisionBlock& thisDCB) {
+  const bool restricted = thisDCB.ManualPlayerRestrictions();
+  playButtons_[2]->setVisible(!restricted || thisDCB.SplitIsValid());
+  playButtons_[4]->setVisible(!restricted || thisDCB.SurrenderIsValid());
+  playButtons_[3]->setVisible(!restricted || thisDCB.HardDoubleIsValid() || thisDCB.SoftDoubleIsValid());
+}
+
+std::string Decision::ToolTip() const { return forms::Extender(*AdviceButton_).ToolTipText(); }
+void Decision::ToolTip(std::string& v) { forms::Extender(*AdviceButton_).ToolTipText(v); }
+void Decision::ToolTipMessage(std::string& ToolTipStrategy) {
+  forms::Extender(*AdviceButton_).ToolTipText("Click this to see Orvane' recommendation based on: " +
+                                              rt::UCase(ToolTipStrategy));
+}
+
+void Decision::Play(int number) {
+  DecisionMade();
+  switch (number) {
+    case 1: emit PlayerHits(); break;
+    case 2: emit PlayerStands(); break;
+    case 3: emit PlayerSplits(); break;
+    case 4: emit PlayerDoublesDown(); break;
+    case 5: emit PlayerSurrenders(); break;
+    default: break;
+  }
+}
+
+void Decision::PopUp(forms::MenuItem& menu, forms::CommandButton& under) {
+  popupOpen_ = true;
+  const QPoint at = under.mapToGlobal(QPoint(0, 0)) + QPoint(0, static_cast<int>(std::lround(21.0 / 15)));
+  forms::PopupMenu(menu, at);
+}
+
+int Decision::PlayButtonNumber(const QObject* o) const {
+  for (int i = 0; i < 5; ++i)
+    if (playButtons_[i] == o) return i + 1;
+  return 0;
+}
+
+// Only the letter keys play: H, S, P, D, G whatever Shift and Alt do, and O with Ctrl
+// opens the Options menu. Function and keypad keys are not letters. The box takes the
+// keys it acts on, so a focused play button never plays a second time.
+bool Decision::KeyPreview(QKeyEvent* e) {
+  const int key = e->key();
+  if (key < Qt::Key_A || key > Qt::Key_Z) return false;
+  const char letter = static_cast<char>('A' + (key - Qt::Key_A));
+  if (e->modifiers() & Qt::ControlModifier) {
+    if (letter != 'O') return false;
+    if (e->type() == QEvent::KeyPress) PopUp(*mnuOptions_POPUP_, *cmdOptions_);
+    return true;
+  }
+  for (int i = 0; i < 5; ++i)
+    if (kPlays[i].key == letter) {
+      if (e->type() == QEvent::KeyPress) Play(i + 1);
+      return true;
+    }
+  return false;
+}
+
+bool Decision::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      // A play letter with Alt is the box's, not an access key's.
+      auto* k = static_cast<QKeyEvent*>(event);
+      QKeyEvent probe(QEvent::ShortcutOverride, k->key(), k->modifiers());
+      if (KeyPreview(&probe)) {
+        event->accept();
+        return true;
+      }
+      break;
+    }
+    case QEvent::KeyPress:
+      if (KeyPreview(static_cast<QKeyEvent*>(event))) return true;
+      break;
+    case QEvent::MouseButtonPress:
+      if (int n = PlayButtonNumber(watched)) {
+        (void)n;
+        int16_t keys = forms::detail::ShiftMask(static_cast<QMouseEvent*>(event)->modifiers());
+        PredictTheHitCard(keys);
+      }
+      break;
+    case QEvent::MouseMove: {
+      auto* m = static_cast<QMouseEvent*>(event);
+      if (int n = PlayButtonNumber(watched); n && prompting_) {
+        int16_t number = static_cast<int16_t>(n);
+        int16_t keys = forms::detail::ShiftMask(m->modifiers());
+        int16_t left = static_cast<int16_t>(std::lround(forms::Extender(*playButtons_[n - 1]).Left()));
+        std::string text = kPlays[n - 1].description;
+        SetDescriptionBoxState(number, keys, left, text);
+        // Taken here, so the move does not go on to the panel, which would hide the box.
+        event->accept();
+        return true;
+      } else if (watched == ManualPlayButtons_) {
+        picDecision_->Visible(false);
+      } else if (watched == cmdOptions_ && popupOpen_) {
+        PopUp(*mnuOptions_POPUP_, *cmdOptions_);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return forms::UserControl::eventFilter(watched, event);
+}
+
+void Decision::focusInEvent(QFocusEvent* e) {
+  forms::UserControl::focusInEvent(e);
+  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+  AdviceButton_->DEFAULT(true);
+}
+
+// The hide notice hides the box itself; the host shows it again.
+void Decision::hideEvent(QHideEvent* e) {
+  forms::UserControl::hideEvent(e);
+  if (!isHidden()) hide();
+}
+
+}  // namespace kelvadrin
