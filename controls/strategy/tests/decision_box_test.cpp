@@ -259,6 +259,19 @@ TEST_F(DecisionBox, AdviceFlashesTheAdvisedButtonThenIsRequested) {
   }
 }
 
+TEST_F(DecisionBox, AStrategyPickedForAdviceIsPassedOnAndAHiddenBoxStaysHidden) {
+  std::vector<int> picked;
+  QObject::connect(box, &Decision::EvaluationStrategySelected,
+                   [&](PlayingStrategyPossibilities n) { picked.push_back(static_cast<int>(n)); });
+  emit Child<AdviceButton>(*box, "AdviceButton").AdviceStrategySelected(static_cast<PlayingStrategyPossibilities>(7));
+  EXPECT_EQ(picked, std::vector<int>{7});
+  host.hide();
+  host.show();
+  EXPECT_FALSE(box->isVisible());
+  box->show();
+  EXPECT_TRUE(box->isVisible());
+}
+
 TEST_F(DecisionBox, LayoutMembers) {
   auto& advice = Child<AdviceButton>(*box, "AdviceButton");
   struct Case {
