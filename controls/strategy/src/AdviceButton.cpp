@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "forms/application.h"
 #include "forms/design.h"
 #include "rt/error.h"
 
@@ -89,14 +90,17 @@ void AdviceButton::focusInEvent(QFocusEvent* e) {
   forms::UserControl::focusInEvent(e);
   // A window becoming active again, or a menu closing, gives no new focus.
   if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-  BlinkIfNecessary();
+  forms::Dispatch(this, [this] { BlinkIfNecessary(); });
 }
 
 // A press with the right button opens the options menu at the mouse.
 bool AdviceButton::eventFilter(QObject* watched, QEvent* event) {
   if (watched == cmdAdviceButton_ && event->type() == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(event);
-    if (m->buttons() & Qt::RightButton) forms::PopupMenu(*mnuAdviceOptions_, m->globalPosition().toPoint());
+    if (m->buttons() & Qt::RightButton) {
+      const QPoint at = m->globalPosition().toPoint();
+      forms::Dispatch(this, [this, at] { forms::PopupMenu(*mnuAdviceOptions_, at); });
+    }
   }
   return forms::UserControl::eventFilter(watched, event);
 }

@@ -2,10 +2,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <cmath>
 
+#include "forms/application.h"
 #include "forms/design.h"
 #include "forms/extender.h"
 #include "rt/arith.h"
@@ -119,7 +119,7 @@ Decision::Decision(QWidget* parent) : forms::UserControl(parent) {
   mnuPlugClipBoard_ = item(mnuOptions_POPUP_, "mnuPlugClipBoard", "&Plug Hand in Clipboard", &Decision::PlugHandCardsInClipboard);
   mnuPlugClipBoard_->Enabled(false);
   for (forms::MenuItem* m : {mnuHolecard_POPUP_, mnuTensRatio_POPUP_, mnuOptions_POPUP_})
-    connect(m->Menu(), &QMenu::aboutToHide, this, [this] { popupOpen_ = false; });
+    connect(m, &forms::MenuItem::Closed, this, [this] { popupOpen_ = false; });
 
   connect(cmdHoleCard_, &forms::CommandButton::Click, this, [this] { PopUp(*mnuHolecard_POPUP_, *cmdHoleCard_); });
   connect(cmdTensRatio_, &forms::CommandButton::Click, this, [this] { PopUp(*mnuTensRatio_POPUP_, *cmdTensRatio_); });
@@ -361,12 +361,12 @@ bool Decision::KeyPreview(QKeyEvent* e) {
   const char letter = static_cast<char>('A' + (key - Qt::Key_A));
   if (e->modifiers() & Qt::ControlModifier) {
     if (letter != 'O') return false;
-    if (e->type() == QEvent::KeyPress) PopUp(*mnuOptions_POPUP_, *cmdOptions_);
+    if (e->type() == QEvent::KeyPress) forms::Dispatch(this, [this] { PopUp(*mnuOptions_POPUP_, *cmdOptions_); });
     return true;
   }
   for (int i = 0; i < 5; ++i)
     if (kPlays[i].key == letter) {
-      if (e->type() == QEvent::KeyPress) Play(i + 1);
+      if (e->type() == QEvent::KeyPress) forms::Dispatch(this, [this, i] { Play(i + 1); });
       return true;
     }
   return false;
@@ -391,7 +391,7 @@ bool Decision::eventFilter(QObject* watched, QEvent* event) {
       if (int n = PlayButtonNumber(watched)) {
         (void)n;
         int16_t keys = forms::detail::ShiftMask(static_cast<QMouseEvent*>(event)->modifiers());
-        PredictTheHitCard(keys);
+        forms::Dispatch(this, [this, &keys] { PredictTheHitCard(keys); });
       }
       break;
     case QEvent::MouseMove: {
@@ -401,14 +401,14 @@ bool Decision::eventFilter(QObject* watched, QEvent* event) {
         int16_t keys = forms::detail::ShiftMask(m->modifiers());
         int16_t left = static_cast<int16_t>(std::lround(forms::Extender(*playButtons_[n - 1]).Left()));
         std::string text = kPlays[n - 1].description;
-        SetDescriptionBoxState(number, keys, left, text);
+        forms::Dispatch(this, [&] { SetDescriptionBoxState(number, keys, left, text); });
         // Taken here, so the move does not go on to the panel, which would hide the box.
         event->accept();
         return true;
       } else if (watched == ManualPlayButtons_) {
         picDecision_->Visible(false);
       } else if (watched == cmdOptions_ && popupOpen_) {
-        PopUp(*mnuOptions_POPUP_, *cmdOptions_);
+        forms::Dispatch(this, [this] { PopUp(*mnuOptions_POPUP_, *cmdOptions_); });
       }
       break;
     }
@@ -421,7 +421,7 @@ bool Decision::eventFilter(QObject* watched, QEvent* event) {
 void Decision::focusInEvent(QFocusEvent* e) {
   forms::UserControl::focusInEvent(e);
   if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-  AdviceButton_->DEFAULT(true);
+  forms::Dispatch(this, [this] { AdviceButton_->DEFAULT(true); });
 }
 
 // The hide notice hides the box itself; the host shows it again.

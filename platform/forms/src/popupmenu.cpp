@@ -28,11 +28,14 @@ MenuItem::~MenuItem() {
   }
 }
 
+void MenuItem::MakeMenu() {
+  menu_ = new QMenu();
+  action_->setMenu(menu_);
+  connect(menu_, &QMenu::aboutToHide, this, [this] { Dispatch(this, [this] { emit Closed(); }); });
+}
+
 MenuItem* MenuItem::AddItem(const std::string& name, const std::string& caption) {
-  if (!menu_) {
-    menu_ = new QMenu();
-    action_->setMenu(menu_);
-  }
+  if (!menu_) MakeMenu();
   auto* item = new MenuItem(this, name, caption);
   menu_->addAction(item->action_);
   items_.push_back(item);
@@ -40,10 +43,7 @@ MenuItem* MenuItem::AddItem(const std::string& name, const std::string& caption)
 }
 
 void MenuItem::AddSeparator() {
-  if (!menu_) {
-    menu_ = new QMenu();
-    action_->setMenu(menu_);
-  }
+  if (!menu_) MakeMenu();
   menu_->addSeparator();
 }
 

@@ -49,8 +49,12 @@ class MenuItem : public QObject {
 
  signals:
   void Click();
+  // The items below this one, open as a menu, have closed (chosen or not).
+  void Closed();
 
  private:
+  void MakeMenu();
+
   QAction* action_;
   QMenu* menu_ = nullptr;
   bool checked_ = false;
