@@ -3,34 +3,14 @@
 // parser stays inside the buffer (the sanitizers watch the reads).
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "entry.h"
 #include "rt/error.h"
-#include "rt/testing/scratch.h"
-#include "rt/fields.h"
-#include "wystrel/OpSettings.h"
-
-namespace {
-
-// A start folder whose settings file gives scrambled names a key of 3.
-void Folder() {
-  static const bool ready = [] {
-    const auto& start = rt::testing::ProcessStartFolder("fuzz-count-strategy-entry");
-    wystrel::OpSettings s;
-    s.EncryptionKey = 3;
-    std::vector<uint8_t> bytes = rt::Encode(s);
-    start.WriteFile("Settings.Bjf", std::string(bytes.begin(), bytes.end()));
-    return true;
-  }();
-  (void)ready;
-}
-
-}  // namespace
+#include "settings_fixture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zorvanth::detail;
-  Folder();
+  StartFolderWithScrambleKey("fuzz-count-strategy-entry");
   std::string buffer;
   StoreEntry(buffer, std::string(reinterpret_cast<const char*>(data), size));
   if (buffer.size() != kEntryBufferLength) std::abort();

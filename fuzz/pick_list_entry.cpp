@@ -4,35 +4,15 @@
 // field (the sanitizers watch the reads).
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "entry.h"
 #include "rt/error.h"
-#include "rt/testing/scratch.h"
-#include "rt/fields.h"
-#include "wystrel/OpSettings.h"
-
-namespace {
-
-// A start folder whose settings file gives converted names a key of 3.
-void Folder() {
-  static const bool ready = [] {
-    const auto& start = rt::testing::ProcessStartFolder("fuzz-pick-list");
-    wystrel::OpSettings s;
-    s.EncryptionKey = 3;
-    std::vector<uint8_t> bytes = rt::Encode(s);
-    start.WriteFile("Settings.Bjf", std::string(bytes.begin(), bytes.end()));
-    return true;
-  }();
-  (void)ready;
-}
-
-}  // namespace
+#include "settings_fixture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kelvadrin::detail;
   if (size == 0) return 0;
-  Folder();
+  StartFolderWithScrambleKey("fuzz-pick-list");
   const uint8_t pick = data[0];
   const auto n = static_cast<int16_t>((pick >> 2) % 42 - 1);  // -1 .. 40
   EntryRules rules;

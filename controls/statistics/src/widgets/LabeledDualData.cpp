@@ -56,22 +56,12 @@ void LabeledDualData::DataValue2(const std::string& v) {
 }
 
 void LabeledDualData::LeftSize(DualDataControlSizePercent v) {
-  auto n = static_cast<int32_t>(v);
-  if (n >= 0 && n <= 100) {
-    leftSize_ = v;
-    rightSize_ = static_cast<DualDataControlSizePercent>(100 - n);
-    Announce("LeftSize");
-  }
+  if (detail::TakeShare(v, leftSize_, rightSize_)) Announce("LeftSize");
   RefreshThisControl();
 }
 
 void LabeledDualData::RightSize(DualDataControlSizePercent v) {
-  auto n = static_cast<int32_t>(v);
-  if (n >= 0 && n <= 100) {
-    rightSize_ = v;
-    leftSize_ = static_cast<DualDataControlSizePercent>(100 - n);
-    Announce("RightSize");
-  }
+  if (detail::TakeShare(v, rightSize_, leftSize_)) Announce("RightSize");
   RefreshThisControl();
 }
 

@@ -55,21 +55,13 @@ void LongLabeledData::DataDisplayDirection(LongDataDirection v) {
 }
 
 void LongLabeledData::DataSize(DataControlSizePercent v) {
-  auto n = static_cast<int32_t>(v);
-  if (n >= 0 && n <= 100) {
-    dataSize_ = v;
-    labelSize_ = static_cast<DataControlSizePercent>(100 - n);
-  }
+  detail::TakeShare(v, dataSize_, labelSize_);
   Announce("DataSize");
   RefreshThisControl();
 }
 
 void LongLabeledData::LabelSize(DataControlSizePercent v) {
-  auto n = static_cast<int32_t>(v);
-  if (n >= 0 && n <= 100) {
-    labelSize_ = v;
-    dataSize_ = static_cast<DataControlSizePercent>(100 - n);
-  }
+  detail::TakeShare(v, labelSize_, dataSize_);
   Announce("LabelSize");
   RefreshThisControl();
 }

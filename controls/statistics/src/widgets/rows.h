@@ -14,6 +14,17 @@ namespace morquell::detail {
 template <class C>
 using Table = forms::PropertyTable<C>;
 
+// Two cells share the width in percent: a share from 0 to 100 is taken and the other cell
+// gets the rest; any other value changes neither. Whether it was taken is returned.
+template <class Share>
+bool TakeShare(Share v, Share& taken, Share& rest) {
+  const auto n = static_cast<int32_t>(v);
+  if (n < 0 || n > 100) return false;
+  taken = v;
+  rest = static_cast<Share>(100 - n);
+  return true;
+}
+
 // A colour, saved as a 32-bit number; a bag without it loads grey.
 template <class C, class Get, class Set>
 void ColourRow(Table<C>& t, const char* name, Get get, Set set) {
