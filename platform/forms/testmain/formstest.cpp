@@ -21,6 +21,7 @@
 #include "forms/panel3d.h"
 #include "forms/text.h"
 #include "forms/textbox.h"
+#include "forms/toolbar.h"
 #include "forms/units.h"
 
 namespace forms::testing {
@@ -111,6 +112,10 @@ bool CaptionBox(const QWidget& w, QString& text, TextBox_& tb) {
   if (qobject_cast<const Frame3D*>(&w)) {
     // Drawn from 6 pixels in, with 2 pixels either side, on the top edge.
     tb = {w.rect().adjusted(8, 0, -8, 0), Qt::TextShowMnemonic};
+    return true;
+  }
+  if (auto* b = qobject_cast<const ToolBarButton*>(&w)) {
+    tb = {detail::ToolBarCaptionRect(*b), detail::kToolBarCaptionFlags};
     return true;
   }
   if (auto* label = qobject_cast<const Label*>(&w)) {
