@@ -6,8 +6,14 @@
 #include <QResizeEvent>
 #include <QVariant>
 #include <cmath>
+#include <vector>
 
 #include "forms/ambient.h"
+#include "forms/commandbutton.h"
+#include "forms/image.h"
+#include "forms/label.h"
+#include "forms/line.h"
+#include "forms/shape.h"
 #include "forms/text.h"
 #include "rt/error.h"
 
@@ -70,9 +76,30 @@ float Read(const QWidget* w, Side side) {
   }
   return static_cast<float>(PixelOf(w, side) * upp);
 }
+// The command button behind a control's button settings; a control without them raises
+// 438, as on the platform.
+CommandButton& ButtonOf(QWidget* w) {
+  auto* b = qobject_cast<CommandButton*>(w);
+  if (!b) rt::Raise(rt::err::NotSupported);
+  return *b;
+}
+
+// The widget's siblings, bottom first.
+std::vector<QWidget*> Siblings(const QWidget* w) {
+  std::vector<QWidget*> out;
+  if (!w->parentWidget()) return out;
+  for (QObject* o : w->parentWidget()->children())
+    if (auto* s = qobject_cast<QWidget*>(o); s && s != w && !s->isWindow()) out.push_back(s);
+  return out;
+}
 }  // namespace
 
 namespace detail {
+
+bool DrawnOnContainer(const QWidget* widget) {
+  return qobject_cast<const Label*>(widget) || qobject_cast<const Line*>(widget) ||
+         qobject_cast<const Shape*>(widget) || qobject_cast<const Image*>(widget);
+}
 
 int ToPixels(double units, double unitsPerPixel) { return static_cast<int>(std::lround(units / unitsPerPixel)); }
 
@@ -117,6 +144,30 @@ bool Extender::Enabled() const { return !w_->testAttribute(Qt::WA_ForceDisabled)
 void Extender::Enabled(bool v) { w_->setEnabled(v); }
 std::string Extender::ToolTipText() const { return FromQString(w_->toolTip()); }
 void Extender::ToolTipText(const std::string& v) { w_->setToolTip(ToQString(v)); }
+bool Extender::Default() const { return ButtonOf(w_).Default(); }
+void Extender::Default(bool v) { ButtonOf(w_).Default(v); }
+
+void Extender::ZOrder(int16_t Position) {
+  if (Position != 0 && Position != 1) rt::Raise(rt::err::InvalidCall);
+  const bool drawn = detail::DrawnOnContainer(w_);
+  std::vector<QWidget*> siblings = Siblings(w_);
+  if (Position == 0) {
+    w_->raise();
+    // A drawn control comes up only as far as the controls with windows: they are raised
+    // again over it, bottom first, so their own order stays.
+    if (drawn)
+      for (QWidget* s : siblings)
+        if (!detail::DrawnOnContainer(s)) s->raise();
+  } else {
+    w_->lower();
+    // A control with a window goes down only as far as the drawn ones: they are lowered
+    // again under it, top first, so their own order stays.
+    if (!drawn)
+      for (auto it = siblings.rbegin(); it != siblings.rend(); ++it)
+        if (detail::DrawnOnContainer(*it)) (*it)->lower();
+  }
+}
+
 std::string Extender::Name() const { return FromQString(w_->objectName()); }
 
 int16_t Extender::Index() const {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "forms/extender.h"
 #include "forms/units.h"
 #include "rt/error.h"
 #include "rt/file.h"
@@ -83,14 +84,7 @@ void PictureBox::Enabled(bool v) {
   setEnabled(v);
 }
 
-void PictureBox::ZOrder(int16_t position) {
-  if (position == 0)
-    raise();
-  else if (position == 1)
-    lower();
-  else
-    rt::Raise(rt::err::InvalidCall);
-}
+void PictureBox::ZOrder(int16_t position) { Extender(*this).ZOrder(position); }
 
 void PictureBox::Picture(const rt::Image& picture) {
   picture_ = ToQImage(picture);

@@ -100,6 +100,48 @@ TEST_F(KeysFixture, OneDefaultAndOneCancelButtonPerWindow) {
   EXPECT_EQ(forms::CommandButton::DefaultButtonOf(&window), second);
 }
 
+TEST_F(KeysFixture, TheExtendersDefaultIsTheButtonsOwnAndOnlyButtonsHaveIt) {
+  auto* other = new forms::CommandButton(&window);
+  forms::Extender(*other).Default(true);
+  EXPECT_TRUE(forms::Extender(*other).Default());
+  EXPECT_FALSE(forms::Extender(*ok).Default());
+  EXPECT_EQ(forms::CommandButton::DefaultButtonOf(&window), other);
+  forms::Label label(&window);
+  EXPECT_EQ(ErrorOf([&] { forms::Extender(label).Default(true); }), 438);
+  EXPECT_EQ(ErrorOf([&] { (void)forms::Extender(label).Default(); }), 438);
+}
+
+// Two command buttons, two labels and a line, all over one point; the stacking order
+// read back as the container's children, bottom first.
+TEST(Extender, ZOrderKeepsDrawnControlsUnderControlsWithWindows) {
+  QWidget host;
+  auto* a = new forms::CommandButton(&host);
+  auto* l1 = new forms::Label(&host);
+  auto* b = new forms::CommandButton(&host);
+  auto* l2 = new forms::Label(&host);
+  auto* line = new forms::Line(&host);
+  a->setObjectName("a"), l1->setObjectName("l1"), b->setObjectName("b"), l2->setObjectName("l2");
+  line->setObjectName("line");
+  auto order = [&] {
+    std::string s;
+    for (QObject* o : host.children()) s += o->objectName().toStdString() + " ";
+    return s;
+  };
+  forms::Extender(*b).ZOrder(1);
+  EXPECT_EQ(order(), "l1 l2 line b a ");  // drawn controls stay under, in their order
+  forms::Extender(*a).ZOrder(1);
+  EXPECT_EQ(order(), "l1 l2 line a b ");
+  forms::Extender(*l1).ZOrder(0);
+  EXPECT_EQ(order(), "l2 line l1 a b ");  // up to the top of the drawn ones only
+  forms::Extender(*a).ZOrder(0);
+  EXPECT_EQ(order(), "l2 line l1 b a ");
+  forms::Extender(*l1).ZOrder(1);
+  EXPECT_EQ(order(), "l1 l2 line b a ");
+  EXPECT_EQ(ErrorOf([&] { forms::Extender(*a).ZOrder(2); }), 5);
+  EXPECT_EQ(ErrorOf([&] { forms::Extender(*a).ZOrder(-1); }), 5);
+  EXPECT_EQ(order(), "l1 l2 line b a ");
+}
+
 TEST(CommandButton, CaptionFontAndColours) {
   forms::CommandButton b;
   b.Caption("&OK \x80");  // Windows-1252 euro sign

@@ -32,9 +32,19 @@ class Extender {
   void Enabled(bool v);
   std::string ToolTipText() const;
   void ToolTipText(const std::string& v);
+  // Whether the control is its window's default button (Enter presses it). Only a
+  // command button has the setting; any other control raises 438.
+  bool Default() const;
+  void Default(bool v);
   std::string Name() const;
   // The control's index in its control array; 343 when it is not an element of one.
   int16_t Index() const;
+
+  // Brings the control to the front of its container's stacking order (0) or sends it to
+  // the back (1); any other position raises 5. Labels, lines, shapes and images are drawn
+  // on the container's own surface: they stay under every control with a window of its
+  // own, and these orders apply among each kind.
+  void ZOrder(int16_t Position = 0);
 
  private:
   QWidget* w_;
@@ -49,6 +59,9 @@ int ToPixels(double units, double unitsPerPixel);
 // Sets the geometry and, on a hidden widget too, delivers the resize event at once, so a
 // control's resize handling runs when its size is set rather than when it is first shown.
 void SetGeometryNow(QWidget* widget, const QRect& rect);
+// A control drawn on its container's surface (a label, line, shape or image), which lies
+// under the controls with windows of their own.
+bool DrawnOnContainer(const QWidget* widget);
 // The dynamic property that holds a control-array element's index.
 inline constexpr const char* kIndexProperty = "forms_index";
 }  // namespace detail
