@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include "forms/panel3d.h"
 #include "forms/text.h"
 #include "forms/units.h"
+#include "forms/usercontrol.h"
 
 namespace forms {
 
@@ -55,6 +57,8 @@ void InstallKeys() {
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Look(this, Colours::Button) {
   setAutoDefault(false);
+  // Moves arrive with no button held too.
+  setMouseTracking(true);
   connect(this, &QPushButton::clicked, this, [this] { Dispatch(this, [this] { emit Click(); }); });
 }
 
@@ -109,12 +113,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
   p.fillRect(r, FromOleColor(BackColor()));
   bool down = isDown();
   detail::DrawBevel(p, r, down ? Bevel::Inset : Bevel::Raised, 2);
-  QRect text = detail::CommandCaptionRect(r);
-  if (down) text.translate(1, 1);
-  p.setFont(font());
-  p.setPen(isEnabled() ? FromOleColor(ForeColor()) : QColor(128, 128, 128));
-  p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap | Qt::TextDontClip,
-             QPushButton::text());
+  PaintFace(p, r, down);
   if (hasFocus()) {
     QPen pen(Qt::black);
     pen.setStyle(Qt::DotLine);
@@ -123,5 +122,40 @@ void CommandButton::paintEvent(QPaintEvent*) {
   }
 }
 
+void CommandButton::PaintFace(QPainter& p, const QRect& face, bool down) {
+  QRect text = detail::CommandCaptionRect(face);
+  if (down) text.translate(1, 1);
+  p.setFont(font());
+  p.setPen(isEnabled() ? FromOleColor(ForeColor()) : QColor(128, 128, 128));
+  p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap | Qt::TextDontClip,
+             QPushButton::text());
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* e) {
+  const QPointF pos = e->position();
+  const int16_t button = detail::ButtonMask(e->button());
+  const int16_t shift = detail::ShiftMask(e->modifiers());
+  Dispatch(this, [&] {
+    emit MouseDown(button, shift, static_cast<float>(pos.x() * kTwipsPerPixel),
+                   static_cast<float>(pos.y() * kTwipsPerPixel));
+  });
+  QPushButton::mousePressEvent(e);
+}
+
+void CommandButton::mouseMoveEvent(QMouseEvent* e) {
+  const QPointF pos = e->position();
+  const int16_t buttons = detail::ButtonMask(e->buttons());
+  const int16_t shift = detail::ShiftMask(e->modifiers());
+  Dispatch(this, [&] {
+    emit MouseMove(buttons, shift, static_cast<float>(pos.x() * kTwipsPerPixel),
+                   static_cast<float>(pos.y() * kTwipsPerPixel));
+  });
+  QPushButton::mouseMoveEvent(e);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+  if (const int16_t ascii = detail::KeyAsciiOf(*e)) Dispatch(this, [this, ascii] { emit KeyPress(ascii); });
+  QPushButton::keyPressEvent(e);
+}
 
 }  // namespace forms

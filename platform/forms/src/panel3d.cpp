@@ -32,7 +32,10 @@ void DrawBevel(QPainter& p, const QRect& r, Bevel bevel, int width) {
 
 }  // namespace detail
 
-Panel3D::Panel3D(QWidget* parent) : QWidget(parent), Look(this, Colours::Painted) {}
+Panel3D::Panel3D(QWidget* parent) : QWidget(parent), Look(this, Colours::Painted) {
+  // Moves arrive with no button held too.
+  setMouseTracking(true);
+}
 
 void Panel3D::CaptionAlignment(Qt::Alignment v) {
   captionAlignment_ = v;
@@ -77,6 +80,17 @@ void Panel3D::mousePressEvent(QMouseEvent* e) {
     emit MouseDown(detail::ButtonMask(e->button()), detail::ShiftMask(e->modifiers()),
                    static_cast<float>(pos.x() * kTwipsPerPixel), static_cast<float>(pos.y() * kTwipsPerPixel));
   });
+  e->accept();
+}
+
+void Panel3D::mouseMoveEvent(QMouseEvent* e) {
+  QPointF pos = e->position();
+  // A move over a control inside the panel that the control leaves is not the panel's.
+  if (!childAt(pos.toPoint()))
+    Dispatch(this, [&] {
+      emit MouseMove(detail::ButtonMask(e->buttons()), detail::ShiftMask(e->modifiers()),
+                     static_cast<float>(pos.x() * kTwipsPerPixel), static_cast<float>(pos.y() * kTwipsPerPixel));
+    });
   e->accept();
 }
 

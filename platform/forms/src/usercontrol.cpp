@@ -1,12 +1,14 @@
 #include "forms/usercontrol.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <cmath>
 
+#include "forms/application.h"
 #include "forms/picture.h"
 #include "forms/units.h"
 #include "rt/error.h"
@@ -86,6 +88,62 @@ int16_t KeyAsciiOf(const QKeyEvent& e) {
   char16_t u = t.at(0).unicode();
   return u < 256 ? static_cast<int16_t>(u) : 0;
 }
+
+int16_t KeyCodeOf(const QKeyEvent& e) {
+  const int key = e.key();
+  const bool keypad = e.modifiers() & Qt::KeypadModifier;
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<int16_t>('A' + (key - Qt::Key_A));
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<int16_t>((keypad ? 96 : 48) + (key - Qt::Key_0));
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<int16_t>(112 + (key - Qt::Key_F1));
+  if (keypad) {
+    switch (key) {
+      case Qt::Key_Asterisk: return 106;
+      case Qt::Key_Plus: return 107;
+      case Qt::Key_Minus: return 109;
+      case Qt::Key_Period:
+      case Qt::Key_Comma: return 110;
+      case Qt::Key_Slash: return 111;
+      default: break;
+    }
+  }
+  struct Code {
+    int key;
+    int16_t code;
+  };
+  static constexpr Code kCodes[] = {
+      {Qt::Key_Backspace, 8},  {Qt::Key_Tab, 9},        {Qt::Key_Backtab, 9},   {Qt::Key_Return, 13},
+      {Qt::Key_Enter, 13},     {Qt::Key_Shift, 16},     {Qt::Key_Control, 17},  {Qt::Key_Alt, 18},
+      {Qt::Key_Pause, 19},     {Qt::Key_CapsLock, 20},  {Qt::Key_Escape, 27},   {Qt::Key_Space, 32},
+      {Qt::Key_PageUp, 33},    {Qt::Key_PageDown, 34},  {Qt::Key_End, 35},      {Qt::Key_Home, 36},
+      {Qt::Key_Left, 37},      {Qt::Key_Up, 38},        {Qt::Key_Right, 39},    {Qt::Key_Down, 40},
+      {Qt::Key_Print, 44},     {Qt::Key_Insert, 45},    {Qt::Key_Delete, 46},   {Qt::Key_NumLock, 144},
+      {Qt::Key_ScrollLock, 145},
+      // The punctuation keys of the usual layout, shifted or not.
+      {Qt::Key_Semicolon, 186}, {Qt::Key_Colon, 186},   {Qt::Key_Equal, 187},   {Qt::Key_Plus, 187},
+      {Qt::Key_Comma, 188},    {Qt::Key_Less, 188},     {Qt::Key_Minus, 189},   {Qt::Key_Underscore, 189},
+      {Qt::Key_Period, 190},   {Qt::Key_Greater, 190},  {Qt::Key_Slash, 191},   {Qt::Key_Question, 191},
+      {Qt::Key_QuoteLeft, 192}, {Qt::Key_AsciiTilde, 192}, {Qt::Key_BracketLeft, 219}, {Qt::Key_BraceLeft, 219},
+      {Qt::Key_Backslash, 220}, {Qt::Key_Bar, 220},     {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
+      {Qt::Key_Apostrophe, 222}, {Qt::Key_QuoteDbl, 222},
+  };
+  for (const Code& c : kCodes)
+    if (c.key == key) return c.code;
+  return 0;
+}
+
+// Sees the application's key events for a user control with KeyPreview on.
+class KeyPreviewer : public QObject {
+ public:
+  explicit KeyPreviewer(UserControl* control) : QObject(control), control_(control) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override { return control_->PreviewKey(watched, e); }
+
+ private:
+  UserControl* control_;
+};
 
 }  // namespace detail
 
@@ -192,12 +250,69 @@ void UserControl::paintEvent(QPaintEvent* e) {
   p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void UserControl::KeyPreview(bool v) {
+  keyPreview_ = v;
+  if (v && !previewer_) previewer_ = new detail::KeyPreviewer(this);
+  if (!v && previewer_) {
+    delete previewer_;
+    previewer_ = nullptr;
+  }
+}
+
+bool UserControl::RunKeyDown(const QKeyEvent& e) {
+  int16_t code = detail::KeyCodeOf(e);
+  if (code == 0) return false;
+  const int16_t shift = detail::ShiftMask(e.modifiers());
+  Dispatch(this, [&] { KeyDown(code, shift); });
+  return code == 0;
+}
+
+// A key reaches the shortcuts (as ShortcutOverride, sent to the focus widget) before it
+// is delivered as a key press, and a press that its receiver leaves goes on to the
+// receiver's parents: the preview runs once, where the key is first seen.
+bool UserControl::PreviewKey(QObject* watched, QEvent* e) {
+  const QEvent::Type type = e->type();
+  if (type == QEvent::KeyRelease) {
+    pending_.reset();
+    previewed_ = nullptr;
+    return false;
+  }
+  if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(watched);
+  if (w != this && !isAncestorOf(w)) return false;
+  auto* key = static_cast<QKeyEvent*>(e);
+  if (e == previewed_ && type == previewedType_ && key->timestamp() == previewedTime_ && previewedAt_ &&
+      (w == previewedAt_ || w->isAncestorOf(previewedAt_)))
+    return false;
+  previewed_ = e;
+  previewedType_ = type;
+  previewedTime_ = key->timestamp();
+  previewedAt_ = w;
+  if (type == QEvent::KeyPress && pending_ && pending_->key == key->key() && pending_->modifiers == key->modifiers()) {
+    const bool taken = pending_->taken;
+    pending_.reset();
+    return taken;
+  }
+  const bool taken = RunKeyDown(*key);
+  if (type == QEvent::ShortcutOverride) {
+    pending_ = Pending{key->key(), key->modifiers(), taken};
+    // Accepted, the override keeps the key from the shortcuts; its press follows.
+    if (taken) e->accept();
+  }
+  return taken;
+}
+
 void UserControl::keyPressEvent(QKeyEvent* e) {
   // Keys go to the focus widget: while a child has the focus, a key that reaches the
   // control is one the child did not use, not a key pressed on the control itself.
   QWidget* focus = QApplication::focusWidget();
   if (focus && focus != this && isAncestorOf(focus)) {
     e->ignore();
+    return;
+  }
+  // With KeyPreview on, the preview gave this key to KeyDown already.
+  if (!keyPreview_ && RunKeyDown(*e)) {
+    e->accept();
     return;
   }
   int16_t ascii = detail::KeyAsciiOf(*e);
@@ -222,6 +337,17 @@ void UserControl::mouseMoveEvent(QMouseEvent* e) {
   MouseMove(detail::ButtonMask(e->buttons()), detail::ShiftMask(e->modifiers()), static_cast<float>(p.x() * u),
             static_cast<float>(p.y() * u));
   e->accept();
+}
+
+void UserControl::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+  Dispatch(this, [this] { GotFocusItself(); });
+}
+
+void UserControl::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  Dispatch(this, [this] { HideNotice(); });
 }
 
 }  // namespace forms

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "forms/command3d.h"
 #include "forms/commandbutton.h"
 #include "forms/frame3d.h"
 #include "forms/label.h"
@@ -94,6 +95,11 @@ bool CaptionBox(const QWidget& w, QString& text, TextBox_& tb) {
   auto* look = dynamic_cast<const Look*>(&w);
   if (!look || qobject_cast<const TextBox*>(&w) || look->Caption().empty()) return false;
   text = ToQString(look->Caption());
+  if (auto* b = qobject_cast<const Command3D*>(&w); b && !b->Picture().isNull()) {
+    // One line below the picture.
+    tb = {b->CaptionRect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic};
+    return true;
+  }
   if (qobject_cast<const CommandButton*>(&w)) {
     // Inside the two-pixel bevel: the button paints a caption that needs more over its
     // bevel, where it reads as clipped.

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "forms/checkbox.h"
+#include "forms/command3d.h"
 #include "forms/commandbutton.h"
 #include "forms/controlarray.h"
 #include "forms/frame3d.h"
@@ -22,6 +24,7 @@
 #include "forms/shape.h"
 #include "forms/spinbutton.h"
 #include "rt/error.h"
+#include "formstest.h"
 #include "screenshot.h"
 #include "testsupport.h"
 
@@ -166,6 +169,66 @@ TEST(CommandButton, CaptionFontAndColours) {
   EXPECT_NEAR(face.blue(), 0xC0, 24);
   b.ToolTipText("tip");
   EXPECT_EQ(b.ToolTipText(), "tip");
+}
+
+TEST(CommandButton, ReportsPressesMovesAndCharactersWithThePlatformsMasks) {
+  QWidget window;
+  auto* b = new forms::CommandButton(&window);
+  b->setGeometry(10, 10, 60, 30);
+  std::vector<std::string> heard;
+  auto mouse = [&](const char* what) {
+    return [&heard, what](int16_t button, int16_t shift, float x, float y) {
+      heard.push_back(std::string(what) + " " + std::to_string(button) + " " + std::to_string(shift) + " " +
+                      std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
+    };
+  };
+  QObject::connect(b, &forms::CommandButton::MouseDown, mouse("down"));
+  QObject::connect(b, &forms::CommandButton::MouseMove, mouse("move"));
+  QObject::connect(b, &forms::CommandButton::Click, [&] { heard.push_back("click"); });
+  QObject::connect(b, &forms::CommandButton::KeyPress, [&](int16_t k) { heard.push_back("key " + std::to_string(k)); });
+  window.show();
+  QTest::mouseClick(b, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(2, 3));
+  QTest::mouseClick(b, Qt::RightButton, Qt::AltModifier, QPoint(4, 5));
+  QMouseEvent move(QEvent::MouseMove, QPointF(6, 7), b->mapToGlobal(QPointF(6, 7)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(b, &move);
+  QApplication::setActiveWindow(&window);
+  b->setFocus();
+  QTest::keyClick(b, Qt::Key_H);
+  QTest::keyClick(b, Qt::Key_F1);  // types nothing
+  const std::vector<std::string> expected = {"down 1 3 30 45", "click", "down 2 4 60 75", "move 0 0 90 105", "key 104"};
+  EXPECT_EQ(heard, expected);
+}
+
+TEST(Command3D, ThePictureStandsAboveTheCaptionFadedWhenDisabled) {
+  QWidget window;
+  window.resize(140, 50);
+  auto* b = new forms::Command3D(&window);
+  b->setGeometry(5, 5, 54, 36);
+  b->Caption("SPLIT");
+  b->Font(forms::StdFont::Create("Comic Sans MS", 8.25f, true));
+  QPixmap red(16, 16);
+  red.fill(Qt::red);
+  b->Picture(red);
+  auto* plain = new forms::Command3D(&window);
+  plain->setGeometry(70, 5, 54, 36);
+  plain->Caption("Stand");
+  window.show();
+  EXPECT_EQ(b->PictureRect().size(), QSize(16, 16));
+  EXPECT_EQ(b->PictureRect().center().x(), b->rect().center().x());
+  EXPECT_GT(b->CaptionRect().top(), b->PictureRect().bottom());
+  EXPECT_TRUE(b->rect().contains(b->CaptionRect()));
+  EXPECT_TRUE(forms::testing::FitProblems(window).empty());
+  QImage img = b->grab().toImage();
+  EXPECT_EQ(img.pixelColor(b->PictureRect().center()), QColor(Qt::red));
+  forms::testing::SaveScreenshot(window, "forms_command3d");
+  b->Enabled(false);
+  img = b->grab().toImage();
+  EXPECT_NE(img.pixelColor(b->PictureRect().center()), QColor(Qt::red));
+  // Without a picture it is a command button's face.
+  EXPECT_TRUE(plain->PictureRect().isNull());
+  forms::Extender(*b).Default(true);
+  EXPECT_TRUE(b->Default());
 }
 
 // ---------------------------------------------------------------- option buttons and check boxes
@@ -409,6 +472,30 @@ TEST(Panel3D, DrawsItsColourAndPassesMouseDownOn) {
   EXPECT_EQ(img.pixelColor(60, 35), QColor(0x90, 0xB0, 0xA8));
   EXPECT_EQ(img.pixelColor(0, 0), QColor(255, 255, 255));  // the raised bevel's light edge
   forms::testing::SaveScreenshot(panel, "forms_panel3d");
+}
+
+TEST(Panel3D, MouseMoveOverThePanelItselfOnly) {
+  forms::Panel3D panel;
+  panel.resize(120, 40);
+  auto* button = new forms::CommandButton(&panel);
+  button->setGeometry(60, 0, 60, 40);
+  auto* line = new forms::Line(&panel);  // drawn on the panel: a move over it is the panel's
+  line->SetPoints(0, 300, 900, 300);
+  QSignalSpy moves(&panel, &forms::Panel3D::MouseMove);
+  panel.show();
+  QTest::mouseMove(&panel, QPoint(10, 20));
+  QTest::mouseMove(button, QPoint(10, 20));
+  QTest::mouseMove(&panel, QPoint(30, 20));
+  ASSERT_EQ(moves.count(), 2);
+  EXPECT_EQ(moves[0][0].value<int16_t>(), 0);
+  EXPECT_EQ(moves[0][2].toFloat(), 150.0f);  // twips
+  EXPECT_EQ(moves[0][3].toFloat(), 300.0f);
+  EXPECT_EQ(moves[1][2].toFloat(), 450.0f);
+  QMouseEvent held(QEvent::MouseMove, QPointF(5, 6), QPointF(5, 6), Qt::NoButton, Qt::RightButton, Qt::ShiftModifier);
+  QApplication::sendEvent(&panel, &held);
+  ASSERT_EQ(moves.count(), 3);
+  EXPECT_EQ(moves[2][0].value<int16_t>(), 2);
+  EXPECT_EQ(moves[2][1].value<int16_t>(), 1);
 }
 
 TEST(Panel3D, CaptionPositionsByNumberAndDoubleClicks) {

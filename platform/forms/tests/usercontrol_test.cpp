@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <set>
 
 #include "forms/hostwindow.h"
 #include "forms/line.h"
@@ -174,6 +178,110 @@ TEST(UserControl, KeysPressedOnTheControlItselfReachKeyPress) {
   ASSERT_EQ(QApplication::focusWidget(), child);
   QTest::keyClick(child, Qt::Key_B);
   EXPECT_EQ(c.keys.size(), 3u);
+}
+
+// A control that records the keys it sees first and takes the codes it is told to, with
+// a text box and an access-keyed button inside it.
+class KeyProbe : public forms::UserControl {
+ public:
+  KeyProbe() {
+    resize(200, 60);
+    setFocusPolicy(Qt::StrongFocus);
+    edit = new QLineEdit(this);
+    edit->setGeometry(0, 0, 100, 20);
+    button = new QPushButton("&Go", this);
+    button->setGeometry(100, 0, 100, 20);
+  }
+  std::vector<std::pair<int16_t, int16_t>> downs;
+  std::set<int16_t> take;
+  int ownFocus = 0;
+  int hides = 0;
+  QLineEdit* edit;
+  QPushButton* button;
+
+ protected:
+  void KeyDown(int16_t& code, int16_t shift) override {
+    downs.emplace_back(code, shift);
+    if (take.count(code)) code = 0;
+  }
+  void GotFocusItself() override { ++ownFocus; }
+  void HideNotice() override { ++hides; }
+};
+
+TEST(UserControl, KeyPreviewSeesKeysOnItsChildrenFirstAndTakesWhatItActsOn) {
+  KeyProbe c;
+  c.show();
+  c.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+  c.edit->setFocus();
+  QTest::keyClick(c.edit, Qt::Key_A);
+  EXPECT_TRUE(c.downs.empty());  // a key on a child, without preview
+  EXPECT_EQ(c.edit->text(), "a");
+
+  c.KeyPreview(true);
+  c.take = {'B', 'G'};
+  QTest::keyClick(c.edit, Qt::Key_B);  // taken: the text box never sees it
+  QTest::keyClick(c.edit, Qt::Key_C);  // left: typed once, previewed once
+  EXPECT_EQ(c.edit->text(), "ac");
+  auto* shortcut = new QShortcut(QKeySequence("Ctrl+G"), c.button);
+  shortcut->setContext(Qt::ApplicationShortcut);
+  QSignalSpy shortcuts(shortcut, &QShortcut::activated);
+  QTest::keyClick(c.edit, Qt::Key_G, Qt::ControlModifier);  // taken before the shortcuts
+  EXPECT_EQ(shortcuts.count(), 0);
+  c.take.clear();
+  QTest::keyClick(c.edit, Qt::Key_G, Qt::ControlModifier);  // left: the shortcut has it
+  EXPECT_EQ(shortcuts.count(), 1);
+  // The Ctrl key itself goes down first, as a key of its own.
+  const std::vector<std::pair<int16_t, int16_t>> downs = {{'B', 0}, {'C', 0}, {17, 2}, {'G', 2}, {17, 2}, {'G', 2}};
+  EXPECT_EQ(c.downs, downs);
+
+  // The key codes: letters in upper case whatever the shift state, the function and
+  // keypad keys with their own codes; the shift mask Shift 1, Ctrl 2, Alt 4.
+  c.downs.clear();
+  c.setFocus();
+  QTest::keyClick(&c, Qt::Key_F1);
+  QTest::keyClick(&c, Qt::Key_8, Qt::KeypadModifier);
+  QTest::keyClick(&c, Qt::Key_Slash, Qt::KeypadModifier | Qt::ControlModifier);
+  QTest::keyClick(&c, Qt::Key_8);
+  QTest::keyClick(&c, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(&c, Qt::Key_Return);
+  const std::vector<std::pair<int16_t, int16_t>> codes = {{112, 0}, {104, 0}, {17, 2},  {111, 2}, {56, 0},
+                                                          {16, 1},  {17, 3},  {37, 3}, {13, 0}};
+  EXPECT_EQ(c.downs, codes);
+
+  // Off again, keys on the children pass it by; keys on the control itself still reach it.
+  c.KeyPreview(false);
+  c.downs.clear();
+  c.edit->setFocus();
+  QTest::keyClick(c.edit, Qt::Key_B);
+  EXPECT_TRUE(c.downs.empty());
+  c.setFocus();
+  QTest::keyClick(&c, Qt::Key_B);
+  EXPECT_EQ(c.downs, (std::vector<std::pair<int16_t, int16_t>>{{'B', 0}}));
+}
+
+TEST(UserControl, FocusOnItselfAndHideNotices) {
+  QWidget host;
+  host.resize(300, 100);
+  auto* c = new KeyProbe;
+  c->setParent(&host);
+  host.show();
+  QApplication::setActiveWindow(&host);
+  c->edit->setFocus();
+  EXPECT_EQ(c->ownFocus, 0);  // a control inside it
+  c->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(c->ownFocus, 1);
+  QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);  // its window active again
+  QApplication::sendEvent(c, &back);
+  QFocusEvent menu(QEvent::FocusIn, Qt::PopupFocusReason);  // a menu closed
+  QApplication::sendEvent(c, &menu);
+  EXPECT_EQ(c->ownFocus, 1);
+
+  host.hide();
+  EXPECT_EQ(c->hides, 1);
+  host.show();
+  c->hide();
+  EXPECT_EQ(c->hides, 2);
 }
 
 TEST(UserControl, MouseDownGivesThePlatformsButtonAndShiftNumbers) {

@@ -3,7 +3,8 @@
 // Escape its cancel button, when that button is enabled and shown; otherwise the key
 // goes where it would have gone. A window has at most one of each: making a button the
 // default (or cancel) button takes that role from the others on its window, and where
-// controls placed later bring their own, the one made so last wins.
+// controls placed later bring their own, the one made so last wins. Beside its click it
+// reports mouse presses and moves on it and the characters typed on it.
 #include <QPushButton>
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,8 @@
 
 #include "forms/flashable.h"
 #include "forms/look.h"
+
+class QPainter;
 
 namespace forms {
 
@@ -36,13 +39,27 @@ class CommandButton : public QPushButton, public Look, public Flashable {
 
  protected:
   void ShowCaption(const QString& text) override { setText(text); }
-  // A flat face in the back colour with a raised bevel, as the platform draws it.
+  // A flat face in the back colour with a raised bevel, as the platform draws it; what
+  // lies inside the bevel is drawn by PaintFace.
   void paintEvent(QPaintEvent*) override;
+  // Draws the caption on the face inside the bevel, moved a pixel while pressed.
+  virtual void PaintFace(QPainter& p, const QRect& face, bool down);
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  signals:
   // Clicked by the mouse, its access key, the space bar, or Enter / Escape as the
   // window's default / cancel button. A disabled button is never clicked.
   void Click();
+  // Button: the button pressed (1 left, 2 right, 4 middle); Shift: 1 shift, 2 control,
+  // 4 alt; X, Y in twips. The click of a left press follows when it is released.
+  void MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+  // Button: the buttons held (0 for none), numbered as above.
+  void MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+  // A character typed while the button has the focus: 13 Enter, 27 Escape, 8 backspace,
+  // else the character.
+  void KeyPress(int16_t KeyAscii);
 
  private:
   bool default_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The three-D panel: a raised (or inset) bevelled surface in its back colour, with an
 // optional caption, that holds other controls. Controls inside it are positioned in
-// twips. A mouse press on the panel itself is reported by MouseDown.
+// twips. A mouse press on the panel itself is reported by MouseDown, a move over it (not
+// over a control inside it) by MouseMove.
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -37,12 +38,15 @@ class Panel3D : public QWidget, public Look {
  signals:
   // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 control, 4 alt; X, Y in twips.
   void MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+  // Button: the buttons held (0 for none), numbered as above.
+  void MouseMove(int16_t Button, int16_t Shift, float X, float Y);
   // A double-click on the panel itself (not on a control inside it).
   void DblClick();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:

@@ -4,10 +4,12 @@
 // loaded with the host's saved state); it calls WriteProperties when it saves its state
 // and Terminate before it lets the control go. The control tells its host through
 // PropertyChanged that a saved property changed, takes its colours and font from the
-// host's ambient properties, and sees resizes, key presses and mouse presses through
-// the protected hooks.
+// host's ambient properties, and sees resizes, keys, the mouse, its own focus and being
+// hidden through the protected hooks.
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "forms/ambient.h"
@@ -15,6 +17,10 @@
 #include "forms/propertybag.h"
 
 namespace forms {
+
+namespace detail {
+class KeyPreviewer;
+}
 
 class UserControl : public QWidget, public ControlContainer {
   Q_OBJECT
@@ -71,6 +77,12 @@ class UserControl : public QWidget, public ControlContainer {
   int16_t BorderStyle() const { return borderStyle_; }
   void BorderStyle(int16_t v);
 
+  // With KeyPreview on, the control sees every key pressed on it or on any control inside
+  // it through KeyDown, before the control with the focus does (and before the window's
+  // access keys and shortcuts); off at first.
+  bool KeyPreview() const { return keyPreview_; }
+  void KeyPreview(bool v);
+
   AmbientProperties AmbientForControls() const override;
 
  signals:
@@ -92,6 +104,17 @@ class UserControl : public QWidget, public ControlContainer {
   // A key was pressed on the control itself (not on one of its children). KeyAscii is
   // 13 for Enter, 27 for Escape, 8 for backspace, else the character typed.
   virtual void KeyPress(int16_t& KeyAscii) { (void)KeyAscii; }
+  // A key went down on the control itself or, with KeyPreview on, on any control inside
+  // it. KeyCode is the platform's key code (65 to 90 the letters A to Z whatever the
+  // shift state, 48 to 57 the digits, 96 to 105 the keypad's digits, 112 on the function
+  // keys, see detail::KeyCodeOf); Shift: 1 shift, 2 control, 4 alt. Setting KeyCode to 0
+  // takes the key: nothing else sees it.
+  virtual void KeyDown(int16_t& KeyCode, int16_t Shift) { (void)KeyCode, (void)Shift; }
+  // The focus came onto the control itself, not onto a control inside it. Its window
+  // becoming active again, or a menu closing, brings no new focus.
+  virtual void GotFocusItself() {}
+  // The control is being hidden: its own setting, or its container or window hidden.
+  virtual void HideNotice() {}
   // A mouse button went down on the control itself. Button: 1 left, 2 right, 4 middle;
   // Shift: 1 shift, 2 control, 4 alt; X and Y in the inner scale.
   virtual void MouseDown(int16_t Button, int16_t Shift, float X, float Y) {
@@ -107,10 +130,16 @@ class UserControl : public QWidget, public ControlContainer {
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   friend void detail::NotifyAmbientChanged(QWidget*, const std::string&);
+  friend class detail::KeyPreviewer;
   void ApplyColours();
+  bool PreviewKey(QObject* watched, QEvent* e);
+  // Calls KeyDown; true when it took the key.
+  bool RunKeyDown(const QKeyEvent& e);
 
   uint32_t backColor_ = 0x8000000Fu;
   uint32_t foreColor_ = 0x80000012u;
@@ -120,6 +149,22 @@ class UserControl : public QWidget, public ControlContainer {
   int heldHeight_ = -1;
   int16_t backStyle_ = 1;
   int16_t borderStyle_ = 0;
+  bool keyPreview_ = false;
+  detail::KeyPreviewer* previewer_ = nullptr;
+  // The key event last previewed (its address, kind and time) and the widget it reached
+  // first: the same event going on to that widget's parents is not previewed again.
+  const QEvent* previewed_ = nullptr;
+  int previewedType_ = 0;
+  uint64_t previewedTime_ = 0;
+  QPointer<QWidget> previewedAt_;
+  // A key previewed on its way to the shortcuts: its press that follows is not previewed
+  // again, and is taken when the preview took the key.
+  struct Pending {
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    bool taken = false;
+  };
+  std::optional<Pending> pending_;
 };
 
 namespace detail {
@@ -128,6 +173,8 @@ int16_t ButtonMask(Qt::MouseButtons buttons);
 int16_t ShiftMask(Qt::KeyboardModifiers modifiers);
 // The character a key press types, as KeyPress gives it; 0 when it types none.
 int16_t KeyAsciiOf(const QKeyEvent& e);
+// The platform's code of the key pressed, as KeyDown gives it; 0 for a key it has none for.
+int16_t KeyCodeOf(const QKeyEvent& e);
 // Makes the application tell user controls when the focus enters or leaves them (once).
 void WatchFocus();
 }  // namespace detail
