@@ -1,11 +1,10 @@
 #include "kelvadrin/AdviceButton.h"
 
-#include <QFocusEvent>
-#include <QMouseEvent>
 #include <cmath>
 
 #include "forms/application.h"
 #include "forms/design.h"
+#include "forms/units.h"
 #include "rt/error.h"
 
 namespace kelvadrin {
@@ -17,8 +16,14 @@ AdviceButton::AdviceButton(QWidget* parent) : forms::UserControl(parent) {
   cmdAdviceButton_->Caption("&Ask Orvane for Advice");
   cmdAdviceButton_->Font(std::make_shared<forms::StdFont>("Comic Sans MS", 9.75f, true));
   cmdAdviceButton_->Default(true);
-  cmdAdviceButton_->installEventFilter(this);
   connect(cmdAdviceButton_, &forms::CommandButton::Click, this, &AdviceButton::Click);
+  // A press with the right button opens the options menu at the mouse.
+  connect(cmdAdviceButton_, &forms::CommandButton::MouseDown, this, [this](int16_t Button, int16_t, float X, float Y) {
+    if (!(Button & 2)) return;
+    const QPoint at(static_cast<int>(std::lround(X / forms::kTwipsPerPixel)),
+                    static_cast<int>(std::lround(Y / forms::kTwipsPerPixel)));
+    forms::PopupMenu(*mnuAdviceOptions_, cmdAdviceButton_->mapToGlobal(at));
+  });
 
   StrategyListBox_ = forms::Make<StrategyList>(this, "StrategyListBox", {20, 300, 2300, 480});
   StrategyListBox_->Font(std::make_shared<forms::StdFont>("Comic Sans MS", 8.25f));
@@ -84,25 +89,6 @@ void AdviceButton::Resize() {
   const float w = Extender().Width();
   forms::Extender(*cmdAdviceButton_).Width(w);
   forms::Extender(*StrategyListBox_).Width(w);
-}
-
-void AdviceButton::focusInEvent(QFocusEvent* e) {
-  forms::UserControl::focusInEvent(e);
-  // A window becoming active again, or a menu closing, gives no new focus.
-  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-  forms::Dispatch(this, [this] { BlinkIfNecessary(); });
-}
-
-// A press with the right button opens the options menu at the mouse.
-bool AdviceButton::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == cmdAdviceButton_ && event->type() == QEvent::MouseButtonPress) {
-    auto* m = static_cast<QMouseEvent*>(event);
-    if (m->buttons() & Qt::RightButton) {
-      const QPoint at = m->globalPosition().toPoint();
-      forms::Dispatch(this, [this, at] { forms::PopupMenu(*mnuAdviceOptions_, at); });
-    }
-  }
-  return forms::UserControl::eventFilter(watched, event);
 }
 
 }  // namespace kelvadrin

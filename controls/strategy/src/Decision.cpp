@@ -1,13 +1,13 @@
 #include "kelvadrin/Decision.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <cctype>
 #include <cmath>
 
 #include "forms/application.h"
 #include "forms/design.h"
 #include "forms/extender.h"
+#include "forms/paint.h"
+#include "paint/PlayPictures.h"
 #include "rt/arith.h"
 #include "rt/error.h"
 #include "rt/format.h"
@@ -22,13 +22,18 @@ struct PlayDesign {
   int left;
   const char* description;
   char key;
+  QPixmap (*picture)();
 };
+template <class P>
+QPixmap Picture() {
+  return forms::PaintedPixmap(P{});
+}
 constexpr PlayDesign kPlays[5] = {
-    {"HitButton", "HIT", 360, "Hit", 'H'},
-    {"StandButton", "Stand", 1440, "Stand", 'S'},
-    {"SplitButton", "SPLIT", 2640, "Split", 'P'},
-    {"DoubleButton", "DOUBLE", 3840, "Double", 'D'},
-    {"SurrenderButton", "Surrender", 5040, "Surrender", 'G'},
+    {"HitButton", "HIT", 360, "Hit", 'H', &Picture<paint::HitPicture>},
+    {"StandButton", "Stand", 1440, "Stand", 'S', &Picture<paint::StandPicture>},
+    {"SplitButton", "SPLIT", 2640, "Split", 'P', &Picture<paint::SplitPicture>},
+    {"DoubleButton", "DOUBLE", 3840, "Double", 'D', &Picture<paint::DoublePicture>},
+    {"SurrenderButton", "Surrender", 5040, "Surrender", 'G', &Picture<paint::SurrenderPicture>},
 };
 
 std::shared_ptr<forms::StdFont> Comic() { return std::make_shared<forms::StdFont>("Comic Sans MS", 9.75f, true); }
@@ -46,7 +51,9 @@ Decision::Decision(QWidget* parent) : forms::UserControl(parent) {
   lblUserControlCaption_->Caption("  Make Your Selection");
   lblUserControlCaption_->BackColor(0x00000080u);
   lblUserControlCaption_->ForeColor(0x00E0E0E0u);
-  lblUserControlCaption_->Font(std::make_shared<forms::StdFont>("MS Sans Serif", 9.75f, true));
+  // A narrow face: at the table the advice button covers the line's right end, and the
+  // caption of a decision must end before it.
+  lblUserControlCaption_->Font(std::make_shared<forms::StdFont>("Arial Narrow", 8.25f, true));
   lblUserControlCaption_->ToolTipText("for Predictions: [Shift]=High, [Ctrl]=Low, [Alt]=Mid, [Ctrl+Shift]=Unknown");
 
   auto command = [this](const char* name, const char* caption, forms::TwipsRect r) {
@@ -62,15 +69,29 @@ Decision::Decision(QWidget* parent) : forms::UserControl(parent) {
 
   ManualPlayButtons_ = forms::Make<forms::Panel3D>(this, "ManualPlayButtons", {0, 600, 6255, 915});
   ManualPlayButtons_->ToolTipText("H=Hit, S=Stand, P=Split, D=Double, G=Surrender");
-  ManualPlayButtons_->setMouseTracking(true);
-  ManualPlayButtons_->installEventFilter(this);
+  // A move over the panel outside the buttons hides the description box.
+  connect(ManualPlayButtons_, &forms::Panel3D::MouseMove, this, [this] { picDecision_->Visible(false); });
   for (int i = 0; i < 5; ++i) {
-    auto* b = forms::Make<forms::CommandButton>(ManualPlayButtons_, kPlays[i].name, {kPlays[i].left, 180, 810, 540});
+    auto* b = forms::Make<forms::Command3D>(ManualPlayButtons_, kPlays[i].name, {kPlays[i].left, 180, 810, 540});
     b->Caption(kPlays[i].caption);
+    b->Picture(kPlays[i].picture());
     // A size at which "Surrender" fits its button.
     b->Font(std::make_shared<forms::StdFont>("Comic Sans MS", 8.25f, true));
-    b->setMouseTracking(true);
     connect(b, &forms::CommandButton::Click, this, [this, i] { Play(i + 1); });
+    // Any press predicts the hit card by the keys held; the click follows on release.
+    connect(b, &forms::CommandButton::MouseDown, this, [this](int16_t, int16_t Shift, float, float) {
+      int16_t keys = Shift;
+      PredictTheHitCard(keys);
+    });
+    connect(b, &forms::CommandButton::MouseMove, this, [this, i, b](int16_t, int16_t Shift, float, float) {
+      if (!prompting_) return;
+      int16_t number = static_cast<int16_t>(i + 1);
+      int16_t keys = Shift;
+      int16_t left = static_cast<int16_t>(std::lround(forms::Extender(*b).Left()));
+      std::string text = kPlays[i].description;
+      SetDescriptionBoxState(number, keys, left, text);
+    });
+    connect(b, &forms::CommandButton::KeyPress, this, &Decision::PlayButtonKeyPress);
     playButtons_[i] = b;
   }
   picDecision_ = forms::Make<forms::PictureBox>(ManualPlayButtons_, "picDecision", {360, 650, 780, 255});
@@ -124,27 +145,27 @@ Decision::Decision(QWidget* parent) : forms::UserControl(parent) {
   connect(cmdHoleCard_, &forms::CommandButton::Click, this, [this] { PopUp(*mnuHolecard_POPUP_, *cmdHoleCard_); });
   connect(cmdTensRatio_, &forms::CommandButton::Click, this, [this] { PopUp(*mnuTensRatio_POPUP_, *cmdTensRatio_); });
   connect(cmdOptions_, &forms::CommandButton::Click, this, [this] { PopUp(*mnuOptions_POPUP_, *cmdOptions_); });
-  cmdOptions_->setMouseTracking(true);
+  connect(cmdOptions_, &forms::CommandButton::MouseMove, this, [this] {
+    if (popupOpen_) PopUp(*mnuOptions_POPUP_, *cmdOptions_);
+  });
 
   connect(AdviceButton_, &AdviceButton::Click, this, [this] {
-    AdviceButton_->raise();
-    ManualPlayButtons_->raise();
+    forms::Extender(*AdviceButton_).ZOrder(0);
+    forms::Extender(*ManualPlayButtons_).ZOrder(0);
     if (adviceCode_ >= 1 && adviceCode_ <= 5) FlashObject(*playButtons_[adviceCode_ - 1]);
     emit AdviceRequested();
   });
   connect(AdviceButton_, &AdviceButton::AdviceStrategySelected, this, [this](PlayingStrategyPossibilities n) {
-    AdviceButton_->lower();
+    forms::Extender(*AdviceButton_).ZOrder(1);
     SendButtonsToBack();
     emit EvaluationStrategySelected(n);
   });
-  connect(AdviceButton_, &AdviceButton::StrategyListBoxVisibilityChanged, this, [this](bool) { AdviceButton_->raise(); });
+  connect(AdviceButton_, &AdviceButton::StrategyListBoxVisibilityChanged, this,
+          [this](bool) { forms::Extender(*AdviceButton_).ZOrder(0); });
 
-  // Key preview: the box sees every key before the focused child.
-  WatchKeys(this);
-  for (QWidget* w : findChildren<QWidget*>()) WatchKeys(w);
+  // The box sees every key before the focused child.
+  KeyPreview(true);
 }
-
-void Decision::WatchKeys(QWidget* w) { w->installEventFilter(this); }
 
 pellarow::DecisionBlock& Decision::OwnBlock() {
   if (!ownBlock_) ownBlock_ = std::make_unique<pellarow::DecisionBlock>();
@@ -165,14 +186,12 @@ void Decision::AllowAdvice(AdviceButtonAppearance v) {
     default: break;
   }
   AdviceButton_->Enabled(true);
-  AdviceButton_->lower();
+  forms::Extender(*AdviceButton_).ZOrder(1);
   SendButtonsToBack();
 }
 
 void Decision::SendButtonsToBack() {
-  cmdHoleCard_->lower();
-  cmdTensRatio_->lower();
-  cmdOptions_->lower();
+  for (forms::CommandButton* b : {cmdHoleCard_, cmdTensRatio_, cmdOptions_}) forms::Extender(*b).ZOrder(1);
 }
 
 void Decision::BlinkTime(float& TimeAmount) {
@@ -287,9 +306,8 @@ void Decision::PredictTheHitCard(int16_t& PredictionKeys) {
 void Decision::SetDescriptionBoxState(int16_t&, int16_t& ShiftKeys, int16_t& LeftPosition, std::string& ButtonText) {
   forms::Extender(*picDecision_).Left(LeftPosition);
   lblDecision_->Caption(ButtonText);
-  lblDecision_->raise();
+  forms::Extender(*lblDecision_).ZOrder(0);
   DisplayHitcardSetting(ShiftKeys);
-  picDecision_->raise();
   picDecision_->Visible(true);
 }
 
@@ -346,88 +364,35 @@ void Decision::PopUp(forms::MenuItem& menu, forms::CommandButton& under) {
   forms::PopupMenu(menu, at);
 }
 
-int Decision::PlayButtonNumber(const QObject* o) const {
-  for (int i = 0; i < 5; ++i)
-    if (playButtons_[i] == o) return i + 1;
-  return 0;
-}
-
-// Only the letter keys play: H, S, P, D, G whatever Shift and Alt do, and O with Ctrl
-// opens the Options menu. Function and keypad keys are not letters. The box takes the
-// keys it acts on, so a focused play button never plays a second time.
-bool Decision::KeyPreview(QKeyEvent* e) {
-  const int key = e->key();
-  if (key < Qt::Key_A || key > Qt::Key_Z) return false;
-  const char letter = static_cast<char>('A' + (key - Qt::Key_A));
-  if (e->modifiers() & Qt::ControlModifier) {
-    if (letter != 'O') return false;
-    if (e->type() == QEvent::KeyPress) forms::Dispatch(this, [this] { PopUp(*mnuOptions_POPUP_, *cmdOptions_); });
-    return true;
+void Decision::KeyDown(int16_t& KeyCode, int16_t Shift) {
+  // Letters only: the function and keypad keys have the codes of lower-case letters.
+  if (KeyCode < 'A' || KeyCode > 'Z') return;
+  const char letter = static_cast<char>(KeyCode);
+  if (Shift & 2) {
+    if (letter != 'O') return;
+    KeyCode = 0;
+    PopUp(*mnuOptions_POPUP_, *cmdOptions_);
+    return;
   }
   for (int i = 0; i < 5; ++i)
     if (kPlays[i].key == letter) {
-      if (e->type() == QEvent::KeyPress) forms::Dispatch(this, [this, i] { Play(i + 1); });
-      return true;
+      KeyCode = 0;
+      Play(i + 1);
+      return;
     }
-  return false;
 }
 
-bool Decision::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-      // A play letter with Alt is the box's, not an access key's.
-      auto* k = static_cast<QKeyEvent*>(event);
-      QKeyEvent probe(QEvent::ShortcutOverride, k->key(), k->modifiers());
-      if (KeyPreview(&probe)) {
-        event->accept();
-        return true;
-      }
-      break;
-    }
-    case QEvent::KeyPress:
-      if (KeyPreview(static_cast<QKeyEvent*>(event))) return true;
-      break;
-    case QEvent::MouseButtonPress:
-      if (int n = PlayButtonNumber(watched)) {
-        (void)n;
-        int16_t keys = forms::detail::ShiftMask(static_cast<QMouseEvent*>(event)->modifiers());
-        forms::Dispatch(this, [this, &keys] { PredictTheHitCard(keys); });
-      }
-      break;
-    case QEvent::MouseMove: {
-      auto* m = static_cast<QMouseEvent*>(event);
-      if (int n = PlayButtonNumber(watched); n && prompting_) {
-        int16_t number = static_cast<int16_t>(n);
-        int16_t keys = forms::detail::ShiftMask(m->modifiers());
-        int16_t left = static_cast<int16_t>(std::lround(forms::Extender(*playButtons_[n - 1]).Left()));
-        std::string text = kPlays[n - 1].description;
-        forms::Dispatch(this, [&] { SetDescriptionBoxState(number, keys, left, text); });
-        // Taken here, so the move does not go on to the panel, which would hide the box.
-        event->accept();
-        return true;
-      } else if (watched == ManualPlayButtons_) {
-        picDecision_->Visible(false);
-      } else if (watched == cmdOptions_ && popupOpen_) {
-        forms::Dispatch(this, [this] { PopUp(*mnuOptions_POPUP_, *cmdOptions_); });
-      }
-      break;
-    }
-    default:
-      break;
-  }
-  return forms::UserControl::eventFilter(watched, event);
+void Decision::PlayButtonKeyPress(int16_t KeyAscii) {
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(KeyAscii)));
+  for (int i = 0; i < 5; ++i)
+    if (kPlays[i].key == letter && playButtons_[i]->isEnabled()) Play(i + 1);
 }
 
-void Decision::focusInEvent(QFocusEvent* e) {
-  forms::UserControl::focusInEvent(e);
-  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-  forms::Dispatch(this, [this] { AdviceButton_->DEFAULT(true); });
-}
+void Decision::GotFocusItself() { AdviceButton_->DEFAULT(true); }
 
-// The hide notice hides the box itself; the host shows it again.
-void Decision::hideEvent(QHideEvent* e) {
-  forms::UserControl::hideEvent(e);
-  if (!isHidden()) hide();
+void Decision::HideNotice() {
+  forms::Extender self(*this);
+  if (self.Visible()) self.Visible(false);
 }
 
 }  // namespace kelvadrin

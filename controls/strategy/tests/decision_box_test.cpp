@@ -2,14 +2,17 @@
 // prompting, advice and the box's layout members.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 
+#include "forms/command3d.h"
 #include "kelvadrin/Decision.h"
 #include "kelvadrin_test_support.h"
 #include "rt/pump.h"
 #include "rt/screen.h"
+#include "screenshot.h"
 #include "testsupport.h"
 
 namespace {
@@ -49,7 +52,9 @@ struct DecisionBox : kelvadrin_test::PickListFixture {
       std::string n = name;
       QObject::connect(box, signal, [this, n] {
         // A play reports itself after DecisionMade emptied the caption line.
-        if (n.rfind("Player", 0) == 0) EXPECT_EQ(Caption(), "") << n;
+        if (n.rfind("Player", 0) == 0) {
+          EXPECT_EQ(Caption(), "") << n;
+        }
         heard.push_back(n);
       });
     }
@@ -57,6 +62,7 @@ struct DecisionBox : kelvadrin_test::PickListFixture {
   }
   std::string Caption() { return Child<forms::Label>(*box, "lblUserControlCaption").Caption(); }
   forms::CommandButton& Button(const char* name) { return Child<forms::CommandButton>(*box, name); }
+  forms::Command3D& PlayButton(const char* name) { return Child<forms::Command3D>(*box, name); }
   forms::MenuItem& Item(const char* name) { return Child<forms::MenuItem>(*box, name); }
   std::string Description() { return Child<forms::Label>(*box, "lblDecision").Caption(); }
   bool DescriptionShown() { return Child<forms::PictureBox>(*box, "picDecision").Visible(); }
@@ -312,6 +318,98 @@ TEST_F(DecisionBox, LayoutMembers) {
   std::string q = "x";
   box->Qualifier(q);
   EXPECT_EQ(box->Qualifier(), "07-08-2001 - 21:00");
+}
+
+TEST_F(DecisionBox, AFocusedPlayButtonsOwnLettersPlayOnlyEnabledButtonsWithoutThePreview) {
+  // The box's preview takes every play letter; without it, a play button's own handling
+  // of the characters typed on it remains: lower case too, the target enabled only.
+  box->KeyPreview(false);
+  Button("DoubleButton").setEnabled(false);
+  Button("StandButton").setFocus();
+  QTest::keyClick(&Button("StandButton"), Qt::Key_G);
+  QTest::keyClick(&Button("StandButton"), Qt::Key_D);
+  QTest::keyClick(&Button("StandButton"), Qt::Key_X);
+  EXPECT_EQ(Take(), std::vector<std::string>{"PlayerSurrenders"});
+  // With it, the same letters play once each, a disabled target included.
+  box->KeyPreview(true);
+  QTest::keyClick(&Button("StandButton"), Qt::Key_G);
+  QTest::keyClick(&Button("StandButton"), Qt::Key_D);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"PlayerSurrenders", "PlayerDoublesDown"}));
+}
+
+TEST_F(DecisionBox, MovesOverThePanelHideTheDescriptionAndOverOptionsReopenItsMenu) {
+  box->DecisionBoxType(TypeOfDecisionBox::forUseWithBlackjackTable);
+  box->DiddleThePromptShit();
+  auto move = [](QWidget& w, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QMouseEvent e(QEvent::MouseMove, at, w.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, mods);
+    QApplication::sendEvent(&w, &e);
+  };
+  move(Button("SplitButton"), QPoint(5, 5), Qt::ControlModifier);
+  EXPECT_TRUE(DescriptionShown());
+  EXPECT_EQ(Description(), " Low Hitcard");
+  EXPECT_NEAR(forms::Extender(Child<forms::PictureBox>(*box, "picDecision")).Left(), 2640, 15);
+  move(Button("SplitButton"), QPoint(20, 20));  // over the button: the panel's own move is not raised
+  EXPECT_TRUE(DescriptionShown());
+  move(Child<forms::Panel3D>(*box, "ManualPlayButtons"), QPoint(2, 2));
+  EXPECT_FALSE(DescriptionShown());
+
+  auto b = Block("Ann", 12, 0);
+  box->SetupTheDecisionBox(b);  // enables Options
+  QMenu* options = Item("mnuOptions_POPUP").Menu();
+  move(Button("cmdOptions"), QPoint(3, 3));
+  EXPECT_FALSE(options->isVisible());
+  QTest::mouseClick(&Button("cmdOptions"), Qt::LeftButton);
+  ASSERT_TRUE(options->isVisible());
+  options->hide();
+  EXPECT_FALSE(box->PopupOpen());
+}
+
+TEST_F(DecisionBox, FocusOnTheBoxMakesTheAdviceButtonTheDefault) {
+  auto& advice = Child<AdviceButton>(*box, "AdviceButton");
+  Button("SplitButton").Default(true);
+  EXPECT_FALSE(advice.DEFAULT());
+  Button("HitButton").setFocus(Qt::OtherFocusReason);  // a control inside it: no change
+  EXPECT_FALSE(advice.DEFAULT());
+  box->setFocus(Qt::OtherFocusReason);
+  EXPECT_TRUE(advice.DEFAULT());
+  EXPECT_FALSE(Button("SplitButton").Default());
+}
+
+// At the table the advice button covers the caption line's right end: the caption of a
+// decision ends before it, for names up to about ten letters.
+TEST_F(DecisionBox, ATablesCaptionEndsBeforeTheAdviceButton) {
+  box->DecisionBoxType(TypeOfDecisionBox::forUseWithBlackjackTable);
+  auto& label = Child<forms::Label>(*box, "lblUserControlCaption");
+  const int adviceLeft = Child<forms::CommandButton>(Child<AdviceButton>(*box, "AdviceButton"), "cmdAdviceButton")
+                             .mapTo(box, QPoint(0, 0))
+                             .x();
+  for (const char* name : {"Ann", "Bartholomew"}) {
+    auto b = Block(name, 7, 7);
+    box->SetupTheDecisionBox(b);
+    const int end = QFontMetrics(label.font()).horizontalAdvance(QString::fromStdString(Caption()));
+    EXPECT_LT(end, adviceLeft) << name;
+  }
+  // The play buttons' pictures stand above their captions.
+  for (const char* name : {"HitButton", "StandButton", "SplitButton", "DoubleButton", "SurrenderButton"}) {
+    auto& b = PlayButton(name);
+    EXPECT_FALSE(b.Picture().isNull()) << name;
+    EXPECT_LT(b.PictureRect().bottom(), b.CaptionRect().top()) << name;
+  }
+  forms::testing::SaveScreenshot(*box, "kelvadrin_Decision_table");
+}
+
+TEST_F(DecisionBox, TheAdviceButtonComesToTheFrontAndGoesBackAboveTheCaptionLine) {
+  box->DecisionBoxType(TypeOfDecisionBox::forUseWithBlackjackTable);
+  auto& advice = Child<AdviceButton>(*box, "AdviceButton");
+  box->AllowAdvice(AdviceButtonAppearance::SmallButton);
+  // Over the hole-card button's row and the caption line: the advice button, sent back,
+  // stays above the caption line and over the three command buttons.
+  const QPoint overHoleCard = Button("cmdHoleCard").geometry().center();
+  EXPECT_TRUE(advice.isAncestorOf(box->childAt(overHoleCard)) || box->childAt(overHoleCard) == &advice);
+  const QPoint overCaption(advice.x() + 40, 5);
+  EXPECT_TRUE(advice.isAncestorOf(box->childAt(overCaption))) ;
+  emit advice.StrategyListBoxVisibilityChanged(true);
+  EXPECT_EQ(box->children().indexOf(&advice), box->children().size() - 1);
 }
 
 }  // namespace

@@ -76,9 +76,10 @@ const DesignCase kDesigns[] = {
        std::string text = "Stand";
        d.SetDescriptionBoxState(number, keys, left, text);
      }),
-     // The advice button lies under the caption line's right end, the options button's
-     // right edge and the play panel's top (its list is brought to the front when asked
-     // for); the description box is laid over the lower part of the play buttons.
+     // The advice button lies over the caption line's right end (a decision's caption
+     // ends before it) and the options button's right edge, and under the play panel's
+     // top (its list is brought to the front when asked for); the description box is laid
+     // over the lower part of the play buttons.
      {{"lblUserControlCaption", "AdviceButton"}, {"AdviceButton", "ManualPlayButtons"},
       {"cmdOptions", "AdviceButton"}, {"cmdHoleCard", "ManualPlayButtons"},
       {"cmdTensRatio", "ManualPlayButtons"}, {"cmdOptions", "ManualPlayButtons"},

@@ -60,8 +60,8 @@ class AdviceButton : public forms::UserControl {
 
  protected:
   void Resize() override;
-  void focusInEvent(QFocusEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The focus on the control itself flashes the button in the mode that always blinks.
+  void GotFocusItself() override { BlinkIfNecessary(); }
 
  private:
   void ChooseBlink(int16_t index);

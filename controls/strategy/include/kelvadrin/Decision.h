@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/command3d.h"
 #include "forms/commandbutton.h"
 #include "forms/flashable.h"
 #include "forms/label.h"
@@ -112,18 +113,23 @@ class Decision : public forms::UserControl {
   void Show();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
+  // Only the letter keys play (H, S, P, D, G, whatever Shift and Alt do), and Ctrl+O
+  // opens the Options menu; the box takes the keys it acts on, so a focused play button
+  // never plays a second time.
+  void KeyDown(int16_t& KeyCode, int16_t Shift) override;
+  // The advice button becomes the default button.
+  void GotFocusItself() override;
+  // A hide notice hides the box itself; the host shows it again.
+  void HideNotice() override;
 
  private:
   pellarow::DecisionBlock& OwnBlock();
   void Play(int number);
   void PopUp(forms::MenuItem& menu, forms::CommandButton& under);
   void SendButtonsToBack();
-  void WatchKeys(QWidget* w);
-  bool KeyPreview(QKeyEvent* e);
-  int PlayButtonNumber(const QObject* o) const;
+  // A play button's own handling of a character typed on it: a play letter clicks the
+  // matching play button when that one is enabled.
+  void PlayButtonKeyPress(int16_t KeyAscii);
 
   forms::Label* lblUserControlCaption_;
   forms::CommandButton* cmdHoleCard_;
@@ -131,7 +137,7 @@ class Decision : public forms::UserControl {
   forms::CommandButton* cmdOptions_;
   AdviceButton* AdviceButton_;
   forms::Panel3D* ManualPlayButtons_;
-  forms::CommandButton* playButtons_[5];
+  forms::Command3D* playButtons_[5];
   forms::PictureBox* picDecision_;
   forms::Label* lblDecision_;
   forms::Timer* BlinkTimer_;
