@@ -293,7 +293,10 @@ bool UserControl::PreviewKey(QObject* watched, QEvent* e) {
     pending_.reset();
     return taken;
   }
+  QPointer<UserControl> self(this);
   const bool taken = RunKeyDown(*key);
+  // A handler of the key may have let the control go.
+  if (!self) return taken;
   if (type == QEvent::ShortcutOverride) {
     pending_ = Pending{key->key(), key->modifiers(), taken};
     // Accepted, the override keeps the key from the shortcuts; its press follows.
