@@ -197,6 +197,18 @@ QSize ToolBar::ButtonSize() const {
   return QSize(width, height);
 }
 
+QSize ToolBar::sizeHint() const {
+  const QSize button = ButtonSize();
+  int length = 2 * kMargin;
+  for (const ToolBarButton* b : buttons_)
+    if (b->Visible())
+      length += b->Style() == ButtonStyle::Separator ? kSeparator
+                : Horizontal(align_)                 ? button.width()
+                                                     : button.height();
+  return Horizontal(align_) ? QSize(length, button.height() + 2 * kMargin)
+                            : QSize(button.width() + 2 * kMargin, length);
+}
+
 int ToolBar::LayOut(int length, bool place) {
   const bool across = Horizontal(align_);
   const QSize button = ButtonSize();

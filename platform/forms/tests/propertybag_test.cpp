@@ -177,4 +177,21 @@ TEST(PropertyTable, ARowKeepingTheCurrentValueIsWrittenAgainstItsDefault) {
   EXPECT_EQ(other.back, 2);
 }
 
+// A row saved whatever its value, which a bag without it reads as its default.
+TEST(PropertyTable, ARowAlwaysWrittenIsSavedAtItsDefaultToo) {
+  struct Control {
+    int32_t value = 5;
+  };
+  forms::PropertyTable<Control> table;
+  table.AddAlwaysWritten<int32_t>("Value", 2, [](const Control& c) { return c.value; },
+                                  [](Control& c, int32_t v) { c.value = v; });
+  Control c;
+  table.Read(c, PropertyBag());
+  EXPECT_EQ(c.value, 2);
+  PropertyBag saved;
+  table.Write(c, saved);
+  EXPECT_TRUE(saved.Contains("Value"));
+  EXPECT_EQ(saved.ReadProperty("Value").ToLong(), 2);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "forms/hostwindow.h"
+#include "forms/idbox.h"
 #include "forms/imagelist.h"
 #include "forms/toolbar.h"
 #include "formstest.h"
@@ -221,6 +223,31 @@ TEST_F(Bar, DrawsPicturesCaptionsAndPressedButtons) {
   forms::ToolBarButton& go = bar->Buttons("Go");
   const QPoint centre = go.geometry().topLeft() + QPoint(go.width() / 2, 3 + 8);
   EXPECT_EQ(shot.pixelColor(centre * shot.devicePixelRatio()), QColor(Qt::red));
+}
+
+TEST_F(Bar, ItsSizeHintHoldsEveryVisibleButtonInOneRow) {
+  const QSize button = bar->ButtonSize();
+  EXPECT_EQ(bar->sizeHint(), QSize(4 + 5 * button.width() + 2 * 8, button.height() + 4));
+  bar->Buttons("Strong").Visible(false);
+  EXPECT_EQ(bar->sizeHint().width(), 4 + 4 * button.width() + 2 * 8);
+}
+
+// ---------------------------------------------------------------- identification box
+
+TEST(IdentificationBox, ShowsOnlyInDesignMode) {
+  forms::HostWindow host;
+  auto* box = new forms::IdentificationBox(&host);
+  box->Caption("Decision BAR");
+  host.show();
+  EXPECT_FALSE(box->Visible());
+  box->Visible(true);  // a running program
+  EXPECT_FALSE(box->Visible());
+  host.UserMode(false);
+  box->Visible(true);
+  EXPECT_TRUE(box->Visible());
+  EXPECT_TRUE(box->isVisible());
+  box->Visible(false);
+  EXPECT_FALSE(box->Visible());
 }
 
 }  // namespace

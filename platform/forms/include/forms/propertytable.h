@@ -56,6 +56,8 @@ class PropertyTable {
     OnInit init = OnInit::Leave;
     // Read from a bag without it: the control's current value, not the default.
     bool readKeepsCurrent = false;
+    // Written whatever its value, though a bag without it reads as the default.
+    bool writeAlways = false;
   };
 
   // A row of values of type V with a fixed default.
@@ -81,6 +83,14 @@ class PropertyTable {
                                    std::function<void(C&, V)> set) {
     Add<V>(std::move(name), std::move(def), std::move(get), std::move(set));
     rows_.back().readKeepsCurrent = true;
+    return *this;
+  }
+  // A row read against a fixed default but saved whatever its value.
+  template <class V>
+  PropertyTable& AddAlwaysWritten(std::string name, V def, std::function<V(const C&)> get,
+                                  std::function<void(C&, V)> set) {
+    Add<V>(std::move(name), std::move(def), std::move(get), std::move(set));
+    rows_.back().writeAlways = true;
     return *this;
   }
   // A row with no default: always saved; a bag without it keeps the current value.
@@ -130,7 +140,8 @@ class PropertyTable {
   void Write(const C& c, PropertyBag& bag) const {
     for (size_t k = 0; k < rows_.size(); ++k) {
       const Row& r = rows_[saveOrder_.empty() ? k : saveOrder_[k]];
-      if (auto d = r.defaultOf(c)) bag.WriteProperty(r.name, r.get(c), *d);
+      if (r.writeAlways) bag.WriteProperty(r.name, r.get(c));
+      else if (auto d = r.defaultOf(c)) bag.WriteProperty(r.name, r.get(c), *d);
       else bag.WriteProperty(r.name, r.get(c));
     }
   }
@@ -143,7 +154,8 @@ class PropertyTable {
                         std::function<V(const C&)> get, std::function<void(C&, V)> set, OnInit init) {
     rows_.push_back(Row{std::move(name), std::move(defaultOf),
                         [get](const C& c) { return detail::ToVariant<V>(get(c)); },
-                        [set](C& c, const rt::Variant& v) { set(c, detail::FromVariant<V>(v)); }, init, false});
+                        [set](C& c, const rt::Variant& v) { set(c, detail::FromVariant<V>(v)); }, init, false,
+                        false});
     return *this;
   }
 

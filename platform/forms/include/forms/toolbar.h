@@ -99,6 +99,9 @@ class ToolBar : public QWidget, public Look {
   // The size every button (not separator) has: the widest caption or the picture, and
   // the picture over the caption.
   QSize ButtonSize() const;
+  // The size that holds every visible button in one row (column when docked left or
+  // right).
+  QSize sizeHint() const override;
   // The button font is the bar's: setting it gives every button the same font object.
   std::shared_ptr<StdFont> Font() const { return Look::Font(); }
   void Font(std::shared_ptr<StdFont> v);
