@@ -11,7 +11,12 @@
 #include <vector>
 
 #include "designtest.h"
+#include "forms/toolbar.h"
 #include "kelvadrin/AdviceButton.h"
+#include "kelvadrin/CardCountDisplayBox.h"
+#include "kelvadrin/DecisionBAR.h"
+#include "kelvadrin/HitStandLegend.h"
+#include "kelvadrin/StrategyDataPanel.h"
 #include "kelvadrin/BetStrategyList.h"
 #include "kelvadrin/CountStrategyList.h"
 #include "kelvadrin/Decision.h"
@@ -102,6 +107,51 @@ const DesignCase kDesigns[] = {
      // The verdict line is laid over the register's bottom edge and its after-advice row.
      {{"DecisionRegister", "labelTheShouldRecommendation"},
       {"labelAfterAdvice(*)", "labelTheShouldRecommendation"}}},
+    {"DecisionBAR", Placed<DecisionBAR>([](DecisionBAR& b) {
+       using V = ButtonStatusPossibilities;
+       b.HitcardButtonsVisibility(V::ButtonsArevisible);
+       b.HolecardButtonsVisibility(V::ButtonsArevisible);
+       b.TensRatioButtonVisibility(V::ButtonsArevisible);
+       b.DealerStrengthButtonsVisibility(V::ButtonsArevisible);
+       b.StatusButtonButtonVisibility(V::ButtonsArevisible);
+       auto& bar = kelvadrin_test::Child<forms::ToolBar>(b, "DecisionToolBar");
+       bar.Buttons("HitcardMid").Value(true);
+       bar.Buttons("DealerStrengthStrong").Value(true);
+       pellarow::DecisionBlock block;
+       block.ManualPlayerRestrictions(true);
+       block.HardDoubleIsValid(true);
+       b.SetupPlayButtons(block);
+     })},
+    {"DecisionBAR2", Placed<DecisionBAR2>()},
+    {"HitStandLegend", Placed<HitStandLegend>()},
+    {"CardCountDisplayBox", Placed<CardCountDisplayBox>()},
+    {"DualCardCountDisplay", Placed<DualCardCountDisplay>([](DualCardCountDisplay& d) {
+       d.RunningCountValue(-12);
+       d.TrueCountValue(3);
+       d.ShadowBoxStatus(ShadowBoxingConstants::ShadowBoxYellowColor);
+     })},
+    {"StrategyDataPanel", Placed<StrategyDataPanel>([](StrategyDataPanel& p) {
+       auto block = std::make_shared<pellarow::StrategyDataData>();
+       block->RunningCount(-7);
+       block->TrueCount(-2);
+       block->AceCount(9);
+       block->FiveCount(14);
+       block->TenCount(41);
+       block->CoreCardCount(63);
+       block->ClumpType(static_cast<pellarow::ClumpTypePossibilities>(7));
+       block->DealerBreaks(28.25f);
+       block->DealerHandStrong(0.45f);
+       block->DealerHandStiff(0.3f);
+       block->DealerEndingTotal(18.52f);
+       p.HereIsSomeStrategyDataBlockData(block);
+     }),
+     // Each caption cell's lower edge lies on its data cell's upper edge; the frame's lines
+     // cross one another and run under the "Clump Play" and "Dealer" titles.
+     {{"lbl(10)", "datClumpType"}, {"lbl(7)", "datDealerBreaks"}, {"lbl(12)", "datDealerStrength"},
+      {"lbl(11)", "datEndingTotal"}, {"lineStrategy(*)", "lineStrategy(*)"}, {"lineStrategy(*)", "Line1"},
+      {"lineStrategy(*)", "Line2"}, {"lineStrategy(*)", "lineDealerDataSeparator(*)"},
+      {"Line3", "lineDealerDataSeparator(*)"}, {"Line4", "lineDealerDataSeparator(*)"},
+      {"lineStrategy(*)", "labelClumpPlay"}, {"lineStrategy(*)", "labelDealer"}}},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};
