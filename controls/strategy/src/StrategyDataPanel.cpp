@@ -41,7 +41,8 @@ forms::Label* Title(QWidget* on, const char* name, forms::TwipsRect r, const cha
   return l;
 }
 
-// A single's value read as a double at seven significant digits, as it shows.
+// A single's value read as a double at its seven significant digits, as it shows: 123.45
+// is formatted as 123.45, not as the 123.4499969 the single holds.
 double SevenDigits(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.7g", static_cast<double>(v));
@@ -150,7 +151,7 @@ void StrategyDataPanel::HereIsYourStrategyData(const pellarow::StrategyDataData&
   int16_t clump = rt::CheckInt16(static_cast<int32_t>(thisSDB.ClumpType()));
   datClumpType_->Caption(GetClumpStuff(clump));
   datCoreCards_->Caption(rt::Str(thisSDB.CoreCardCount()));
-  datDealerBreaks_->Caption(rt::Format(thisSDB.DealerBreaks(), "#0.0"));
+  datDealerBreaks_->Caption(rt::Format(SevenDigits(thisSDB.DealerBreaks()), "#0.0"));
   float ratio = 0;
   if (const float stiff = thisSDB.DealerHandStiff(); stiff != 0) {
     const double q = SevenDigits(thisSDB.DealerHandStrong()) / SevenDigits(stiff);
@@ -158,7 +159,7 @@ void StrategyDataPanel::HereIsYourStrategyData(const pellarow::StrategyDataData&
     ratio = static_cast<float>(q);
   }
   datDealerStrength_->Caption(rt::Format(ratio, "#0.00"));
-  datEndingTotal_->Caption(rt::Format(thisSDB.DealerEndingTotal(), "00.0"));
+  datEndingTotal_->Caption(rt::Format(SevenDigits(thisSDB.DealerEndingTotal()), "00.0"));
 }
 
 void StrategyDataPanel::Resize() {
