@@ -257,16 +257,17 @@ TEST_F(DecisionBar, VisibilityLetsShowAndHideTheirButtonsAndNameTheirKeys) {
   };
   // Before the host sets anything every button is shown, though the settings read 0.
   for (int16_t i = 1; i <= Tools().ButtonCount(); ++i) EXPECT_TRUE(Tools().Buttons(i).Visible());
+  DecisionBAR& b = *bar;
   for (const Case& c : cases) {
-    EXPECT_EQ((bar->*c.get)(), V::ButtonsAreInvisible);
+    EXPECT_EQ((b.*c.get)(), V::ButtonsAreInvisible);
     changed.clear();
-    (bar->*c.let)(V::ButtonsAreInvisible);
+    (b.*c.let)(V::ButtonsAreInvisible);
     for (const char* k : c.keys) EXPECT_FALSE(Button(k).Visible()) << k;
     EXPECT_EQ(changed, std::vector<std::string>{c.notice});
-    (bar->*c.let)(static_cast<V>(1));
-    EXPECT_EQ(static_cast<int>((bar->*c.get)()), 1);
+    (b.*c.let)(static_cast<V>(1));
+    EXPECT_EQ(static_cast<int>((b.*c.get)()), 1);
     for (const char* k : c.keys) EXPECT_TRUE(Button(k).Visible()) << k;
-    (bar->*c.let)(V::ButtonsAreInvisible);
+    (b.*c.let)(V::ButtonsAreInvisible);
   }
   // Every group hidden: the separators stay, and so do the play and advice buttons.
   for (const char* k : {"HitcardSeparator", "HolecardSeparator", "TensRatioSeparator",
