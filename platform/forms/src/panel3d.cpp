@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "forms/text.h"
+#include "rt/error.h"
 #include "forms/units.h"
 #include "forms/usercontrol.h"
 
@@ -62,12 +63,43 @@ void Panel3D::BevelWidth(int16_t v) {
   update();
 }
 
+void Panel3D::FloodType(int16_t v) {
+  floodType_ = v;
+  update();
+}
+
+void Panel3D::FloodPercent(int16_t v) {
+  if (v < 0 || v > 100) rt::Raise(rt::err::InvalidPropertyValue);
+  floodPercent_ = v;
+  update();
+}
+
+void Panel3D::FloodShowPct(bool v) {
+  floodShowPct_ = v;
+  update();
+}
+
+void Panel3D::FloodColor(uint32_t v) {
+  floodColor_ = v;
+  update();
+}
+
 void Panel3D::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), FromOleColor(BackColor()));
   detail::DrawBevel(p, rect(), bevelOuter_, bevelWidth_);
-  if (Caption().empty()) return;
   int inset = bevelOuter_ == Bevel::None ? 0 : bevelWidth_;
+  if (floodType_ == kFloodLeftToRight) {
+    QRect inner = rect().adjusted(inset, inset, -inset, -inset);
+    p.fillRect(QRect(inner.left(), inner.top(), inner.width() * floodPercent_ / 100, inner.height()),
+               FromOleColor(floodColor_));
+    if (floodShowPct_) {
+      p.setFont(font());
+      p.setPen(FromOleColor(ForeColor()));
+      p.drawText(inner, Qt::AlignCenter, QString::number(floodPercent_) + QLatin1Char('%'));
+    }
+  }
+  if (Caption().empty()) return;
   p.setFont(font());
   p.setPen(FromOleColor(ForeColor()));
   p.drawText(rect().adjusted(inset + 2, inset + 1, -inset - 2, -inset - 1),
@@ -76,6 +108,7 @@ void Panel3D::paintEvent(QPaintEvent*) {
 
 void Panel3D::mousePressEvent(QMouseEvent* e) {
   QPointF pos = e->position();
+  pressed_ = e->button() == Qt::LeftButton;
   Dispatch(this, [&] {
     emit MouseDown(detail::ButtonMask(e->button()), detail::ShiftMask(e->modifiers()),
                    static_cast<float>(pos.x() * kTwipsPerPixel), static_cast<float>(pos.y() * kTwipsPerPixel));
@@ -91,6 +124,13 @@ void Panel3D::mouseMoveEvent(QMouseEvent* e) {
       emit MouseMove(detail::ButtonMask(e->buttons()), detail::ShiftMask(e->modifiers()),
                      static_cast<float>(pos.x() * kTwipsPerPixel), static_cast<float>(pos.y() * kTwipsPerPixel));
     });
+  e->accept();
+}
+
+void Panel3D::mouseReleaseEvent(QMouseEvent* e) {
+  const bool clicked = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  pressed_ = false;
+  if (clicked) Dispatch(this, [this] { emit Click(); });
   e->accept();
 }
 

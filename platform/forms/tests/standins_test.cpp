@@ -498,6 +498,34 @@ TEST(Panel3D, MouseMoveOverThePanelItselfOnly) {
   EXPECT_EQ(moves[2][1].value<int16_t>(), 1);
 }
 
+TEST(Panel3D, FloodsFromTheLeftAndClicks) {
+  forms::Panel3D panel;
+  panel.resize(102, 20);
+  panel.BackColor(0x00FFFFFFu);
+  panel.BevelWidth(1);
+  panel.FloodColor(0x000000FFu);
+  EXPECT_EQ(panel.FloodType(), forms::Panel3D::kFloodNone);
+  EXPECT_TRUE(panel.FloodShowPct());
+  panel.FloodPercent(50);
+  QImage none = panel.grab().toImage();
+  EXPECT_EQ(none.pixelColor(10, 10), QColor(255, 255, 255));  // no bar without a flood type
+  panel.FloodShowPct(false);
+  panel.FloodType(forms::Panel3D::kFloodLeftToRight);
+  QImage half = panel.grab().toImage();
+  EXPECT_EQ(half.pixelColor(1, 10), QColor(255, 0, 0));
+  EXPECT_EQ(half.pixelColor(50, 10), QColor(255, 0, 0));
+  EXPECT_EQ(half.pixelColor(51, 10), QColor(255, 255, 255));
+  for (int16_t bad : {-1, 101}) {
+    EXPECT_EQ(rt::testing::ErrorOf([&] { panel.FloodPercent(bad); }), 380);
+    EXPECT_EQ(panel.FloodPercent(), 50);
+  }
+  QSignalSpy clicks(&panel, &forms::Panel3D::Click);
+  panel.show();
+  QTest::mouseClick(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  QTest::mouseClick(&panel, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+  EXPECT_EQ(clicks.count(), 1);
+}
+
 TEST(Panel3D, CaptionPositionsByNumberAndDoubleClicks) {
   forms::Panel3D panel;
   panel.resize(120, 40);

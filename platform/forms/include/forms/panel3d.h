@@ -2,7 +2,10 @@
 // The three-D panel: a raised (or inset) bevelled surface in its back colour, with an
 // optional caption, that holds other controls. Controls inside it are positioned in
 // twips. A mouse press on the panel itself is reported by MouseDown, a move over it (not
-// over a control inside it) by MouseMove.
+// over a control inside it) by MouseMove, a click by Click. Its flood bar fills part of
+// the panel inside the bevel, under the caption and the controls in it: type 1 from the
+// left edge by FloodPercent of the width, with the percentage ("50%") drawn over it while
+// FloodShowPct is on.
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -35,6 +38,19 @@ class Panel3D : public QWidget, public Look {
   int16_t BevelWidth() const { return bevelWidth_; }
   void BevelWidth(int16_t v);
 
+  // The flood types as the platform numbers them; 0 (none) and 1 (left to right) are
+  // drawn, any other type is kept and draws no bar.
+  static constexpr int16_t kFloodNone = 0, kFloodLeftToRight = 1;
+  int16_t FloodType() const { return floodType_; }
+  void FloodType(int16_t v);
+  // 0 to 100; any other value is an invalid property value (380) and changes nothing.
+  int16_t FloodPercent() const { return floodPercent_; }
+  void FloodPercent(int16_t v);
+  bool FloodShowPct() const { return floodShowPct_; }
+  void FloodShowPct(bool v);
+  uint32_t FloodColor() const { return floodColor_; }
+  void FloodColor(uint32_t v);
+
  signals:
   // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 control, 4 alt; X, Y in twips.
   void MouseDown(int16_t Button, int16_t Shift, float X, float Y);
@@ -42,18 +58,26 @@ class Panel3D : public QWidget, public Look {
   void MouseMove(int16_t Button, int16_t Shift, float X, float Y);
   // A double-click on the panel itself (not on a control inside it).
   void DblClick();
+  // A press and release of the left button on the panel itself.
+  void Click();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   Qt::Alignment captionAlignment_ = Qt::AlignCenter;
   int32_t captionPosition_ = 7;
   Bevel bevelOuter_ = Bevel::Raised;
   int16_t bevelWidth_ = 1;
+  int16_t floodType_ = kFloodNone;
+  int16_t floodPercent_ = 0;
+  bool floodShowPct_ = true;
+  uint32_t floodColor_ = 0x00FF0000u;  // blue
+  bool pressed_ = false;
 };
 
 namespace detail {
