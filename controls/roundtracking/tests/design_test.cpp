@@ -20,7 +20,6 @@
 #include "zorvanth/MelvoRoundDataEntry.h"
 #include "zorvanth/NumberCircle.h"
 #include "zorvanth/PlayerWinLose.h"
-#include "zorvanth_rounds_support.h"
 #include "zorvanth_test_support.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // the class that reaches it through the common access role.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -10,9 +11,10 @@
 #include "formstest.h"
 #include "forms/hostwindow.h"
 #include "forms/maskededit.h"
+#include "forms/textbox.h"
 #include "testsupport.h"
 #include "zorvanth/MelvoInfoBox.h"
-#include "zorvanth_rounds_support.h"
+#include "zorvanth_test_support.h"
 
 namespace {
 
@@ -147,9 +149,11 @@ TEST_F(Panel, TheAveragePanelHidesForGoodAndFocusTogglesTheSeats) {
   auto& seats = Child<PlayerWinLoseDisplay>(*p, "thePlayerWinLoseDisplay");
   auto& evaluation = Child<morquell::LabeledText>(*p, "dataMelvoEvaluation");
   EXPECT_FALSE(seats.isHidden());
-  emit evaluation.GotFocus();
+  QApplication::setActiveWindow(&host);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  Child<forms::TextBox>(evaluation, "TextData").setFocus();
   EXPECT_TRUE(seats.isHidden());
-  emit evaluation.LostFocus();
+  Child<forms::MaskedEdit>(*p, "NumericData").setFocus();
   EXPECT_FALSE(seats.isHidden());
 }
 

@@ -9,7 +9,7 @@
 
 #include "testsupport.h"
 #include "zorvanth/MelvoInfo.h"
-#include "zorvanth_rounds_support.h"
+#include "zorvanth_test_support.h"
 
 namespace {
 

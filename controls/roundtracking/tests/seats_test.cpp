@@ -8,7 +8,7 @@
 #include "forms/hostwindow.h"
 #include "testsupport.h"
 #include "zorvanth/PlayerWinLose.h"
-#include "zorvanth_rounds_support.h"
+#include "zorvanth_test_support.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 #pragma once
 // What the count-graph tests share: a fresh start folder with a Strategy.Ini written in
 // the entries' own text format, the installation's key in a settings file, names
-// scrambled as a converter stores them, and bunches of cards of given values.
+// scrambled as a converter stores them, and bunches of cards of given values. What the
+// round-tracking tests share: round records made in one line.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "ulvarine/aBunchOfCards.h"
 #include "rt/fields.h"
 #include "wystrel/OpSettings.h"
+#include "zorvanth/MelvoInfo.h"
 
 namespace zorvanth_test {
 
@@ -86,6 +89,28 @@ inline std::shared_ptr<ulvarine::aBunchOfCards> Cards(const std::vector<int16_t>
     bunch->HereIsACard(card);
   }
   return bunch;
+}
+
+// A round with this upcard and dealer total, the break flag, and outcomes for seats 1, 2, ...
+inline std::shared_ptr<zorvanth::aMelvoInfoEntry> Round(
+    int upcard, int dealerTotal, bool breakFlag = false,
+    std::initializer_list<zorvanth::MelvoHandOutcomePossibilities> seats = {}) {
+  auto e = std::make_shared<zorvanth::aMelvoInfoEntry>();
+  e->DealerUpcardValue(static_cast<zorvanth::UpcardDefinitionPossibilities>(upcard));
+  e->DealerEndTotal(static_cast<zorvanth::MelvoEndingTotal>(dealerTotal));
+  e->DealerBreakStatus(breakFlag);
+  int16_t seat = 1;
+  for (auto o : seats) e->PlayerHandOutcomePossibilities(seat++, o);
+  return e;
+}
+
+// A round in which the listed seats (numbers) had these outcomes.
+inline std::shared_ptr<zorvanth::aMelvoInfoEntry> SeatRound(
+    int upcard, int dealerTotal,
+    std::initializer_list<std::pair<int16_t, zorvanth::MelvoHandOutcomePossibilities>> seats) {
+  auto e = Round(upcard, dealerTotal);
+  for (auto [seat, o] : seats) e->PlayerHandOutcomePossibilities(seat, o);
+  return e;
 }
 
 }  // namespace zorvanth_test
