@@ -84,6 +84,13 @@ const DesignCase kDesigns[] = {
     {"NumberCircle",
      Placed<NumberCircle>([](NumberCircle& c) { c.PointSize(NumberCirclePointSizePossibilities::CircleNumber10Point); }),
      {{"NumericCircle", "labelNumberValue"}}},
+    {"StatsOccuranceCounter", Placed<StatsOccuranceCounter>([](StatsOccuranceCounter& c) { c.InitProperties(); })},
+    {"HandTotalCounter", Placed<HandTotalCounter>([](HandTotalCounter& c) {
+       c.StatOccuranceValue(OccuranceValuePossibilities::aHandBreakOccured);
+     })},
+    {"PlayerWinLoseButton", Placed<PlayerWinLoseButton>([](PlayerWinLoseButton& c) {
+       c.ButtonType(WinLoseButtonPossibilities::aPlusWinLoseButton);
+     })},
     {"StatsOccuranceColumn", Placed<StatsOccuranceColumn>([](StatsOccuranceColumn& c) {
        c.StatOccuranceValue(OccuranceValuePossibilities::aBlackjackOccured);
      })},
