@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "designtest.h"
+#include "forms/commandbutton.h"
 #include "morquell/CountButtons.h"
+#include "morquell/GameEvalStats.h"
 #include "morquell/GenericPerfPanel.h"
 #include "morquell/LabeledData.h"
 #include "morquell/LabeledDualData.h"
@@ -13,8 +15,11 @@
 #include "morquell/LabeledSummaryData.h"
 #include "morquell/LabeledText.h"
 #include "morquell/LongLabeledData.h"
+#include "morquell/MoneyPerformancePanels.h"
 #include "morquell/PanelControlLabel.h"
+#include "morquell/PerformancePanels.h"
 #include "morquell/PushStatControl.h"
+#include "morquell/RawDataListings.h"
 #include "morquell_test_support.h"
 
 namespace {
@@ -28,6 +33,33 @@ using forms::testing::Placed;
 // The summary box's caption and box share a pixel row at every height up to 33, as
 // designed (the caption keeps its 17 pixels, the box starts at half the height).
 const std::vector<Overlap> kSummary{{"labelDataLabel", "textSummaryData"}};
+
+// The listings' designs: the close box reaches 10 to 15 twips into the frame beside it,
+// and the money listing's top frame 20 twips into the two below it.
+const std::vector<Overlap> kRawPerformance{{"chkExitButton", "frameDoubles"}};
+const std::vector<Overlap> kRawMoney{{"frameOverallMoneyData", "frameShoeMoneyData"},
+                                     {"frameOverallMoneyData", "frameTotalMoneyData"}};
+const std::vector<Overlap> kRawDetails{{"chkExitButton", "frameHands"}};
+
+// In the evaluation frame, the caption label and the data buttons reach 45 to 120 twips
+// down over the panels' tops. The expected-value and future lines lie on the control over
+// the frame; a data panel, once shown, lies in front of all of it.
+std::vector<Overlap> GameEvalOverlaps() {
+  std::vector<Overlap> v{{"PanelControlLabel", "MoneyPerformanceStats"},
+                         {"MoneyPerformanceStats", "labelControlButton"},
+                         {"panelGameEvaluationPercntages", "chkExitButton"},
+                         {"cmdPerformanceData", "QuorlPerformanceStats"},
+                         {"cmdMoneyData", "OrvanePerformanceStats"}};
+  for (const char* line : {"dataExpectedValue", "dataFutureData"}) v.push_back({"panelGameEvaluationPercntages", line});
+  for (const char* over : {"panelGameEvaluationPercntages", "panelMoneyData"})
+    for (const char* part : {"labelDataLabel", "labelDisplayData"}) v.push_back({over, part});
+  for (const char* line : {"panelGameEvaluationPercntages", "dataExpectedValue", "dataFutureData", "chkExitButton",
+                           "cmdMoneyData", "cmdPerformanceData", "labelControlButton"})
+    v.push_back({"panelMoneyData", line});
+  for (const Overlap& o : kRawMoney) v.push_back(o);
+  return v;
+}
+const std::vector<Overlap> kGameEval = GameEvalOverlaps();
 
 const DesignCase kDesigns[] = {
     {"LabeledData", Placed<LabeledData>()},
@@ -97,6 +129,33 @@ const DesignCase kDesigns[] = {
        c.ButtonRunningCount(true);
        c.ButtonPlusCount(true);
      })},
+    {"OrvanePerfStats", Placed<OrvanePerfStats>()},
+    {"QuorlPerformanceStats_InUse", Placed<QuorlPerformanceStats>([](QuorlPerformanceStats& c) {
+       c.HandsWonRatio("48.20%");
+       c.PlayingAdvantage("-03.60%");
+       c.BettingAdvantage("05.10%");
+     })},
+    {"MoneyPerfStats", Placed<MoneyPerfStats>()},
+    {"MoneyPerfPanel", Placed<MoneyPerfPanel>()},
+    {"RawPerformanceData", Placed<RawPerformanceData>(), kRawPerformance},
+    {"RawMoneyData", Placed<RawMoneyData>(), kRawMoney},
+    {"RawMoneyDetails", Placed<RawMoneyDetails>(), kRawDetails},
+    {"GameEvalStats", Placed<GameEvalStats>(), kGameEval},
+    {"GameEvalStats_MoneyDataOpen", Placed<GameEvalStats>([](GameEvalStats& c) {
+       lumarick::FULLPerformanceEvaluationDataBlock b;
+       b.PerformanceEvaluation.Hands = {100, 45, 47, 8, 20, 6, 3};
+       b.MoneyEvaluation.HighBets = {20, 1, 9};
+       b.MoneyEvaluation.InitialBankroll = 1000;
+       b.MoneyEvaluation.NetAction = 2450;
+       b.MoneyEvaluation.OverallAction = 2600;
+       b.MoneyEvaluation.TotalMoney = 1085.5f;
+       b.MoneyEvaluation.TotalMoneyWon = 1310;
+       b.MoneyEvaluation.TotalMoneyLost = 1224.5f;
+       b.MoneyEvaluation.ProfitMoney = 85.5f;
+       c.HereIsAFULLPerformanceEvaluationDataBlock(b);
+       c.ExpectedValue("01.20%");
+       forms::testing::Child<forms::CommandButton>(c, "cmdMoneyData").click();
+     }), kGameEval},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};

@@ -130,6 +130,7 @@ void Form::FixedDialog() {
 bool Form::event(QEvent* e) {
   bool handled = HostWindow::event(e);
   if (e->type() == QEvent::WindowActivate) Dispatch(this, [this] { emit Activate(); });
+  if (e->type() == QEvent::WindowDeactivate) Dispatch(this, [this] { emit Deactivate(); });
   return handled;
 }
 

@@ -126,7 +126,7 @@ TEST_F(FileListFixture, ClicksAndDoubleClicksSelectAndReport) {
 
 // ---------------------------------------------------------------- modeless form
 
-TEST(Form, ShowsWithoutWaitingAndReportsEachActivation) {
+TEST(Form, ShowsWithoutWaitingAndReportsEachActivationAndDeactivation) {
   QWidget owner;
   owner.resize(100, 100);
   owner.show();
@@ -136,6 +136,7 @@ TEST(Form, ShowsWithoutWaitingAndReportsEachActivation) {
   EXPECT_EQ(form->windowTitle(), "File I/O (Open/Close) Box");
   EXPECT_TRUE(form->isWindow());
   QSignalSpy activations(form, &forms::Form::Activate);
+  QSignalSpy deactivations(form, &forms::Form::Deactivate);
   EXPECT_FALSE(form->Visible());
   form->Visible(true);  // returns at once
   EXPECT_TRUE(form->Visible());
@@ -148,6 +149,7 @@ TEST(Form, ShowsWithoutWaitingAndReportsEachActivation) {
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   EXPECT_FALSE(form->isActiveWindow());
+  EXPECT_EQ(deactivations.count(), 1);
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form));
   EXPECT_EQ(activations.count(), 2);

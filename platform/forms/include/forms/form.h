@@ -2,7 +2,9 @@
 // A form of a library: a window of its own, on which controls are placed as on a host
 // window. Its owner shows and hides it without waiting (modeless), or shows it modally:
 // ShowModal returns once the form is hidden again, and meanwhile the rest of the program
-// takes no input. Activate is raised each time the form becomes the active window.
+// takes no input. Activate is raised each time the form becomes the active window, and
+// Deactivate each time it stops being the active one (it loses the focus to another
+// window).
 //
 // With KeyPreview on, the form sees every character typed in it before the control with
 // the focus does (KeyPress); Enter and Escape that the window's default and cancel
@@ -78,6 +80,7 @@ class Form : public HostWindow, public rt::ScreenForm {
 
  signals:
   void Activate();
+  void Deactivate();
 
  protected:
   // With KeyPreview on: a character typed anywhere in the form (13 Enter, 27 Escape,
