@@ -199,13 +199,18 @@ TEST_F(GameEval, TheDataButtonsShowTheirPanelsAtTheTopInFrontAndTheCloseBoxesHid
   // In front: a point over both the frame's children and the panel is the panel's.
   QPoint inside = money.geometry().center();
   EXPECT_TRUE(money.isAncestorOf(c->childAt(inside)));
+  // Both may be open; the one opened last is in front.
   QTest::mouseClick(&Button("cmdPerformanceData"), Qt::LeftButton);
-  EXPECT_TRUE(Panel("panelPerformanceData").isVisible());
-  EXPECT_EQ(forms::Extender(Panel("panelPerformanceData")).Top(), 6);
+  forms::Panel3D& performance = Panel("panelPerformanceData");
+  EXPECT_TRUE(performance.isVisible());
+  EXPECT_EQ(forms::Extender(performance).Top(), 6);
+  EXPECT_TRUE(performance.isAncestorOf(c->childAt(inside)));
+  QTest::mouseClick(&Button("cmdMoneyData"), Qt::LeftButton);
+  EXPECT_TRUE(money.isAncestorOf(c->childAt(inside)));
 
   QTest::mouseClick(&Child<forms::CheckBox>(Child<RawMoneyData>(*c, "RawMoneyData"), "chkExitButton"), Qt::LeftButton);
   EXPECT_FALSE(money.isVisible());
-  EXPECT_TRUE(Panel("panelPerformanceData").isVisible());
+  EXPECT_TRUE(performance.isVisible());
   EXPECT_TRUE(Button("cmdMoneyData").isVisible());
 }
 

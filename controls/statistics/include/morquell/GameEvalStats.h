@@ -6,8 +6,9 @@
 // shows its part before the call returns. It computes nothing itself; apart from the data
 // buttons it forwards properties to its children, none of them signalled.
 //
-// Design: the frame 11730 x 2865 twips; the data panels, once shown, stand at the top in
-// front of the frame, each closed by its listing's close box.
+// Design: the frame 11730 x 2865 twips; a data panel, once shown, stands at the top in
+// front of the frame (the one opened last in front of the other), and is closed by its
+// listing's close box.
 #include <cstdint>
 #include <string>
 

@@ -78,7 +78,7 @@ GameEvalStats::GameEvalStats(QWidget* parent) : forms::UserControl(parent) {
       detail::SiteAsDesigned<LongLabeledData>(this, "dataExpectedValue", {225, 2220, 3450, 300}, ExpectedValueDesign());
   dataFutureData_ = detail::SiteAsDesigned<LongLabeledData>(this, "dataFutureData", {7845, 2220, 3450, 300}, FutureDesign());
 
-  // Made last, so that once shown they stand in front of the frame.
+  // Made last: they lie over the frame.
   panelPerformanceData_ = DataPanel(this, "panelPerformanceData", "Performance Data", {90, 1590, 11370, 2610});
   RawPerformanceData_ = forms::Make<RawPerformanceData>(panelPerformanceData_, "RawPerformanceData", {160, 120, 11040, 2340});
   panelMoneyData_ = DataPanel(this, "panelMoneyData", "Money Data", {375, 990, 10650, 2610});
@@ -92,9 +92,11 @@ GameEvalStats::GameEvalStats(QWidget* parent) : forms::UserControl(parent) {
   connect(PanelControlLabel_, &PanelControlLabel::AllowDataButtonsChanged, this, &GameEvalStats::ButtonsVisible);
 }
 
+// The panel opened last stands in front, of the frame and of the other panel.
 void GameEvalStats::ShowAtTop(forms::Panel3D* panel) {
   forms::Extender e(*panel);
   e.Top(6);
+  e.ZOrder(0);
   e.Visible(true);
 }
 

@@ -80,7 +80,7 @@ RawPerformanceData::RawPerformanceData(QWidget* parent) : RawListing(parent, 110
       surrender, DataRow{"dataSurrenderDecisions", {1700, 300, 1320, 525}, "Decisions", 0xC0C000u, kCounts}, kLook);
   dataSurrendersIncorrect_ = PlaceDataRow(
       surrender, DataRow{"dataSurrendersIncorrect", {3200, 300, 1320, 525}, "Incorrect", 0xC0u, kCounts}, kLook);
-  chkExitButton_->raise();
+  forms::Extender(*chkExitButton_).ZOrder(0);
 }
 
 void RawPerformanceData::HereIsThePerformanceData(const lumarick::PerformanceEvaluationDataBlock& newPerformanceData) {
@@ -131,7 +131,7 @@ RawMoneyData::RawMoneyData(QWidget* parent) : RawListing(parent, 10350, 2250, {1
   dataHighBetsWon_ = PlaceDataRow(high, DataRow{"dataHighBetsWon", {200, 960, 1695, 525}, "Wins", 0x8000u, kCounts}, kLook);
   dataHighBetsPushed_ =
       PlaceDataRow(high, DataRow{"dataHighBetsPushed", {200, 1560, 1695, 525}, "Pushes", 0xC0C000u, kCounts}, kLook);
-  chkExitButton_->raise();
+  forms::Extender(*chkExitButton_).ZOrder(0);
 }
 
 void RawMoneyData::HereIsTheMoneyPerformanceData(const lumarick::MoneyPerformanceDataBlock& newMoneyPerformanceData) {
@@ -242,7 +242,7 @@ RawMoneyDetails::RawMoneyDetails(QWidget* parent) : RawListing(parent, 11010, 24
                                    DataRow{"dataHandsInsured", {210, 1800, 1100, 525}, "Insured", 0x80FFu, kCounts,
                                            "Number of Hands Insured by the player"},
                                    kLook);
-  chkExitButton_->raise();
+  forms::Extender(*chkExitButton_).ZOrder(0);
 }
 
 void RawMoneyDetails::HereIsTheMoneyEvaluationData(const lumarick::MoneyEvaluationData& newMoneyEvaluationData) {
