@@ -1,6 +1,7 @@
 #include "gastrove/DisplayShoe.h"
 
 #include "library.h"
+#include "palvuren/DisplayShoe.h"
 
 namespace gastrove {
 
@@ -14,6 +15,25 @@ void SetDisplayShoeMaker(DisplayShoeMaker maker) { detail::State().displayShoes.
 std::shared_ptr<DisplayShoe> NewDisplayShoe() {
   DisplayShoeMaker maker = detail::State().displayShoes.Active();
   return maker ? maker() : nullptr;
+}
+
+namespace {
+
+class ViewerDisplay : public DisplayShoe {
+ public:
+  void ShowThisShoeOfCards(const std::shared_ptr<ulvarine::aBunchOfCards>& TheBunchOfCards,
+                           const std::string& OrvaneFolder) override {
+    display_.ShowThisShoeOfCards(TheBunchOfCards, OrvaneFolder);
+  }
+
+ private:
+  palvuren::DisplayShoe display_;
+};
+
+}  // namespace
+
+DisplayShoeMaker ViewerDisplayShoes() {
+  return [] { return std::make_shared<ViewerDisplay>(); };
 }
 
 }  // namespace gastrove

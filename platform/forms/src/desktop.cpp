@@ -1,6 +1,7 @@
 #include "forms/desktop.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QUrl>
 
 #include "forms/text.h"
+#include "forms/units.h"
 
 namespace forms {
 
@@ -72,6 +74,15 @@ std::optional<rt::FileDialogChoice> QtCommonDialogService::Show(const rt::FileDi
   choice.fileName = FromQString(dialog.selectedFiles().front());
   choice.filterIndex = static_cast<int16_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0) + 1);
   return choice;
+}
+
+std::optional<int32_t> QtCommonDialogService::ShowColor(int32_t colour) {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
+  QColorDialog dialog(FromOleColor(static_cast<uint32_t>(colour)), QApplication::activeWindow());
+  dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  QColor c = dialog.selectedColor();
+  return static_cast<int32_t>((c.blue() << 16) | (c.green() << 8) | c.red());
 }
 
 void QtDocumentService::Open(const rt::DocumentRequest& request) {

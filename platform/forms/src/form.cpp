@@ -127,6 +127,12 @@ void Form::FixedDialog() {
   setFixedSize(size());
 }
 
+void Form::FixedSingle() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+}
+
 bool Form::event(QEvent* e) {
   bool handled = HostWindow::event(e);
   if (e->type() == QEvent::WindowActivate) Dispatch(this, [this] { emit Activate(); });

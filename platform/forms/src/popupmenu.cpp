@@ -17,6 +17,9 @@ MenuItem::MenuItem(QObject* owner, const std::string& name, const std::string& c
   connect(action_, &QAction::triggered, this, [this] {
     // A checked action toggled its own mark; the item's mark is the control's to set.
     action_->setChecked(checked_);
+    // An item below a disabled or hidden menu cannot be chosen, by its shortcut neither.
+    for (auto* up = qobject_cast<MenuItem*>(parent()); up; up = qobject_cast<MenuItem*>(up->parent()))
+      if (!up->Enabled() || !up->Visible()) return;
     Dispatch(this, [this] { emit Click(); });
   });
 }
@@ -66,8 +69,10 @@ void MenuItem::Enabled(bool v) { action_->setEnabled(v); }
 bool MenuItem::Visible() const { return action_->isVisible(); }
 void MenuItem::Visible(bool v) { action_->setVisible(v); }
 
-std::string MenuItem::Shortcut() const { return FromQString(action_->shortcut().toString(QKeySequence::PortableText)); }
+// As written: Qt would write "Shift+Ctrl+F1" as "Ctrl+Shift+F1".
+std::string MenuItem::Shortcut() const { return shortcut_; }
 void MenuItem::Shortcut(const std::string& v) {
+  shortcut_ = v;
   action_->setShortcut(QKeySequence::fromString(ToQString(v), QKeySequence::PortableText));
 }
 

@@ -7,12 +7,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/popupmenu.h"
 #include "forms/shape.h"
+#include "forms/statusbar.h"
 #include "forms/units.h"
 #include "forms/usercontrol.h"
 #include "rt/error.h"
@@ -165,6 +167,81 @@ TEST(Form, AMenuBarAboveTheClientAreaWithShortcutsAndAHiddenMenu) {
   form.CentreOnScreen();
   EXPECT_NEAR(form.frameGeometry().center().x(), 500, 1);
   EXPECT_NEAR(form.frameGeometry().center().y(), 400, 1);
+}
+
+TEST(Form, FunctionKeysWithShiftAndCtrlAndNoKeysBelowADisabledMenu) {
+  forms::Form form;
+  auto* view = new forms::MenuItem(&form, "menuView", "&View");
+  auto* sub = view->AddItem("menuSub", "&Sub");
+  struct Case {
+    const char* keys;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+  };
+  const Case cases[] = {{"Shift+F1", Qt::Key_F1, Qt::ShiftModifier},
+                        {"Ctrl+F5", Qt::Key_F5, Qt::ControlModifier},
+                        {"Shift+Ctrl+F12", Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier},
+                        {"F5", Qt::Key_F5, Qt::NoModifier}};
+  std::vector<int> clicks(std::size(cases), 0);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    auto* item = sub->AddItem("menuItem", "&Item");
+    item->Shortcut(cases[i].keys);
+    EXPECT_EQ(item->Shortcut(), cases[i].keys);
+    QObject::connect(item, &forms::MenuItem::Click, [&clicks, i] { ++clicks[i]; });
+  }
+  form.AddMenu(view);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  for (const Case& c : cases) QTest::keyClick(&form, c.key, c.mods);
+  EXPECT_EQ(clicks, (std::vector<int>{1, 1, 1, 1}));
+  // An enabled item below a disabled menu cannot be chosen.
+  sub->Enabled(false);
+  for (const Case& c : cases) QTest::keyClick(&form, c.key, c.mods);
+  EXPECT_EQ(clicks, (std::vector<int>{1, 1, 1, 1}));
+  sub->Enabled(true);
+  view->Enabled(false);
+  QTest::keyClick(&form, Qt::Key_F5, Qt::NoModifier);
+  EXPECT_EQ(clicks[3], 1);
+}
+
+TEST(Form, AFixedSingleMainWindowHasNoMaximiseBoxAndKeepsItsSize) {
+  forms::Form form;
+  form.resize(300, 200);
+  form.FixedSingle();
+  form.show();
+  EXPECT_EQ(form.minimumSize(), QSize(300, 200));
+  EXPECT_EQ(form.maximumSize(), QSize(300, 200));
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form.isWindow());
+}
+
+TEST(StatusBar, KeyedPanelsLeftToRightAlongTheBottomAndATimePanel) {
+  QWidget host;
+  host.resize(400, 300);
+  auto* bar = new forms::StatusBar(&host);
+  bar->AddPanel("Unused", 600)->ToolTipText("first");
+  bar->AddPanel("ENVFile", 1500)->Text("a file");
+  forms::StatusPanel* time = bar->AddPanel("", 1440, forms::PanelStyle::sbrTime);
+  host.show();
+  EXPECT_EQ(bar->geometry(), QRect(0, 300 - bar->height(), 400, bar->height()));
+  host.resize(500, 250);
+  EXPECT_EQ(bar->geometry(), QRect(0, 250 - bar->height(), 500, bar->height()));
+  EXPECT_EQ(bar->Count(), 3);
+  EXPECT_EQ(bar->Panels(1).width(), 40);
+  EXPECT_EQ(bar->Panels(2).width(), 100);
+  EXPECT_GT(bar->Panels(2).x(), bar->Panels(1).geometry().right());
+  EXPECT_EQ(&bar->Panels("envfile"), &bar->Panels(2));
+  EXPECT_EQ(bar->Panels(1).ToolTipText(), "first");
+  EXPECT_EQ(bar->Panels(2).Text(), "a file");
+  EXPECT_EQ(time->Style(), forms::PanelStyle::sbrTime);
+  EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d\\d (AM|PM)$").match(QString::fromStdString(time->Text())).hasMatch())
+      << time->Text();
+  EXPECT_EQ(ErrorOf([&] { bar->Panels(4); }), forms::kStatusPanelIndexOutOfBounds);
+  EXPECT_EQ(ErrorOf([&] { bar->Panels(0); }), forms::kStatusPanelIndexOutOfBounds);
+  EXPECT_EQ(ErrorOf([&] { bar->Panels("Blackjack"); }), forms::kStatusPanelNotFound);
+  EXPECT_EQ(ErrorOf([&] { bar->Panels(""); }), forms::kStatusPanelNotFound);
 }
 
 TEST(Form, AFixedDialogCentredOnItsOwnerAndAMainWindowThatEndsTheProgram) {

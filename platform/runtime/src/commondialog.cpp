@@ -41,6 +41,14 @@ std::optional<FileDialogChoice> ScriptedCommonDialogService::Show(const FileDial
   return std::nullopt;
 }
 
+std::optional<int32_t> ScriptedCommonDialogService::ShowColor(int32_t colour) {
+  coloursShown_.push_back(colour);
+  if (colours_.empty()) return std::nullopt;
+  std::optional<int32_t> a = colours_.front();
+  colours_.pop_front();
+  return a;
+}
+
 void ScriptedCommonDialogService::Choose(std::string fileName) { answers_.push_back(std::move(fileName)); }
 
 CommonDialogService& CommonDialogs() { return *Slot::Get().Active(); }
@@ -70,6 +78,16 @@ void CommonDialog::Show(FileDialogKind kind) {
   }
   fileName_ = choice->fileName;
   filterIndex_ = choice->filterIndex;
+}
+
+void CommonDialog::ShowColor() {
+  std::shared_ptr<CommonDialogService> held = Slot::Get().Active();
+  std::optional<int32_t> chosen = held->ShowColor(color_);
+  if (!chosen) {
+    if (cancelError_) Raise(kCommonDialogCancel, "CommonDialog", "Cancel was selected.");
+    return;
+  }
+  color_ = *chosen;
 }
 
 }  // namespace rt

@@ -79,6 +79,32 @@ TEST(CommonDialog, TheScriptSeesWhatTheCallerSetAndTheChoiceComesBack) {
   EXPECT_EQ(dialogs->Shown()[1].fileName, "/x/y.Cards");
 }
 
+TEST(CommonDialog, TheColourDialogStartsOnTheColourAndACancelKeepsIt) {
+  auto dialogs = std::make_shared<rt::ScriptedCommonDialogService>();
+  rt::InstallCommonDialogs(dialogs);
+  dialogs->ChooseColor(0x0000FF);
+  dialogs->CancelColor();
+  rt::CommonDialog d;
+  d.Color(0x008000);
+  d.ShowColor();
+  EXPECT_EQ(d.Color(), 0x0000FF);
+  d.ShowColor();  // cancelled
+  EXPECT_EQ(d.Color(), 0x0000FF);
+  EXPECT_EQ(dialogs->ColorsShown(), (std::vector<int32_t>{0x008000, 0x0000FF}));
+  d.CancelError(true);
+  try {
+    d.ShowColor();  // the queue is empty: cancelled
+    FAIL() << "no error";
+  } catch (const rt::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), rt::kCommonDialogCancel);
+  }
+  // A service with no colour dialog of its own cancels.
+  rt::InstallCommonDialogs(std::make_shared<rt::HeadlessCommonDialogService>());
+  d.CancelError(false);
+  d.ShowColor();
+  EXPECT_EQ(d.Color(), 0x0000FF);
+}
+
 TEST(Documents, RelativeNamesAreTakenFromTheFolderAndRequestsAreRecorded) {
   rt::testing::TempStartFolder folder;
   folder.MakeFolder("Learn");

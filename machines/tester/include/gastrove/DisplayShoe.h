@@ -1,7 +1,7 @@
 #pragma once
 // The program's way to the card-shoe viewer: a maker of shoe displays, one per show. The
-// viewer sets its maker as the default; without one a show does nothing and the program
-// runs on.
+// program sets the viewer's maker as the default; without one a show does nothing and the
+// program runs on.
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,5 +28,9 @@ void SetDefaultDisplayShoeMaker(DisplayShoeMaker maker);
 void SetDisplayShoeMaker(DisplayShoeMaker maker);
 // A new display from the maker in force; nullptr when there is none.
 std::shared_ptr<DisplayShoe> NewDisplayShoe();
+
+// The card-shoe viewer's maker: one viewer shoe display per show, in this process's
+// viewer window.
+DisplayShoeMaker ViewerDisplayShoes();
 
 }  // namespace gastrove

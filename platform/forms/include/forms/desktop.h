@@ -11,6 +11,8 @@ namespace forms {
 class QtCommonDialogService : public rt::CommonDialogService {
  public:
   std::optional<rt::FileDialogChoice> Show(const rt::FileDialogRequest& request) override;
+  // A modal Qt colour dialog.
+  std::optional<int32_t> ShowColor(int32_t colour) override;
 };
 
 // Opens the document through the desktop with a file URL; the working folder has no

@@ -69,6 +69,9 @@ class Form : public HostWindow, public rt::ScreenForm {
   void CentreOnOwner();
   // A fixed dialog: its size cannot be changed, and it has no minimise or maximise box.
   void FixedDialog();
+  // A main window of fixed size with a single border: it can be minimised, not maximised
+  // or resized.
+  void FixedSingle();
   // The program's main window: closing it closes the program's other windows and ends
   // the program's event loop.
   bool EndsTheProgram() const { return endsProgram_; }

@@ -37,8 +37,9 @@ class MenuItem : public QObject {
   void Enabled(bool v);
   bool Visible() const;
   void Visible(bool v);
-  // The shortcut key, written as "Ctrl+F4"; "" for none. It chooses the item wherever
-  // the focus is in the item's window, while the item is enabled and visible.
+  // The shortcut key, written as "Ctrl+F4", "Shift+F1" or "Shift+Ctrl+F12"; "" for none.
+  // It chooses the item wherever the focus is in the item's window, while the item and
+  // every menu above it are enabled and visible.
   std::string Shortcut() const;
   void Shortcut(const std::string& v);
 
@@ -58,6 +59,7 @@ class MenuItem : public QObject {
   QAction* action_;
   QMenu* menu_ = nullptr;
   bool checked_ = false;
+  std::string shortcut_;
   std::vector<MenuItem*> items_;
 };
 

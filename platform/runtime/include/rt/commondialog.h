@@ -53,6 +53,12 @@ class CommonDialogService {
   virtual ~CommonDialogService() = default;
   // Shows the dialog modally; nothing when the user cancelled.
   virtual std::optional<FileDialogChoice> Show(const FileDialogRequest& request) = 0;
+  // The colour dialog, starting on `colour` (0x00BBGGRR); the colour chosen, nothing when
+  // the user cancelled. A service without one cancels.
+  virtual std::optional<int32_t> ShowColor(int32_t colour) {
+    (void)colour;
+    return std::nullopt;
+  }
 };
 
 // Shows nothing: every dialog is cancelled.
@@ -75,7 +81,16 @@ class ScriptedCommonDialogService : public CommonDialogService {
   }
   const std::vector<FileDialogRequest>& Shown() const { return shown_; }
 
+  // Colour dialogs answer from their own queue (cancelled when it is empty) and record
+  // the colour each started on.
+  std::optional<int32_t> ShowColor(int32_t colour) override;
+  void ChooseColor(int32_t colour) { colours_.push_back(colour); }
+  void CancelColor() { colours_.push_back(std::nullopt); }
+  const std::vector<int32_t>& ColorsShown() const { return coloursShown_; }
+
  private:
+  std::deque<std::optional<int32_t>> colours_;
+  std::vector<int32_t> coloursShown_;
   // A chosen name with no index: the dialog's own index stands.
   std::deque<std::optional<std::string>> answers_;
   std::function<std::optional<FileDialogChoice>(const FileDialogRequest&)> answerer_;
@@ -111,6 +126,12 @@ class CommonDialog {
   void ShowOpen() { Show(FileDialogKind::Open); }
   void ShowSave() { Show(FileDialogKind::Save); }
 
+  // The colour of the colour dialog (0x00BBGGRR): the one it starts on, then the one chosen;
+  // a cancelled dialog leaves it as it was (or raises 32755 with CancelError on).
+  int32_t Color() const { return color_; }
+  void Color(int32_t v) { color_ = v; }
+  void ShowColor();
+
  private:
   void Show(FileDialogKind kind);
 
@@ -119,6 +140,7 @@ class CommonDialog {
   std::string initDir_;
   std::string fileName_;
   bool cancelError_ = false;
+  int32_t color_ = 0;
 };
 
 }  // namespace rt

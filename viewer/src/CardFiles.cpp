@@ -1,0 +1,214 @@
+// Where the viewer's cards come from and go: .Cards files, .SHO shoe files, the cut, the
+// shoe made of the cards, and the save.
+#include <array>
+#include <span>
+
+#include "palvuren/ShoeViewer.h"
+#include "rt/error.h"
+#include "rt/path.h"
+#include "ulvarine/CardPersistence.h"
+#include "wystrel/EmbeddedDiskIO.h"
+
+namespace palvuren {
+
+namespace {
+
+constexpr const char* kDeckShoe = "\\DeckShoe";
+
+// Whether the shared card file starts with the stamps of a .Cards header, of either
+// layout the card library reads.
+bool HoldsACardsHeader() {
+  if (ulvarine::SharedCardFileLength() < 8) return false;
+  std::array<uint8_t, 8> bytes{};
+  ulvarine::SharedCardFileSeek(1);
+  ulvarine::SharedCardFileGet(bytes);
+  ulvarine::SharedCardFileSeek(1);
+  rt::RecordReader in(std::span<const uint8_t>(bytes.data(), bytes.size()));
+  const auto id = rt::ReadRecord<ulvarine::CardsFileIDBlock>(in);
+  const int32_t stamp = id.CardsFileStamp;
+  return id.OrvaneFileStamp == ulvarine::kOrvaneFileStamp &&
+         (stamp == static_cast<int32_t>(ulvarine::CardsFileGoodies::CardsFileStampID2004) ||
+          stamp == static_cast<int32_t>(ulvarine::CardsFileGoodies::CardsFileStampID));
+}
+
+}  // namespace
+
+template <class P>
+std::string ShoeViewer::Prompt(P prompt) {
+  // A fresh name for every prompt: a cancel then hands back nothing, not the last file.
+  fileIOShoeFiles_->FileName("");
+  wystrel::EmbeddedDiskIO io;
+  return (io.*prompt)(kDeckShoe, fileIOShoeFiles_);
+}
+
+void ShoeViewer::menuInputCardsFile_Click() {
+  const std::string name = Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSFile);
+  if (name.empty()) return;
+  const std::string before = cardsFileName_;
+  cardsFileName_ = name;
+  try {
+    ReloadTheCardsFile();
+  } catch (...) {
+    cardsFileName_ = before;
+    throw;
+  }
+}
+
+void ShoeViewer::menuInputDealtCardsFile_Click() {
+  const std::string name = Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSDEALTFile);
+  if (name.empty()) return;
+  const std::string before = cardsFileName_;
+  cardsFileName_ = name;
+  try {
+    ReloadTheCardsFile();
+  } catch (...) {
+    cardsFileName_ = before;
+    throw;
+  }
+}
+
+void ShoeViewer::ReloadTheCardsFile() {
+  if (cardsFileName_.empty()) return;
+  // Read into a new card file first: a file that fails leaves the grid as it was, and
+  // the shared card file is closed on every path.
+  auto file = std::make_shared<ulvarine::aCardsFile>();
+  {
+    ulvarine::SharedCardFileScope shared(cardsFileName_);
+    file->LoadYourSelf();
+  }
+  UnloadAnyOldDisplayCards();
+  DisplayCardsFileName(cardsFileName_);
+  cardFile_ = file;
+  menuWhatToDisplay_->Enabled(false);
+  HereIsABunchOfCards(cardFile_);
+  LayOutTheDisplayCards();
+}
+
+void ShoeViewer::menuAppendCardsFromFile_Click() {
+  // Nothing to append to before a card file was read.
+  if (!cardFile_) return;
+  const std::string name = Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSFile);
+  if (name.empty()) return;
+  const std::string before = cardsFileName_;
+  cardsFileName_ = name;
+  try {
+    AppendTheCardsFile();
+  } catch (...) {
+    cardsFileName_ = before;
+    throw;
+  }
+}
+
+void ShoeViewer::AppendTheCardsFile() {
+  if (cardsFileName_.empty()) return;
+  auto second = std::make_shared<ulvarine::aCardsFile>();
+  {
+    ulvarine::SharedCardFileScope shared(cardsFileName_);
+    second->LoadYourSelf();
+  }
+  UnloadAnyOldDisplayCards();
+  DisplayCardsFileName(cardsFileName_);
+  cardFile_->AppendThisBunchOfCardsToOurCards(second->GiveMeYourBunchOfCards());
+  menuWhatToDisplay_->Enabled(false);
+  HereIsABunchOfCards(cardFile_);
+  LayOutTheDisplayCards();
+}
+
+void ShoeViewer::menuLoadSHO_Click() {
+  const std::string name = Prompt(&wystrel::EmbeddedDiskIO::PromptForASHOFile);
+  if (name.empty()) return;
+  // The shoe is read first: a file that fails leaves shoe, card file and grid as they were.
+  auto shoe = std::make_shared<ulvarine::aShoeOfCards>();
+  std::shared_ptr<ulvarine::aBunchOfCards> cards = shoe->ReadInTheShoe(name);
+  cardsFileName_ = name;
+  UnloadAnyOldDisplayCards();
+  cardFile_ = std::make_shared<ulvarine::aCardsFile>();
+  DisplayCardsFileName(name);
+  shoe_ = shoe;
+  cardFile_->HereAreSomeCards(cards);
+  HereIsABunchOfCards(cardFile_);
+  LayOutTheDisplayCards();
+  menuWhatToDisplay_->Enabled(true);
+}
+
+void ShoeViewer::menuDisplayCardsFrom_Click(int16_t Index) {
+  if (whatToDisplay_ != 0) menuDisplayCardsFrom(whatToDisplay_).Checked(false);
+  menuDisplayCardsFrom(Index).Checked(true);
+  whatToDisplay_ = Index;
+  if (Index == 1 || Index == 3) {
+    if (!shoe_) shoe_ = std::make_shared<ulvarine::aShoeOfCards>();
+    std::shared_ptr<ulvarine::aBunchOfCards> part = Index == 1 ? shoe_->RetrieveTheShoe() : shoe_->RetrieveTheDiscards();
+    UnloadAnyOldDisplayCards();
+    HereIsABunchOfCards(part);
+  }
+  LayOutTheDisplayCards();
+}
+
+void ShoeViewer::menuMakeAShoeFile_Click() {
+  if (!cardFile_) return;
+  if (!shoe_) shoe_ = std::make_shared<ulvarine::aShoeOfCards>();
+  const int16_t n = cardFile_->NumberOfCards();
+  for (int16_t i = 1; i <= n; ++i) shoe_->HereIsACard(cardFile_->Item(i));
+}
+
+void ShoeViewer::menuCutTheCardsAtPosition_Click(int16_t Index) {
+  if (!cardFile_) return;
+  // The item's index is the card position of the cut, whatever the number of cards.
+  cardFile_->CutTheCards(Index);
+  HereIsABunchOfCards(cardFile_);
+  LayOutTheDisplayCards();
+}
+
+void ShoeViewer::menuSaveCardsFile_Click() {
+  if (!cardFile_) return;
+  // The open prompt, as designed: the file chosen is overwritten.
+  const std::string name = Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSFile);
+  if (name.empty()) return;
+  saveFileName_ = name;
+  SaveThisCardsFile(saveFileName_);
+  emit TheseCardsWereJustSaved(cardFile_);
+}
+
+void ShoeViewer::SaveThisCardsFile(const std::string& CardsFileName) {
+  if (!cardFile_) return;
+  ulvarine::SharedCardFileScope shared(CardsFileName);
+  cardFile_->SaveYourSelf();
+}
+
+void ShoeViewer::ConvertCardsFiles2001() {
+  struct Back {
+    std::filesystem::path folder = rt::CurDir();
+    ~Back() {
+      try {
+        rt::ChDir(folder.string());
+      } catch (const rt::RuntimeError&) {
+        // The folder went away meanwhile; the current one stays.
+      }
+    }
+  } back;
+  rt::ChDir(rt::CurDir().string() + kDeckShoe);
+  const std::string pattern = ulvarine::aCardsFile().StarDotCards();
+  for (const std::string& name : rt::FilesMatching(rt::CurDir(), pattern)) {
+    auto file = std::make_shared<ulvarine::aCardsFile>();
+    {
+      ulvarine::SharedCardFileScope shared(name);
+      // A file with a .Cards header is in a layout the library reads already; read as
+      // bare records it would be rewritten as garbage.
+      if (HoldsACardsHeader()) continue;
+      file->ReadYourCards();
+    }
+    cardFile_ = file;
+    SaveThisCardsFile(name);
+  }
+}
+
+void ShoeViewer::HereIsACardsFile(const std::shared_ptr<ulvarine::aBunchOfCards>& TheBunchOfCards) {
+  rt::Need(TheBunchOfCards);
+  const std::shared_ptr<ulvarine::aBunchOfCards> bunch = TheBunchOfCards;
+  auto file = std::make_shared<ulvarine::aCardsFile>();
+  for (const std::shared_ptr<ulvarine::playCard>& card : bunch->NewEnum())
+    if (card->RawValue() != 0) file->HereIsACard(card);
+  cardFile_ = file;
+}
+
+}  // namespace palvuren
