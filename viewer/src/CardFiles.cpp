@@ -37,8 +37,7 @@ template <class P>
 std::string ShoeViewer::Prompt(P prompt) {
   // A fresh name for every prompt: a cancel then hands back nothing, not the last file.
   fileIOShoeFiles_->FileName("");
-  wystrel::EmbeddedDiskIO io;
-  return (io.*prompt)(kDeckShoe, fileIOShoeFiles_);
+  return ((*diskIO_).*prompt)(kDeckShoe, fileIOShoeFiles_);
 }
 
 void ShoeViewer::menuInputCardsFile_Click() {

@@ -16,6 +16,7 @@
 #include "library.h"
 #include "rt/error.h"
 #include "rt/msgbox.h"
+#include "wystrel/EmbeddedDiskIO.h"
 
 namespace palvuren {
 
@@ -60,6 +61,7 @@ void UnloadShoeViewer() {
 ShoeViewer::ShoeViewer(QWidget* parent) : forms::Form(parent) {
   setObjectName("ShoeViewer");
   setFont(forms::StdFont("Comic Sans MS", 8.25f).ToQFont());
+  diskIO_ = std::make_unique<wystrel::EmbeddedDiskIO>();
   BuildMenus();
   BuildControls();
   Form_Load();

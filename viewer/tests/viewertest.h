@@ -70,6 +70,7 @@ class Viewer : public ::testing::Test {
     rt::InstallCommonDialogs(dialogs);
     deckshoe = start.MakeFolder("DeckShoe");
     start.MakeFolder("Stuff");
+    std::filesystem::copy_file(PALVUREN_MESSAGES, start.Path() / "Messages.Bjf");
   }
   // Small faces, one colour a cell, so a picture tells which cell it shows.
   void SmallFaces() { forms::testing::WriteFaces(start, "Stuff/Cards.Bmp", 1); }

@@ -36,6 +36,9 @@ class StatusBar;
 namespace ilvestra {
 class VisualCardObject;
 }
+namespace wystrel {
+class EmbeddedDiskIO;
+}
 
 namespace palvuren {
 
@@ -167,6 +170,9 @@ class ShoeViewer : public forms::Form {
   ilvestra::VisualCardObject* invisiblepicDisplayCard_;
   forms::StatusBar* statusBar_;
   std::shared_ptr<rt::CommonDialog> fileIOShoeFiles_ = std::make_shared<rt::CommonDialog>();
+  // The prompts. Made with the window, so the disk-file library starts in the folder the
+  // window is loaded in, where its message file lies.
+  std::unique_ptr<wystrel::EmbeddedDiskIO> diskIO_;
 
   // ---- menus
   forms::MenuItem* menuFile_;

@@ -1,0 +1,144 @@
+#include "xserver.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <chrono>
+#include <fstream>
+#include <string>
+
+namespace forms::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The X server's frame buffer, which Xvfb keeps in a file in the X window dump format:
+// a header of big-endian 32-bit fields, the colour table, then the pixels.
+QImage ReadFrameBuffer(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = f.readAll();
+  auto field = [&](int i) -> uint32_t {
+    if (bytes.size() < (i + 1) * 4) return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData()) + i * 4;
+    return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
+  };
+  const uint32_t headerSize = field(0), width = field(4), height = field(5), byteOrder = field(7);
+  const uint32_t bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
+  const qint64 start = qint64{headerSize} + qint64{colours} * 12;
+  if (bitsPerPixel != 32 || byteOrder != 0 || width == 0 || width > 8192 || height > 8192 ||
+      start + qint64{bytesPerLine} * height > bytes.size())
+    return {};
+  QImage image(reinterpret_cast<const uchar*>(bytes.constData() + start), static_cast<int>(width),
+               static_cast<int>(height), static_cast<qsizetype>(bytesPerLine), QImage::Format_RGB32);
+  return image.copy();
+}
+
+}  // namespace
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+XServerSession::~XServerSession() {
+  for (QProcess* p : {&program_, &xvfb_}) {
+    if (p->state() == QProcess::NotRunning) continue;
+    p->terminate();
+    if (!p->waitForFinished(5000)) {
+      p->kill();
+      p->waitForFinished(5000);
+    }
+  }
+}
+
+bool XServerSession::Available() { return !QStandardPaths::findExecutable("Xvfb").isEmpty(); }
+
+bool XServerSession::Start(const fs::path& frameBufferFolder) {
+  xdotool_ = QStandardPaths::findExecutable("xdotool");
+  if (xdotool_.isEmpty()) {
+    ADD_FAILURE() << "xdotool is not installed (scripts/setup installs it)";
+    return false;
+  }
+  frameBuffer_ = frameBufferFolder;
+  // A display number nobody holds.
+  int display = 0;
+  for (int n = 90 + static_cast<int>(QCoreApplication::applicationPid() % 400); n < 1000; ++n)
+    if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock") && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
+      display = n;
+      break;
+    }
+  if (display == 0) {
+    ADD_FAILURE() << "no free X display";
+    return false;
+  }
+  xvfb_.start(QStandardPaths::findExecutable("Xvfb"),
+              {QString(":%1").arg(display), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-fbdir",
+               QString::fromStdString(frameBufferFolder.string())});
+  if (!xvfb_.waitForStarted(5000)) {
+    ADD_FAILURE() << "Xvfb did not start";
+    return false;
+  }
+  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+  if (!WaitFor([&] { return fs::exists(socket); }, 15000)) {
+    ADD_FAILURE() << "Xvfb did not come up";
+    return false;
+  }
+  env_.insert("DISPLAY", QString(":%1").arg(display));
+  env_.insert("QT_QPA_PLATFORM", "xcb");
+  return true;
+}
+
+bool XServerSession::StartProgram(const QString& program, const QStringList& arguments, const fs::path& folder,
+                                  const fs::path& scratch) {
+  QProcessEnvironment env = env_;
+  const fs::path suppressions = scratch / "lsan.supp";
+  std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+  QString lsan = env.value("LSAN_OPTIONS");
+  env.insert("LSAN_OPTIONS", (lsan.isEmpty() ? QString() : lsan + ":") + "suppressions=" +
+                                 QString::fromStdString(suppressions.string()));
+  program_.setProcessEnvironment(env);
+  program_.setWorkingDirectory(QString::fromStdString(folder.string()));
+  program_.setProcessChannelMode(QProcess::ForwardedChannels);
+  program_.start(program, arguments);
+  return program_.waitForStarted(5000);
+}
+
+QString XServerSession::XDo(const QStringList& args, int milliseconds) {
+  QProcess p;
+  p.setProcessEnvironment(env_);
+  p.start(xdotool_, args);
+  if (!p.waitForFinished(milliseconds)) {
+    p.kill();
+    p.waitForFinished();
+    ADD_FAILURE() << "xdotool " << args.join(' ').toStdString() << " did not finish";
+    return {};
+  }
+  return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QString XServerSession::FindWindow(const QString& name, int milliseconds) {
+  return XDo({"search", "--sync", "--name", name}, milliseconds).section('\n', 0, 0);
+}
+
+void XServerSession::Keys(const QString& window, const QString& keys) {
+  XDo({"windowfocus", "--sync", window});
+  XDo({"key", "--clearmodifiers", keys});
+}
+
+void XServerSession::Type(const QString& text) { XDo({"type", "--delay", "20", text}); }
+
+QImage XServerSession::Screen() const {
+  return ReadFrameBuffer(QString::fromStdString((frameBuffer_ / "Xvfb_screen0").string()));
+}
+
+}  // namespace forms::testing

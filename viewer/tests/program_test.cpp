@@ -1,0 +1,80 @@
+// The real program under an X server of its own, started on a folder named on its command
+// line: it opens empty, reads the sample card file the user picks, shows its cards, and
+// closes cleanly.
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <filesystem>
+#include <string>
+
+#include "screenshot.h"
+#include "testsupport.h"
+#include "xserver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using forms::testing::WaitFor;
+using forms::testing::XServerSession;
+
+// Pixels of the canvas's plain green in a region of the screen.
+int GreenPixels(const QImage& shot, const QRect& r) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += shot.pixel(x, y) == qRgb(0, 128, 0);
+  return n;
+}
+
+TEST(Program, ReadsTheSampleChosenInTheDialogAndClosesCleanly) {
+  if (!XServerSession::Available()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+  rt::testing::TempStartFolder start("palvuren");
+  const fs::path folder = start.MakeFolder("Orvane");
+  fs::copy(fs::path(PALVUREN_START_FOLDER) / "DeckShoe", folder / "DeckShoe", fs::copy_options::recursive);
+  fs::copy(fs::path(PALVUREN_START_FOLDER) / "Stuff", folder / "Stuff", fs::copy_options::recursive);
+  fs::copy_file(PALVUREN_MESSAGES, folder / "Messages.Bjf");
+  XServerSession x;
+  ASSERT_TRUE(x.Start(start.MakeFolder("framebuffer")));
+  // Started elsewhere; the command line names the folder.
+  ASSERT_TRUE(x.StartProgram(PALVUREN_PROGRAM, {"," + QString::fromStdString(folder.string())}, start.Path(),
+                             start.Path()));
+  const QString window = x.FindWindow("Palvuren Card-Shoe Viewer", 60000);
+  ASSERT_FALSE(window.isEmpty()) << "the window did not open";
+  QThread::msleep(500);
+  // The window lies at the screen's top left; its canvas is plain green at first.
+  const QRect canvas(20, 60, 600, 300);
+  ASSERT_TRUE(WaitFor([&] { return GreenPixels(x.Screen(), canvas) == canvas.width() * canvas.height(); }, 10000));
+
+  x.Keys(window, "ctrl+i");
+  const QString dialog = x.FindWindow("Open", 30000);
+  ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
+  QThread::msleep(500);
+  x.Type(QString::fromStdString((folder / "DeckShoe" / "Sample.Cards").string()));
+  x.XDo({"key", "--clearmodifiers", "Return"});
+  // Cards now cover most of the canvas.
+  EXPECT_TRUE(WaitFor([&] { return GreenPixels(x.Screen(), canvas) < canvas.width() * canvas.height() / 4; }, 30000))
+      << "no cards were drawn";
+  QThread::msleep(500);
+  forms::testing::SaveScreenshot(x.Screen(), "palvuren_xvfb");
+
+  x.Keys(window, "ctrl+q");
+  ASSERT_TRUE(x.Program().waitForFinished(60000)) << "the program did not end";
+  EXPECT_EQ(x.Program().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(x.Program().exitCode(), 0);
+}
+
+TEST(Program, AFolderThatCannotBeSelectedEndsWithStatusTwo) {
+  rt::testing::TempStartFolder start("palvuren");
+  QProcess p;
+  p.setWorkingDirectory(QString::fromStdString(start.Path().string()));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  p.start(PALVUREN_PROGRAM, {"C:,\\No\\Such", "Folder/x"});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 2);
+  const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+  EXPECT_TRUE(err.contains("76")) << err.toStdString();
+  EXPECT_TRUE(err.contains("\\No\\Such Folder")) << err.toStdString();
+}
+
+}  // namespace
