@@ -12,6 +12,9 @@
 #include "designtest.h"
 #include "gastrove/DisplayShoe.h"
 #include "gastrove/KingShufflerTester.h"
+#include "palvuren/ShoeViewer.h"
+#include "forms/statusbar.h"
+#include "testfaces.h"
 #include "rt/error.h"
 #include "rt/msgbox.h"
 #include "rt/path.h"
@@ -304,6 +307,37 @@ TEST_F(Window, TheAboutBoxOpensBesideTheWindowAndSaysSystemInformationIsUnavaila
   EXPECT_EQ(boxes->Shown()[0].text, "System Information Is Unavailable At This Time");
   Child<forms::CommandButton>(*about, "cmdOK").click();
   EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(Window, TheViewersDisplayShowsTheFirst416CardsAndTheDeckShoeStaysCurrent) {
+  MakeDeckShoe();
+  forms::testing::WriteFaces(start, "Stuff/Cards.Bmp", 1);
+  SetDisplayShoeMaker(ViewerDisplayShoes());
+  auto w = Open();
+  // Nothing shuffled yet: the first display shows the program's empty cards.
+  Button(*w, "commandDisplayShoeCards").setEnabled(true);
+  Button(*w, "commandDisplayShoeCards").click();
+  ASSERT_NE(w->ProgramCards(), nullptr);
+  ASSERT_NE(palvuren::LoadedShoeViewer(), nullptr);
+  EXPECT_EQ(palvuren::LoadedShoeViewer()->CurrentShoeSize(), 0);
+  auto cards = ulvarine::NewBunchOfCards();
+  for (int i = 0; i < 624; ++i) {
+    auto c = std::make_shared<ulvarine::playCard>();
+    c->Suit(static_cast<int16_t>(i / 13 % 4 + 1));
+    c->RawValue(static_cast<int16_t>(100 * c->Suit() + i % 13 + 1));
+    cards->HereIsACard(c);
+  }
+  w->ProgramCards()->HereAreSomeCards(cards);
+  Button(*w, "commandDisplayShoeCards").click();
+  EXPECT_TRUE(rt::testing::TakeUnhandledErrors().empty());
+  palvuren::ShoeViewer* viewer = palvuren::LoadedShoeViewer();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_EQ(viewer->CurrentShoeSize(), 416);
+  EXPECT_EQ(viewer->CardFile()->Item(416), w->ProgramCards()->Item(416));
+  EXPECT_EQ(w->ProgramCards()->NumberOfCards(), 624);
+  EXPECT_EQ(viewer->ShoeviewerStatusBar().Panels(2).Text(), "Shoe Cards");
+  EXPECT_EQ(rt::CurDir(), deckshoe);
 }
 
 TEST_F(Window, TheDesignMatchesItsGoldenDumpAndEveryCaptionFits) {
