@@ -2,6 +2,8 @@
 // and the scroll bars.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "forms/label.h"
 #include "forms/picture.h"
@@ -65,6 +67,8 @@ void ShoeViewer::HereIsABunchOfCards(const std::shared_ptr<ulvarine::aBunchOfCar
   blankPlace_.fill(false);
   auto file = std::make_shared<ulvarine::aCardsFile>();
   cardFile_ = file;
+  // Every card of a kind shows the same picture: it is made once a call.
+  std::map<std::pair<int16_t, int16_t>, QPixmap> made;
   int16_t taken = 0;
   for (const std::shared_ptr<ulvarine::playCard>& card : bunch->NewEnum()) {
     if (taken == n) break;
@@ -76,8 +80,13 @@ void ShoeViewer::HereIsABunchOfCards(const std::shared_ptr<ulvarine::aBunchOfCar
     file->HereIsACard(card);
     forms::Image& element = picDisplayCard(p);
     if (card->RawValue() != 0) {
-      invisiblepicDisplayCard_->MakeThisCardA(card->RawValue() % 100, card->Suit());
-      QPixmap picture = invisiblepicDisplayCard_->ActualPicture();
+      const std::pair<int16_t, int16_t> kind(static_cast<int16_t>(card->RawValue() % 100), card->Suit());
+      auto it = made.find(kind);
+      if (it == made.end()) {
+        invisiblepicDisplayCard_->MakeThisCardA(kind.first, kind.second);
+        it = made.emplace(kind, invisiblepicDisplayCard_->ActualPicture()).first;
+      }
+      const QPixmap& picture = it->second;
       element.Picture(picture);
       // An image takes its picture's size.
       if (!picture.isNull()) element.resize(picture.size());
