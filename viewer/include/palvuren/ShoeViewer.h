@@ -232,14 +232,11 @@ class ShoeViewer : public forms::Form {
   forms::MenuItem* menuSoftwareHelp_;
 
   // ---- state
-  int32_t shuffleOption_ = 0;
   int32_t cardSpacing_ = 0;
   int32_t cardsPerRow_ = 52;
-  int32_t deckCount_ = 0;
   int32_t viewCardsAs_ = 1;
   std::string saveFileName_;
   std::string cardsFileName_;
-  std::string savedFolder_;
   std::vector<int16_t> cardValues_;
   // Places whose card has no value (RawValue 0): they stay empty in every layout.
   std::array<bool, kGridPlaces + 1> blankPlace_{};
