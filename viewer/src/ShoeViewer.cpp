@@ -16,6 +16,7 @@
 #include "library.h"
 #include "rt/error.h"
 #include "rt/msgbox.h"
+#include "wendrake/TypedFileBoxes.h"
 #include "wystrel/EmbeddedDiskIO.h"
 
 namespace palvuren {
@@ -313,6 +314,11 @@ void ShoeViewer::BuildControls() {
   invisiblepicDisplayCard_ = new ilvestra::VisualCardObject(client);
   invisiblepicDisplayCard_->setObjectName("InvisiblepicDisplayCard");
   invisiblepicDisplayCard_->hide();
+
+  // The card-face file box, used by the card-face choice; not shown.
+  cardBitmapFileBOX_ = new wendrake::CardBitmapFileBOX(client);
+  cardBitmapFileBOX_->setObjectName("CardBitmapFileBOX");
+  cardBitmapFileBOX_->hide();
 
   statusBar_ = new forms::StatusBar(client);
   statusBar_->setObjectName("ShoeviewerStatusBar");

@@ -39,6 +39,9 @@ class VisualCardObject;
 namespace wystrel {
 class EmbeddedDiskIO;
 }
+namespace wendrake {
+class CardBitmapFileBOX;
+}
 
 namespace palvuren {
 
@@ -168,6 +171,7 @@ class ShoeViewer : public forms::Form {
   forms::ScrollBar* scrollVertically_;
   forms::Label* lblCardsPerRow_;
   ilvestra::VisualCardObject* invisiblepicDisplayCard_;
+  wendrake::CardBitmapFileBOX* cardBitmapFileBOX_;
   forms::StatusBar* statusBar_;
   std::shared_ptr<rt::CommonDialog> fileIOShoeFiles_ = std::make_shared<rt::CommonDialog>();
   // The prompts. Made with the window, so the disk-file library starts in the folder the
