@@ -295,10 +295,9 @@ void ShoeViewer::BuildControls() {
   cmdShuffleCards_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f));
   cmdShuffleCards_->hide();
   labelLoadingAndRendering_ =
-      forms::Make<forms::Label>(cardPalette_, "labelLoadingAndRendering", {3840, 1950, 3615, 285});
+      forms::Make<forms::Label>(cardPalette_, "labelLoadingAndRendering", {3840, 1950, 2700, 285});
   labelLoadingAndRendering_->Caption("Loading and Rendering the Shoe...");
   labelLoadingAndRendering_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f));
-  labelLoadingAndRendering_->ForeColor(0xFFFFFF);
 
   scrollHorizontally_ = forms::Make<forms::ScrollBar>(client, "ScrollHorizontally", {0, 7680, 10647, 255});
   scrollVertically_ = forms::Make<forms::ScrollBar>(client, "ScrollVertically", {10635, 0, 255, 7935});

@@ -129,6 +129,8 @@ TEST_F(Grid, ASecondShowReusesTheElementsAndAnUnloadRemovesThem) {
   Window().UnloadAnyOldDisplayCards();
   EXPECT_EQ(LoadedPlaces(), 0);
   EXPECT_TRUE(forms::testing::Child<QWidget>(Window(), "labelLoadingAndRendering").isVisibleTo(&Window()));
+  Window().ShoeviewerStatusBar().Panels(4).Text("12:00 PM");
+  forms::testing::SaveScreenshot(Window(), "palvuren_loading");
   Window().HereIsABunchOfCards(Cards(10));
   EXPECT_EQ(Window().ElementsLoaded(), 62);
   // Nothing loaded: a layout does nothing.
