@@ -211,7 +211,11 @@ TEST_F(Files, SaveWritesTheCardsAndTellsTheHost) {
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0], std::static_pointer_cast<ulvarine::aBunchOfCards>(w.CardFile()));
   EXPECT_TRUE(palvuren::testing::SharedCardFileClosed());
-  // A save that fails closes the shared file and leaves the old file.
+  // A save that fails after the shared file was opened closes it: the next save writes
+  // its own file, not the failed one.
+  std::filesystem::create_symlink("/dev/full", deckshoe / "Full.Cards");
+  EXPECT_EQ(ErrorOf([&] { w.SaveThisCardsFile(In("Full.Cards")); }), 61);
+  EXPECT_TRUE(palvuren::testing::SharedCardFileClosed());
   std::filesystem::create_directory(deckshoe / "Folder.Cards");
   EXPECT_NE(ErrorOf([&] { w.SaveThisCardsFile(In("Folder.Cards")); }), 0);
   EXPECT_TRUE(palvuren::testing::SharedCardFileClosed());
