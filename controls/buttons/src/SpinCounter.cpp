@@ -1,12 +1,14 @@
 #include "fenmorrow/SpinCounter.h"
 
+#include "SpinRules.inl"
+
 #include "forms/design.h"
-#include "forms/extender.h"
-#include "rt/msgbox.h"
-#include "rt/error.h"
-#include "rt/format.h"
+
+template class controls::SpinRules<fenmorrow::SpinCounter>;
 
 namespace fenmorrow {
+
+using Rules = controls::SpinRules<SpinCounter>;
 
 namespace {
 constexpr int16_t kDesignWidth = 1500;
@@ -30,26 +32,19 @@ SpinCounter::SpinCounter(QWidget* parent) : forms::UserControl(parent) {
 }
 
 void SpinCounter::AllowNegNumbers(bool v) {
-  allowNeg_ = v;
+  number_.AllowNegNumbers(v);
   emit PropertyChanged("AllowNegNumbers");
 }
 
 void SpinCounter::ControlHandedness(SpinCounterPossibilities v) {
-  int32_t n = static_cast<int32_t>(v);
-  if (n < 1 || n > 4) {
-    rt::Beep();
-    return;
-  }
+  if (!Rules::AcceptsHandedness(v)) return;
   handedness_ = v;
   emit PropertyChanged("ControlHandedness");
   Arrange();
 }
 
 void SpinCounter::CounterValue(int16_t v) {
-  bool accepted = (v >= 0 && v <= maximumLimit_) || (v < 0 && allowNeg_);
-  if (!accepted) return;
-  counter_.Value(v);
-  Publish();
+  if (number_.Take(v)) Publish();
 }
 
 void SpinCounter::Font(std::shared_ptr<forms::StdFont> v) {
@@ -58,8 +53,7 @@ void SpinCounter::Font(std::shared_ptr<forms::StdFont> v) {
 }
 
 void SpinCounter::MaximumLimit(int16_t v) {
-  if (v < 1 || v > 999) return;
-  maximumLimit_ = v;
+  if (!number_.MaximumLimit(v)) return;
   emit PropertyChanged("MaximumLimit");
 }
 
@@ -73,27 +67,22 @@ void SpinCounter::UseDefaultSize(bool v) {
 }
 
 void SpinCounter::ShowValue() {
-  labelCardsInStack_->Caption(std::string("(").append(rt::Format(counter_.Value(), "000")).append(")"));
+  labelCardsInStack_->Caption(number_.Shown());
 }
 
 void SpinCounter::Publish() {
   ShowValue();
   emit PropertyChanged("CounterValue");
-  int16_t copy = counter_.Value();
+  int16_t copy = number_.Value();
   emit CounterValueHasChanged(copy);
 }
 
 void SpinCounter::SpinDown() {
-  // A step below -32768 raises the overflow: the value stays, nothing is published, and
-  // the error goes to the spin button's event dispatch.
-  if (numberWrap_) counter_.DecrementToUpperLimit(maximumLimit_);
-  else if (allowNeg_) counter_.Decrement();
-  else counter_.DecrementToZero();
-  Publish();
+  if (number_.Down()) Publish();
 }
 
 void SpinCounter::SpinUp() {
-  counter_.IncrementToLimit(maximumLimit_);
+  number_.Up();
   Publish();
 }
 
@@ -109,42 +98,11 @@ void SpinCounter::Resize() {
   // Until saved properties have been loaded the forced width is 0; the design width
   // stands in for it so a new counter does not collapse.
   Width(forcedWidth_ > 0 ? forcedWidth_ : kDesignWidth);
-  int inner = static_cast<int>(ScaleHeight());
-  labelCardsInStack_->resize(labelCardsInStack_->width(), inner);
-  forms::Extender(*SpinButton_).Height(static_cast<float>(inner));
+  Rules::FitHeight(*labelCardsInStack_, *SpinButton_, static_cast<int>(ScaleHeight()));
 }
 
 void SpinCounter::Arrange() {
-  forms::Extender label(*labelCardsInStack_);
-  forms::Extender spin(*SpinButton_);
-  int innerHeight = static_cast<int>(ScaleHeight());
-  switch (handedness_) {
-    case SpinCounterPossibilities::LeftHandSpinCounter:
-      label.Left(35);
-      label.Top(0);
-      spin.Move(0, 0, 33, spin.Height());
-      break;
-    case SpinCounterPossibilities::RighHandSpinCounter:
-      label.Left(0);
-      label.Top(0);
-      spin.Move(67, 0, 33, spin.Height());
-      break;
-    case SpinCounterPossibilities::TopMountSpinCounter: {
-      // The label in the upper half, the spin button in the lower, both as wide as the
-      // label: offsets that keep both inside the control, whatever its height.
-      int half = innerHeight / 2;
-      label.Move(0, 0, label.Width(), static_cast<float>(half));
-      spin.Move(0, static_cast<float>(half), label.Width(), static_cast<float>(innerHeight - half));
-      break;
-    }
-    case SpinCounterPossibilities::BottomMountSpinCounter: {
-      // The spin button in the upper half, the label in the lower.
-      int half = innerHeight / 2;
-      spin.Move(0, 0, label.Width(), static_cast<float>(half));
-      label.Move(0, static_cast<float>(half), label.Width(), static_cast<float>(innerHeight - half));
-      break;
-    }
-  }
+  Rules::Arrange(handedness_, *labelCardsInStack_, *SpinButton_, static_cast<int>(ScaleHeight()));
 }
 
 // Loading takes the values straight, without the lets' checks; only AllowNegNumbers goes
@@ -156,13 +114,13 @@ const forms::PropertyTable<SpinCounter>& SpinCounter::Properties() {
       forms::PropertyTable<T>()
           .Add<float>("Height", kDefaultHeight, [](const T& c) { return c.Height(); },
                       [](T& c, float v) { c.Height(v); })
-          .Add<int16_t>("CounterValue", 0, [](const T& c) { return c.counter_.Value(); },
-                        [](T& c, int16_t v) { c.counter_.Default(v); })
-          .Add<bool>("AllowNegNumbers", false, [](const T& c) { return c.allowNeg_; },
+          .Add<int16_t>("CounterValue", 0, [](const T& c) { return c.number_.Value(); },
+                        [](T& c, int16_t v) { c.number_.Load(v); })
+          .Add<bool>("AllowNegNumbers", false, [](const T& c) { return c.number_.AllowNegNumbers(); },
                      [](T& c, bool v) { c.AllowNegNumbers(v); })
           .Add<int16_t>(
-              "MaximumLimit", 999, [](const T& c) { return c.maximumLimit_; },
-              [](T& c, int16_t v) { c.maximumLimit_ = v; }, OnInit::SetDefault)
+              "MaximumLimit", 999, [](const T& c) { return c.number_.MaximumLimit(); },
+              [](T& c, int16_t v) { c.number_.LoadMaximumLimit(v); }, OnInit::SetDefault)
           .Add<int32_t>(
               "ControlHandedness", static_cast<int32_t>(SpinCounterPossibilities::RighHandSpinCounter),
               [](const T& c) { return static_cast<int32_t>(c.handedness_); },

@@ -154,16 +154,17 @@ TEST_F(SpinFixture, MaximumLimitRangeAndAValueAboveIt) {
   EXPECT_EQ(spin->MaximumLimit(), 1);
 }
 
-TEST_F(SpinFixture, DownStepAtTheBottomOfTheRangeRaisesTheOverflowAndPublishesNothing) {
+TEST_F(SpinFixture, DownStepAtTheBottomOfTheRangeBeepsAndPublishesNothing) {
   spin->AllowNegNumbers(true);
   spin->CounterValue(-32768);
   values->clear();
+  const int64_t beeps = rt::BeepCount();
   Down();
   EXPECT_EQ(spin->CounterValue(), -32768);
+  EXPECT_EQ(Shown(), "(-32768)");
   EXPECT_EQ(values->count(), 0);
-  std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].number, rt::err::Overflow);
+  EXPECT_EQ(rt::BeepCount(), beeps + 1);
+  EXPECT_TRUE(rt::testing::TakeUnhandledErrors().empty());
   Up();  // the control goes on working
   EXPECT_EQ(spin->CounterValue(), -32767);
 }

@@ -1,25 +1,21 @@
 #pragma once
 // A small numeric counter: a label that shows the number in parentheses with at least
 // three digits ("(007)"), beside a spin button that steps it. The number is an
-// IntegerData, so the steps behave at the limits as that class's members do.
+// IntegerData, so the steps behave at the limits as that class's members do; the rules
+// are the ones the strategy library's spin counter follows too (controls/SpinRules.h).
 #include <cstdint>
 #include <memory>
 
+#include "controls/SpinRules.h"
 #include "forms/font.h"
 #include "forms/label.h"
 #include "forms/spinbutton.h"
 #include "forms/propertytable.h"
 #include "forms/usercontrol.h"
-#include "harrowel/IntegerData.h"
 
 namespace fenmorrow {
 
-enum class SpinCounterPossibilities : int32_t {
-  LeftHandSpinCounter = 1,
-  RighHandSpinCounter = 2,
-  TopMountSpinCounter = 3,
-  BottomMountSpinCounter = 4,
-};
+using controls::SpinCounterPossibilities;
 
 class SpinCounter : public forms::UserControl {
   Q_OBJECT
@@ -27,24 +23,24 @@ class SpinCounter : public forms::UserControl {
  public:
   explicit SpinCounter(QWidget* parent = nullptr);
 
-  bool AllowNegNumbers() const { return allowNeg_; }
+  bool AllowNegNumbers() const { return number_.AllowNegNumbers(); }
   void AllowNegNumbers(bool v);
   SpinCounterPossibilities ControlHandedness() const { return handedness_; }
   // 1 to 4 arranges the children; any other value beeps and changes nothing.
   void ControlHandedness(SpinCounterPossibilities v);
-  int16_t CounterValue() const { return counter_.Value(); }
+  int16_t CounterValue() const { return number_.Value(); }
   // Taken when 0 <= value <= MaximumLimit, or below 0 while negative numbers are
   // allowed; any other value is ignored without a sound or an event.
   void CounterValue(int16_t v);
   // The label's own font object.
   std::shared_ptr<forms::StdFont> Font() const { return labelCardsInStack_->Font(); }
   void Font(std::shared_ptr<forms::StdFont> v);
-  int16_t MaximumLimit() const { return maximumLimit_; }
+  int16_t MaximumLimit() const { return number_.MaximumLimit(); }
   // 1 to 999; any other value is ignored. The value is not compared with the new limit.
   void MaximumLimit(int16_t v);
   // Not saved.
-  bool NumberWrap() const { return numberWrap_; }
-  void NumberWrap(bool v) { numberWrap_ = v; }
+  bool NumberWrap() const { return number_.NumberWrap(); }
+  void NumberWrap(bool v) { number_.NumberWrap(v); }
   void ResetSizeToDefault();
   bool UseDefaultSize() const { return false; }
   void UseDefaultSize(bool v);
@@ -71,10 +67,7 @@ class SpinCounter : public forms::UserControl {
   void ApplyAmbientColours();
   void Arrange();
 
-  harrowel::IntegerData counter_;
-  int16_t maximumLimit_ = 0;
-  bool allowNeg_ = false;
-  bool numberWrap_ = false;
+  controls::SpinRules<SpinCounter> number_;
   SpinCounterPossibilities handedness_ = static_cast<SpinCounterPossibilities>(0);
   int16_t forcedWidth_ = 0;
   forms::Label* labelCardsInStack_;

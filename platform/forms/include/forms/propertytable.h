@@ -19,6 +19,7 @@
 
 #include "forms/font.h"
 #include "forms/propertybag.h"
+#include "rt/error.h"
 #include "rt/variant.h"
 
 namespace forms {
@@ -130,9 +131,16 @@ class PropertyTable {
   }
   // Sets every row from the bag, in table order.
   void Read(C& c, const PropertyBag& bag) const {
+    for (const Row& r : rows_) ReadRow(r, c, bag);
+  }
+  // Read, for a control that goes on past a value it cannot take: a row whose value
+  // fails to convert or to set raises nothing and the next row is read.
+  void ReadSkippingFailures(C& c, const PropertyBag& bag) const {
     for (const Row& r : rows_) {
-      auto d = r.readKeepsCurrent ? std::nullopt : r.defaultOf(c);
-      r.set(c, bag.ReadProperty(r.name, d ? *d : r.get(c)));
+      try {
+        ReadRow(r, c, bag);
+      } catch (const rt::RuntimeError&) {
+      }
     }
   }
   // Writes every row to the bag, in the save order (table order when none is named); a
@@ -157,6 +165,11 @@ class PropertyTable {
                         [set](C& c, const rt::Variant& v) { set(c, detail::FromVariant<V>(v)); }, init, false,
                         false});
     return *this;
+  }
+
+  static void ReadRow(const Row& r, C& c, const PropertyBag& bag) {
+    auto d = r.readKeepsCurrent ? std::nullopt : r.defaultOf(c);
+    r.set(c, bag.ReadProperty(r.name, d ? *d : r.get(c)));
   }
 
   std::vector<Row> rows_;
