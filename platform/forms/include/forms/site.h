@@ -21,4 +21,13 @@ T* Site(QWidget* parent, const char* name, TwipsRect r, const PropertyBag& bag =
   return c;
 }
 
+// The same for element `index` of a control array.
+template <class T>
+T* Site(ControlArray<T>& array, int16_t index, QWidget* parent, TwipsRect r, const PropertyBag& bag = PropertyBag()) {
+  T* c = Make<T>(array, index, parent, r);
+  detail::DeliverFirstResize(c);
+  c->ReadProperties(bag);
+  return c;
+}
+
 }  // namespace forms
