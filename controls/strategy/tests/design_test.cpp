@@ -18,10 +18,12 @@
 #include "kelvadrin/HitStandLegend.h"
 #include "kelvadrin/StrategyDataPanel.h"
 #include "kelvadrin/BetStrategyList.h"
+#include "kelvadrin/CardValueSelectors.h"
 #include "kelvadrin/CountStrategyList.h"
 #include "kelvadrin/Decision.h"
 #include "kelvadrin/DecisionRegiLOG.h"
 #include "kelvadrin/DecisionRegister.h"
+#include "kelvadrin/SpinCounter.h"
 #include "kelvadrin/StrategyList.h"
 #include "kelvadrin/StrategyMarquix.h"
 #include "kelvadrin_test_support.h"
@@ -152,6 +154,25 @@ const DesignCase kDesigns[] = {
       {"lineStrategy(*)", "Line2"}, {"lineStrategy(*)", "lineDealerDataSeparator(*)"},
       {"Line3", "lineDealerDataSeparator(*)"}, {"Line4", "lineDealerDataSeparator(*)"},
       {"lineStrategy(*)", "labelClumpPlay"}, {"lineStrategy(*)", "labelDealer"}}},
+    {"SpinCounter", Placed<SpinCounter>([](SpinCounter& s) {
+       s.InitProperties();
+       s.CounterValue(42);
+     })},
+    {"SpinCounter_LeftHand", Placed<SpinCounter>([](SpinCounter& s) {
+       s.InitProperties();
+       s.AllowNegNumbers(true);
+       s.CounterValue(-5);
+       s.ControlHandedness(SpinCounterPossibilities::LeftHandSpinCounter);
+     })},
+    {"CountValueSelector", Placed<CountValueSelector>([](CountValueSelector& s) {
+       s.CardValue(theCardValuePossibilities::theCardValueIsATen);
+       s.PointValue(CardPointValuePossibilities::CardIsAMinus10);
+     })},
+    {"ClumpCardList", Placed<ClumpCardList>([](ClumpCardList& s) {
+       s.CardValue(theClumpCardValuePossibilities::theClumpCardValueIsAnAce);
+       s.ClumpValue(static_cast<CardClumpValuePossibilities>(3));
+     })},
+    {"UnitSelectionList", Placed<UnitSelectionList>()},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};
@@ -191,6 +212,25 @@ TEST_P(ComboTexts, FitTheirEditFields) {
 
 INSTANTIATE_TEST_SUITE_P(Kelvadrin, ComboTexts, ::testing::ValuesIn(kDesigns), forms::testing::DesignCaseName);
 
+// The box's list opened, pictured, with every row inside the list (scrolled to it, for a
+// list longer than the box shows at once) and wide enough.
+void ExpectOpenListShowsEveryRowWhole(forms::ComboBox& box, const QString& picture, bool scrolled = false) {
+  box.showPopup();
+  QApplication::processEvents();
+  QWidget* popup = box.view()->window();
+  ASSERT_TRUE(popup->isVisible());
+  forms::testing::SaveScreenshot(*popup, picture);
+  QAbstractItemView* rows = box.view();
+  for (int r = 0; r < box.count(); ++r) {
+    const QRect cell = rows->visualRect(box.model()->index(r, 0));
+    if (scrolled) rows->scrollTo(box.model()->index(r, 0));
+    EXPECT_TRUE(rows->viewport()->rect().contains(rows->visualRect(box.model()->index(r, 0))))
+        << box.itemText(r).toStdString();
+    EXPECT_LE(rows->fontMetrics().horizontalAdvance(box.itemText(r)), cell.width()) << box.itemText(r).toStdString();
+  }
+  box.hidePopup();
+}
+
 TEST(OpenList, ShowsEveryRowWhole) {
   rt::testing::TempStartFolder start;
   forms::HostWindow host;
@@ -198,19 +238,18 @@ TEST(OpenList, ShowsEveryRowWhole) {
   auto* list = dynamic_cast<StrategyList*>(Placed<StrategyList>()(host));
   list->LoadStrategiesFromIniFile();
   host.show();
-  forms::ComboBox& box = kelvadrin_test::Child<forms::ComboBox>(*list, "StrategyListBox");
-  box.showPopup();
-  QApplication::processEvents();
-  QWidget* popup = box.view()->window();
-  ASSERT_TRUE(popup->isVisible());
-  forms::testing::SaveScreenshot(*popup, "kelvadrin_open_StrategyList");
-  QAbstractItemView* rows = box.view();
-  for (int r = 0; r < box.count(); ++r) {
-    const QRect cell = rows->visualRect(box.model()->index(r, 0));
-    EXPECT_TRUE(rows->viewport()->rect().contains(cell)) << box.itemText(r).toStdString();
-    EXPECT_LE(rows->fontMetrics().horizontalAdvance(box.itemText(r)), cell.width()) << box.itemText(r).toStdString();
-  }
-  box.hidePopup();
+  ExpectOpenListShowsEveryRowWhole(kelvadrin_test::Child<forms::ComboBox>(*list, "StrategyListBox"),
+                                   "kelvadrin_open_StrategyList");
+}
+
+TEST(OpenList, ShowsEveryUnitSizeWhole) {
+  rt::testing::TempStartFolder start;
+  forms::HostWindow host;
+  host.resize(300, 300);
+  auto* list = dynamic_cast<UnitSelectionList*>(Placed<UnitSelectionList>()(host));
+  host.show();
+  ExpectOpenListShowsEveryRowWhole(kelvadrin_test::Child<forms::ComboBox>(*list, "comboBettingUnits"),
+                                   "kelvadrin_open_UnitSelectionList", true);
 }
 
 }  // namespace
