@@ -6,6 +6,7 @@
 
 #include "designtest.h"
 #include "forms/commandbutton.h"
+#include "morquell/AverageDataTriad.h"
 #include "morquell/CountButtons.h"
 #include "morquell/GameEvalStats.h"
 #include "morquell/GenericPerfPanel.h"
@@ -20,6 +21,8 @@
 #include "morquell/PerformancePanels.h"
 #include "morquell/PushStatControl.h"
 #include "morquell/RawDataListings.h"
+#include "morquell/RefreshTimer.h"
+#include "morquell/WinLosePercent.h"
 #include "morquell_test_support.h"
 
 namespace {
@@ -156,6 +159,37 @@ const DesignCase kDesigns[] = {
        c.ExpectedValue("01.20%");
        forms::testing::Child<forms::CommandButton>(c, "cmdMoneyData").click();
      }), kGameEval},
+    {"AverageDataTriad", Placed<AverageDataTriad>()},
+    {"AverageDataTriad_InUse", Placed<AverageDataTriad>([](AverageDataTriad& c) {
+       c.Data1Label("Bet");
+       c.Data2Label("Win");
+       c.Data3Label("Lose");
+       c.Data1Caption("$25.00");
+       c.Data2Caption("$31.50");
+       c.Data3Caption("$27.25");
+     })},
+    {"WinLoseData_Unknown", Placed<WinLoseData>([](WinLoseData& c) { c.Caption("--"); })},
+    {"WinLoseData_Win", Placed<WinLoseData>([](WinLoseData& c) {
+       c.ControlType(WinLoseDataControlTypes::isAWinDataControl);
+       c.Caption("43.2%");
+     })},
+    {"WinLoseData_Lose", Placed<WinLoseData>([](WinLoseData& c) {
+       c.ControlType(WinLoseDataControlTypes::isALoseDataControl);
+       c.Caption("48.9%");
+     })},
+    {"WinLosePercentBoxes", Placed<WinLoseBoxes>([](WinLoseBoxes& c) {
+       c.DisplayWinLosePercentStrings("43.2%", "48.9%");
+     })},
+    {"WinLosePercentPanel", Placed<WinLoseBoxesPanel>([](WinLoseBoxesPanel& c) {
+       c.DisplayWinLosePercentStrings("43.2%", "48.9%");
+     })},
+    {"WinLoseCountPercent", Placed<WinLoseCountPercent>()},
+    {"WinLoseCountPercent_Plus", Placed<WinLoseCountPercent>([](WinLoseCountPercent& c) {
+       c.TypeOfPercentData(TypeOfCountPercents::CountPlusCounts);
+       c.DisplayWinLosePercentStrings("45.0%", "47.1%");
+     })},
+    {"WinLoseOtherPercent", Placed<WinLoseOtherPercent>()},
+    {"RefreshTimer", Placed<RefreshTimer>([](RefreshTimer& c) { c.RefreshValue(30); })},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};

@@ -23,6 +23,7 @@ forms::PropertyBag DesignOfCounter() {
 
 RefreshTimer::RefreshTimer(QWidget* parent) : forms::UserControl(parent), TickTockTimer_(this) {
   resize(forms::SizeTwips(1980, 480));
+  TickTockTimer_.setObjectName("TickTockTimer");
   IntervalSpinCounter_ = forms::Site<kelvadrin::SpinCounter>(this, "IntervalSpinCounter", {480, 0, 1500, 480},
                                                              DesignOfCounter());
   connect(IntervalSpinCounter_, &kelvadrin::SpinCounter::CounterValueHasChanged, this, &RefreshTimer::CounterChanged);
