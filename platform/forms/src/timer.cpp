@@ -3,13 +3,15 @@
 #include <chrono>
 #include <thread>
 
+#include "forms/application.h"
 #include "rt/error.h"
 #include "rt/pump.h"
 
 namespace forms {
 
 Timer::Timer(QObject* parent) : QObject(parent) {
-  connect(&timer_, &QTimer::timeout, this, &Timer::Tick);
+  // A tick's handlers run inside the error boundary, as a click's do.
+  connect(&timer_, &QTimer::timeout, this, [this] { Dispatch(this, [this] { emit Tick(); }); });
 }
 
 void Timer::Interval(int32_t milliseconds) {

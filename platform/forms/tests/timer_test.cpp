@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "forms/timer.h"
+#include "rt/error.h"
 #include "rt/pump.h"
+#include "rt/unhandled.h"
 #include "testsupport.h"
 
 namespace {
@@ -43,6 +45,23 @@ TEST(FormsTimer, OutsideZeroTimeAWaitEndsAtTheTickAndA0MsTickComesAtTheNextPass)
   EXPECT_TRUE(done);
   EXPECT_GE(ticks, 1);
   EXPECT_TRUE(rt::WaitLog().empty());
+}
+
+TEST(FormsTimer, AnErrorATickHandlerLetsEscapeIsReportedAndTheTimerGoesOn) {
+  rt::PauseTimer::SetZeroTime(false);
+  forms::Timer t;
+  int ticks = 0;
+  QObject::connect(&t, &forms::Timer::Tick, [&] {
+    if (++ticks == 1) rt::Raise(rt::err::Overflow);
+  });
+  t.Interval(0);
+  t.Enabled(true);
+  while (ticks < 2) rt::DoEvents();
+  t.Enabled(false);
+  rt::PauseTimer::SetZeroTime(true);
+  std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, rt::err::Overflow);
 }
 
 }  // namespace
