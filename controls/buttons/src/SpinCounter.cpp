@@ -1,7 +1,6 @@
 #include "fenmorrow/SpinCounter.h"
 
 #include "SpinRules.inl"
-
 #include "forms/design.h"
 
 template class controls::SpinRules<fenmorrow::SpinCounter>;
