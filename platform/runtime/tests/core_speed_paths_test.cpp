@@ -1,12 +1,15 @@
 // The fast paths of the run time keep the results of the plain ones: the collection's
 // front taken item by item (keys, positions and bulk moves after it), the record codec's
 // byte-by-byte form for hosts of any byte order, the length a channel keeps between
-// writes, and the random source's direct draws.
+// writes, the random source's direct draws, and checked arithmetic through the overflow
+// builtins.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
+#include "rt/arith.h"
 #include "rt/collection.h"
 #include "rt/file.h"
 #include "rt/random.h"
@@ -154,6 +157,48 @@ TEST(RandomDirectDraws, SameSequenceAsTheSourceAndScriptedSourcesStillAnswer) {
   EXPECT_EQ(fromScript.RandomUpTo(5), 2);
   EXPECT_EQ(scripted.Calls(), (std::vector<ScriptedRandomSource::Call>{{ScriptedRandomSource::Call::Between, 1, 9},
                                                                         {ScriptedRandomSource::Call::UpTo, 5, 0}}));
+}
+
+// The checked operations against the same sums taken wide and range-checked, on random
+// operands and on the edges: equal results, and error 6 exactly where the wide result
+// leaves the range.
+TEST(CheckedArithmetic, OverflowBuiltinsMatchTheWideResult) {
+  auto wide16 = [](int64_t v) -> int32_t { return v < INT16_MIN || v > INT16_MAX ? -1000000 : static_cast<int32_t>(v); };
+  auto wide32 = [](int64_t v) -> int64_t { return v < INT32_MIN || v > INT32_MAX ? INT64_MIN : v; };
+  auto got16 = [](auto f) -> int32_t {
+    try {
+      return f();
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), 6);
+      return -1000000;
+    }
+  };
+  auto got32 = [](auto f) -> int64_t {
+    try {
+      return f();
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), 6);
+      return INT64_MIN;
+    }
+  };
+  std::mt19937_64 random(7);
+  std::vector<int16_t> edges16{INT16_MIN, INT16_MIN + 1, -256, -2, -1, 0, 1, 2, 181, 182, 255, INT16_MAX - 1, INT16_MAX};
+  std::vector<int32_t> edges32{INT32_MIN, INT32_MIN + 1, -65536, -2, -1, 0, 1, 2, 46340, 46341, INT32_MAX - 1, INT32_MAX};
+  for (int i = 0; i < 20000; ++i) {
+    const bool edge = i < 400;
+    const int16_t a = edge ? edges16[i % edges16.size()] : static_cast<int16_t>(random());
+    const int16_t b = edge ? edges16[(i / edges16.size()) % edges16.size()] : static_cast<int16_t>(random() >> 7);
+    ASSERT_EQ(got16([&] { return Add16(a, b); }), wide16(int64_t{a} + b)) << a << " + " << b;
+    ASSERT_EQ(got16([&] { return Sub16(a, b); }), wide16(int64_t{a} - b)) << a << " - " << b;
+    ASSERT_EQ(got16([&] { return Mul16(a, b); }), wide16(int64_t{a} * b)) << a << " * " << b;
+    ASSERT_EQ(got16([&] { return Neg16(a); }), wide16(-int64_t{a})) << a;
+    const int32_t c = edge ? edges32[i % edges32.size()] : static_cast<int32_t>(random());
+    const int32_t d = edge ? edges32[(i / edges32.size()) % edges32.size()] : static_cast<int32_t>(random() >> (i % 40));
+    ASSERT_EQ(got32([&] { return Add32(c, d); }), wide32(int64_t{c} + d)) << c << " + " << d;
+    ASSERT_EQ(got32([&] { return Sub32(c, d); }), wide32(int64_t{c} - d)) << c << " - " << d;
+    ASSERT_EQ(got32([&] { return Mul32(c, d); }), wide32(int64_t{c} * d)) << c << " * " << d;
+    ASSERT_EQ(got32([&] { return Neg32(c); }), wide32(-int64_t{c})) << c;
+  }
 }
 
 }  // namespace

@@ -26,14 +26,40 @@ inline uint8_t CheckByte(int64_t v) {
   return static_cast<uint8_t>(v);
 }
 
-inline int16_t Add16(int16_t a, int16_t b) { return CheckInt16(int32_t{a} + b); }
-inline int16_t Sub16(int16_t a, int16_t b) { return CheckInt16(int32_t{a} - b); }
-inline int16_t Mul16(int16_t a, int16_t b) { return CheckInt16(int32_t{a} * b); }
-inline int16_t Neg16(int16_t a) { return CheckInt16(-int32_t{a}); }
-inline int32_t Add32(int32_t a, int32_t b) { return CheckInt32(int64_t{a} + b); }
-inline int32_t Sub32(int32_t a, int32_t b) { return CheckInt32(int64_t{a} - b); }
-inline int32_t Mul32(int32_t a, int32_t b) { return CheckInt32(int64_t{a} * b); }
-inline int32_t Neg32(int32_t a) { return CheckInt32(-int64_t{a}); }
+// The sums, differences and products go through the compiler's overflow builtins: one
+// operation and a branch on its overflow flag, raising 6 before anything is stored.
+inline int16_t Add16(int16_t a, int16_t b) {
+  int16_t r;
+  if (__builtin_add_overflow(a, b, &r)) [[unlikely]] RaiseOverflow();
+  return r;
+}
+inline int16_t Sub16(int16_t a, int16_t b) {
+  int16_t r;
+  if (__builtin_sub_overflow(a, b, &r)) [[unlikely]] RaiseOverflow();
+  return r;
+}
+inline int16_t Mul16(int16_t a, int16_t b) {
+  int16_t r;
+  if (__builtin_mul_overflow(a, b, &r)) [[unlikely]] RaiseOverflow();
+  return r;
+}
+inline int16_t Neg16(int16_t a) { return Sub16(0, a); }
+inline int32_t Add32(int32_t a, int32_t b) {
+  int32_t r;
+  if (__builtin_add_overflow(a, b, &r)) [[unlikely]] RaiseOverflow();
+  return r;
+}
+inline int32_t Sub32(int32_t a, int32_t b) {
+  int32_t r;
+  if (__builtin_sub_overflow(a, b, &r)) [[unlikely]] RaiseOverflow();
+  return r;
+}
+inline int32_t Mul32(int32_t a, int32_t b) {
+  int32_t r;
+  if (__builtin_mul_overflow(a, b, &r)) [[unlikely]] RaiseOverflow();
+  return r;
+}
+inline int32_t Neg32(int32_t a) { return Sub32(0, a); }
 
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 inline double RoundHalfEven(double v) { return std::nearbyint(v); }
