@@ -18,7 +18,10 @@ void BM_IntegerData_Increment(benchmark::State& state) {
   harrowel::IntegerData d;
   for (auto _ : state) {
     d.Zero();
-    for (int i = 0; i < 1000; ++i) d.IncrementToLimit(500);
+    for (int i = 0; i < 1000; ++i) {
+      benchmark::DoNotOptimize(d);
+      d.IncrementToLimit(500);
+    }
     benchmark::DoNotOptimize(d.Value());
   }
 }

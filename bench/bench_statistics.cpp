@@ -30,18 +30,22 @@ namespace {
 namespace fs = std::filesystem;
 using namespace lumarick;
 
+// The benchmark's start folder, removed when the program ends.
+struct TempFolder {
+  fs::path path = fs::temp_directory_path() / ("orvane-bench-statistics-" + std::to_string(::getpid()));
+  TempFolder() {
+    fs::create_directories(path);
+    rt::SetStartFolder(path);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
 const fs::path& Folder() {
-  static const fs::path folder = [] {
-    fs::path p = fs::temp_directory_path() / ("orvane-bench-statistics-" + std::to_string(::getpid()));
-    fs::create_directories(p);
-    rt::SetStartFolder(p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
-    return p;
-  }();
-  return folder;
+  static const TempFolder folder;
+  return folder.path;
 }
 
 // A fixed pseudo-random sequence, the same on both sides.

@@ -1,5 +1,6 @@
 #include "ulvarine/IncrementalShoeObject.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "rt/arith.h"
@@ -50,9 +51,9 @@ bool IncrementalShoeObject::InputIncrementalShoe(rt::Array<int16_t>& returnShoe,
   // the file cuts short reads with zeros, as every record of the run time does.
   if (int64_t{kShoeDataBlockLength} * (next - 1) >= rt::Lof(kChannel)) return false;
   counter_.Value(next);
-  std::vector<uint8_t> slot(kShoeDataBlockLength);
-  rt::Get(kChannel, slot, next);
-  buffer_ = ReadShoeDataBlock(slot);
+  slot_.resize(static_cast<size_t>(kShoeDataBlockLength));
+  rt::Get(kChannel, slot_, next);
+  buffer_ = ReadShoeDataBlock(slot_);
 
   const int16_t size = buffer_.ShoeSize;
   if (size > kShoeDataLastEntry || !Reaches(returnShoe, size) || !Reaches(returnDiscards, size))
@@ -65,23 +66,25 @@ bool IncrementalShoeObject::InputIncrementalShoe(rt::Array<int16_t>& returnShoe,
 }
 
 void IncrementalShoeObject::OutputThisShoeArray(const rt::Array<int16_t>& PassedInShoe) {
-  std::vector<rt::Bounds> dims;
-  for (int32_t d = 1; d <= PassedInShoe.Dimensions(); ++d) dims.push_back({PassedInShoe.LBound(d), PassedInShoe.UBound(d)});
-  rt::Array<int16_t> zeros;
-  zeros.ReDim(dims);
-  OutputThisShoeCombo(PassedInShoe, zeros);
+  // As the combination with discards of the same bounds, all zero.
+  Output(PassedInShoe, nullptr);
 }
 
 void IncrementalShoeObject::OutputThisShoeCombo(const rt::Array<int16_t>& PassedInShoe,
                                                 const rt::Array<int16_t>& PassedInDiscards) {
+  Output(PassedInShoe, &PassedInDiscards);
+}
+
+void IncrementalShoeObject::Output(const rt::Array<int16_t>& PassedInShoe, const rt::Array<int16_t>* PassedInDiscards) {
   harrowel::IntegerData m;
-  m.LesserOfTheTwo(rt::CheckInt16(PassedInShoe.UBound(2)), rt::CheckInt16(PassedInDiscards.UBound(2)));
+  const int16_t shoeLast = rt::CheckInt16(PassedInShoe.UBound(2));
+  m.LesserOfTheTwo(shoeLast, PassedInDiscards ? rt::CheckInt16(PassedInDiscards->UBound(2)) : shoeLast);
 
   // Gather the entries first, so a bad array leaves the buffer as it was.
   std::array<int16_t, 417> entries = buffer_.ShoeData;
   int16_t k = 0;
   for (int32_t i = 1; i <= m.Value(); ++i) {
-    int16_t v = WhicheverCardEntryIsNotZero(PassedInShoe(0, i), PassedInDiscards(0, i));
+    int16_t v = WhicheverCardEntryIsNotZero(PassedInShoe(0, i), PassedInDiscards ? (*PassedInDiscards)(0, i) : int16_t{0});
     if (v == 0) continue;
     if (k >= kShoeDataLastEntry) rt::Raise(rt::err::SubscriptOutOfRange);
     entries[static_cast<size_t>(++k)] = v;
@@ -93,21 +96,23 @@ void IncrementalShoeObject::OutputThisShoeCombo(const rt::Array<int16_t>& Passed
   block.ShoeSize = m.Value();
   block.ShoeTimeStamp = rt::Variant(rt::Date::Now());
   block.ShoeData = entries;
-  rt::RecordWriter out;
-  rt::WriteFields(out, block);
   // A description too long for the slot is refused before anything is written.
-  if (out.Size() > static_cast<size_t>(kShoeDataBlockLength)) rt::Raise(rt::err::BadRecordLength);
-  out.Zeros(static_cast<size_t>(kShoeDataBlockLength) - out.Size());
+  const size_t size = rt::EncodedSize(block);
+  if (size > static_cast<size_t>(kShoeDataBlockLength)) rt::Raise(rt::err::BadRecordLength);
+  slot_.resize(static_cast<size_t>(kShoeDataBlockLength));
+  rt::EncodeTo(slot_.data(), block);
+  std::fill(slot_.begin() + static_cast<std::ptrdiff_t>(size), slot_.end(), uint8_t{0});
+  const std::span<const uint8_t> bytes(slot_);
 
   const int64_t slotStart = (rt::Seek(kChannel) - 1) * kShoeDataBlockLength;
   if (slotStart < rt::Lof(kChannel)) {
     // A slot of the file is rewritten: in a copy of the file, which replaces it once on the
     // disk, so a failure keeps the shoe that was there.
-    rt::RewriteSafely(kChannel, [&] { rt::Put(kChannel, out.Bytes()); }, rt::RewriteFrom::OldFile);
+    rt::RewriteSafely(kChannel, [&] { rt::Put(kChannel, bytes); }, rt::RewriteFrom::OldFile);
   } else {
     // A slot added at the end: a failed write leaves no part of it behind.
     try {
-      rt::Put(kChannel, out.Bytes());
+      rt::Put(kChannel, bytes);
     } catch (const rt::RuntimeError&) {
       rt::Seek(kChannel, slotStart / kShoeDataBlockLength + 1);
       try {

@@ -64,8 +64,9 @@ void BunchOfCards::AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardS
   int16_t m = giver.NumberOfCards();
   if (m <= 0) return;
   if (auto from = giver.CardList()) {
-    if (list_->Empty() && m == from->Count())
-      list_->Items().swap(from->Items());
+    // The cards move from the other list into this one, not through a copy.
+    if (m == from->Count())
+      list_->AppendAll(*from);
     else
       list_->AppendRange(from->TakeRange(1, m));
     return;
@@ -262,18 +263,29 @@ void BunchOfCards::RandomlyOrderWith(rt::RandomNumberSource& source) {
 
 void BunchOfCards::RandomlyOrderYourCardsUsingThisSeed(int16_t) { RandomlyOrderYourCards(); }
 
-void BunchOfCards::SaveYourSelf() {
-  // Each card's record, from the top, a block of records per transfer (small blocks: a
-  // buffer of a whole shoe would go back to the system after every save).
-  constexpr size_t kBlockRecords = 256;
+bool BunchOfCards::AppendRecords(std::vector<uint8_t>& out) const {
   const auto& items = list_->Items();
-  for (size_t first = 0; first < items.size(); first += kBlockRecords) {
-    const size_t last = std::min(items.size(), first + kBlockRecords);
-    rt::RecordWriter out;
-    uint8_t* records = out.Extend((last - first) * kCardDataLength);
-    for (size_t i = first; i < last; ++i) records = rt::EncodeTo(records, rt::Need(items[i]).Data());
-    SharedCardFilePut(out.Bytes());
+  const size_t start = out.size();
+  out.resize(start + items.size() * kCardDataLength);
+  uint8_t* p = out.data() + start;
+  for (const auto& card : items) {
+    if (!card) [[unlikely]] {
+      out.resize(static_cast<size_t>(p - out.data()));
+      return false;
+    }
+    p = rt::EncodeTo(p, card->Data());
   }
+  return true;
+}
+
+void BunchOfCards::SaveYourSelf() {
+  // Each card's record, from the top, in one transfer; a missing card stops the save after
+  // the cards before it, as saving card by card does.
+  std::vector<uint8_t>& buffer = detail::State().saveBuffer;
+  buffer.clear();
+  const bool whole = AppendRecords(buffer);
+  if (!buffer.empty()) SharedCardFilePut(buffer);
+  if (!whole) rt::Raise(rt::err::ObjectNotSet);
 }
 
 void BunchOfCards::ShuffleCardsPerfectly() {

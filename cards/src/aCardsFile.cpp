@@ -9,6 +9,7 @@
 #include "rt/error.h"
 #include "rt/safesave.h"
 #include "ulvarine/CardPersistence.h"
+#include "library.h"
 
 namespace ulvarine {
 
@@ -63,12 +64,18 @@ void SaveCardsFile(aBunchOfCards& cards, CardsFileHeaderBlock& header) {
   written.ID.CardsFileStamp = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
   written.CardsFileDescriptor = kDescriptor;
   written.NumberOfCardsInFile = cards.NumberOfCards();
-  const std::vector<uint8_t> bytes = rt::Encode(written);
   // The whole file is written anew beside the old one and replaces it only once it is on
-  // the disk; the header in memory follows only then.
+  // the disk; the header in memory follows only then. A plain bunch of cards goes out with
+  // its header in one transfer.
+  auto* plain = dynamic_cast<BunchOfCards*>(&cards);
+  std::vector<uint8_t>& buffer = detail::State().saveBuffer;
+  buffer.resize(rt::EncodedSize(written));
+  rt::EncodeTo(buffer.data(), written);
+  const bool whole = plain ? plain->AppendRecords(buffer) : true;
   rt::RewriteSafely(SharedCardFileInUse(), [&] {
-    SharedCardFilePut(bytes);
-    cards.SaveYourSelf();
+    SharedCardFilePut(buffer);
+    if (!plain) cards.SaveYourSelf();
+    if (!whole) rt::Raise(rt::err::ObjectNotSet);
   });
   header = std::move(written);
 }

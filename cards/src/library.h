@@ -3,6 +3,7 @@
 // the shared card file.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rt/random.h"
 
@@ -35,6 +36,8 @@ struct SharedCardFile {
 struct LibraryState {
   LibraryState();
   SharedCardFile sharedCardFile;
+  // The bytes of the last save, kept so that the next one encodes without allocating.
+  std::vector<uint8_t> saveBuffer;
 };
 LibraryState& State();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "rt/file.h"
 #include "rt/testing/savefaults.h"
@@ -254,6 +255,43 @@ TEST(CardsFileCards, OwnMembers) {
 }
 
 // A save that fails keeps the file saved before, loadable as it was.
+// The whole file encoded at once gives the header and then each card's own record, as the
+// cards save one by one; a missing card stops the save with 91 and the old file stays.
+TEST_F(CardsFile, OneTransferSaveMatchesCardByCardRecords) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 40; ++round) {
+    const int n = static_cast<int>(random() % 700);
+    auto cards = std::make_shared<BunchOfCards>();
+    std::string expected;
+    for (int i = 0; i < n; ++i) {
+      auto c = Card(static_cast<int16_t>(100 * (1 + random() % 4) + 1 + random() % 13));
+      c->CardInShoe(static_cast<int16_t>(random() % 1000));
+      c->CardInPreviousShoe(static_cast<int16_t>(1 + random() % 25), static_cast<int16_t>(random() % 500));
+      expected += Str([&] {
+        rt::RecordWriter w;
+        rt::WriteFields(w, c->Data());
+        return w;
+      }());
+      cards->HereIsACard(c);
+    }
+    aCardsFile file;
+    file.HereAreSomeCards(cards);
+    Save("random.Cards", file);
+    ASSERT_EQ(start.ReadFile("random.Cards"), Header(kOrvaneFileStamp, 692169, "a .Cards File", static_cast<int16_t>(n)) + expected)
+        << n << " cards";
+  }
+  aCardsFile broken;
+  auto withHole = Bunch(Range(101, 110));
+  withHole->HereIsACard(nullptr);
+  withHole->HereIsACard(Card(111));
+  broken.HereAreSomeCards(withHole);
+  const std::string before = start.ReadFile("random.Cards");
+  persistence.UseThisBOCFileConditionally("random.Cards");
+  EXPECT_EQ(ErrorOf([&] { broken.SaveYourSelf(); }), 91);
+  persistence.CloseTheABOCFile();
+  EXPECT_EQ(start.ReadFile("random.Cards"), before);
+}
+
 TEST_F(CardsFile, AFailedSaveKeepsThePreviousFile) {
   std::shared_ptr<aCardsFile> file;
   auto save = [&] {

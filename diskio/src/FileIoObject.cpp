@@ -1,12 +1,16 @@
 #include "wystrel/FileIoObject.h"
 
 #include <array>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <optional>
 
 #include "Library.h"
 #include "rt/arith.h"
 #include "rt/channel.h"
 #include "rt/error.h"
+#include "rt/format.h"
 #include "rt/msgbox.h"
 #include "rt/path.h"
 #include "rt/safesave.h"
@@ -80,7 +84,18 @@ std::string FileIoObject::ExtractFileName(const std::string& originalFileName) c
   return s;
 }
 
-bool FileIoObject::FileExists(const std::string& FileName) const { return !rt::Dir(FileName).empty(); }
+bool FileIoObject::FileExists(const std::string& FileName) const {
+  // A plain name (no wildcards) that resolves to a visible file is there without a listing
+  // of its folder; anything else is looked for as the folder listing finds it.
+  const size_t cut = FileName.find_last_of("\\/");
+  const std::string_view name = cut == std::string::npos ? std::string_view(FileName) : std::string_view(FileName).substr(cut + 1);
+  if (!name.empty() && name[0] != '.' && name.find_first_of("*?") == std::string_view::npos) {
+    std::error_code ec;
+    const std::filesystem::path found = rt::ResolvePath(FileName);
+    if (std::filesystem::is_regular_file(found, ec) && rt::EqualsNoCase(found.filename().string(), name)) return true;
+  }
+  return !rt::Dir(FileName).empty();
+}
 
 std::string FileIoObject::fileExtension(const std::string& RawExtension) const {
   return RawExtension.size() <= 4 ? RawExtension : RawExtension.substr(RawExtension.size() - 4);

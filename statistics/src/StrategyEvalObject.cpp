@@ -228,11 +228,9 @@ void StrategyEvalObject::ReadYourData() {
   constexpr size_t kRecord = kStatisticsRecordLength;
   std::vector<uint8_t> bytes(kRecord * kStatisticsRecordCount);
   {
-    rt::ScopedChannel file(saveFileName_, kStatisticsFileChannel, rt::OpenMode::Random, rt::OpenAccess::Read,
-                           kStatisticsRecordLength);
-    if (rt::Lof(file) < static_cast<int64_t>(bytes.size())) rt::Raise(rt::err::InputPastEndOfFile);
-    for (int32_t r = 1; r <= kStatisticsRecordCount; ++r)
-      rt::GetExact(file, std::span<uint8_t>(bytes.data() + (r - 1) * kRecord, kRecord), r);
+    // Records 1 to 10 lie back to back from the start: one read.
+    rt::ScopedChannel file(saveFileName_, kStatisticsFileChannel, rt::OpenMode::Binary, rt::OpenAccess::Read);
+    rt::GetExact(file, bytes, 1);
   }
   rt::DecodeArray(bytes, std::span<SavedCell>(saved_.data() + kStatisticsRecordCells,  // upcards 1 to 10
                                                size_t{kStatisticsRecordCells} * kStatisticsRecordCount));
@@ -248,15 +246,12 @@ void StrategyEvalObject::SaveYourData() {
   NeedFourIndexes();
   detail::ReserveFixedChannels();
   // The records replace the file's own only once all of them are on the disk; what lies
-  // beyond them in the file is kept.
-  std::vector<uint8_t> bytes(kStatisticsRecordLength);
-  rt::UpdateFileSafely(saveFileName_, kStatisticsFileChannel, rt::OpenMode::Random, kStatisticsRecordLength, [&] {
-    for (int32_t r = 1; r <= kStatisticsRecordCount; ++r) {
-      rt::EncodeArrayTo(bytes.data(),
-                        std::span<const SavedCell>(saved_.data() + r * kStatisticsRecordCells, kStatisticsRecordCells));
-      rt::Put(kStatisticsFileChannel, bytes, r);
-    }
-  });
+  // beyond them in the file is kept. All ten go out in one transfer.
+  constexpr size_t kRecord = kStatisticsRecordLength;
+  std::vector<uint8_t> bytes(kRecord * kStatisticsRecordCount);
+  rt::EncodeArrayTo(bytes.data(), std::span<const SavedCell>(saved_.data() + kStatisticsRecordCells,
+                                                             size_t{kStatisticsRecordCells} * kStatisticsRecordCount));
+  rt::UpdateFileStartSafely(saveFileName_, kStatisticsFileChannel, bytes);
   // The record buffer holds the last record written.
   const SavedCell* last = saved_.data() + kStatisticsRecordCount * kStatisticsRecordCells;
   std::copy(last, last + kStatisticsRecordCells, recordBuffer_.begin());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "harrowel/IntegerData.h"
 #include "rt/array.h"
@@ -73,9 +74,13 @@ class IncrementalShoeObject {
   }
 
  private:
+  // Writes the record of the shoe's entries, or of the combination when there are discards.
+  void Output(const rt::Array<int16_t>& shoe, const rt::Array<int16_t>* discards);
+
   ShoeDataBlock buffer_;
   harrowel::IntegerData counter_;
   std::string fileName_;
+  std::vector<uint8_t> slot_;  // a slot's bytes, kept between reads and writes
 };
 
 }  // namespace ulvarine

@@ -164,6 +164,9 @@ class BunchOfCards final : public aBunchOfCards {
 
   // The loader of older card files: as LoadYourSelf, one 32-byte record per card.
   void LoadYourOlderSelf();
+  // What SaveYourSelf writes, appended to `out`: each card's record from the top. A
+  // missing card ends the records there; the result says whether all were appended.
+  bool AppendRecords(std::vector<uint8_t>& out) const;
   // RandomlyOrderYourCards with the draws of the given source: a library that keeps its
   // cards in one of these orders them with its own source.
   void RandomlyOrderWith(rt::RandomNumberSource& random);

@@ -170,10 +170,11 @@ TempFile MakeTemp(const fs::path& path) {
   return t;
 }
 
-// Copies a whole file's bytes (a rewrite that starts from the old file).
-void CopyFileBytes(int from, int to) {
+// Copies a whole file's bytes (a rewrite that starts from the old file), or those from
+// `start` on to the same place.
+void CopyFileBytes(int from, int to, int64_t start = 0) {
   std::vector<uint8_t> buffer(64 * 1024);
-  for (int64_t offset = 0;;) {
+  for (int64_t offset = start;;) {
     const ssize_t n = ::pread(from, buffer.data(), buffer.size(), static_cast<off_t>(offset));
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -740,6 +741,41 @@ void UpdateFileSafely(std::string_view path, int16_t channel, OpenMode mode, int
   // Opened to be copied; the rewrite refuses a file that may not be written.
   ScopedChannel file(path, channel, mode, FileIsWritable(path) ? OpenAccess::ReadWrite : OpenAccess::Read, recordLength);
   RewriteSafely(channel, write, RewriteFrom::OldFile);
+}
+
+void UpdateFileStartSafely(std::string_view path, int16_t channel, std::span<const uint8_t> bytes) {
+  int32_t noRecordLength = 0;
+  ValidateNewChannel(channel, path, OpenMode::Binary, noRecordLength);
+  const fs::path resolved = ResolvePath(path);
+  std::error_code ec;
+  const fs::file_status status = fs::status(resolved, ec);
+  // A folder by that name cannot be opened; a missing folder raises 76 from the temporary
+  // file.
+  if (fs::is_directory(status)) Raise(err::PathFileAccessError);
+  TempFile temp = MakeTemp(resolved);
+  try {
+    if (!temp.inPlace() && fs::is_regular_file(status)) {
+      // The old file's bytes beyond the new start stay.
+      const int old = ::open(temp.target.c_str(), O_RDONLY | O_CLOEXEC);
+      if (old < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+      struct stat st {};
+      try {
+        if (::fstat(old, &st) != 0) RaiseFileError(errno);
+        if (st.st_size > static_cast<off_t>(bytes.size())) CopyFileBytes(old, fileno(temp.file), static_cast<int64_t>(bytes.size()));
+      } catch (...) {
+        ::close(old);
+        throw;
+      }
+      ::close(old);
+    }
+    WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), 0);
+    CommitTemp(temp, false);
+  } catch (...) {
+    Discard(temp);
+    FilesChangedOutsideChannels();
+    throw;
+  }
+  FilesChangedOutsideChannels();
 }
 
 void SaveFileSafely(std::string_view path, std::span<const uint8_t> bytes) {

@@ -2,7 +2,7 @@
 // front taken item by item (keys, positions and bulk moves after it), the record codec's
 // byte-by-byte form for hosts of any byte order, the length a channel keeps between
 // writes, the random source's direct draws, and checked arithmetic through the overflow
-// builtins.
+// builtins, and a whole collection moved onto another.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -198,6 +198,54 @@ TEST(CheckedArithmetic, OverflowBuiltinsMatchTheWideResult) {
     ASSERT_EQ(got32([&] { return Sub32(c, d); }), wide32(int64_t{c} - d)) << c << " - " << d;
     ASSERT_EQ(got32([&] { return Mul32(c, d); }), wide32(int64_t{c} * d)) << c << " * " << d;
     ASSERT_EQ(got32([&] { return Neg32(c); }), wide32(-int64_t{c})) << c;
+  }
+}
+
+// A whole collection moved onto another gives what taking its items out and appending them
+// gives, on random lists (keys, items taken from the front, empty ones, the same list).
+TEST(CollectionAppendAll, SameAsTakingTheRangeAndAppendingIt) {
+  std::mt19937_64 random(11);
+  auto make = [&](Collection<int>& c, int base) {
+    const int n = static_cast<int>(random() % 12);
+    for (int i = 0; i < n; ++i) c.Add(base + i, random() % 4 == 0 ? "k" + std::to_string(base + i) : "");
+    const int dealt = n == 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n + 1));
+    for (int i = 0; i < dealt; ++i) c.Remove(1);
+  };
+  auto keysOf = [](const Collection<int>& c, int base) {
+    std::vector<bool> held;
+    for (int i = 0; i < 40; ++i) held.push_back(c.HasKey("k" + std::to_string(base + i)));
+    return held;
+  };
+  for (int round = 0; round < 500; ++round) {
+    Collection<int> a1, b1, a2, b2;
+    const uint64_t seed = random();
+    random.seed(seed);
+    make(a1, 0);
+    make(b1, 100);
+    random.seed(seed);
+    make(a2, 0);
+    make(b2, 100);
+    if (round % 10 == 0) {
+      a1.AppendRange(a1.TakeRange(1, a1.Count()));
+      a2.AppendAll(a2);
+    } else {
+      a1.AppendRange(b1.TakeRange(1, b1.Count()));
+      a2.AppendAll(b2);
+    }
+    ASSERT_EQ(Of(a2), Of(a1));
+    ASSERT_EQ(Of(b2), Of(b1));
+    ASSERT_EQ(keysOf(a2, 0), keysOf(a1, 0));
+    ASSERT_EQ(keysOf(a2, 100), keysOf(a1, 100));
+    ASSERT_EQ(keysOf(b2, 100), keysOf(b1, 100));
+    // Both go on alike: a key added, items added and taken.
+    a1.Add(7, "new");
+    a2.Add(7, "new");
+    b1.Add(8);
+    b2.Add(8);
+    ASSERT_EQ(a2.Item("new"), a1.Item("new"));
+    ASSERT_EQ(a2.TakeFirst(), a1.TakeFirst());
+    ASSERT_EQ(Of(a2), Of(a1));
+    ASSERT_EQ(Of(b2), Of(b1));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "rt/error.h"
@@ -50,6 +51,7 @@ TEST_F(SafeSave, EveryWholeFileWriterOfTheRunTimeKeepsTheOldFileUnderEveryFault)
        }},
       {"UpdateFileSafely",
        [] { UpdateFileSafely("f.bin", 5, OpenMode::Random, 4, [] { Put(5, Bytes("new!"), 2); }); }},
+      {"UpdateFileStartSafely", [] { UpdateFileStartSafely("f.bin", 5, Bytes("new")); }},
   };
   for (const auto& [name, save] : writers) {
     SCOPED_TRACE(name);
@@ -59,9 +61,42 @@ TEST_F(SafeSave, EveryWholeFileWriterOfTheRunTimeKeepsTheOldFileUnderEveryFault)
   for (const auto& [name, save] : writers) {
     prepare();
     save();
-    EXPECT_EQ(Load("f.bin"), std::string(name) == "UpdateFileSafely" ? "the new!ious contents, longer than the new ones"
-                                                                      : "new")
-        << name;
+    const std::string expected = std::string(name) == "UpdateFileSafely"        ? "the new!ious contents, longer than the new ones"
+                                 : std::string(name) == "UpdateFileStartSafely" ? "new previous contents, longer than the new ones"
+                                                                                : "new";
+    EXPECT_EQ(Load("f.bin"), expected) << name;
+  }
+}
+
+// A new start written in one transfer gives the file that puts from position 1 through
+// UpdateFileSafely give, on random old files (none, shorter, longer) and new starts, and
+// the same errors.
+TEST_F(SafeSave, UpdatingTheStartMatchesPutsThroughUpdateFileSafely) {
+  std::mt19937 random(5);
+  auto text = [&](size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += static_cast<char>(random());
+    return s;
+  };
+  for (int round = 0; round < 60; ++round) {
+    const bool exists = round % 5 != 0;
+    const std::string old = text(random() % 300000 % (round % 2 ? 70000 : 100));
+    const std::vector<uint8_t> bytes = Bytes(text(random() % 5000));
+    for (const char* name : {"a.bin", "b.bin"}) {
+      if (exists) start.WriteFile(name, old);
+      else fs::remove(start.Path() / name);
+    }
+    UpdateFileSafely("a.bin", 5, OpenMode::Binary, 0, [&] { Put(5, bytes, 1); });
+    UpdateFileStartSafely("b.bin", 5, bytes);
+    ASSERT_EQ(Load("b.bin"), Load("a.bin")) << round;
+  }
+  fs::create_directory(start.Path() / "folder");
+  ScopedChannel busy("busy.bin", 6, OpenMode::Binary);
+  const std::pair<const char*, int16_t> cases[] = {{"missing\\x.bin", 5}, {"folder", 5}, {"x.bin", 6}, {"x.bin", 600}, {"", 5}};
+  for (const auto& [path, channel] : cases) {
+    const int expected = ErrorOf([&] { UpdateFileSafely(path, channel, OpenMode::Binary, 0, [&] { Put(channel, Bytes("x"), 1); }); });
+    EXPECT_NE(expected, 0) << path;
+    EXPECT_EQ(ErrorOf([&] { UpdateFileStartSafely(path, channel, Bytes("x")); }), expected) << path << " " << channel;
   }
 }
 

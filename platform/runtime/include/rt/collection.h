@@ -119,6 +119,30 @@ class Collection {
                   std::make_move_iterator(run.end()));
   }
   void AppendRange(std::vector<T> run) { InsertRange(Count() + 1, std::move(run)); }
+  // Moves every item of `from` to the end, as AppendRange(from.TakeRange(1, from.Count()))
+  // does, without a list in between; `from` is left empty. Keys are not carried (the
+  // collection's own keys stay, `from`'s go).
+  void AppendAll(Collection& from) {
+    if (&from == this) {
+      Compact();
+      keys_.clear();
+      return;
+    }
+    if (from.Empty()) return;
+    if (Empty() && keys_.empty()) {
+      // Nothing here: the other list's storage is taken whole.
+      from.Compact();
+      items_.swap(from.items_);
+      from.items_.clear();
+      from.keys_.clear();
+      return;
+    }
+    items_.insert(items_.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    if (!keys_.empty()) keys_.resize(items_.size());
+    from.items_.clear();
+    from.keys_.clear();
+    from.head_ = 0;
+  }
 
   iterator begin() { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
   iterator end() { return items_.end(); }

@@ -67,4 +67,10 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
 void UpdateFileSafely(std::string_view path, int16_t channel, OpenMode mode, int32_t recordLength,
                       const std::function<void()>& write);
 
+// Makes `bytes` the start of the file at `path` and keeps what the file holds beyond them
+// (a missing file is made), as UpdateFileSafely with `bytes` put from position 1 on
+// `channel` does: the same file, the same errors (55 when the channel is open), but one
+// path look-up, one transfer, and only the old file's tail copied.
+void UpdateFileStartSafely(std::string_view path, int16_t channel, std::span<const uint8_t> bytes);
+
 }  // namespace rt
