@@ -136,8 +136,11 @@ rt::Image mhCardDeck::DrawThisPicture() {
 
 void mhCardDeck::DrawFromThePictureClip() {
   SetClipRegion();
-  rt::Image picture = DrawThisPicture();
-  Box().Picture(picture);
+  // The clip's cell straight onto the box: a box over the forms layer shows the clip's
+  // kept cell without copying it.
+  rt::PictureClip& clip = Clip();
+  cellIndex_ = CellOfTheCard();
+  Box().PictureOfCell(clip, cellIndex_);
 }
 
 void mhCardDeck::DrawThisCard(const std::optional<rt::Variant>& DrawCardRawValue) {

@@ -92,6 +92,17 @@ void PictureBox::Picture(const rt::Image& picture) {
   update();
 }
 
+void PictureBox::PictureOfCell(const rt::PictureClip& clip, int16_t index) {
+  const auto* own = dynamic_cast<const forms::PictureClip*>(&clip);
+  if (!own) {
+    rt::PictureSurface::PictureOfCell(clip, index);
+    return;
+  }
+  picture_ = own->CellImage(index);
+  drawing_ = QImage();
+  update();
+}
+
 void PictureBox::Cls() {
   drawing_ = QImage();
   update();
@@ -185,22 +196,48 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------- picture clip
 
-void PictureClip::LoadPicture(std::string_view path) { bitmap_ = ToQImage(forms::LoadPicture(path)); }
+void PictureClip::LoadPicture(std::string_view path) {
+  bitmap_ = ToQImage(forms::LoadPicture(path));
+  cells_.clear();
+}
 
-void PictureClip::Picture(const rt::Image& picture) { bitmap_ = ToQImage(picture); }
+void PictureClip::Picture(const rt::Image& picture) {
+  bitmap_ = ToQImage(picture);
+  cells_.clear();
+}
 
 void PictureClip::Rows(int16_t v) {
   if (v < 1) rt::Raise(rt::err::InvalidPropertyValue);
   rows_ = v;
+  cells_.clear();
 }
 
 void PictureClip::Cols(int16_t v) {
   if (v < 1) rt::Raise(rt::err::InvalidPropertyValue);
   cols_ = v;
+  cells_.clear();
+}
+
+void PictureClip::CheckCellIndex(int16_t index) const {
+  if (index < 0 || index >= int32_t{rows_} * cols_) rt::Raise(rt::err::InvalidPropertyArrayIndex);
+}
+
+QImage PictureClip::CellImage(int16_t index) const {
+  CheckCellIndex(index);
+  if (bitmap_.isNull()) return QImage();
+  const int cellWidth = bitmap_.width() / cols_;
+  const int cellHeight = bitmap_.height() / rows_;
+  if (cellWidth <= 0 || cellHeight <= 0) return QImage();
+  if (cells_.empty()) cells_.resize(static_cast<size_t>(rows_) * static_cast<size_t>(cols_));
+  QImage& cell = cells_[static_cast<size_t>(index)];
+  if (cell.isNull())
+    cell = bitmap_.copy((index % cols_) * cellWidth, (index / cols_) * cellHeight, cellWidth, cellHeight)
+               .convertToFormat(QImage::Format_ARGB32);
+  return cell;
 }
 
 rt::Image PictureClip::GraphicCell(int16_t index) const {
-  if (index < 0 || index >= int32_t{rows_} * cols_) rt::Raise(rt::err::InvalidPropertyArrayIndex);
+  CheckCellIndex(index);
   if (bitmap_.isNull()) return rt::Image();
   int cellWidth = bitmap_.width() / cols_;
   int cellHeight = bitmap_.height() / rows_;

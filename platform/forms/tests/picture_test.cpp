@@ -194,6 +194,58 @@ TEST(FormsPictureClip, CutsTheBitmapIntoNumberedCells) {
   EXPECT_EQ(clip.Cols(), 14);
 }
 
+// A cell shown from the clip's kept cells gives the box what the copied cell gives it, for
+// every cell, after the grid or the bitmap changes, and with a clip of another kind; a
+// bad index raises 381 and leaves the box as it was.
+TEST_F(PictureBoxTest, ACellShownFromTheClipIsTheCopiedCell) {
+  forms::PictureBox* other = new forms::PictureBox(&form);
+  forms::PictureClip clip;
+  clip.Picture(GridBitmap(4, 14, 6, 7));
+  auto compare = [&](int cells) {
+    for (int cell = 0; cell < cells; ++cell) {
+      box->PSet(1, 1, 0x123456);
+      box->PictureOfCell(clip, static_cast<int16_t>(cell));
+      other->Picture(clip.GraphicCell(static_cast<int16_t>(cell)));
+      ASSERT_EQ(box->Picture(), other->Picture()) << cell;
+      ASSERT_EQ(box->Point(1, 1), other->Point(1, 1)) << cell;  // what was drawn is gone
+    }
+  };
+  clip.Rows(4);
+  clip.Cols(14);
+  compare(56);
+  clip.Cols(7);  // cells twice as wide
+  compare(28);
+  clip.Picture(GridBitmap(2, 7, 3, 5));
+  compare(28);
+  EXPECT_EQ(ErrorOf([&] { box->PictureOfCell(clip, 28); }), 381);
+  EXPECT_EQ(box->Picture(), other->Picture());
+  forms::PictureClip empty;
+  box->PictureOfCell(empty, 0);
+  EXPECT_TRUE(box->Picture().Empty());
+
+  // A clip of another kind is asked for the cell.
+  struct PlainClip : rt::PictureClip {
+    void LoadPicture(std::string_view) override {}
+    rt::Image Picture() const override { return {}; }
+    void Picture(const rt::Image&) override {}
+    int16_t Rows() const override { return 1; }
+    void Rows(int16_t) override {}
+    int16_t Cols() const override { return 1; }
+    void Cols(int16_t) override {}
+    int32_t ClipX() const override { return 0; }
+    void ClipX(int32_t) override {}
+    int32_t ClipY() const override { return 0; }
+    void ClipY(int32_t) override {}
+    int32_t ClipWidth() const override { return 0; }
+    void ClipWidth(int32_t) override {}
+    int32_t ClipHeight() const override { return 0; }
+    void ClipHeight(int32_t) override {}
+    rt::Image GraphicCell(int16_t) const override { return rt::Image(2, 3, 0xFF112233u); }
+  } plain;
+  box->PictureOfCell(plain, 0);
+  EXPECT_EQ(box->Picture(), rt::Image(2, 3, 0xFF112233u));
+}
+
 TEST(FormsPictureClip, TheClipRectangleLeavesTheCellsAlone) {
   forms::PictureClip clip;
   clip.Picture(GridBitmap(4, 14, 6, 7));

@@ -127,11 +127,15 @@ TempFile MakeTemp(const fs::path& path) {
   TempFile t;
   std::error_code ec;
   t.target = path;
-  // A link is saved through: the file it names is replaced and the link stays.
-  if (fs::is_symlink(fs::symlink_status(path, ec))) t.target = fs::weakly_canonical(path, ec);
-  if (ec) t.target = path;
+  // A link is saved through: the file it names is replaced and the link stays. For any
+  // other path the one look at it says all.
   struct stat st {};
-  const bool exists = ::stat(t.target.c_str(), &st) == 0;
+  bool exists = ::lstat(path.c_str(), &st) == 0;
+  if (exists && S_ISLNK(st.st_mode)) {
+    t.target = fs::weakly_canonical(path, ec);
+    if (ec) t.target = path;
+    exists = ::stat(t.target.c_str(), &st) == 0;
+  }
   if (exists && S_ISDIR(st.st_mode)) Raise(err::PathFileAccessError);
   if (exists && !S_ISREG(st.st_mode)) {
     // A device or pipe cannot be replaced: written in place.
@@ -140,7 +144,8 @@ TempFile MakeTemp(const fs::path& path) {
     return t;
   }
   const fs::path folder = t.target.parent_path();
-  if (!fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
+  // A file that is there has its folder.
+  if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
   // A file that may not be written is not replaced either.
   if (exists && ::access(t.target.c_str(), W_OK) != 0) Raise(errno == EROFS ? err::PathFileAccessError : err::PermissionDenied);
   int fd = -1;

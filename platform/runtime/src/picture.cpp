@@ -51,6 +51,8 @@ std::shared_ptr<PictureClip> MakePictureClip() {
 void SetDefaultPictureClipMaker(Maker maker) { ProcessState<ClipMakers>().SetDefault(std::move(maker)); }
 void InstallPictureClipMaker(Maker maker) { ProcessState<ClipMakers>().Install(std::move(maker)); }
 
+void PictureSurface::PictureOfCell(const PictureClip& clip, int16_t index) { Picture(clip.GraphicCell(index)); }
+
 void TurnPictureQuarter(PictureSurface& card, PictureSurface& scratch) {
   scratch.Width(card.Width());
   scratch.Height(card.Height());

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 #include <string_view>
+#include <vector>
 
 #include "rt/picture.h"
 
@@ -41,6 +42,7 @@ class PictureBox : public QWidget, public rt::PictureSurface {
 
   rt::Image Picture() const override { return FromQImage(picture_); }
   void Picture(const rt::Image& picture) override;
+  void PictureOfCell(const rt::PictureClip& clip, int16_t index) override;
   void Cls() override;
 
   rt::ScaleUnits ScaleMode() const override { return mode_; }
@@ -98,9 +100,14 @@ class PictureClip : public rt::PictureClip {
   void ClipHeight(int32_t v) override { clipHeight_ = v; }
 
   rt::Image GraphicCell(int16_t index) const override;
+  // The same cell as an image kept by the clip (made on first use, shared afterwards).
+  QImage CellImage(int16_t index) const;
 
  private:
+  void CheckCellIndex(int16_t index) const;
+
   QImage bitmap_;
+  mutable std::vector<QImage> cells_;  // cut cells by index; emptied when the bitmap or grid changes
   int16_t rows_ = 1;
   int16_t cols_ = 1;
   int32_t clipX_ = 0;

@@ -31,6 +31,8 @@ struct Image {
 // before it and only moves the origin (ScaleLeft, ScaleTop).
 enum class ScaleUnits : int16_t { User = 0, Twips = 1, Pixels = 3 };
 
+class PictureClip;
+
 // A picture box on a form. Position and size are in the container's units; the inner
 // coordinates (PSet, Point, the Scale members) follow the box's own scale mode.
 // Colours of single points are the platform's numbers, 0x00BBGGRR.
@@ -62,6 +64,9 @@ class PictureSurface {
   // clears what was drawn on the box; an empty image leaves the box blank.
   virtual Image Picture() const = 0;
   virtual void Picture(const Image& picture) = 0;
+  // Cell `index` of a clip as the picture: Picture(clip.GraphicCell(index)), which a box
+  // may do without copying the cell.
+  virtual void PictureOfCell(const PictureClip& clip, int16_t index);
   // Clears what was drawn point by point; the picture stays.
   virtual void Cls() = 0;
 
