@@ -33,13 +33,13 @@ using ulvarine::BoxCardOrderPossibilities;
 class CountingSource : public rt::RandomNumberSource {
  public:
   explicit CountingSource(uint64_t seed) : rt::RandomNumberSource(seed) {}
-  int16_t DrawBetween(int16_t Low, int16_t High) override {
+  int16_t RandomBetween(int16_t Low, int16_t High) override {
     ++draws;
-    return rt::RandomNumberSource::DrawBetween(Low, High);
+    return rt::RandomNumberSource::RandomBetween(Low, High);
   }
-  int16_t DrawUpTo(int16_t Count) override {
+  int16_t RandomUpTo(int16_t Count) override {
     ++draws;
-    return rt::RandomNumberSource::DrawUpTo(Count);
+    return rt::RandomNumberSource::RandomUpTo(Count);
   }
   int64_t draws = 0;
 };

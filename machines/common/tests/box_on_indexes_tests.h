@@ -20,13 +20,13 @@ namespace machines::testing {
 class RecordingRandom : public rt::RandomNumberSource {
  public:
   explicit RecordingRandom(int32_t seed) { Seed(seed); }
-  int16_t DrawBetween(int16_t Low, int16_t High) override {
+  int16_t RandomBetween(int16_t Low, int16_t High) override {
     calls.emplace_back(Low, High);
-    return rt::RandomNumberSource::DrawBetween(Low, High);
+    return rt::RandomNumberSource::RandomBetween(Low, High);
   }
-  int16_t DrawUpTo(int16_t Count) override {
+  int16_t RandomUpTo(int16_t Count) override {
     upTo.push_back(Count);
-    return rt::RandomNumberSource::DrawUpTo(Count);
+    return rt::RandomNumberSource::RandomUpTo(Count);
   }
   int Count(int16_t low, int16_t high) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), std::pair<int16_t, int16_t>(low, high)));

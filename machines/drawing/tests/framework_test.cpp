@@ -18,8 +18,8 @@ using namespace nembrook_test;
 class RecordingSource : public rt::RandomNumberSource {
  public:
   RecordingSource() : rt::RandomNumberSource(2026) {}
-  int16_t DrawBetween(int16_t Low, int16_t High) override {
-    draws.push_back(rt::RandomNumberSource::DrawBetween(Low, High));
+  int16_t RandomBetween(int16_t Low, int16_t High) override {
+    draws.push_back(rt::RandomNumberSource::RandomBetween(Low, High));
     return draws.back();
   }
   std::vector<int16_t> draws;

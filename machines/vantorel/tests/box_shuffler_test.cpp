@@ -47,8 +47,8 @@ class RecordingSource : public rt::RandomNumberSource {
     int16_t low, high, value;
   };
   explicit RecordingSource(uint64_t seed) : rt::RandomNumberSource(seed) {}
-  int16_t DrawBetween(int16_t Low, int16_t High) override {
-    int16_t v = rt::RandomNumberSource::DrawBetween(Low, High);
+  int16_t RandomBetween(int16_t Low, int16_t High) override {
+    int16_t v = rt::RandomNumberSource::RandomBetween(Low, High);
     draws.push_back({Low, High, v});
     return v;
   }

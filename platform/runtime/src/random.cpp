@@ -24,11 +24,11 @@ int16_t ScriptedRandomSource::NextDraw() {
   draws_.pop_front();
   return v;
 }
-int16_t ScriptedRandomSource::DrawBetween(int16_t Low, int16_t High) {
+int16_t ScriptedRandomSource::RandomBetween(int16_t Low, int16_t High) {
   calls_.push_back({Call::Between, Low, High});
   return NextDraw();
 }
-int16_t ScriptedRandomSource::DrawUpTo(int16_t Count) {
+int16_t ScriptedRandomSource::RandomUpTo(int16_t Count) {
   calls_.push_back({Call::UpTo, Count, 0});
   return NextDraw();
 }

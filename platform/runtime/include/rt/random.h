@@ -21,16 +21,15 @@ class RandomNumberSource {
   virtual ~RandomNumberSource() = default;
 
   // A whole number from Low to High, both included (the bounds may come in either order).
-  // The source itself draws inline; a source deriving from it (a scripted one, a counting
-  // one) answers through DrawBetween.
-  int16_t RandomBetween(int16_t Low, int16_t High) {
-    if (Direct()) [[likely]] return BetweenDirect(Low, High);
-    return DrawBetween(Low, High);
+  virtual int16_t RandomBetween(int16_t Low, int16_t High) {
+    int32_t lo = Low, hi = High;
+    if (lo > hi) std::swap(lo, hi);
+    return static_cast<int16_t>(lo + static_cast<int32_t>(Below(static_cast<uint32_t>(hi - lo + 1))));
   }
   // A whole number from 1 to Count; a Count below 1 gives 0.
-  int16_t RandomUpTo(int16_t Count) {
-    if (Direct()) [[likely]] return UpToDirect(Count);
-    return DrawUpTo(Count);
+  virtual int16_t RandomUpTo(int16_t Count) {
+    if (Count < 1) return 0;
+    return static_cast<int16_t>(1 + Below(static_cast<uint32_t>(Count)));
   }
   virtual void Seed(int32_t Value);
 
@@ -48,27 +47,7 @@ class RandomNumberSource {
     return static_cast<uint32_t>(m >> 32);
   }
 
- protected:
-  // What RandomBetween and RandomUpTo answer in a deriving source; these give the source's
-  // own draws.
-  virtual int16_t DrawBetween(int16_t Low, int16_t High) { return BetweenDirect(Low, High); }
-  virtual int16_t DrawUpTo(int16_t Count) { return UpToDirect(Count); }
-
  private:
-  int16_t BetweenDirect(int16_t Low, int16_t High) {
-    int32_t lo = Low, hi = High;
-    if (lo > hi) std::swap(lo, hi);
-    return static_cast<int16_t>(lo + static_cast<int32_t>(Below(static_cast<uint32_t>(hi - lo + 1))));
-  }
-  int16_t UpToDirect(int16_t Count) {
-    if (Count < 1) return 0;
-    return static_cast<int16_t>(1 + Below(static_cast<uint32_t>(Count)));
-  }
-  // Whether this is the source itself, not a deriving one; known from the first draw on.
-  bool Direct() {
-    if (direct_ < 0) [[unlikely]] direct_ = typeid(*this) == typeid(RandomNumberSource) ? 1 : 0;
-    return direct_ != 0;
-  }
   void Reseed(uint64_t seed) {
     for (auto& s : s_) {
       uint64_t z = (seed += 0x9E3779B97F4A7C15ull);  // SplitMix64
@@ -91,19 +70,25 @@ class RandomNumberSource {
     return result;
   }
   uint64_t s_[4];
-  int8_t direct_ = -1;
 };
 
-// Draws from a source; the source itself takes its direct path already, so this only
-// forwards. Draw for draw the same numbers as calling the source itself.
+// Draws from a source the fastest way it allows: the real source is called directly (its
+// draws inline into the caller's loop), any other source (a scripted one, a counting one)
+// through its interface. Draw for draw the same numbers as calling the source itself.
 class RandomDraws {
  public:
-  explicit RandomDraws(RandomNumberSource& source) : source_(source) {}
-  int16_t RandomBetween(int16_t Low, int16_t High) { return source_.RandomBetween(Low, High); }
-  int16_t RandomUpTo(int16_t Count) { return source_.RandomUpTo(Count); }
+  explicit RandomDraws(RandomNumberSource& source)
+      : source_(source), real_(typeid(source) == typeid(RandomNumberSource)) {}
+  int16_t RandomBetween(int16_t Low, int16_t High) {
+    return real_ ? source_.RandomNumberSource::RandomBetween(Low, High) : source_.RandomBetween(Low, High);
+  }
+  int16_t RandomUpTo(int16_t Count) {
+    return real_ ? source_.RandomNumberSource::RandomUpTo(Count) : source_.RandomUpTo(Count);
+  }
 
  private:
   RandomNumberSource& source_;
+  bool real_;
 };
 
 // A source that hands out a fixed sequence of draws and records every call, so a test
@@ -120,14 +105,12 @@ class ScriptedRandomSource : public RandomNumberSource {
   explicit ScriptedRandomSource(std::vector<int16_t> draws = {}) : draws_(draws.begin(), draws.end()) {}
   void Script(std::vector<int16_t> draws) { draws_.insert(draws_.end(), draws.begin(), draws.end()); }
 
+  int16_t RandomBetween(int16_t Low, int16_t High) override;
+  int16_t RandomUpTo(int16_t Count) override;
   void Seed(int32_t Value) override { calls_.push_back({Call::SeedCall, Value, 0}); }
 
   const std::vector<Call>& Calls() const { return calls_; }
   size_t Remaining() const { return draws_.size(); }
-
- protected:
-  int16_t DrawBetween(int16_t Low, int16_t High) override;
-  int16_t DrawUpTo(int16_t Count) override;
 
  private:
   int16_t NextDraw();
