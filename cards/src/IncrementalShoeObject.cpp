@@ -23,6 +23,14 @@ bool Reaches(const rt::Array<int16_t>& a, int32_t last) {
   return a.LBound(1) <= 0 && a.UBound(1) >= 0 && a.LBound(2) <= 1 && a.UBound(2) >= last;
 }
 
+// Element (0, 1) of an array that Reaches some last element: elements (0, 1..last) follow
+// it in order (the last index varies fastest).
+int16_t* RowZero(rt::Array<int16_t>& a) {
+  const size_t extent = static_cast<size_t>(a.UBound(2) - a.LBound(2) + 1);
+  return a.Data().data() + static_cast<size_t>(-a.LBound(1)) * extent + static_cast<size_t>(1 - a.LBound(2));
+}
+const int16_t* RowZero(const rt::Array<int16_t>& a) { return RowZero(const_cast<rt::Array<int16_t>&>(a)); }
+
 }  // namespace
 
 ShoeDataBlock ReadShoeDataBlock(std::span<const uint8_t> slot) {
@@ -58,9 +66,15 @@ bool IncrementalShoeObject::InputIncrementalShoe(rt::Array<int16_t>& returnShoe,
   const int16_t size = buffer_.ShoeSize;
   if (size > kShoeDataLastEntry || !Reaches(returnShoe, size) || !Reaches(returnDiscards, size))
     rt::Raise(rt::err::SubscriptOutOfRange);
-  for (int16_t i = 1; i <= size; ++i) {
-    returnShoe(0, i) = buffer_.ShoeData[static_cast<size_t>(i)];
-    returnDiscards(0, i) = 0;
+  if (size >= 1) {
+    // Both arrays reach the last element: their rows are written in place (the same array
+    // twice ends all zero, as element by element).
+    int16_t* shoe = RowZero(returnShoe);
+    int16_t* discards = RowZero(returnDiscards);
+    for (int16_t i = 1; i <= size; ++i) {
+      shoe[i - 1] = buffer_.ShoeData[static_cast<size_t>(i)];
+      discards[i - 1] = 0;
+    }
   }
   return true;
 }
@@ -83,11 +97,24 @@ void IncrementalShoeObject::Output(const rt::Array<int16_t>& PassedInShoe, const
   // Gather the entries first, so a bad array leaves the buffer as it was.
   std::array<int16_t, 417> entries = buffer_.ShoeData;
   int16_t k = 0;
-  for (int32_t i = 1; i <= m.Value(); ++i) {
-    int16_t v = WhicheverCardEntryIsNotZero(PassedInShoe(0, i), PassedInDiscards ? (*PassedInDiscards)(0, i) : int16_t{0});
-    if (v == 0) continue;
-    if (k >= kShoeDataLastEntry) rt::Raise(rt::err::SubscriptOutOfRange);
-    entries[static_cast<size_t>(++k)] = v;
+  const int32_t last = m.Value();
+  if (Reaches(PassedInShoe, last) && (!PassedInDiscards || Reaches(*PassedInDiscards, last))) {
+    // Every element exists: the rows are read in place.
+    const int16_t* shoe = last >= 1 ? RowZero(PassedInShoe) : nullptr;
+    const int16_t* discards = last >= 1 && PassedInDiscards ? RowZero(*PassedInDiscards) : nullptr;
+    for (int32_t i = 1; i <= last; ++i) {
+      int16_t v = WhicheverCardEntryIsNotZero(shoe[i - 1], discards ? discards[i - 1] : int16_t{0});
+      if (v == 0) continue;
+      if (k >= kShoeDataLastEntry) rt::Raise(rt::err::SubscriptOutOfRange);
+      entries[static_cast<size_t>(++k)] = v;
+    }
+  } else {
+    for (int32_t i = 1; i <= last; ++i) {
+      int16_t v = WhicheverCardEntryIsNotZero(PassedInShoe(0, i), PassedInDiscards ? (*PassedInDiscards)(0, i) : int16_t{0});
+      if (v == 0) continue;
+      if (k >= kShoeDataLastEntry) rt::Raise(rt::err::SubscriptOutOfRange);
+      entries[static_cast<size_t>(++k)] = v;
+    }
   }
   // Nothing of an earlier record may follow this record's own entries.
   for (size_t i = static_cast<size_t>(k) + 1; i < entries.size(); ++i) entries[i] = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,46 @@ TEST_F(IncrementalShoeFile, OnlyOneObjectHoldsTheFile) {
   IncrementalShoeObject again;
   EXPECT_TRUE(again.InputIncrementalShoe(shoe, discards));
   EXPECT_EQ(shoe(0, 1), 7);
+}
+
+// Arrays of any bounds that hold row 0 from 1 on are read and written in place: the record
+// and the elements read back are those of element-by-element access, the rest of each
+// array untouched, and one array given as both ends all zero.
+TEST_F(IncrementalShoeFile, RowsOfArraysWithOtherBoundsReadAndWriteInPlace) {
+  std::mt19937 random(8);
+  IncrementalShoeObject isf;
+  for (int round = 0; round < 30; ++round) {
+    const int32_t lo1 = -static_cast<int32_t>(random() % 3), hi1 = static_cast<int32_t>(random() % 3);
+    const int32_t lo2 = static_cast<int32_t>(random() % 2), n = 1 + static_cast<int32_t>(random() % 200);
+    rt::Array<int16_t> a({{lo1, hi1}, {lo2, n + static_cast<int32_t>(random() % 3)}});
+    rt::Array<int16_t> d({{lo1, hi1}, {lo2, n}});
+    for (auto& v : a.Data()) v = static_cast<int16_t>(static_cast<int>(random() % 9) - 2);
+    for (auto& v : d.Data()) v = static_cast<int16_t>(static_cast<int>(random() % 9) - 2);
+    std::vector<int16_t> expected;
+    for (int32_t i = 1; i <= n; ++i) {
+      const int16_t v = isf.WhicheverCardEntryIsNotZero(a(0, i), d(0, i));
+      if (v != 0) expected.push_back(v);
+    }
+    isf.OutputThisShoeCombo(a, d);
+    isf.Reset();
+    rt::Array<int16_t> readShoe = a, readDiscards = d;
+    for (int r = 0; r <= round; ++r) ASSERT_TRUE(isf.InputIncrementalShoe(readShoe, readDiscards));
+    std::vector<int16_t> got = Entries(readShoe, static_cast<int32_t>(expected.size()));
+    ASSERT_EQ(got, expected) << round;
+    for (int32_t r = lo1; r <= hi1; ++r)
+      for (int32_t i = lo2; i <= n; ++i) {
+        const bool read = r == 0 && i >= 1;
+        if (read) ASSERT_EQ(readDiscards(r, i), 0);
+        else ASSERT_EQ(readDiscards(r, i), d(r, i));
+        if (!read) ASSERT_EQ(readShoe(r, i), a(r, i));
+      }
+    rt::Array<int16_t> both = a;
+    isf.Reset();
+    for (int r = 0; r <= round; ++r) ASSERT_TRUE(isf.InputIncrementalShoe(both, both));
+    for (int32_t i = 1; i <= n; ++i) ASSERT_EQ(both(0, i), 0);
+    isf.Reset();
+    for (int r = 0; r <= round; ++r) isf.InputIncrementalShoe(readShoe, readDiscards);  // back at the end
+  }
 }
 
 TEST(IncrementalShoeFolder, AMissingDeckShoeFolderRaises76) {
