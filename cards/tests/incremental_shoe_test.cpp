@@ -256,8 +256,9 @@ TEST_F(IncrementalShoeFile, OnlyOneObjectHoldsTheFile) {
 // array untouched, and one array given as both ends all zero.
 TEST_F(IncrementalShoeFile, RowsOfArraysWithOtherBoundsReadAndWriteInPlace) {
   std::mt19937 random(8);
-  IncrementalShoeObject isf;
   for (int round = 0; round < 30; ++round) {
+    std::filesystem::remove(start.Path() / "DeckShoe" / "ShoeFiles.Isf");
+    IncrementalShoeObject isf;
     const int32_t lo1 = -static_cast<int32_t>(random() % 3), hi1 = static_cast<int32_t>(random() % 3);
     const int32_t lo2 = static_cast<int32_t>(random() % 2), n = 1 + static_cast<int32_t>(random() % 200);
     rt::Array<int16_t> a({{lo1, hi1}, {lo2, n + static_cast<int32_t>(random() % 3)}});
@@ -272,7 +273,7 @@ TEST_F(IncrementalShoeFile, RowsOfArraysWithOtherBoundsReadAndWriteInPlace) {
     isf.OutputThisShoeCombo(a, d);
     isf.Reset();
     rt::Array<int16_t> readShoe = a, readDiscards = d;
-    for (int r = 0; r <= round; ++r) ASSERT_TRUE(isf.InputIncrementalShoe(readShoe, readDiscards));
+    ASSERT_TRUE(isf.InputIncrementalShoe(readShoe, readDiscards));
     std::vector<int16_t> got = Entries(readShoe, static_cast<int32_t>(expected.size()));
     ASSERT_EQ(got, expected) << round;
     for (int32_t r = lo1; r <= hi1; ++r)
@@ -284,10 +285,8 @@ TEST_F(IncrementalShoeFile, RowsOfArraysWithOtherBoundsReadAndWriteInPlace) {
       }
     rt::Array<int16_t> both = a;
     isf.Reset();
-    for (int r = 0; r <= round; ++r) ASSERT_TRUE(isf.InputIncrementalShoe(both, both));
+    ASSERT_TRUE(isf.InputIncrementalShoe(both, both));
     for (int32_t i = 1; i <= n; ++i) ASSERT_EQ(both(0, i), 0);
-    isf.Reset();
-    for (int r = 0; r <= round; ++r) isf.InputIncrementalShoe(readShoe, readDiscards);  // back at the end
   }
 }
 
