@@ -150,6 +150,44 @@ TEST(MaskedEdit, TypedDigitsFillThePlaceholders) {
   EXPECT_EQ(box.Text(), "1_-_");
 }
 
+TEST(MaskedEdit, ThePromptCharacterStandsInTheEmptyPlaceholders) {
+  forms::MaskedEdit box;
+  box.Mask("##-#");
+  box.Text("4_-_");
+  EXPECT_EQ(box.PromptChar(), "_");
+  box.PromptChar("*");
+  EXPECT_EQ(box.Text(), "4*-*");
+  box.Text("4*-2");
+  EXPECT_EQ(ErrorOf([&] { box.Text("4_-2"); }), rt::err::InvalidPropertyValue);
+  EXPECT_EQ(ErrorOf([&] { box.PromptChar(""); }), rt::err::InvalidPropertyValue);
+  box.Mask("#-#");
+  EXPECT_EQ(box.Text(), "4-*");
+}
+
+TEST(MaskedEdit, AFormatShowsANumberWhenTheFocusLeavesAndChangeFollowsTheText) {
+  QWidget window;
+  auto* box = new forms::MaskedEdit(&window);
+  auto* other = new forms::TextBox(&window);
+  other->move(0, 40);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  int changes = 0;
+  QObject::connect(box, &forms::TextBox::Change, [&] { ++changes; });
+  box->Format("##,000");
+  box->setFocus();
+  QTest::keyClicks(box, "2500");
+  EXPECT_EQ(changes, 4);
+  other->setFocus();
+  EXPECT_EQ(box->Text(), "2,500");
+  EXPECT_EQ(changes, 5);
+  // Text that is no number stays as typed.
+  box->setFocus();
+  box->Text("abc");
+  other->setFocus();
+  EXPECT_EQ(box->Text(), "abc");
+}
+
 // Logs its sizes and its loading.
 class Part : public forms::UserControl {
  public:

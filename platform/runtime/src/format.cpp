@@ -175,6 +175,22 @@ bool TryParseNumber(std::string_view text, double& out) {
   return i == s.size();
 }
 
+bool TryParseGroupedNumber(std::string_view text, double& out) {
+  // Commas count only between digits of the whole part: drop those, then read strictly.
+  std::string s(text);
+  std::string kept;
+  bool fraction = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '.' || c == 'e' || c == 'E' || c == 'd' || c == 'D') fraction = true;
+    if (c == ',' && !fraction && i > 0 && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i - 1])) &&
+        std::isdigit(static_cast<unsigned char>(s[i + 1])))
+      continue;
+    kept += c;
+  }
+  return TryParseNumber(kept, out);
+}
+
 double TextToDouble(std::string_view text) {
   double v;
   if (!TryParseNumber(text, v)) Raise(err::TypeMismatch);

@@ -111,6 +111,19 @@ class ChannelLength : public ::testing::Test {
   rt::testing::TempStartFolder start;
 };
 
+TEST_F(ChannelLength, AReleasedGuardLeavesItsChannelOpen) {
+  int16_t kept = 0;
+  {
+    ScopedChannel closed("a.bin", OpenMode::Binary);
+    ScopedChannel held("b.bin", OpenMode::Binary);
+    kept = held.Release();
+    EXPECT_EQ(kept, held.Number());
+  }
+  EXPECT_TRUE(IsOpen(kept));
+  EXPECT_EQ(ChannelPath(kept).filename(), "b.bin");
+  Close(kept);
+}
+
 TEST_F(ChannelLength, FollowsWritesOnEveryChannelOfTheFile) {
   const std::vector<uint8_t> four{1, 2, 3, 4};
   ScopedChannel a("f.bin", OpenMode::Binary);

@@ -108,6 +108,13 @@ TEST(TextToNumber, ValAndStrictConversion) {
   EXPECT_FALSE(TryParseNumber("4 2", d));
   EXPECT_FALSE(TryParseNumber("", d));
   EXPECT_EQ(ErrorOf([] { TextToDouble("seven"); }), 13);
+  // Thousands separators between whole digits, as a conversion to a number takes them.
+  EXPECT_FALSE(TryParseNumber("2,500", d));
+  for (auto [text, value] : {std::pair{"2,500", 2500.0}, {"-1,234,567.5", -1234567.5}, {" 12,5 ", 125.0}}) {
+    EXPECT_TRUE(TryParseGroupedNumber(text, d)) << text;
+    EXPECT_EQ(d, value) << text;
+  }
+  for (const char* text : {",5", "5,", "1.5,0", "___", "", "2,,5"}) EXPECT_FALSE(TryParseGroupedNumber(text, d)) << text;
   EXPECT_EQ(Trim("  a b  "), "a b");
   EXPECT_TRUE(EqualsNoCase("DeckShoe", "DECKSHOE"));
 }

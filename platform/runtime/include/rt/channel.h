@@ -92,14 +92,23 @@ class ScopedChannel {
   ScopedChannel(std::string_view path, OpenMode mode, OpenAccess access = OpenAccess::ReadWrite,
                 int32_t recordLength = 0)
       : ScopedChannel(path, FreeFile(), mode, access, recordLength) {}
-  ~ScopedChannel() { CloseQuietly(channel_); }
+  ~ScopedChannel() {
+    if (!released_) CloseQuietly(channel_);
+  }
   ScopedChannel(const ScopedChannel&) = delete;
   ScopedChannel& operator=(const ScopedChannel&) = delete;
   int16_t Number() const { return channel_; }
   operator int16_t() const { return channel_; }
+  // Keeps the channel open past the scope (a file that stays open between calls, once
+  // everything opened with it has opened too); returns its number.
+  int16_t Release() {
+    released_ = true;
+    return channel_;
+  }
 
  private:
   int16_t channel_;
+  bool released_ = false;
 };
 
 }  // namespace rt

@@ -28,6 +28,10 @@ double Val(std::string_view text);
 // type does: leading and trailing blanks allowed; returns false for no number.
 bool TryParseNumber(std::string_view text, double& out);
 
+// The same, with thousands separators allowed among the whole digits ("2,500", "1,234.5"),
+// as a conversion of text to a number accepts them.
+bool TryParseGroupedNumber(std::string_view text, double& out);
+
 // Text to number or error 13 (type mismatch).
 double TextToDouble(std::string_view text);
 

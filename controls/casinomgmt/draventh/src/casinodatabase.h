@@ -1,0 +1,63 @@
+#pragma once
+// The casino database's file work, apart from the control that shows it: the index and
+// data files open on channels 13 and 15, the entry last read, and the moves, reads and
+// writes behind the casino database control. Shows nothing but its beeps and one message
+// box, through the run time.
+#include <cstdint>
+#include <optional>
+
+#include "draventh/CasinoRecords.h"
+#include "harrowel/LongData.h"
+#include "ostrevin/EnvironmentRecords.h"
+
+namespace draventh::detail {
+
+// The two generations of file names; both hold the same format.
+enum class DatabaseNames : int16_t { Old, New };
+
+class CasinoDatabaseFile {
+ public:
+  // Opens the index and the data file of the generation (a missing file is made empty)
+  // and takes the entry count from index record 1. Either both stay open or, when one
+  // cannot be opened, neither; a channel already open raises 55. An empty database tells
+  // "Corrupt .DBX file" under the old names and nothing under the new. Returns the count.
+  int32_t Open(DatabaseNames names);
+  // Closes both files.
+  void Close();
+
+  // Reads index record n and its data record; n of 0 or less does nothing. An entry
+  // without a data record beeps and leaves the entry buffer empty.
+  void ReadEntry(int32_t n);
+  // Moves to entry n and gives its summary; beyond the entry count it beeps and gives none.
+  std::optional<CasinoDescriptorSummaryBlock> MoveTo(int32_t n);
+
+  // The entry buffer as a current descriptor.
+  aCasinoDescriptorRecord Descriptor() const { return ToCasinoDescriptorRecord(entry_); }
+  // A descriptor from the host into the entry buffer (the fields it carries).
+  void Accept(const aCasinoDescriptorRecord& descriptor) { FillCasinoEntry(descriptor, entry_); }
+
+  // Whether there is a data record to write the entry to; beeps when there is none.
+  bool CanUpdate() const;
+  // Writes the entry buffer over its data record.
+  void Update();
+  // Appends the entry buffer as a new data record and a new index entry pointing at it,
+  // and counts it in index record 1. Nothing changes when a write fails.
+  void Add();
+
+  int32_t EntryCount() const { return count_.Value(); }
+  int32_t CurrentIndexRecord() const { return currentIndex_; }
+  int32_t CurrentDataRecord() const { return currentData_; }
+  const ostrevin::CasinoDescriptorEntry& Entry() const { return entry_; }
+  const CasinoIndexRecord& Index() const { return index_; }
+
+ private:
+  CasinoIndexRecord ReadIndexRecord(int32_t n) const;
+
+  ostrevin::CasinoDescriptorEntry entry_{};
+  CasinoIndexRecord index_{};
+  harrowel::LongData count_;
+  int32_t currentIndex_ = 0;
+  int32_t currentData_ = 0;
+};
+
+}  // namespace draventh::detail

@@ -1,0 +1,375 @@
+// The casino database control over its two files: opening both generations, moving through
+// the entries with the navigator, the summary and descriptor it hands the host, Update and
+// Add writing the host's entry (the index kept so an added entry is found again), and
+// files that are empty, short or hold numbers out of range.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "draventh/CasinoDatabaseControl.h"
+#include "draventh_test_support.h"
+#include "fenmorrow/SpinCounter.h"
+#include "formstest.h"
+#include "rt/channel.h"
+#include "rt/msgbox.h"
+#include "rt/testing/filefault.h"
+#include "rt/testing/savefaults.h"
+#include "testsupport.h"
+
+namespace {
+
+using namespace draventh;
+using draventh_test::DataRecord;
+using draventh_test::IndexRecord;
+using draventh_test::NamedEntry;
+using forms::testing::Child;
+using rt::testing::ErrorOf;
+
+constexpr const char* kIndex = "Casinos/Casinos.CasinoDataIndex";
+constexpr const char* kData = "Casinos/Casinos.CasinoDataBase";
+
+class CasinoDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    boxes = std::make_shared<rt::ScriptedMessageBoxService>();
+    rt::InstallMessageBoxes(boxes);
+    start.MakeFolder("Casinos");
+  }
+
+  // Three entries: entry n has data record 4 - n... (see each test), names "Casino n".
+  void WriteThreeEntries() {
+    start.WriteFile(kIndex, IndexRecord(3, 3) + IndexRecord(0, 1) + IndexRecord(0, 2));
+    start.WriteFile(kData, DataRecord(NamedEntry("First", 1)) + DataRecord(NamedEntry("Second", 2)) +
+                               DataRecord(NamedEntry("Third", 6)));
+  }
+
+  CustomDatabaseControl& Navigator() { return Child<CustomDatabaseControl>(db, "DatabaseControl"); }
+  fenmorrow::SpinCounter& Spinner() { return Child<fenmorrow::SpinCounter>(Navigator(), "SpinRecordSelector"); }
+
+  // The summaries raised from now on.
+  std::vector<CasinoDescriptorSummaryBlock> summaries;
+  void Watch() {
+    QObject::connect(&db.Events(), &CasinoDatabaseEvents::RecordNumberHasChanged, &db,
+                     [this](CasinoDescriptorSummaryBlock s) { summaries.push_back(s); });
+  }
+
+  // A host that hands in this descriptor whenever it is asked for one.
+  void HandIn(std::function<void(aCasinoDescriptorRecord&)> change) {
+    QObject::connect(&db.Events(), &CasinoDatabaseEvents::GiveMeACasinoDescriptorEntry, &db, [this, change] {
+      std::optional<aCasinoDescriptorRecord> d;
+      auto c = QObject::connect(&db.Events(), &CasinoDatabaseEvents::HereIsACasinoDescriptorEntry, &db,
+                                [&](aCasinoDescriptorRecord r) { d = r; });
+      db.GiveMeACasinoDescriptorEntry();
+      QObject::disconnect(c);
+      change(*d);
+      db.HereIsACasinoDescriptorEntry(*d);
+    });
+  }
+
+  ostrevin::CasinoDescriptorEntry DataOnDisk(int record) {
+    const std::string bytes = start.ReadFile(kData);
+    ostrevin::CasinoDescriptorEntry e;
+    DecodeCasinoEntry(std::span(reinterpret_cast<const uint8_t*>(bytes.data()) + (record - 1) * 758, 758), e);
+    return e;
+  }
+  CasinoIndexRecord IndexOnDisk(int record) {
+    const std::string bytes = start.ReadFile(kIndex);
+    return rt::Decode<CasinoIndexRecord>(
+        std::span(reinterpret_cast<const uint8_t*>(bytes.data()) + (record - 1) * 302, 302));
+  }
+
+  rt::testing::TempStartFolder start;
+  std::shared_ptr<rt::ScriptedMessageBoxService> boxes;
+  CasinoDatabaseControl db;
+};
+
+TEST_F(CasinoDatabase, BothGenerationsCreateMissingFilesAndOnlyTheOldNamesCallThemCorrupt) {
+  db.OpenYourDataBase();
+  EXPECT_TRUE(std::filesystem::exists(start.Path() / kIndex));
+  EXPECT_TRUE(std::filesystem::exists(start.Path() / kData));
+  EXPECT_TRUE(boxes->Shown().empty());
+  EXPECT_EQ(Navigator().ScrollMaximum(), 100);  // left as designed
+  db.CloseTheDataBase();
+
+  db.OpenOldDataBase();
+  EXPECT_TRUE(std::filesystem::exists(start.Path() / "Casinos/Casinos.DBX"));
+  EXPECT_TRUE(std::filesystem::exists(start.Path() / "Casinos/Casinos.CDB"));
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->Shown()[0].text, "Corrupt .DBX file");
+  EXPECT_EQ(boxes->Shown()[0].buttons, rt::MsgButtons::OKOnly);
+  db.CloseTheDataBase();
+  EXPECT_FALSE(rt::IsOpen(13));
+  EXPECT_FALSE(rt::IsOpen(15));
+}
+
+TEST_F(CasinoDatabase, TheFirstEntryNamesItsDataRecord) {
+  start.WriteFile(kIndex, IndexRecord(3, 5) + IndexRecord(0, 1) + IndexRecord(0, 2));
+  std::string data;
+  for (int i = 1; i <= 4; ++i) data += DataRecord(NamedEntry("Other", 1));
+  data += DataRecord(NamedEntry("Fifth", 6));
+  start.WriteFile(kData, data);
+  db.OpenYourDataBase();
+  EXPECT_EQ(Navigator().ScrollMaximum(), 3);
+  Watch();
+  db.RecordNumber(1);
+  // The navigator reports the move four times; each time the entry is read again.
+  ASSERT_EQ(summaries.size(), 4u);
+  for (const auto& s : summaries) {
+    EXPECT_EQ(s.RecordNumber, 5);
+    EXPECT_EQ(s.NumberOfDecks, DecksInGamePossibilities::aSixDeckGame);
+    EXPECT_EQ(s.CasinoName, draventh_test::Name25("Fifth"));
+    EXPECT_EQ(s.CasinoLocale, "");
+    EXPECT_EQ(s.ShuffleCode, 0);
+  }
+  EXPECT_EQ(db.RecordNumber(), 1);
+}
+
+TEST_F(CasinoDatabase, AMoveBeyondTheCountBeepsAndRaisesNothing) {
+  WriteThreeEntries();
+  db.OpenYourDataBase();
+  Watch();
+  const int64_t beeps = rt::BeepCount();
+  Spinner().CounterValue(4);
+  EXPECT_TRUE(summaries.empty());
+  EXPECT_EQ(rt::BeepCount(), beeps + 1);
+}
+
+TEST_F(CasinoDatabase, ASecondOpenRaises55AndKeepsThePairOpen) {
+  db.OpenYourDataBase();
+  EXPECT_EQ(ErrorOf([&] { db.OpenYourDataBase(); }), 55);
+  EXPECT_EQ(ErrorOf([&] { db.OpenOldDataBase(); }), 55);
+  EXPECT_TRUE(rt::IsOpen(13));
+  EXPECT_TRUE(rt::IsOpen(15));
+}
+
+TEST_F(CasinoDatabase, APairThatCannotBeOpenedLeavesNeitherOpen) {
+  // The data file's name is a folder: the index file opens, then closes again.
+  start.MakeFolder(kData);
+  EXPECT_NE(ErrorOf([&] { db.OpenYourDataBase(); }), 0);
+  EXPECT_FALSE(rt::IsOpen(13));
+  EXPECT_FALSE(rt::IsOpen(15));
+}
+
+TEST_F(CasinoDatabase, BeforeAnyReadTheHostGetsAnAllZeroDescriptor) {
+  std::optional<aCasinoDescriptorRecord> got;
+  QObject::connect(&db.Events(), &CasinoDatabaseEvents::HereIsACasinoDescriptorEntry, &db,
+                   [&](aCasinoDescriptorRecord d) { got = d; });
+  db.GiveMeACasinoDescriptorEntry();
+  ASSERT_TRUE(got);
+  EXPECT_EQ(*got, ToCasinoDescriptorRecord(ostrevin::CasinoDescriptorEntry{}));
+  EXPECT_EQ(got->TableSpecifications.DeckCount, 0);
+}
+
+TEST_F(CasinoDatabase, ReadCasinoEntryReadsWithoutTellingTheHost) {
+  WriteThreeEntries();
+  db.OpenYourDataBase();
+  Watch();
+  int32_t n = 3;
+  db.ReadCasinoEntry(n);
+  EXPECT_TRUE(summaries.empty());
+  std::optional<aCasinoDescriptorRecord> got;
+  QObject::connect(&db.Events(), &CasinoDatabaseEvents::HereIsACasinoDescriptorEntry, &db,
+                   [&](aCasinoDescriptorRecord d) { got = d; });
+  db.GiveMeACasinoDescriptorEntry();
+  EXPECT_EQ(got->TableSpecifications.DeckCount, 2);
+  n = 0;  // nothing happens
+  db.ReadCasinoEntry(n);
+  db.GiveMeACasinoDescriptorEntry();
+  EXPECT_EQ(got->TableSpecifications.DeckCount, 2);
+}
+
+TEST_F(CasinoDatabase, AnEntryWithoutADataRecordBeepsAndReadsAsEmpty) {
+  start.WriteFile(kIndex, IndexRecord(2, 1) + IndexRecord(0, 0));
+  start.WriteFile(kData, DataRecord(NamedEntry("First", 6)));
+  db.OpenYourDataBase();
+  Watch();
+  db.RecordNumber(1);
+  ASSERT_FALSE(summaries.empty());
+  EXPECT_EQ(summaries.back().NumberOfDecks, DecksInGamePossibilities::aSixDeckGame);
+  summaries.clear();
+  const int64_t beeps = rt::BeepCount();
+  db.RecordNumber(2);
+  ASSERT_EQ(summaries.size(), 4u);
+  EXPECT_EQ(rt::BeepCount(), beeps + 4);
+  // Not the previous casino: the summary of an empty entry.
+  EXPECT_EQ(summaries.back().CasinoName, std::string(25, '\0'));
+  EXPECT_EQ(summaries.back().NumberOfDecks, DecksInGamePossibilities::aGameWithNoDecks);
+  EXPECT_EQ(summaries.back().RecordNumber, 0);
+}
+
+TEST_F(CasinoDatabase, UpdateWritesTheHostsDescriptorOverTheEntrysRecord) {
+  WriteThreeEntries();
+  ostrevin::CasinoDescriptorEntry second = NamedEntry("Second", 2);
+  second.Control.OverallHandCount = 77;  // not carried by a descriptor
+  second.Control.WaitingPlayers.Front = 3;
+  start.WriteFile(kData, DataRecord(NamedEntry("First", 1)) + DataRecord(second) + DataRecord(NamedEntry("Third", 6)));
+  db.OpenYourDataBase();
+  db.RecordNumber(3);  // index entry 3: data record 2
+  HandIn([](aCasinoDescriptorRecord& d) {
+    d.TableSpecifications.DeckCount = 8;
+    d.TableControl.Casino.CasinoName(1) = 'Z';
+  });
+  emit Navigator().UpdateButtonClicked();
+  const ostrevin::CasinoDescriptorEntry written = DataOnDisk(2);
+  EXPECT_EQ(written.Game.DeckCount, 8);
+  EXPECT_EQ(written.Control.CasinoName(1), 'Z');
+  EXPECT_EQ(written.Control.OverallHandCount, 77);
+  EXPECT_EQ(written.Control.WaitingPlayers.Front, 3);
+  EXPECT_EQ(DataOnDisk(1).Game.DeckCount, 1);
+  EXPECT_EQ(DataOnDisk(3).Game.DeckCount, 6);
+}
+
+TEST_F(CasinoDatabase, UpdateWithoutADataRecordBeepsAndWritesNothing) {
+  start.WriteFile(kIndex, IndexRecord(1, 0));
+  start.WriteFile(kData, DataRecord(NamedEntry("First", 1)));
+  const std::string before = start.ReadFile(kData);
+  // No entry read yet.
+  QSignalSpy asked(&db.Events(), &CasinoDatabaseEvents::GiveMeACasinoDescriptorEntry);
+  int64_t beeps = rt::BeepCount();
+  emit Navigator().UpdateButtonClicked();
+  EXPECT_EQ(rt::BeepCount(), beeps + 1);
+  // The only entry has no data record.
+  db.OpenYourDataBase();
+  db.RecordNumber(1);
+  beeps = rt::BeepCount();
+  emit Navigator().UpdateButtonClicked();
+  EXPECT_EQ(rt::BeepCount(), beeps + 1);
+  EXPECT_EQ(asked.count(), 0);
+  EXPECT_EQ(start.ReadFile(kData), before);
+}
+
+TEST_F(CasinoDatabase, AddAppendsTheHostsEntryAndIndexesIt) {
+  WriteThreeEntries();
+  // Bytes of index record 1 that this system does not read stay as they were.
+  std::string index = start.ReadFile(kIndex);
+  index[2] = '\x5A';
+  index[200] = 'T';
+  start.WriteFile(kIndex, index);
+  db.OpenYourDataBase();
+  db.RecordNumber(1);
+  HandIn([](aCasinoDescriptorRecord& d) {
+    d.CasinoLocation = -2;
+    d.TableSpecifications.DeckCount = 4;
+    d.TableControl.Casino.CasinoName = {};
+    for (int i = 1; i <= 5; ++i) d.TableControl.Casino.CasinoName(i) = static_cast<uint8_t>("Added"[i - 1]);
+  });
+  const double before = rt::Date::Now().serial;
+  emit Navigator().UpdateButtonClicked();  // the first entry is written back too
+  emit Navigator().AddButtonClicked();
+  // The data record at the end, the fourth index entry pointing at it.
+  EXPECT_EQ(start.ReadFile(kData).size(), 4u * 758u);
+  EXPECT_EQ(DataOnDisk(4).Game.DeckCount, 4);
+  const CasinoIndexRecord added = IndexOnDisk(4);
+  EXPECT_EQ(added.DataRecordNumber, 4);
+  EXPECT_EQ(added.CasinoType, -2);
+  EXPECT_GE(added.DateStamp.serial, before - 1e-6);
+  EXPECT_LE(added.DateStamp.serial, rt::Date::Now().serial + 1e-6);
+  const CasinoIndexRecord header = IndexOnDisk(1);
+  EXPECT_EQ(header.EntryCount, 4);
+  EXPECT_EQ(header.DataRecordNumber, 3);
+  EXPECT_EQ(header.Bytes2[0], 0x5A);
+  EXPECT_EQ(start.ReadFile(kIndex)[200], 'T');
+  EXPECT_EQ(Navigator().ScrollMaximum(), 4);
+
+  // Closed and opened again, the added entry is the fourth.
+  db.CloseTheDataBase();
+  db.OpenYourDataBase();
+  Watch();
+  db.RecordNumber(4);
+  ASSERT_FALSE(summaries.empty());
+  EXPECT_EQ(summaries.back().CasinoName, draventh_test::Name25("Added"));
+  EXPECT_EQ(summaries.back().RecordNumber, 4);
+  EXPECT_EQ(summaries.back().NumberOfDecks, DecksInGamePossibilities::aFourDeckGame);
+}
+
+TEST_F(CasinoDatabase, AddToAnEmptyDatabaseMakesTheFirstEntry) {
+  db.OpenYourDataBase();
+  emit Navigator().AddButtonClicked();  // the empty entry buffer
+  const CasinoIndexRecord first = IndexOnDisk(1);
+  EXPECT_EQ(first.EntryCount, 1);
+  EXPECT_EQ(first.DataRecordNumber, 1);
+  EXPECT_EQ(start.ReadFile(kIndex).size(), 302u);
+  EXPECT_EQ(start.ReadFile(kData).size(), 758u);
+  // A second one counts two in record 1, which keeps pointing at the first entry.
+  emit Navigator().AddButtonClicked();
+  EXPECT_EQ(IndexOnDisk(1).EntryCount, 2);
+  EXPECT_EQ(IndexOnDisk(1).DataRecordNumber, 1);
+  EXPECT_EQ(IndexOnDisk(2).DataRecordNumber, 2);
+}
+
+// The data record is rewritten in a copy of the file that replaces it only once on the
+// disk: a failure keeps every record.
+TEST_F(CasinoDatabase, AFailedUpdateKeepsTheDataFile) {
+  std::unique_ptr<CasinoDatabaseControl> control;
+  rt::testing::ExpectSafeUnderEveryFault(
+      {kData,
+       [&] {
+         control.reset();
+         rt::CloseAll();
+         WriteThreeEntries();
+         control = std::make_unique<CasinoDatabaseControl>();
+         control->OpenYourDataBase();
+         control->RecordNumber(2);
+         QObject::connect(&control->Events(), &CasinoDatabaseEvents::GiveMeACasinoDescriptorEntry, control.get(),
+                          [&] {
+                            aCasinoDescriptorRecord d = ToCasinoDescriptorRecord(NamedEntry("Changed", 3));
+                            control->HereIsACasinoDescriptorEntry(d);
+                          });
+       },
+       [&] { emit Child<CustomDatabaseControl>(*control, "DatabaseControl").UpdateButtonClicked(); },
+       [&] { return start.ReadFile(kData); }});
+  control.reset();
+}
+
+// Should the index fail to take the new entry, the data record appended for it goes again.
+TEST_F(CasinoDatabase, AFailedAddLeavesBothFilesAsTheyWere) {
+  WriteThreeEntries();
+  const std::string index = start.ReadFile(kIndex);
+  const std::string data = start.ReadFile(kData);
+  db.OpenYourDataBase();
+  for (auto step : {rt::testing::FileStep::Write, rt::testing::FileStep::Sync, rt::testing::FileStep::Rename}) {
+    for (int error : {ENOSPC, EIO}) {
+      // The data record's write is the first; fail the index's steps after it.
+      rt::testing::FileFault fault(step, step == rt::testing::FileStep::Write ? 2 : 1, error);
+      EXPECT_NE(ErrorOf([&] { emit Navigator().AddButtonClicked(); }), 0);
+      EXPECT_EQ(start.ReadFile(kIndex), index);
+      EXPECT_EQ(start.ReadFile(kData), data);
+    }
+  }
+  emit Navigator().AddButtonClicked();
+  EXPECT_EQ(IndexOnDisk(1).EntryCount, 4);
+  EXPECT_EQ(IndexOnDisk(4).DataRecordNumber, 4);
+}
+
+TEST_F(CasinoDatabase, CountsAndRecordNumbersOutOfRangeReadAsEmpty) {
+  struct Case {
+    const char* name;
+    std::string index;
+    std::string data;
+    int32_t expectedCount;
+  } cases[] = {
+      {"negative count", IndexRecord(-5, 1), DataRecord(NamedEntry("A", 1)), 0},
+      {"count beyond the index file", IndexRecord(30000, 1) + IndexRecord(0, 1), DataRecord(NamedEntry("A", 1)), 2},
+      {"short index file", IndexRecord(1, 1).substr(0, 30), DataRecord(NamedEntry("A", 1)), 1},
+      {"data record beyond the data file", IndexRecord(1, 99), DataRecord(NamedEntry("A", 1)), 1},
+      {"negative data record", IndexRecord(1, -7), DataRecord(NamedEntry("A", 1)), 1},
+      {"short data file", IndexRecord(1, 1), DataRecord(NamedEntry("A", 1)).substr(0, 100), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start.WriteFile(kIndex, c.index);
+    start.WriteFile(kData, c.data);
+    CasinoDatabaseControl control;
+    control.OpenYourDataBase();
+    EXPECT_EQ(Child<CustomDatabaseControl>(control, "DatabaseControl").ScrollMaximum(),
+              c.expectedCount == 0 ? 100 : c.expectedCount);
+    for (int32_t n : {-1, 0, 1, 2, 3}) control.ReadCasinoEntry(n);
+    control.GiveMeACasinoDescriptorEntry();
+    control.CloseTheDataBase();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// Each control as designed: the child tree against its committed golden dump, the fit
+// check, and what a person sees.
+#include <gtest/gtest.h>
+
+#include "designtest.h"
+#include "draventh/AutoSaveOptions.h"
+#include "draventh/CasinoDatabaseControl.h"
+#include "draventh/CustomDatabaseControl.h"
+#include "draventh/DualLabelSpinBox.h"
+#include "draventh/GameNoComboBox.h"
+#include "draventh/GameNoSpinBox.h"
+
+namespace {
+
+using namespace draventh;
+using forms::testing::DesignCase;
+using forms::testing::Placed;
+
+const DesignCase kDesigns[] = {
+    {"CustomDatabaseControl", Placed<CustomDatabaseControl>([](CustomDatabaseControl& c) { c.RecordNumber(12); })},
+    {"CasinoDatabaseControl", Placed<CasinoDatabaseControl>()},
+    {"DualLabelSpinBox", Placed<DualLabelSpinBox>([](DualLabelSpinBox& c) {
+       c.UpperLabel("Every");
+       c.LowerLabel("Rounds");
+       c.SpinValue(12);
+     })},
+    // The upright OK button is narrower than its caption, as its own library designs it.
+    {"GameNoSpinBox", Placed<GameNoSpinBox>([](GameNoSpinBox& c) { c.GameNumberValue(12345); }),
+     {{"commandVerticalOK", forms::testing::kCaption}}},
+    {"GameNoComboBox", Placed<GameNoComboBox>([](GameNoComboBox& c) { c.GameNumberValue(2500); }),
+     {{"commandVerticalOK", forms::testing::kCaption}}},
+    // The OK/Cancel pair's buttons touch, as its own library designs them.
+    {"AutoSaveOptions", Placed<AutoSaveOptions>(), {{"cmdOK", "cmdCancel"}}},
+};
+
+class ControlDesign : public forms::testing::DesignTest {};
+TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) { Check(); }
+INSTANTIATE_TEST_SUITE_P(Draventh, ControlDesign, ::testing::ValuesIn(kDesigns), forms::testing::DesignCaseName);
+
+}  // namespace
