@@ -4,11 +4,16 @@
 
 #include "designtest.h"
 #include "draventh/AutoSaveOptions.h"
+#include "draventh/CasinoFileSelector.h"
 #include "draventh/CasinoDatabaseControl.h"
 #include "draventh/CustomDatabaseControl.h"
 #include "draventh/DualLabelSpinBox.h"
 #include "draventh/GameNoComboBox.h"
 #include "draventh/GameNoSpinBox.h"
+#include "draventh_test_support.h"
+#include "forms/treeview.h"
+#include "formstest.h"
+#include "rt/path.h"
 
 namespace {
 
@@ -31,6 +36,16 @@ const DesignCase kDesigns[] = {
      {{"commandVerticalOK", forms::testing::kCaption}}},
     // The OK/Cancel pair's buttons touch, as its own library designs them.
     {"AutoSaveOptions", Placed<AutoSaveOptions>(), {{"cmdOK", "cmdCancel"}}},
+    // With its tree built, a region opened and one chosen.
+    {"CasinoFileSelector", Placed<CasinoFileSelector>([](CasinoFileSelector& c) {
+       draventh_test::WriteFolderPictures(rt::StartFolder());
+       c.InitializeYourself();
+       auto& tree = forms::testing::Child<forms::TreeView>(c, "CasinoFolders");
+       tree.Expanded("X3000", true);
+       tree.Expanded("X3X00", true);
+       tree.setCurrentItem(tree.topLevelItem(1)->child(4)->child(1));
+     }),
+     {{"cmdOK", "cmdCancel"}}},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};

@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
 #include "draventh/CasinoRecords.h"
 #include "rt/fields.h"
 
@@ -57,6 +62,23 @@ inline std::string Name25(const std::string& name) {
   std::string s(25, '\0');
   s.replace(0, name.size(), name);
   return s;
+}
+
+// The casino folder selector's two node pictures, under Stuff of the folder.
+inline void WriteFolderPictures(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder / "Stuff");
+  QImage closed(16, 16, QImage::Format_RGB32);
+  closed.fill(QColor(0xC0, 0xC0, 0xC0));
+  {
+    QPainter p(&closed);
+    p.fillRect(1, 3, 6, 2, QColor(0xD0, 0xA0, 0x20));
+    p.fillRect(1, 5, 14, 9, QColor(0xF0, 0xC8, 0x40));
+  }
+  closed.save(QString::fromStdString((folder / "Stuff/CasinoFolder.Bmp").string()), "BMP");
+  QImage file(16, 16, QImage::Format_RGB32);
+  file.fill(QColor(0xC0, 0xC0, 0xC0));
+  QPainter(&file).fillRect(3, 1, 10, 14, Qt::white);
+  file.save(QString::fromStdString((folder / "Stuff/CDFFile.Bmp").string()), "BMP");
 }
 
 // A text against the committed file tests/golden/<name>; ORVANE_UPDATE_GOLDEN=1 writes it.
