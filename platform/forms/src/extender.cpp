@@ -144,8 +144,22 @@ bool Extender::Enabled() const { return !w_->testAttribute(Qt::WA_ForceDisabled)
 void Extender::Enabled(bool v) { w_->setEnabled(v); }
 std::string Extender::ToolTipText() const { return FromQString(w_->toolTip()); }
 void Extender::ToolTipText(const std::string& v) { w_->setToolTip(ToQString(v)); }
-bool Extender::Default() const { return ButtonOf(w_).Default(); }
-void Extender::Default(bool v) { ButtonOf(w_).Default(v); }
+bool Extender::Default() const {
+  if (auto* c = dynamic_cast<DefaultCancelControl*>(w_)) return c->Default();
+  return ButtonOf(w_).Default();
+}
+void Extender::Default(bool v) {
+  if (auto* c = dynamic_cast<DefaultCancelControl*>(w_)) return c->Default(v);
+  ButtonOf(w_).Default(v);
+}
+bool Extender::Cancel() const {
+  if (auto* c = dynamic_cast<DefaultCancelControl*>(w_)) return c->Cancel();
+  return ButtonOf(w_).Cancel();
+}
+void Extender::Cancel(bool v) {
+  if (auto* c = dynamic_cast<DefaultCancelControl*>(w_)) return c->Cancel(v);
+  ButtonOf(w_).Cancel(v);
+}
 
 void Extender::ZOrder(int16_t Position) {
   if (Position != 0 && Position != 1) rt::Raise(rt::err::InvalidCall);

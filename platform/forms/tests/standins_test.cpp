@@ -103,15 +103,48 @@ TEST_F(KeysFixture, OneDefaultAndOneCancelButtonPerWindow) {
   EXPECT_EQ(forms::CommandButton::DefaultButtonOf(&window), second);
 }
 
-TEST_F(KeysFixture, TheExtendersDefaultIsTheButtonsOwnAndOnlyButtonsHaveIt) {
+TEST_F(KeysFixture, TheExtendersDefaultAndCancelAreTheButtonsOwnAndOnlyButtonsHaveThem) {
   auto* other = new forms::CommandButton(&window);
   forms::Extender(*other).Default(true);
   EXPECT_TRUE(forms::Extender(*other).Default());
   EXPECT_FALSE(forms::Extender(*ok).Default());
   EXPECT_EQ(forms::CommandButton::DefaultButtonOf(&window), other);
+  forms::Extender(*other).Cancel(true);
+  EXPECT_TRUE(forms::Extender(*other).Cancel());
+  EXPECT_FALSE(forms::Extender(*cancel).Cancel());
+  EXPECT_EQ(forms::CommandButton::CancelButtonOf(&window), other);
   forms::Label label(&window);
   EXPECT_EQ(ErrorOf([&] { forms::Extender(label).Default(true); }), 438);
   EXPECT_EQ(ErrorOf([&] { (void)forms::Extender(label).Default(); }), 438);
+  EXPECT_EQ(ErrorOf([&] { forms::Extender(label).Cancel(true); }), 438);
+  EXPECT_EQ(ErrorOf([&] { (void)forms::Extender(label).Cancel(); }), 438);
+}
+
+// A control that stands as the window's default and cancel button through buttons of its own.
+class Pair : public QWidget, public forms::DefaultCancelControl {
+ public:
+  explicit Pair(QWidget* parent) : QWidget(parent), yes(new forms::CommandButton(this)), no(new forms::CommandButton(this)) {}
+  bool Default() const override { return yes->Default(); }
+  void Default(bool v) override { yes->Default(v); }
+  bool Cancel() const override { return no->Cancel(); }
+  void Cancel(bool v) override { no->Cancel(v); }
+  forms::CommandButton* yes;
+  forms::CommandButton* no;
+};
+
+TEST_F(KeysFixture, TheExtendersDefaultAndCancelReachAControlThatCanStandAsThem) {
+  auto* pair = new Pair(&window);
+  pair->show();
+  forms::Extender(*pair).Default(true);
+  forms::Extender(*pair).Cancel(true);
+  EXPECT_TRUE(forms::Extender(*pair).Default());
+  EXPECT_TRUE(forms::Extender(*pair).Cancel());
+  QSignalSpy yes(pair->yes, &forms::CommandButton::Click);
+  QSignalSpy no(pair->no, &forms::CommandButton::Click);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(yes.count(), 1);
+  EXPECT_EQ(no.count(), 1);
 }
 
 // Two command buttons, two labels and a line, all over one point; the stacking order

@@ -1,16 +1,19 @@
 #pragma once
 // An OK button above a Cancel button on a three-D panel: the standard way to confirm or
-// abandon a dialog. OK starts disabled; the host enables it with OKEnabled.
+// abandon a dialog. OK starts disabled; the host enables it with OKEnabled. Made its
+// window's default and cancel control (the extender's Default and Cancel), Enter presses
+// its OK button and Escape its Cancel button.
 #include <string>
 
 #include "forms/commandbutton.h"
+#include "forms/extender.h"
 #include "forms/panel3d.h"
 #include "forms/propertytable.h"
 #include "forms/usercontrol.h"
 
 namespace fenmorrow {
 
-class ssOKCancel : public forms::UserControl {
+class ssOKCancel : public forms::UserControl, public forms::DefaultCancelControl {
   Q_OBJECT
 
  public:
@@ -19,11 +22,11 @@ class ssOKCancel : public forms::UserControl {
   std::string CancelToolTipText() const;
   void CancelToolTipText(const std::string& v);
   // Whether the Cancel button is the window's cancel button (Escape presses it).
-  bool Cancel() const;
-  void Cancel(bool v);
+  bool Cancel() const override;
+  void Cancel(bool v) override;
   // Whether the OK button is the window's default button (Enter presses it).
-  bool Default() const;
-  void Default(bool v);
+  bool Default() const override;
+  void Default(bool v) override;
   bool ItalicCancel() const;
   void ItalicCancel(bool v);
   bool ItalicOK() const;

@@ -1,6 +1,7 @@
 #include "draventh/CasinoFileSelector.h"
 
 #include "forms/design.h"
+#include "forms/extender.h"
 #include "forms/font.h"
 #include "forms/picture.h"
 
@@ -84,6 +85,8 @@ void CasinoFileSelector::InitializeYourself() {
   ImageList1_->Add(folder, "Casino");
   ImageList1_->Add(file, "CDF");  // kept beside the folder picture; no node shows it
   CasinoFolders_->Images(ImageList1_);
+  forms::Extender(*cmdOKCancel_).Default(true);
+  forms::Extender(*cmdOKCancel_).Cancel(true);
 
   CasinoFolders_->Clear();
   for (const Region& r : kRegions) {

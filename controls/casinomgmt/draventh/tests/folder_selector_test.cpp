@@ -96,6 +96,28 @@ TEST_F(FolderSelector, CancelOnlyHidesAndTheChoiceSurvives) {
   EXPECT_EQ(reported, std::vector<std::string>{"Nevada\\Reno"});
 }
 
+TEST_F(FolderSelector, EnterAndEscapeAreOKAndCancel) {
+  auto* before = new forms::CommandButton(&host);  // the window's default and cancel button until now
+  before->move(0, 400);
+  before->show();
+  before->Default(true);
+  before->Cancel(true);
+  selector->InitializeYourself();
+  EXPECT_TRUE(forms::Extender(Pair()).Default());
+  EXPECT_TRUE(forms::Extender(Pair()).Cancel());
+  QWidget& focus = Tree();
+  QTest::keyClick(&focus, Qt::Key_Return);  // OK is disabled: nothing
+  EXPECT_TRUE(selector->Extender().Visible());
+  ClickNode("X5000");
+  QTest::keyClick(&focus, Qt::Key_Return);
+  EXPECT_FALSE(selector->Extender().Visible());
+  EXPECT_EQ(reported, std::vector<std::string>{"Midwest"});
+  selector->Extender().Visible(true);
+  QTest::keyClick(&focus, Qt::Key_Escape);
+  EXPECT_FALSE(selector->Extender().Visible());
+  EXPECT_EQ(reported.size(), 1u);
+}
+
 TEST_F(FolderSelector, AMissingPictureRaises53) {
   std::filesystem::remove(start.Path() / "Stuff/CDFFile.Bmp");
   CasinoFileSelector other;

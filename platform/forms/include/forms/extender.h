@@ -11,6 +11,17 @@
 
 namespace forms {
 
+// A control that can stand as its window's default and cancel button (a pair of OK and
+// Cancel buttons) implements this; the extender's Default and Cancel reach it.
+class DefaultCancelControl {
+ public:
+  virtual ~DefaultCancelControl() = default;
+  virtual bool Default() const = 0;
+  virtual void Default(bool v) = 0;
+  virtual bool Cancel() const = 0;
+  virtual void Cancel(bool v) = 0;
+};
+
 class Extender {
  public:
   explicit Extender(QWidget& control) : w_(&control) {}
@@ -32,10 +43,13 @@ class Extender {
   void Enabled(bool v);
   std::string ToolTipText() const;
   void ToolTipText(const std::string& v);
-  // Whether the control is its window's default button (Enter presses it). Only a
-  // command button has the setting; any other control raises 438.
+  // Whether the control is its window's default button (Enter presses it) and its cancel
+  // button (Escape presses it). A command button and a control that can stand as one
+  // (DefaultCancelControl) have the settings; any other control raises 438.
   bool Default() const;
   void Default(bool v);
+  bool Cancel() const;
+  void Cancel(bool v);
   std::string Name() const;
   // The control's index in its control array; 343 when it is not an element of one.
   int16_t Index() const;
