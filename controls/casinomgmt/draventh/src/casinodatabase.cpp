@@ -152,7 +152,7 @@ void CasinoDatabaseFile::Add() {
   count_.Value(newCount);
   currentIndex_ = newCount;
   currentData_ = static_cast<int32_t>(dataRecord);
-  index_ = newCount == 1 ? added : index_;
+  index_ = added;
 }
 
 }  // namespace draventh::detail
