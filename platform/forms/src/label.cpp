@@ -40,6 +40,18 @@ void Label::BorderStyle(int16_t v) {
   update();
 }
 
+void CopyDesign(const Label& from, Label& to) {
+  to.Caption(from.Caption());
+  to.BackColor(from.BackColor());
+  to.ForeColor(from.ForeColor());
+  to.Font(from.Font()->Clone());
+  to.ToolTipText(from.ToolTipText());
+  to.Opaque(from.Opaque());
+  to.Alignment(from.Alignment());
+  to.BorderStyle(from.BorderStyle());
+  to.setEnabled(from.isEnabled());
+}
+
 namespace detail {
 QRect LabelCaptionRect(const Label& label) {
   return label.BorderStyle() == 1 ? label.rect().adjusted(2, 2, -2, -2) : label.rect();

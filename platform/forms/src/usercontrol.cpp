@@ -234,9 +234,11 @@ void UserControl::BorderStyle(int16_t v) {
 
 void UserControl::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (heldHeight_ >= 0 && height() != heldHeight_) {
+  const int w = heldWidth_ >= 0 ? heldWidth_ : width();
+  const int h = heldHeight_ >= 0 ? heldHeight_ : height();
+  if (size() != QSize(w, h)) {
     // The resize back runs Resize itself.
-    detail::SetGeometryNow(this, QRect(pos(), QSize(width(), heldHeight_)));
+    detail::SetGeometryNow(this, QRect(pos(), QSize(w, h)));
     return;
   }
   Resize();

@@ -12,6 +12,7 @@
 #include "forms/command3d.h"
 #include "forms/commandbutton.h"
 #include "forms/controlarray.h"
+#include "forms/design.h"
 #include "forms/frame3d.h"
 #include "forms/hostwindow.h"
 #include "forms/image.h"
@@ -372,6 +373,43 @@ TEST(ControlArray, MayGoBeforeItsElements) {
   }
   // The parent deletes the element after the array has gone; nothing may touch the array.
   SUCCEED();
+}
+
+TEST(ControlArray, RunTimeElementsAreHiddenCopiesOfTheLowestAndUnloadAgain) {
+  QWidget parent;
+  parent.show();
+  forms::ControlArray<forms::Label> cells("ClumpData");
+  auto* lowest = forms::Make(cells, 101, &parent, {675, 345, 705, 345});
+  lowest->Caption("----");
+  lowest->ForeColor(0xC0u);
+  lowest->Font(forms::StdFont::Create("Comic Sans MS", 12, true));
+  lowest->ToolTipText("cell");
+  lowest->Alignment(forms::LabelAlignment::Center);
+  forms::Make(cells, 105, &parent, {0, 0, 100, 100})->Caption("other");
+
+  auto* loaded = cells.Load(201);
+  EXPECT_EQ(&cells(201), loaded);
+  EXPECT_EQ(loaded->parentWidget(), &parent);
+  EXPECT_FALSE(loaded->isVisible());
+  EXPECT_EQ(loaded->geometry(), lowest->geometry());
+  EXPECT_EQ(loaded->Caption(), "----");
+  EXPECT_EQ(loaded->ForeColor(), 0xC0u);
+  EXPECT_EQ(loaded->ToolTipText(), "cell");
+  EXPECT_EQ(loaded->Alignment(), forms::LabelAlignment::Center);
+  EXPECT_TRUE(loaded->Font()->Bold());
+  EXPECT_NE(loaded->Font(), lowest->Font());  // its own font object
+  EXPECT_EQ(forms::Extender(*loaded).Index(), 201);
+
+  EXPECT_EQ(ErrorOf([&] { cells.Load(105); }), 360);
+  EXPECT_EQ(ErrorOf([&] { cells.Load(70000); }), 340);
+  EXPECT_EQ(ErrorOf([&] { cells.Unload(105); }), 362);  // made at design time
+  EXPECT_EQ(ErrorOf([&] { cells.Unload(301); }), 340);
+  cells.Unload(201);
+  EXPECT_FALSE(cells.Exists(201));
+  EXPECT_EQ(cells.Load(201)->Caption(), "----");  // loads again
+
+  forms::ControlArray<forms::Label> none("none");
+  EXPECT_EQ(ErrorOf([&] { none.Load(1); }), 340);
 }
 
 // ---------------------------------------------------------------- menus

@@ -462,6 +462,23 @@ TEST(UserControl, AHeldHeightComesBackAfterEveryResize) {
   EXPECT_EQ(c->size(), QSize(80, 20));
 }
 
+TEST(UserControl, AHeldSizeComesBackAfterEveryResize) {
+  class Fixed : public forms::UserControl {
+   public:
+    explicit Fixed(QWidget* parent = nullptr) : UserControl(parent) {
+      resize(60, 20);
+      HoldSize();
+    }
+  };
+  forms::HostWindow host;
+  auto* c = host.Place<Fixed>("Fixed1", 0, 0);
+  c->Extender().Move(0, 0, 1500, 600);
+  EXPECT_EQ(c->size(), QSize(60, 20));
+  host.show();
+  c->resize(80, 45);
+  EXPECT_EQ(c->size(), QSize(60, 20));
+}
+
 TEST(UserControl, BackStyleAndBorderStyle) {
   forms::HostWindow host;
   host.BackColor(0x00FF0000u);  // blue

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@
 namespace forms {
 
 inline constexpr int32_t kControlArrayElementMissing = 340;
+inline constexpr int32_t kCantUnloadDesignElement = 362;
 [[noreturn]] void RaiseControlArrayElementMissing(int32_t index);
+[[noreturn]] void RaiseCantUnloadDesignElement();
 
 template <class T>
 class ControlArray {
@@ -52,7 +55,32 @@ class ControlArray {
   void Remove(int32_t index) {
     T* e = Item(index);
     elements_->erase(static_cast<int16_t>(index));
+    loaded_.erase(static_cast<int16_t>(index));
     delete e;
+  }
+
+  // Loads element `index` at run time: a hidden copy of the lowest element, on its parent,
+  // in its place, with its looks (CopyDesign for the element's class says which). 360
+  // when the index is taken; 340 when there is no element to copy or the index is beyond
+  // 16 bits.
+  T* Load(int32_t index) {
+    if (index < INT16_MIN || index > INT16_MAX) RaiseControlArrayElementMissing(index);
+    T* lowest = Item(LBound());
+    if (elements_->count(static_cast<int16_t>(index))) rt::Raise(360, "", "Object already loaded");
+    T* e = new T(lowest->parentWidget());
+    e->setVisible(false);
+    e->setGeometry(lowest->geometry());
+    CopyDesign(*lowest, *e);
+    Add(static_cast<int16_t>(index), e);
+    loaded_.insert(static_cast<int16_t>(index));
+    return e;
+  }
+  // Unloads an element loaded at run time; an element made at design time cannot be
+  // unloaded (362), and an index without an element is 340.
+  void Unload(int32_t index) {
+    Item(index);
+    if (!loaded_.count(static_cast<int16_t>(index))) RaiseCantUnloadDesignElement();
+    Remove(index);
   }
 
   // Element `index`; 340 when there is none (also for an index beyond 16 bits).
@@ -83,6 +111,7 @@ class ControlArray {
   using Map = std::map<int16_t, T*>;
   std::string name_;
   std::shared_ptr<Map> elements_ = std::make_shared<Map>();
+  std::set<int16_t> loaded_;
 };
 
 }  // namespace forms

@@ -59,6 +59,11 @@ class Label : public QWidget, public Look, public rt::LabelSurface {
   int16_t borderStyle_ = 0;
 };
 
+// What a label loaded into a control array takes over from the element it copies: its
+// caption, colours, font (a copy of its own), tool tip, back style, alignment, border
+// and whether it is enabled.
+void CopyDesign(const Label& from, Label& to);
+
 namespace detail {
 // The rectangle inside which a label lays out its caption.
 QRect LabelCaptionRect(const Label& label);

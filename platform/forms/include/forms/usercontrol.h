@@ -101,6 +101,12 @@ class UserControl : public QWidget, public ControlContainer {
   // From now on the control keeps its present height: every resize sets it back before
   // Resize runs, so a container can change the width but not the height.
   void HoldHeight() { heldHeight_ = height(); }
+  // From now on the control keeps its present width and height: every resize sets both
+  // back before Resize runs.
+  void HoldSize() {
+    heldWidth_ = width();
+    heldHeight_ = height();
+  }
   // A key was pressed on the control itself (not on one of its children). KeyAscii is
   // 13 for Enter, 27 for Escape, 8 for backspace, else the character typed.
   virtual void KeyPress(int16_t& KeyAscii) { (void)KeyAscii; }
@@ -147,6 +153,7 @@ class UserControl : public QWidget, public ControlContainer {
   double unitsPerPixelX_ = 15;
   double unitsPerPixelY_ = 15;
   int heldHeight_ = -1;
+  int heldWidth_ = -1;
   int16_t backStyle_ = 1;
   int16_t borderStyle_ = 0;
   bool keyPreview_ = false;
