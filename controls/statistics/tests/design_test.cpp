@@ -7,7 +7,10 @@
 #include "designtest.h"
 #include "forms/commandbutton.h"
 #include "morquell/AverageDataTriad.h"
+#include "morquell/CCAData.h"
+#include "morquell/ClumpStat.h"
 #include "morquell/CountButtons.h"
+#include "morquell/DebugInfoData.h"
 #include "morquell/GameEvalStats.h"
 #include "morquell/GenericPerfPanel.h"
 #include "morquell/LabeledData.h"
@@ -19,6 +22,8 @@
 #include "morquell/MoneyPerformancePanels.h"
 #include "morquell/PanelControlLabel.h"
 #include "morquell/PerformancePanels.h"
+#include "morquell/PlayerStatHeaders.h"
+#include "morquell/PowerPlayStats.h"
 #include "morquell/PushStatControl.h"
 #include "morquell/RawDataListings.h"
 #include "morquell/RefreshTimer.h"
@@ -63,6 +68,9 @@ std::vector<Overlap> GameEvalOverlaps() {
   return v;
 }
 const std::vector<Overlap> kGameEval = GameEvalOverlaps();
+
+// The grid's type label reaches 15 twips into the first row header, as designed.
+const std::vector<Overlap> kClumpGrid{{"RowHeader(110)", "labelDataType"}};
 
 const DesignCase kDesigns[] = {
     {"LabeledData", Placed<LabeledData>()},
@@ -190,6 +198,41 @@ const DesignCase kDesigns[] = {
      })},
     {"WinLoseOtherPercent", Placed<WinLoseOtherPercent>()},
     {"RefreshTimer", Placed<RefreshTimer>([](RefreshTimer& c) { c.RefreshValue(30); })},
+    {"PowerPlayStats", Placed<PowerPlayStats>()},
+    {"RawPowerPlayData", Placed<RawPowerPlayData>()},
+    {"CCAData", Placed<CCAData>()},
+    {"RawCCAData", Placed<RawCCAData>()},
+    {"ClumpStatGrid_ThreeRows", Placed<ClumpStatGrid>([](ClumpStatGrid& c) {
+       c.Rows(3);
+       c.RowText(1, "Low");
+       lumarick::ClumpStatRow row;
+       for (int16_t i = 1; i <= 13; ++i) row.ActualCard(i) = i * 7;
+       c.HereIsARowofData(2, row);
+     }), kClumpGrid},
+    {"ClumpStatData", Placed<ClumpStatData>([](ClumpStatData& c) { c.ReadProperties(forms::PropertyBag()); }), kClumpGrid},
+    {"PlayerStatHeader", Placed<PlayerStatHeader>([](PlayerStatHeader& c) {
+       c.DisplayThisHeader({3, lumarick::SeatIdentifierPossibilities::Seat5Identifier, "Ann", "Flat", "Basic", 12345, 812});
+     })},
+    {"PlayerStatHeaderM", Placed<PlayerStatHeaderM>()},
+    {"CardFollowsData", Placed<CardFollowsData>([](CardFollowsData& c) {
+       c.ControlType(CardFollowsCardDataPossibilities::statsRandomCardsFollowRandomCards);
+       c.CardFollowsPercent("12.50%");
+       c.CardClumpLongest(7);
+     })},
+    {"OffTheTopStats", Placed<OffTheTopStats>()},
+    {"OffTheTopStats_Vertical", Placed<OffTheTopStats>([](OffTheTopStats& c) {
+       c.ControlType(ControlTypePossibilities::aVerticalControl);
+       c.OffTopWinPercent()->Caption("41.00%");
+     })},
+    {"StiffHandStats", Placed<StiffHandStats>([](StiffHandStats& c) { c.StiffWinData(8, 3, 5); })},
+    {"SpecialBetPercents", Placed<SpecialBetPercents>()},
+    {"DebugInfoData", Placed<DebugInfoData>([](DebugInfoData& c) {
+       DebugInformationDataBlock b;
+       b.Generic = {12345, 12, 7, 3, 1};
+       b.Dealer = {10, 1, 11, 21};
+       b.Player = {2, 9, 11, 21, 7, -2, -2};
+       c.HereIsTheDebugData(b);
+     })},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};

@@ -5,7 +5,7 @@
 // call returns (averages "#0.00", shares "#00.00%"), then the block goes to the raw
 // listing.
 //
-// Design: 9600 x 1980 twips, three groups side by side, each headed by an element of the
+// Design: 12240 x 1980 twips, three groups side by side, each headed by an element of the
 // title array panelControlButton (0 averages, 1 correct decisions, 2 crucial plays). The
 // raw listing lies in a hidden panel over them that the "Data" button shows and the
 // listing's close box hides.
@@ -25,7 +25,7 @@
 namespace morquell {
 
 // The block's counts as they are, "###,###,000", and the average ending total
-// "#,###,#00". 9600 x 1800 twips.
+// "#,###,#00". 12240 x 1800 twips.
 class RawCCAData : public detail::RawListing {
   Q_OBJECT
 

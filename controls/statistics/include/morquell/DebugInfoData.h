@@ -4,7 +4,7 @@
 // strategies in use, picked in two strategy lists. The host fills the lists; the panel
 // only selects in them. The close box only reports its click; the host hides the panel.
 //
-// Design: 8040 x 2760 twips.
+// Design: 9000 x 2760 twips.
 #include <cstdint>
 
 #include "forms/checkbox.h"

@@ -27,7 +27,7 @@
 namespace morquell {
 
 // The record's counts as they are: doubles, blackjacks and splits "###,###,000", the
-// rounds as plain digits. 4080 x 2460 twips.
+// rounds as plain digits. 4080 x 2475 twips.
 class RawPowerPlayData : public detail::RawListing {
   Q_OBJECT
 

@@ -45,39 +45,39 @@ LabeledData* PanelRow(QWidget* parent, const char* name, forms::TwipsRect at, co
 
 // ---------------------------------------------------------------- RawCCAData
 
-RawCCAData::RawCCAData(QWidget* parent) : RawListing(parent, 9600, 1800, {9420, 0, 165, 165}) {
-  auto* stands = PlaceFrame(this, "frameStands", "Stands", {0, 0, 2580, 880});
-  dataStandHands_ = PlaceDataRow(stands, DataRow{"dataStandHands", {90, 250, 1140, 525}, "Hands", {}, kCounts}, kRawLook);
+RawCCAData::RawCCAData(QWidget* parent) : RawListing(parent, 12240, 1800, {12060, 0, 165, 165}) {
+  auto* stands = PlaceFrame(this, "frameStands", "Stands", {0, 0, 2760, 880});
+  dataStandHands_ = PlaceDataRow(stands, DataRow{"dataStandHands", {90, 250, 1260, 525}, "Hands", {}, kCounts}, kRawLook);
   dataSuccessfulStands_ =
-      PlaceDataRow(stands, DataRow{"dataSuccessfulStands", {1320, 250, 1140, 525}, "Succesful", {}, kCounts}, kRawLook);
+      PlaceDataRow(stands, DataRow{"dataSuccessfulStands", {1410, 250, 1260, 525}, "Succesful", {}, kCounts}, kRawLook);
 
-  auto* shorts = PlaceFrame(this, "frameStandShorts", "Stand Short", {2640, 0, 2580, 880});
+  auto* shorts = PlaceFrame(this, "frameStandShorts", "Stand Short", {2820, 0, 2760, 880});
   dataStandShortHands_ =
-      PlaceDataRow(shorts, DataRow{"dataStandShortHands", {90, 250, 1140, 525}, "Hands", {}, kCounts}, kRawLook);
+      PlaceDataRow(shorts, DataRow{"dataStandShortHands", {90, 250, 1260, 525}, "Hands", {}, kCounts}, kRawLook);
   dataSuccessfulStandShorts_ =
-      PlaceDataRow(shorts, DataRow{"dataSuccessfulStandShorts", {1320, 250, 1140, 525}, "Succesful", {}, kCounts}, kRawLook);
+      PlaceDataRow(shorts, DataRow{"dataSuccessfulStandShorts", {1410, 250, 1260, 525}, "Succesful", {}, kCounts}, kRawLook);
 
-  auto* surrenders = PlaceFrame(this, "frameSurrenders", "Surrender", {5280, 0, 2580, 880});
+  auto* surrenders = PlaceFrame(this, "frameSurrenders", "Surrender", {5640, 0, 2760, 880});
   dataSurrenderHands_ =
-      PlaceDataRow(surrenders, DataRow{"dataSurrenderHands", {90, 250, 1140, 525}, "Hands", {}, kCounts}, kRawLook);
+      PlaceDataRow(surrenders, DataRow{"dataSurrenderHands", {90, 250, 1260, 525}, "Hands", {}, kCounts}, kRawLook);
   dataCorrectSurrenders_ =
-      PlaceDataRow(surrenders, DataRow{"dataCorrectSurrenders", {1320, 250, 1140, 525}, "Correct", {}, kCounts}, kRawLook);
+      PlaceDataRow(surrenders, DataRow{"dataCorrectSurrenders", {1410, 250, 1260, 525}, "Correct", {}, kCounts}, kRawLook);
 
-  auto* breaks = PlaceFrame(this, "frameBreakData", "Break Data", {0, 900, 3840, 880});
-  dataBreakHands_ = PlaceDataRow(breaks, DataRow{"dataBreakHands", {90, 250, 1140, 525}, "Breaks", {}, kCounts}, kRawLook);
+  auto* breaks = PlaceFrame(this, "frameBreakData", "Break Data", {0, 900, 4200, 880});
+  dataBreakHands_ = PlaceDataRow(breaks, DataRow{"dataBreakHands", {60, 250, 1200, 525}, "Breaks", {}, kCounts}, kRawLook);
   dataCorrectBreaks_ =
-      PlaceDataRow(breaks, DataRow{"dataCorrectBreaks", {1320, 250, 1140, 525}, "Correct Breaks", {}, kCounts}, kRawLook);
+      PlaceDataRow(breaks, DataRow{"dataCorrectBreaks", {1320, 250, 1500, 525}, "Correct Breaks", {}, kCounts}, kRawLook);
   dataBreakAheads_ =
-      PlaceDataRow(breaks, DataRow{"dataBreakAheads", {2550, 250, 1140, 525}, "Brk-Aheads", {}, kCounts}, kRawLook);
+      PlaceDataRow(breaks, DataRow{"dataBreakAheads", {2880, 250, 1200, 525}, "Brk-Aheads", {}, kCounts}, kRawLook);
 
-  auto* totals = PlaceFrame(this, "frameTotalData", "Total Data", {3900, 900, 5640, 880});
+  auto* totals = PlaceFrame(this, "frameTotalData", "Total Data", {4260, 900, 7800, 880});
   for (int16_t t = 17; t <= 21; ++t) {
-    auto* row = PlaceDataRow(totals, DataRow{"dataHandTotal", {60 + (t - 17) * 920, 250, 900, 525}, "", {}, kCounts}, kRawLook);
+    auto* row = PlaceDataRow(totals, DataRow{"dataHandTotal", {60 + (t - 17) * 1270, 250, 1200, 525}, "", {}, kCounts}, kRawLook);
     row->LabelCaption(std::to_string(t));
     dataHandTotal_.Add(t, row);
   }
   dataAverageTotal_ =
-      PlaceDataRow(totals, DataRow{"dataAverageTotal", {4660, 250, 900, 525}, "Average", {}, kCounts}, kRawLook);
+      PlaceDataRow(totals, DataRow{"dataAverageTotal", {6410, 250, 1200, 525}, "Average", {}, kCounts}, kRawLook);
   for (QWidget* w : findChildren<LabeledData*>()) {
     auto* row = static_cast<LabeledData*>(w);
     auto font = row->LabelFont()->Clone();
@@ -114,41 +114,41 @@ void RawCCAData::AmbientChanged(const std::string&) {
 // ---------------------------------------------------------------- CCAData
 
 CCAData::CCAData(QWidget* parent) : forms::UserControl(parent) {
-  resize(forms::SizeTwips(9600, 1980));
+  resize(forms::SizeTwips(12240, 1980));
   auto title = [this](QWidget* group, int16_t index, const char* caption, uint32_t colour) {
     forms::PropertyBag bag;
     bag.WriteProperty("Caption", caption);
     bag.WriteProperty("CaptionColor", static_cast<int32_t>(colour));
-    auto* label = detail::SiteAsDesigned<PanelControlLabel>(group, "panelControlButton", {60, 60, 3080, 450}, bag);
+    auto* label = detail::SiteAsDesigned<PanelControlLabel>(group, "panelControlButton", {60, 60, 3435, 450}, bag);
     panelControlButton_.Add(index, label);
     connect(label, &PanelControlLabel::AllowDataButtonsChanged, this,
             [this](bool ADBStatus) { forms::Extender(*cmdDataButton_).Visible(ADBStatus); });
   };
 
-  auto* averages = Group(this, "panelAverages", "Hand/Total Averages", {0, 0, 3200, 1500});
+  auto* averages = Group(this, "panelAverages", "Hand/Total Averages", {0, 0, 4020, 1500});
   title(averages, 0, "Averages", 0x00FFFF);
   data2CardAverage_ =
-      PanelRow(averages, "data2CardAverage", {60, 720, 1000, 525}, "2-Card Avg.", 0x404080u, "Average Total 1st 2-Cards");
-  dataPatTotal_ = PanelRow(averages, "dataPatTotal", {1100, 720, 1000, 525}, "Pat Total", 0x0080FFu, "Average Total - Pat hands");
+      PanelRow(averages, "data2CardAverage", {60, 720, 1260, 525}, "2-Card Avg.", 0x404080u, "Average Total 1st 2-Cards");
+  dataPatTotal_ = PanelRow(averages, "dataPatTotal", {1380, 720, 1260, 525}, "Pat Total", 0x0080FFu, "Average Total - Pat hands");
   dataHardTotal_ =
-      PanelRow(averages, "dataHardTotal", {2140, 720, 1000, 525}, "Ending Total", 0x0040C0u, "Average Total - All hands");
+      PanelRow(averages, "dataHardTotal", {2700, 720, 1260, 525}, "Ending Total", 0x0040C0u, "Average Total - All hands");
 
-  auto* decisions = Group(this, "panelCorrectDecisions", "Correctly made Play Decisions", {3200, 0, 3200, 1500});
+  auto* decisions = Group(this, "panelCorrectDecisions", "Correctly made Play Decisions", {4110, 0, 4020, 1500});
   title(decisions, 1, "Correct Decisions", 0x008000);
-  dataCorrectStands_ = PanelRow(decisions, "dataCorrectStands", {60, 720, 1000, 525}, "Standing", 0x80FF80u,
+  dataCorrectStands_ = PanelRow(decisions, "dataCorrectStands", {60, 720, 1260, 525}, "Standing", 0x80FF80u,
                                 "% of Time Standing was the Correct Decision");
-  dataCorrectSurrenders_ = PanelRow(decisions, "dataCorrectSurrenders", {1100, 720, 1000, 525}, "Surrenders", 0x8080FFu,
+  dataCorrectSurrenders_ = PanelRow(decisions, "dataCorrectSurrenders", {1380, 720, 1260, 525}, "Surrenders", 0x8080FFu,
                                     "% of Time Surrender was the Correct Decision");
-  dataCorrectBreaks_ = PanelRow(decisions, "dataCorrectBreaks", {2140, 720, 1000, 525}, "Breaks", 0xFF80FFu,
+  dataCorrectBreaks_ = PanelRow(decisions, "dataCorrectBreaks", {2700, 720, 1260, 525}, "Breaks", 0xFF80FFu,
                                 "% of Time Hitting was Correct, despite breaking");
 
-  auto* crucial = Group(this, "panelCrucialPlays", "Crucial Hit/Stand Plays", {6400, 0, 3200, 1500});
+  auto* crucial = Group(this, "panelCrucialPlays", "Crucial Hit/Stand Plays", {8220, 0, 4020, 1500});
   title(crucial, 2, "Crucial Plays", 0x000080);
-  dataBreakAheads_ = PanelRow(crucial, "dataBreakAheads", {60, 720, 1000, 525}, "Break-Aheads", 0x8080FFu,
+  dataBreakAheads_ = PanelRow(crucial, "dataBreakAheads", {60, 720, 1260, 525}, "Break-Aheads", 0x8080FFu,
                               "% of time player breaks ahead of a dealer break");
   dataStandShorts_ =
-      PanelRow(crucial, "dataStandShorts", {1100, 720, 1000, 525}, "Stand-Shorts", 0xFFFF80u, "% of Time Stood short of 17");
-  dataSuccessfulStandShorts_ = PanelRow(crucial, "dataSuccessfulStandShorts", {2140, 720, 1000, 525}, "Succesful",
+      PanelRow(crucial, "dataStandShorts", {1380, 720, 1260, 525}, "Stand-Shorts", 0xFFFF80u, "% of Time Stood short of 17");
+  dataSuccessfulStandShorts_ = PanelRow(crucial, "dataSuccessfulStandShorts", {2700, 720, 1260, 525}, "Succesful",
                                         0x80FF80u, "% of time Stand-short was successful");
 
   cmdDataButton_ = forms::Make<forms::CommandButton>(this, "cmdDataButton", {60, 1560, 735, 360});
@@ -156,9 +156,9 @@ CCAData::CCAData(QWidget* parent) : forms::UserControl(parent) {
   cmdDataButton_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f));
 
   // Made last: it lies over the groups.
-  panelRawData_ = Group(this, "panelRawData", "Hand/Total Averages", {0, 0, 9600, 1980});
+  panelRawData_ = Group(this, "panelRawData", "Hand/Total Averages", {0, 0, 12240, 1980});
   panelRawData_->setVisible(false);
-  RawCCAData_ = forms::Make<RawCCAData>(panelRawData_, "RawCCAData", {0, 90, 9600, 1800});
+  RawCCAData_ = forms::Make<RawCCAData>(panelRawData_, "RawCCAData", {0, 90, 12240, 1800});
 
   connect(cmdDataButton_, &forms::CommandButton::Click, this, [this] {
     forms::Extender e(*panelRawData_);

@@ -35,34 +35,34 @@ void Select(kelvadrin::StrategyList& list, int32_t strategy) {
 }  // namespace
 
 DebugInfoData::DebugInfoData(QWidget* parent) : forms::UserControl(parent) {
-  resize(forms::SizeTwips(8040, 2760));
-  auto* control = PlaceFrame(this, "frameOverallMoneyData", "Software Control Data", {60, 0, 7740, 900});
-  dataGameNumber_ = PlaceDataRow(control, DataRow{"dataGameNumber", {90, 300, 1100, 525}, "Game #", kOrange, "99999"}, kLook);
+  resize(forms::SizeTwips(9000, 2760));
+  auto* control = PlaceFrame(this, "frameOverallMoneyData", "Software Control Data", {60, 0, 8760, 900});
+  dataGameNumber_ = PlaceDataRow(control, DataRow{"dataGameNumber", {90, 300, 1200, 525}, "Game #", kOrange, "99999"}, kLook);
   dataRoundNumber_ =
-      PlaceDataRow(control, DataRow{"dataRoundNumber", {1620, 300, 1100, 525}, "Round #", kOrange, "99,999"}, kLook);
-  dataHandNumber_ = PlaceDataRow(control, DataRow{"dataHandNumber", {3150, 300, 1100, 525}, "Hand #", kOrange, "NN"}, kLook);
-  dataSeatNumber_ = PlaceDataRow(control, DataRow{"dataSeatNumber", {4680, 300, 1100, 525}, "Seat #", kOrange, "NN"}, kLook);
+      PlaceDataRow(control, DataRow{"dataRoundNumber", {1790, 300, 1200, 525}, "Round #", kOrange, "99,999"}, kLook);
+  dataHandNumber_ = PlaceDataRow(control, DataRow{"dataHandNumber", {3490, 300, 1200, 525}, "Hand #", kOrange, "NN"}, kLook);
+  dataSeatNumber_ = PlaceDataRow(control, DataRow{"dataSeatNumber", {5190, 300, 1200, 525}, "Seat #", kOrange, "NN"}, kLook);
   dataTableCycle_ =
-      PlaceDataRow(control, DataRow{"dataTableCycle", {6210, 300, 1100, 525}, "Table Cycle", kOrange, "NN"}, kLook);
+      PlaceDataRow(control, DataRow{"dataTableCycle", {6890, 300, 1200, 525}, "Table Cycle", kOrange, "NN"}, kLook);
 
-  auto* dealer = PlaceFrame(this, "frameDealerData", "Dealer Data", {60, 900, 3840, 900});
-  dataDealerUpCard_ = PlaceDataRow(dealer, DataRow{"dataDealerUpCard", {60, 300, 880, 525}, "UP card", kRed, "NN"}, kLook);
+  auto* dealer = PlaceFrame(this, "frameDealerData", "Dealer Data", {60, 900, 4320, 900});
+  dataDealerUpCard_ = PlaceDataRow(dealer, DataRow{"dataDealerUpCard", {60, 300, 1000, 525}, "UP card", kRed, "NN"}, kLook);
   dataDealerHoleCard_ =
-      PlaceDataRow(dealer, DataRow{"dataDealerHoleCard", {995, 300, 880, 525}, "Hole card", kRed, "NN"}, kLook);
+      PlaceDataRow(dealer, DataRow{"dataDealerHoleCard", {1110, 300, 1000, 525}, "Hole card", kRed, "NN"}, kLook);
   dataDealerHardTotal_ =
-      PlaceDataRow(dealer, DataRow{"dataDealerHardTotal", {1930, 300, 880, 525}, "Hard Total", kRed, "NN"}, kLook);
+      PlaceDataRow(dealer, DataRow{"dataDealerHardTotal", {2160, 300, 1000, 525}, "Hard Total", kRed, "NN"}, kLook);
   dataDealerSoftTotal_ =
-      PlaceDataRow(dealer, DataRow{"dataDealerSoftTotal", {2865, 300, 880, 525}, "Soft Total", kRed, "NN"}, kLook);
+      PlaceDataRow(dealer, DataRow{"dataDealerSoftTotal", {3210, 300, 1000, 525}, "Soft Total", kRed, "NN"}, kLook);
 
-  auto* player = PlaceFrame(this, "framePlayerData", "Player Data", {3960, 900, 3840, 900});
-  dataPlayerCard1_ = PlaceDataRow(player, DataRow{"dataPlayerCard1", {60, 300, 880, 525}, "Card #1", kRed, "NN"}, kLook);
-  dataPlayerCard2_ = PlaceDataRow(player, DataRow{"dataPlayerCard2", {995, 300, 880, 525}, "Card #2", kRed, "NN"}, kLook);
+  auto* player = PlaceFrame(this, "framePlayerData", "Player Data", {4500, 900, 4320, 900});
+  dataPlayerCard1_ = PlaceDataRow(player, DataRow{"dataPlayerCard1", {60, 300, 1000, 525}, "Card #1", kRed, "NN"}, kLook);
+  dataPlayerCard2_ = PlaceDataRow(player, DataRow{"dataPlayerCard2", {1110, 300, 1000, 525}, "Card #2", kRed, "NN"}, kLook);
   dataPlayerHardTotal_ =
-      PlaceDataRow(player, DataRow{"dataPlayerHardTotal", {1930, 300, 880, 525}, "Hard Total", kRed, "NN"}, kLook);
+      PlaceDataRow(player, DataRow{"dataPlayerHardTotal", {2160, 300, 1000, 525}, "Hard Total", kRed, "NN"}, kLook);
   dataPlayerSoftTotal_ =
-      PlaceDataRow(player, DataRow{"dataPlayerSoftTotal", {2865, 300, 880, 525}, "Soft Total", kRed, "NN"}, kLook);
+      PlaceDataRow(player, DataRow{"dataPlayerSoftTotal", {3210, 300, 1000, 525}, "Soft Total", kRed, "NN"}, kLook);
 
-  auto* strategies = PlaceFrame(this, "frameStrategyInfo", "Strategy Info", {60, 1800, 7740, 900});
+  auto* strategies = PlaceFrame(this, "frameStrategyInfo", "Strategy Info", {60, 1800, 8760, 900});
   BettingStrategyList_ = forms::Make<kelvadrin::StrategyList>(strategies, "BettingStrategyList", {120, 390, 1725, 345});
   PlayingStrategyList_ = forms::Make<kelvadrin::StrategyList>(strategies, "PlayingStrategyList", {1965, 390, 1725, 345});
   BettingStrategyList_->ControlType(kelvadrin::TypeOfStrategyControl::IsABettingControl);
@@ -70,7 +70,7 @@ DebugInfoData::DebugInfoData(QWidget* parent) : forms::UserControl(parent) {
   dataPlayerNumber_ =
       PlaceDataRow(strategies, DataRow{"dataPlayerNumber", {3900, 300, 1100, 525}, "Player #", 0x800080u, "NNN"}, kLook);
 
-  chkExitButton_ = forms::Make<forms::CheckBox>(this, "chkExitButton", {7860, 0, 165, 165});
+  chkExitButton_ = forms::Make<forms::CheckBox>(this, "chkExitButton", {8835, 0, 165, 165});
   chkExitButton_->ToolTipText("Click here to Close DataBox");
   // Checked first, then told (a click on a checked box clears it; it is checked again).
   connect(chkExitButton_, &forms::CheckBox::Click, this, [this] {

@@ -57,25 +57,25 @@ constexpr detail::RowLook kRawLook{0x00E0E0E0u, false};
 
 // ---------------------------------------------------------------- RawPowerPlayData
 
-RawPowerPlayData::RawPowerPlayData(QWidget* parent) : RawListing(parent, 4080, 2460, {3915, 0, 165, 165}) {
-  auto* doubles = PlaceFrame(this, "frameDoubleData", "Double Data", {0, 0, 3900, 820});
+RawPowerPlayData::RawPowerPlayData(QWidget* parent) : RawListing(parent, 4080, 2475, {3915, 0, 165, 165}) {
+  auto* doubles = PlaceFrame(this, "frameDoubleData", "Double Data", {0, 0, 3900, 825});
   dataDoublesMade_ = PlaceDataRow(doubles, DataRow{"dataDoublesMade", {90, 230, 1200, 525}, "Hands", 0xC0C000u, kCounts}, kRawLook);
   dataDoublesWon_ = PlaceDataRow(doubles, DataRow{"dataDoublesWon", {1350, 230, 1200, 525}, "Wins", 0x8000u, kCounts}, kRawLook);
   dataDoublesPushed_ = PlaceDataRow(doubles, DataRow{"dataDoublesPushed", {2610, 230, 1200, 525}, "Pushes", {}, kCounts}, kRawLook);
 
-  auto* splits = PlaceFrame(this, "frameSplitData", "Split Data", {0, 820, 3900, 820});
+  auto* splits = PlaceFrame(this, "frameSplitData", "Split Data", {0, 825, 3900, 825});
   dataSplitHands_ = PlaceDataRow(splits, DataRow{"dataSplitHands", {90, 230, 1200, 525}, "Hands", 0xC0C000u, kCounts}, kRawLook);
   dataSplitsWon_ = PlaceDataRow(splits, DataRow{"dataSplitsWon", {1350, 230, 1200, 525}, "Wins", 0x8000u, kCounts}, kRawLook);
   dataSplitsPushed_ = PlaceDataRow(splits, DataRow{"dataSplitsPushed", {2610, 230, 1200, 525}, "Pushes", {}, kCounts}, kRawLook);
 
-  auto* blackjacks = PlaceFrame(this, "frameBlackjackData", "Blackjack Data", {0, 1640, 2640, 820});
+  auto* blackjacks = PlaceFrame(this, "frameBlackjackData", "Blackjack Data", {0, 1650, 2460, 825});
   dataNaturalBlackjacks_ =
-      PlaceDataRow(blackjacks, DataRow{"dataNaturalBlackjacks", {90, 230, 1200, 525}, "Naturals", 0x8000u, kCounts}, kRawLook);
+      PlaceDataRow(blackjacks, DataRow{"dataNaturalBlackjacks", {60, 230, 1140, 525}, "Naturals", 0x8000u, kCounts}, kRawLook);
   dataBlackjackPushes_ =
-      PlaceDataRow(blackjacks, DataRow{"dataBlackjackPushes", {1350, 230, 1200, 525}, "Pushes", {}, kCounts}, kRawLook);
+      PlaceDataRow(blackjacks, DataRow{"dataBlackjackPushes", {1230, 230, 1140, 525}, "Pushes", {}, kCounts}, kRawLook);
 
   dataRoundsPlayer_ =
-      PlaceDataRow(this, DataRow{"dataRoundsPlayer", {2760, 1870, 1200, 525}, "Rounds Played", 0x40C0u, kCounts}, kRawLook);
+      PlaceDataRow(this, DataRow{"dataRoundsPlayer", {2520, 1890, 1500, 525}, "Rounds Played", 0x40C0u, kCounts}, kRawLook);
   forms::Extender(*chkExitButton_).ZOrder(0);
 }
 
@@ -136,7 +136,7 @@ PowerPlayStats::PowerPlayStats(QWidget* parent) : forms::UserControl(parent) {
   // Made last: it lies over the frame.
   panelRawPowerPlayData_ = forms::Make<forms::Panel3D>(this, "panelRawPowerPlayData", {30, 60, 4140, 2520});
   panelRawPowerPlayData_->setVisible(false);
-  RawPowerPlayData_ = forms::Make<RawPowerPlayData>(panelRawPowerPlayData_, "RawPowerPlayData", {30, 30, 4080, 2460});
+  RawPowerPlayData_ = forms::Make<RawPowerPlayData>(panelRawPowerPlayData_, "RawPowerPlayData", {30, 30, 4080, 2475});
 
   connect(cmdDataButton_, &forms::CommandButton::Click, this, [this] {
     forms::Extender e(*panelRawPowerPlayData_);
