@@ -118,6 +118,24 @@ TEST(PowerPlayStats, TheDataButtonOpensTheListingTheCloseBoxShutsItAndTheTitleHi
   EXPECT_FALSE(panel.isVisible());
 }
 
+TEST(StatPanels, PowerPlaysAndTheListingsTakeTheContainersColours) {
+  forms::HostWindow host;
+  auto* plays = host.Place<PowerPlayStats>("PowerPlays", 0, 0);
+  auto* rawPlays = host.Place<RawPowerPlayData>("RawPlays", 0, 0);
+  auto* rawCCA = host.Place<RawCCAData>("RawCCA", 0, 0);
+  auto* cca = host.Place<CCAData>("CCA", 0, 0);
+  const uint32_t ccaBack = cca->BackColor();
+  plays->PushColor(0x0000FFu);
+  host.ForeColor(0x00123456u);
+  host.BackColor(0x00654321u);
+  for (forms::UserControl* c : std::vector<forms::UserControl*>{plays, rawPlays, rawCCA}) {
+    EXPECT_EQ(c->ForeColor(), 0x00123456u) << c->objectName().toStdString();
+    EXPECT_EQ(c->BackColor(), 0x00654321u) << c->objectName().toStdString();
+  }
+  EXPECT_EQ(cca->BackColor(), ccaBack);  // it has no ambient handling
+  EXPECT_EQ(Child<PushStatControl>(*plays, "SplitPushes").DataColor(), 0x0000FFu);
+}
+
 // ---------------------------------------------------------------- correct decisions
 
 TEST(CCAData, AveragesAndSharesInTheirFormatsTheStandShortShareATenth) {
