@@ -280,6 +280,8 @@ TEST_F(ClumpGridTest, DataInPercentAndRawModesAZeroKeepingItsCaption) {
   data.ClumpDataCell(5, 1, 9);
   g.HereIsSomeData(data);
   EXPECT_EQ(g.Rows(), 2);
+  g.Rows(3);  // a row added after data starts from the design
+  EXPECT_EQ(Cell(g, 301), "----");
 }
 
 TEST_F(ClumpGridTest, RowTextCountsFromZeroAndReportsAnInvalidNumber) {

@@ -410,6 +410,15 @@ TEST(ControlArray, RunTimeElementsAreHiddenCopiesOfTheLowestAndUnloadAgain) {
 
   forms::ControlArray<forms::Label> none("none");
   EXPECT_EQ(ErrorOf([&] { none.Load(1); }), 340);
+
+  // A kept design outlives later changes of the lowest element.
+  cells.KeepDesign();
+  lowest->Caption("25%");
+  forms::Extender(*lowest).Top(0);
+  auto* fromDesign = cells.Load(301);
+  EXPECT_EQ(fromDesign->Caption(), "----");
+  EXPECT_EQ(forms::Extender(*fromDesign).Top(), 345);
+  EXPECT_EQ(fromDesign->parentWidget(), &parent);
 }
 
 // ---------------------------------------------------------------- menus

@@ -43,6 +43,9 @@ ClumpStatGrid::ClumpStatGrid(QWidget* parent) : forms::UserControl(parent) {
   labelDataType_ = forms::Make<forms::Label>(this, "labelDataType", {120, 75, 420, 285});
   labelDataType_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f, true));
   labelDataType_->Caption("Hole");
+  // Rows loaded later start from the design, not from what row 1 shows by then.
+  RowHeader_.KeepDesign();
+  ClumpData_.KeepDesign();
 }
 
 void ClumpStatGrid::GridType(ClumpGridTypePossibilities v) {

@@ -59,18 +59,29 @@ class ControlArray {
     delete e;
   }
 
-  // Loads element `index` at run time: a hidden copy of the lowest element, on its parent,
-  // in its place, with its looks (CopyDesign for the element's class says which). 360
-  // when the index is taken; 340 when there is no element to copy or the index is beyond
-  // 16 bits.
+  // Keeps the lowest element's present values as the array's design: elements loaded
+  // from now on copy them, whatever the lowest element shows by then.
+  void KeepDesign() {
+    const T* lowest = Item(LBound());
+    design_ = std::make_shared<T>();
+    design_->setGeometry(lowest->geometry());
+    CopyDesign(*lowest, *design_);
+  }
+
+  // Loads element `index` at run time: a hidden copy of the design (KeepDesign), or of the
+  // lowest element as it stands when none was kept, on the lowest element's parent, in
+  // its design place, with its looks (CopyDesign for the element's class says which).
+  // 360 when the index is taken; 340 when there is no element to copy or the index is
+  // beyond 16 bits.
   T* Load(int32_t index) {
     if (index < INT16_MIN || index > INT16_MAX) RaiseControlArrayElementMissing(index);
     T* lowest = Item(LBound());
     if (elements_->count(static_cast<int16_t>(index))) rt::Raise(360, "", "Object already loaded");
+    const T& from = design_ ? *design_ : *lowest;
     T* e = new T(lowest->parentWidget());
     e->setVisible(false);
-    e->setGeometry(lowest->geometry());
-    CopyDesign(*lowest, *e);
+    e->setGeometry(from.geometry());
+    CopyDesign(from, *e);
     Add(static_cast<int16_t>(index), e);
     loaded_.insert(static_cast<int16_t>(index));
     return e;
@@ -112,6 +123,8 @@ class ControlArray {
   std::string name_;
   std::shared_ptr<Map> elements_ = std::make_shared<Map>();
   std::set<int16_t> loaded_;
+  // Shared, so an array of a class declared but not defined can still be a member.
+  std::shared_ptr<T> design_;
 };
 
 }  // namespace forms
