@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "forms/text.h"
+#include "forms/usercontrol.h"
 #include "forms/units.h"
 
 namespace forms {
@@ -29,7 +30,10 @@ QString QtPatterns(const std::string& pattern) {
   return out.join(' ');
 }
 
-std::optional<Qt::CursorShape> ShapeOf(int16_t pointer) {
+}  // namespace
+
+namespace detail {
+std::optional<Qt::CursorShape> CursorShapeOf(int16_t pointer) {
   switch (pointer) {
     case 1: return Qt::ArrowCursor;
     case 2: return Qt::CrossCursor;
@@ -49,7 +53,7 @@ std::optional<Qt::CursorShape> ShapeOf(int16_t pointer) {
   }
 }
 
-}  // namespace
+}  // namespace detail
 
 std::optional<rt::FileDialogChoice> QtCommonDialogService::Show(const rt::FileDialogRequest& request) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
@@ -103,7 +107,7 @@ void QtScreenService::MousePointer(int16_t v) {
   pointer_ = v;
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-  if (auto shape = ShapeOf(v)) QApplication::setOverrideCursor(QCursor(*shape));
+  if (auto shape = detail::CursorShapeOf(v)) QApplication::setOverrideCursor(QCursor(*shape));
 }
 
 }  // namespace forms

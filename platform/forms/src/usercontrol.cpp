@@ -12,6 +12,7 @@
 #include "forms/picture.h"
 #include "forms/units.h"
 #include "rt/error.h"
+#include "rt/screen.h"
 
 namespace forms {
 
@@ -250,6 +251,13 @@ void UserControl::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.setPen(QColor(0, 0, 0));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void UserControl::MousePointer(int16_t v) {
+  if (v < rt::pointer::Default || v > rt::pointer::Last) rt::Raise(rt::err::InvalidPropertyValue);
+  mousePointer_ = v;
+  if (auto shape = detail::CursorShapeOf(v)) setCursor(QCursor(*shape));
+  else unsetCursor();
 }
 
 void UserControl::KeyPreview(bool v) {

@@ -10,6 +10,10 @@
 #include "draventh/DualLabelSpinBox.h"
 #include "draventh/GameNoComboBox.h"
 #include "draventh/GameNoSpinBox.h"
+#include "draventh/MagnifyingGlass.h"
+#include "draventh/SeatCountSelector.h"
+#include "draventh/ShuffleCodeDisplay.h"
+#include "draventh/SurrenderSettings.h"
 #include "draventh_test_support.h"
 #include "forms/treeview.h"
 #include "formstest.h"
@@ -46,6 +50,17 @@ const DesignCase kDesigns[] = {
        tree.setCurrentItem(tree.topLevelItem(1)->child(4)->child(1));
      }),
      {{"cmdOK", "cmdCancel"}}},
+    // The front surrender panel lies over the upper half of the rear one.
+    {"SurrenderSettings", Placed<SurrenderSettings>([](SurrenderSettings& c) {
+       c.Surrender(noxwell::ruleSurrenderPossibilities::EarlySurrenderOK);
+     }),
+     {{"panelDualSurrenderOptions", "panelSurrenderOptions"}, {"panelDualSurrenderOptions", "optSurrender(*)"}}},
+    {"SeatCountSelector", Placed<SeatCountSelector>([](SeatCountSelector& c) {
+       c.SeatCountSelectorValue(SeatCountPossibilities::SeatsSelected7);
+     })},
+    {"ShuffleCodeDisplay", Placed<ShuffleCodeDisplay>()},
+    // Its two pictures lie on each other; one shows at a time.
+    {"MagnifyingGlass", Placed<MagnifyingGlass>(), {{"imageMagnifyingGlass", "imageMagnifyingGlass"}}},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};

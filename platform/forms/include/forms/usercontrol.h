@@ -83,6 +83,12 @@ class UserControl : public QWidget, public ControlContainer {
   bool KeyPreview() const { return keyPreview_; }
   void KeyPreview(bool v);
 
+  // The pointer shown over the control, numbered as rt::pointer numbers them: 0 the
+  // default (the container's), 12 the no-drop sign. A number outside 0 to 15 is an
+  // invalid property value (380).
+  int16_t MousePointer() const { return mousePointer_; }
+  void MousePointer(int16_t v);
+
   AmbientProperties AmbientForControls() const override;
 
  signals:
@@ -157,6 +163,7 @@ class UserControl : public QWidget, public ControlContainer {
   int16_t backStyle_ = 1;
   int16_t borderStyle_ = 0;
   bool keyPreview_ = false;
+  int16_t mousePointer_ = 0;
   detail::KeyPreviewer* previewer_ = nullptr;
   // The key event last previewed (its address, kind and time) and the widget it reached
   // first: the same event going on to that widget's parents is not previewed again.
@@ -180,6 +187,9 @@ int16_t ButtonMask(Qt::MouseButtons buttons);
 int16_t ShiftMask(Qt::KeyboardModifiers modifiers);
 // The character a key press types, as KeyPress gives it; 0 when it types none.
 int16_t KeyAsciiOf(const QKeyEvent& e);
+// The cursor shape of a platform pointer number; none for 0 and the pointers Qt has no
+// shape for.
+std::optional<Qt::CursorShape> CursorShapeOf(int16_t pointer);
 // The platform's code of the key pressed, as KeyDown gives it; 0 for a key it has none for.
 int16_t KeyCodeOf(const QKeyEvent& e);
 // Makes the application tell user controls when the focus enters or leaves them (once).

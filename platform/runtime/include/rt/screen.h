@@ -22,6 +22,7 @@ inline constexpr int16_t Arrow = 1;
 inline constexpr int16_t Cross = 2;
 inline constexpr int16_t IBeam = 3;
 inline constexpr int16_t Hourglass = 11;
+inline constexpr int16_t NoDrop = 12;
 inline constexpr int16_t ArrowHourglass = 13;
 // The highest pointer number a screen takes (besides 99, the form's own icon).
 inline constexpr int16_t Last = 15;
