@@ -13,6 +13,7 @@
 #include "morquell/DebugInfoData.h"
 #include "morquell/GameEvalStats.h"
 #include "morquell/GenericPerfPanel.h"
+#include "morquell/InsPushStats.h"
 #include "morquell/LabeledData.h"
 #include "morquell/LabeledDualData.h"
 #include "morquell/LabeledNumericData.h"
@@ -232,6 +233,23 @@ const DesignCase kDesigns[] = {
        b.Dealer = {10, 1, 11, 21};
        b.Player = {2, 9, 11, 21, 7, -2, -2};
        c.HereIsTheDebugData(b);
+     })},
+    {"InsPushStats", Placed<InsPushStats>([](InsPushStats& c) {
+       c.ReadProperties(forms::PropertyBag());
+       c.DisplayThisInsuranceData({12345, 0, 4, 3, 10});
+       auto push = std::make_shared<AfterPushDStats>();
+       push->AfterPushEvents(8);
+       push->AfterPushWins(3);
+       push->AfterPushLosses(4);
+       push->AfterPushNet(-1);
+       c.DisplayThisAfterPushData(push);
+     })},
+    {"PushBreakStats_Break", Placed<PushBreakStats>([](PushBreakStats& c) {
+       c.AfterBreakEvents(400);
+       c.AfterBreakWins(172);
+       c.AfterBreakLosses(200);
+       c.AfterBreakNet(-28);
+       c.ControlType(PushBreakControlType::IsABreakControl);
      })},
 };
 
