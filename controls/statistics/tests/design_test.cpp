@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "../src/panels/DealerBreakDisplay.h"
 #include "designtest.h"
 #include "forms/commandbutton.h"
 #include "morquell/AverageDataTriad.h"
@@ -244,6 +245,7 @@ const DesignCase kDesigns[] = {
        push->AfterPushNet(-1);
        c.DisplayThisAfterPushData(push);
      })},
+    {"DealerBreakDisplay", Placed<DealerBreakDisplay>()},
     {"PushBreakStats_Break", Placed<PushBreakStats>([](PushBreakStats& c) {
        c.AfterBreakEvents(400);
        c.AfterBreakWins(172);
