@@ -14,6 +14,7 @@
 #include "morquell/DebugInfoData.h"
 #include "morquell/GameEvalStats.h"
 #include "morquell/GenericPerfPanel.h"
+#include "morquell/HandTotalStats.h"
 #include "morquell/InsPushStats.h"
 #include "morquell/LabeledData.h"
 #include "morquell/LabeledDualData.h"
@@ -246,6 +247,23 @@ const DesignCase kDesigns[] = {
        c.DisplayThisAfterPushData(push);
      })},
     {"DealerBreakDisplay", Placed<DealerBreakDisplay>()},
+    {"HandTotalStats", Placed<HandTotalStats>([](HandTotalStats& c) {
+       c.ReadProperties(forms::PropertyBag());
+       lumarick::EndingTotalData d;
+       d.HandsPlayed = 100;
+       d.RoundsPlayed = 100;
+       for (int t = 17; t <= 22; ++t) d.Total(t) = t - 10;
+       c.HereIsTheHandTotalData(d);
+     })},
+    {"HandTotalStats_TableRaw", Placed<HandTotalStats>([](HandTotalStats& c) {
+       c.ReadProperties(forms::PropertyBag());
+       lumarick::EndingTotalData d;
+       d.HandsPlayed = 9000;
+       for (int t = 17; t <= 22; ++t) d.Total(t) = (t - 15) * 400;
+       c.HereIsTheHandTotalData(d);
+       c.ControlType(HandStatControlTypePossibilities::TableHandTotalStatistics);
+       c.DisplayType(lumarick::EndingTotalDisplayPossibilities::DisplayEndingRawData);
+     })},
     {"PushBreakStats_Break", Placed<PushBreakStats>([](PushBreakStats& c) {
        c.AfterBreakEvents(400);
        c.AfterBreakWins(172);
