@@ -22,6 +22,7 @@
 #include "morquell/LabeledSummaryData.h"
 #include "morquell/LabeledText.h"
 #include "morquell/LongLabeledData.h"
+#include "morquell/MoneyEvalStats.h"
 #include "morquell/MoneyPerformancePanels.h"
 #include "morquell/PanelControlLabel.h"
 #include "morquell/PerformancePanels.h"
@@ -74,6 +75,27 @@ const std::vector<Overlap> kGameEval = GameEvalOverlaps();
 
 // The grid's type label reaches 15 twips into the first row header, as designed.
 const std::vector<Overlap> kClumpGrid{{"RowHeader(110)", "labelDataType"}};
+// The money panel's caption label reaches 90 twips down over the two rows below it; the
+// raw-data panel, once shown, lies in front of the frame's children.
+const std::vector<Overlap> kMoneyEval{{"PanelControlLabel", "LowestMoney"},    {"PanelControlLabel", "HighestMoney"},
+                                      {"PanelControlLabel", "labelDataLabel"}, {"LowestMoney", "labelControlButton"},
+                                      {"HighestMoney", "labelControlButton"}};
+std::vector<Overlap> MoneyEvalOpenOverlaps() {
+  std::vector<Overlap> v = kMoneyEval;
+  for (const char* under : {"PanelControlLabel", "cmdMoneyDetails", "AverageBettingDataTriad", "WinLoseStreakData",
+                            "InitialBankroll", "CurrentBankroll", "LowestMoney", "HighestMoney", "TableMoney",
+                            "LockedUp", "NetAction", "NetWon", "BuyinInfo", "PhaseLevel", "labelControlButton"})
+  {
+    v.push_back({under, "panelRawMoneyData"});
+    for (const char* part : {"labelDataLabel", "labelDisplayData", "labelDataValue", "chkExitButton"})
+      v.push_back({under, part});
+  }
+  for (const char* part : {"labelDataLabel", "labelDisplayData", "labelDataValue(1)", "labelDataValue(2)", "labelControlButton"})
+    v.push_back({"panelRawMoneyData", part});
+  for (const Overlap& o : kRawDetails) v.push_back(o);
+  return v;
+}
+const std::vector<Overlap> kMoneyEvalOpen = MoneyEvalOpenOverlaps();
 
 const DesignCase kDesigns[] = {
     {"LabeledData", Placed<LabeledData>()},
@@ -264,6 +286,38 @@ const DesignCase kDesigns[] = {
        c.ControlType(HandStatControlTypePossibilities::TableHandTotalStatistics);
        c.DisplayType(lumarick::EndingTotalDisplayPossibilities::DisplayEndingRawData);
      })},
+    {"WinLoseStreakData", Placed<WinLoseStreakData>([](WinLoseStreakData& c) {
+       c.HereIsAWinLoseStreakDataBlock({7, 1234.5f, 12, 987.25f});
+     })},
+    {"BettingDataTriad", Placed<BettingDataTriad>()},
+    {"MoneyEvalStats", Placed<MoneyEvalStats>(), kMoneyEval},
+    {"MoneyEvalStats_DetailsOpen", Placed<MoneyEvalStats>([](MoneyEvalStats& c) {
+       lumarick::MoneyEvaluationData d;
+       d.InitialBankroll = 1000;
+       d.Bankroll = 950;
+       d.MinimumPlayerMoney = 900;
+       d.MaximumPlayerMoney = 1234.5f;
+       d.TablePlayerMoney = 50;
+       d.OverallAction = 2600;
+       d.PushMoney = 150;
+       d.NetProfitMoney = -49.5f;
+       d.BuyinCount = 2;
+       d.BuyinMoney = 400;
+       d.BettingPhase = 3;
+       d.BettingLevel = 12;
+       d.HandsPlayed = 100;
+       d.HandsWonCount = 45;
+       d.HandsLostCount = 47;
+       d.TotalMoneyWon = 1310;
+       d.TotalMoneyLost = 1359.5f;
+       d.WinStreakMax = 7;
+       d.WinStreakMoney = 210;
+       d.LoseStreakMax = 9;
+       d.LoseStreakMoney = 265;
+       c.HereIsSomeMoneyEvaluationData(d);
+       c.ShowDataButtons(GameEvaluationDataButtonPossibilities::gameEvaluationDataButtonsVisible);
+       forms::testing::Child<forms::CommandButton>(c, "cmdMoneyDetails").click();
+     }), kMoneyEvalOpen},
     {"PushBreakStats_Break", Placed<PushBreakStats>([](PushBreakStats& c) {
        c.AfterBreakEvents(400);
        c.AfterBreakWins(172);
