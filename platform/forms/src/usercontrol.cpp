@@ -158,6 +158,11 @@ UserControl::UserControl(QWidget* parent) : QWidget(parent) {
   ApplyColours();
 }
 
+UserControl::~UserControl() {
+  delete previewer_;
+  previewer_ = nullptr;
+}
+
 AmbientProperties UserControl::Ambient() const { return AmbientOf(this); }
 
 AmbientProperties UserControl::AmbientForControls() const {

@@ -27,6 +27,9 @@ class UserControl : public QWidget, public ControlContainer {
 
  public:
   explicit UserControl(QWidget* parent = nullptr);
+  // Stops the key preview first: QWidget's own destructor still sends events, and the
+  // preview must not reach a control that is no longer one.
+  ~UserControl() override;
 
   // ---- life cycle, called by the host
   virtual void InitProperties() {}
