@@ -1,4 +1,5 @@
 #include "kelvadrin/AdviceButton.h"
+#include "decisionwaits.h"
 
 #include <cmath>
 
@@ -60,12 +61,7 @@ void AdviceButton::BlinkIfNecessary() {
 }
 
 void AdviceButton::BlinkTime(float& TimeAmount) {
-  const double ms = std::nearbyint(static_cast<double>(TimeAmount) * 1000.0);
-  if (!(ms >= 0 && ms <= forms::Timer::kMaxInterval)) rt::Raise(rt::err::InvalidPropertyValue);
-  blinkDone_ = false;
-  BlinkTimer_->Interval(static_cast<int32_t>(ms));
-  BlinkTimer_->Enabled(true);
-  forms::WaitForTick(blinkDone_, "BlinkTimer", "BlinkTime", TimeAmount);
+  detail::BlinkTime(*BlinkTimer_, blinkDone_, TimeAmount);
 }
 
 void AdviceButton::FlashObject(forms::Flashable& ButtonToFlash) {

@@ -1,4 +1,5 @@
 #include "kelvadrin/Decision.h"
+#include "decisionwaits.h"
 
 #include <cctype>
 #include <cmath>
@@ -195,12 +196,7 @@ void Decision::SendButtonsToBack() {
 }
 
 void Decision::BlinkTime(float& TimeAmount) {
-  const double ms = std::nearbyint(static_cast<double>(TimeAmount) * 1000.0);
-  if (!(ms >= 0 && ms <= forms::Timer::kMaxInterval)) rt::Raise(rt::err::InvalidPropertyValue);
-  blinkDone_ = false;
-  BlinkTimer_->Interval(static_cast<int32_t>(ms));
-  BlinkTimer_->Enabled(true);
-  forms::WaitForTick(blinkDone_, "BlinkTimer", "BlinkTime", TimeAmount);
+  detail::BlinkTime(*BlinkTimer_, blinkDone_, TimeAmount);
 }
 
 void Decision::CenterYourSelf() {
@@ -249,19 +245,7 @@ void Decision::DecisionMade() {
 
 void Decision::DecodeThisDCB(const pellarow::DecisionBlock& thisDCB) {
   pellarow::DecisionBlock& own = OwnBlock();
-  own.SoftTotal(thisDCB.SoftTotal());
-  own.HardTotal(thisDCB.HardTotal());
-  own.PlayerName(thisDCB.PlayerName());
-  own.MidCardsAre(thisDCB.MidCardsAre());
-  own.ManualPlayerRestrictions(thisDCB.ManualPlayerRestrictions());
-  own.PlayingLogEnabled(thisDCB.PlayingLogEnabled());
-  own.PromptPlayButtons(thisDCB.PromptPlayButtons());
-  own.HardDoubleIsValid(thisDCB.HardDoubleIsValid());
-  own.SoftDoubleIsValid(thisDCB.SoftDoubleIsValid());
-  own.SurrenderIsValid(thisDCB.SurrenderIsValid());
-  own.StrategyAdvice(thisDCB.StrategyAdvice());
-  own.SplitIsValid(thisDCB.SplitIsValid());
-  own.HitIsValid(thisDCB.HitIsValid());
+  detail::CopyDecisionBlock(own, thisDCB);
 }
 
 void Decision::DiddleThePromptShit() {

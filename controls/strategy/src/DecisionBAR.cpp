@@ -1,4 +1,5 @@
 #include "kelvadrin/DecisionBAR.h"
+#include "decisionwaits.h"
 
 #include <QCursor>
 #include <cmath>
@@ -200,19 +201,7 @@ void DecisionBAR::PlugTensRatioButtons(Visibility& ButtonGroupStatus) {
 void DecisionBAR::DecodeThisDCB(const pellarow::DecisionBlock& thisDCB) {
   if (!ownBlock_) ownBlock_ = std::make_unique<pellarow::DecisionBlock>();
   pellarow::DecisionBlock& own = *ownBlock_;
-  own.SoftTotal(thisDCB.SoftTotal());
-  own.HardTotal(thisDCB.HardTotal());
-  own.PlayerName(thisDCB.PlayerName());
-  own.MidCardsAre(thisDCB.MidCardsAre());
-  own.ManualPlayerRestrictions(thisDCB.ManualPlayerRestrictions());
-  own.PlayingLogEnabled(thisDCB.PlayingLogEnabled());
-  own.PromptPlayButtons(thisDCB.PromptPlayButtons());
-  own.HardDoubleIsValid(thisDCB.HardDoubleIsValid());
-  own.SoftDoubleIsValid(thisDCB.SoftDoubleIsValid());
-  own.SurrenderIsValid(thisDCB.SurrenderIsValid());
-  own.StrategyAdvice(thisDCB.StrategyAdvice());
-  own.SplitIsValid(thisDCB.SplitIsValid());
-  own.HitIsValid(thisDCB.HitIsValid());
+  detail::CopyDecisionBlock(own, thisDCB);
 }
 
 void DecisionBAR::GetReadyForADecision() {
@@ -315,12 +304,7 @@ void DecisionBAR::ButtonClicked(const std::string& key) {
 // ---------------------------------------------------------------- waits
 
 void DecisionBAR::BlinkTime(float& TimeAmount) {
-  const double ms = std::nearbyint(static_cast<double>(TimeAmount) * 1000.0);
-  if (!(ms >= 0 && ms <= forms::Timer::kMaxInterval)) rt::Raise(rt::err::InvalidPropertyValue);
-  blinkDone_ = false;
-  BlinkTimer_->Interval(static_cast<int32_t>(ms));
-  BlinkTimer_->Enabled(true);
-  forms::WaitForTick(blinkDone_, "BlinkTimer", "BlinkTime", TimeAmount);
+  detail::BlinkTime(*BlinkTimer_, blinkDone_, TimeAmount);
 }
 
 void DecisionBAR::FlashObject(forms::Flashable& ButtonToFlash) {
