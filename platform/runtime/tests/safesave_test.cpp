@@ -93,7 +93,9 @@ TEST_F(SafeSave, UpdatingTheStartMatchesPutsThroughUpdateFileSafely) {
   fs::create_directory(start.Path() / "folder");
   ScopedChannel busy("busy.bin", 6, OpenMode::Binary);
   const std::pair<const char*, int16_t> cases[] = {{"missing\\x.bin", 5}, {"folder", 5}, {"x.bin", 6}, {"x.bin", 600}, {"", 5}};
-  for (const auto& [path, channel] : cases) {
+  for (const auto& c : cases) {
+    const char* path = c.first;
+    const int16_t channel = c.second;
     const int expected = ErrorOf([&] { UpdateFileSafely(path, channel, OpenMode::Binary, 0, [&] { Put(channel, Bytes("x"), 1); }); });
     EXPECT_NE(expected, 0) << path;
     EXPECT_EQ(ErrorOf([&] { UpdateFileStartSafely(path, channel, Bytes("x")); }), expected) << path << " " << channel;
