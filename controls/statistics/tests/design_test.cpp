@@ -250,7 +250,7 @@ const DesignCase kDesigns[] = {
        c.OffTopWinPercent()->Caption("41.00%");
      })},
     {"StiffHandStats", Placed<StiffHandStats>([](StiffHandStats& c) { c.StiffWinData(8, 3, 5); })},
-    {"SpecialBetPercents", Placed<SpecialBetPercents>()},
+    {"BetPercents", Placed<SpecialBetPercents>()},
     {"DebugInfoData", Placed<DebugInfoData>([](DebugInfoData& c) {
        DebugInformationDataBlock b;
        b.Generic = {12345, 12, 7, 3, 1};
