@@ -1,0 +1,58 @@
+#include "draventh/WashSelectionList.h"
+
+#include <cmath>
+
+#include "WashSelectionCode.h"
+#include "forms/design.h"
+#include "quillane/theShufflesINIFile.h"
+#include "rt/arith.h"
+
+namespace draventh {
+
+namespace {
+constexpr int16_t kWashes = 13;
+constexpr const char* kToolTip = "Select the New-card Wash you prefer to play against";
+}  // namespace
+
+WashSelectionList::WashSelectionList(QWidget* parent) : forms::UserControl(parent) {
+  resize(forms::SizeTwips(3615, 330));
+  lblWashType_ = forms::Make<forms::Label>(this, "lblWashType", {0, 30, 915, 255});
+  lblWashType_->Caption("Wash Type");
+  lblWashType_->ToolTipText(kToolTip);
+  cmbWashType_ = forms::Make<forms::ComboBox>(this, "cmbWashType", {915, 0, 2700, 315});
+  cmbWashType_->ToolTipText(kToolTip);
+  connect(cmbWashType_, &forms::ComboBox::Click, this, &WashSelectionList::Picked);
+}
+
+void WashSelectionList::LoadUPcmbList() {
+  detail::FillList(*cmbWashType_, kWashes,
+                   [](quillane::theShufflesINIFile& r, int16_t i) { return r.WashDescriptionEntry(i); });
+}
+
+void WashSelectionList::WashSelection(CardWashPossibilities v) {
+  wash_ = v;
+  ShowTheSelectedWash();
+}
+
+std::string WashSelectionList::WashDescription() const { return cmbWashType_->Text(); }
+
+void WashSelectionList::ReadProperties(const forms::PropertyBag&) {
+  if (!Ambient().UserMode) return;
+  detail::MakeTheShufflesINIReader();
+  LoadUPcmbList();
+  if (static_cast<int32_t>(wash_) > 0) ShowTheSelectedWash();
+}
+
+void WashSelectionList::Picked() {
+  // Only reported: the stored wash stays what the host set.
+  auto picked = static_cast<CardWashPossibilities>(cmbWashType_->ListIndex() * 100);
+  emit WashTypeSelected(picked);
+}
+
+void WashSelectionList::ShowTheSelectedWash() {
+  // Halves go to the even position.
+  auto position = static_cast<int64_t>(std::nearbyint(std::fabs(static_cast<int32_t>(wash_) / 100.0)));
+  cmbWashType_->ListIndex(rt::CheckInt16(position));
+}
+
+}  // namespace draventh
