@@ -2,8 +2,12 @@
 // check, and what a person sees.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+
 #include "designtest.h"
 #include "draventh/AutoSaveOptions.h"
+#include "draventh/BoxCardOrder.h"
 #include "draventh/CasinoFileSelector.h"
 #include "draventh/CasinoDatabaseControl.h"
 #include "draventh/CustomDatabaseControl.h"
@@ -14,9 +18,11 @@
 #include "draventh/SeatCountSelector.h"
 #include "draventh/ShuffleCodeDisplay.h"
 #include "draventh/SurrenderSettings.h"
+#include "draventh/WashSelectionList.h"
 #include "draventh_test_support.h"
 #include "forms/treeview.h"
 #include "formstest.h"
+#include "rt/msgbox.h"
 #include "rt/path.h"
 
 namespace {
@@ -24,6 +30,17 @@ namespace {
 using namespace draventh;
 using forms::testing::DesignCase;
 using forms::testing::Placed;
+
+// A list loaded as a host loads it, over a few entries of the start folder's Shuffles.Ini;
+// the disk-file library's start-up box about its message file is answered by a script.
+template <class T>
+void LoadOverShufflesFile(T& list) {
+  rt::InstallMessageBoxes(std::make_shared<rt::ScriptedMessageBoxService>());
+  std::ofstream(rt::StartFolder() / "Shuffles.Ini")
+      << "[Cards and Shuffling]\nBoxCardOrder00=Random / each deck\nBoxCardOrder01=A-K A-K K-A K-A/ as boxed\n"
+         "CardWash00=No wash\nCardWash03=Standard wash/ swirl and stack\n";
+  list.ReadProperties(forms::PropertyBag());
+}
 
 const DesignCase kDesigns[] = {
     {"CustomDatabaseControl", Placed<CustomDatabaseControl>([](CustomDatabaseControl& c) { c.RecordNumber(12); })},
@@ -59,6 +76,14 @@ const DesignCase kDesigns[] = {
        c.SeatCountSelectorValue(SeatCountPossibilities::SeatsSelected7);
      })},
     {"ShuffleCodeDisplay", Placed<ShuffleCodeDisplay>()},
+    {"BoxCardOrder", Placed<BoxCardOrder>([](BoxCardOrder& c) {
+       LoadOverShufflesFile(c);
+       c.thisCardOrder(BoxCardOrderPossibilities::BoxOrder1);
+     })},
+    {"WashSelectionList", Placed<WashSelectionList>([](WashSelectionList& c) {
+       LoadOverShufflesFile(c);
+       c.WashSelection(CardWashPossibilities::StdWash);
+     })},
     // Its two pictures lie on each other; one shows at a time.
     {"MagnifyingGlass", Placed<MagnifyingGlass>(), {{"imageMagnifyingGlass", "imageMagnifyingGlass"}}},
 };

@@ -44,14 +44,17 @@ class BoxCardOrder : public forms::UserControl {
  public:
   explicit BoxCardOrder(QWidget* parent = nullptr);
 
+  // The text shown in the list.
   std::string BoxcardDescription() const;
   // Builds nothing yet: always 0.
   int16_t GenerateSelectedBoxCardOrder();
   // Fills the list from the shuffles INI file; never fails.
   void LoadUPcmbList();
   BoxCardOrderPossibilities thisCardOrder() const { return order_; }
-  // Stores the order and shows position order / 1000. A position the list lacks is an
-  // invalid property value (380), the order already stored.
+  // Stores the order and shows position order / 1000, rounded down. Moving the list is a
+  // pick: it stores and reports that position's order. A position the list lacks (every
+  // one while it is empty) is an invalid property value (380), the order already
+  // stored.
   void thisCardOrder(BoxCardOrderPossibilities v);
 
   // In run mode: makes the library's shuffles reader, fills the list and shows the stored
@@ -59,7 +62,8 @@ class BoxCardOrder : public forms::UserControl {
   void ReadProperties(const forms::PropertyBag& PropBag) override;
 
  signals:
-  // The order stored: a handler that assigns to it changes what is stored.
+  // A pick: 999 for the first position, else the position times 1000. The argument is
+  // the stored order, so a handler that assigns to it changes what is stored.
   void BoxCardOrderSelected(draventh::BoxCardOrderPossibilities& OrderSelected);
 
  private:

@@ -19,10 +19,16 @@ BoxOrderSelector::BoxOrderSelector(QWidget* parent) : forms::UserControl(parent)
   Label1_->Caption(" --- Boxcard Order Description ---");
 
   for (int16_t i = 0; i < 10; ++i) {
-    auto* opt = forms::Make(optionBoxcardSelection, i, panelBoxorderDisplayWindow_,
+    auto* opt = forms::Make(optionBoxcardSelection_, i, panelBoxorderDisplayWindow_,
                             {120 + (i % 5) * 810, 1020 + (i / 5) * 330, 780, 285});
     opt->Caption("Box# " + std::to_string(i));
   }
+}
+
+void BoxOrderSelector::InitProperties() { BoxCardOrder1_->ReadProperties(forms::PropertyBag()); }
+
+void BoxOrderSelector::ReadProperties(const forms::PropertyBag&) {
+  BoxCardOrder1_->ReadProperties(forms::PropertyBag());
 }
 
 }  // namespace arbeleth

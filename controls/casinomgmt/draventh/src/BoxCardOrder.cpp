@@ -46,14 +46,14 @@ void BoxCardOrder::ReadProperties(const forms::PropertyBag&) {
 }
 
 void BoxCardOrder::Picked() {
-  int16_t p = cmbBoxOrder_->ListIndex();
+  const int16_t p = cmbBoxOrder_->ListIndex();
   order_ = p == 0 ? BoxCardOrderPossibilities::RandomOrder : static_cast<BoxCardOrderPossibilities>(p * 1000);
   emit BoxCardOrderSelected(order_);
 }
 
 void BoxCardOrder::ShowTheSelectedOrder() {
-  auto position = static_cast<int64_t>(std::floor(static_cast<int32_t>(order_) / 1000.0));
-  cmbBoxOrder_->ListIndex(rt::CheckInt16(position));
+  // Rounded down: 999 is the first position.
+  cmbBoxOrder_->ListIndex(rt::CInt(std::floor(static_cast<int32_t>(order_) / 1000.0)));
 }
 
 }  // namespace draventh

@@ -20,6 +20,7 @@ WashSelectionList::WashSelectionList(QWidget* parent) : forms::UserControl(paren
   lblWashType_->Caption("Wash Type");
   lblWashType_->ToolTipText(kToolTip);
   cmbWashType_ = forms::Make<forms::ComboBox>(this, "cmbWashType", {915, 0, 2700, 315});
+  cmbWashType_->DesignStyle(forms::ComboStyle::DropdownCombo);
   cmbWashType_->ToolTipText(kToolTip);
   connect(cmbWashType_, &forms::ComboBox::Click, this, &WashSelectionList::Picked);
 }
@@ -50,9 +51,8 @@ void WashSelectionList::Picked() {
 }
 
 void WashSelectionList::ShowTheSelectedWash() {
-  // Halves go to the even position.
-  auto position = static_cast<int64_t>(std::nearbyint(std::fabs(static_cast<int32_t>(wash_) / 100.0)));
-  cmbWashType_->ListIndex(rt::CheckInt16(position));
+  // The sign is dropped and halves go to the even position (150 shows 2, 250 shows 2).
+  cmbWashType_->ListIndex(rt::CInt(std::fabs(static_cast<int32_t>(wash_) / 100.0)));
 }
 
 }  // namespace draventh

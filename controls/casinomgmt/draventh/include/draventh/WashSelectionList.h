@@ -42,9 +42,11 @@ class WashSelectionList : public forms::UserControl {
   // Fills the list from the shuffles INI file; never fails.
   void LoadUPcmbList();
   CardWashPossibilities WashSelection() const { return wash_; }
-  // Stores the wash and shows position |wash / 100| (halves to even). A position the
-  // list lacks is an invalid property value (380), the wash already stored.
+  // Stores the wash and shows position |wash / 100|, halves to the even one. Moving the
+  // list is a pick, reported and not stored. A position the list lacks (every one while it
+  // is empty) is an invalid property value (380), the wash already stored.
   void WashSelection(CardWashPossibilities v);
+  // The text shown in the list.
   std::string WashDescription() const;
 
   // In run mode: makes the library's shuffles reader, fills the list and shows the stored
@@ -52,6 +54,7 @@ class WashSelectionList : public forms::UserControl {
   void ReadProperties(const forms::PropertyBag& PropBag) override;
 
  signals:
+  // A pick: the position times 100. The stored wash is not changed.
   void WashTypeSelected(draventh::CardWashPossibilities& WashSelected);
 
  private:

@@ -11,20 +11,24 @@
 namespace draventh::detail {
 
 namespace {
+// The reader lives as long as the library; the process reset drops it, as a fresh load
+// of the library would.
 struct ShufflesReaderState {
   std::unique_ptr<quillane::theShufflesINIFile> reader;
 };
-ShufflesReaderState& State() { return rt::ProcessState<ShufflesReaderState>(); }
+ShufflesReaderState& ShufflesReader() { return rt::ProcessState<ShufflesReaderState>(); }
 }  // namespace
 
 void MakeTheShufflesINIReader() {
-  if (!State().reader) State().reader = std::make_unique<quillane::theShufflesINIFile>();
+  std::unique_ptr<quillane::theShufflesINIFile>& reader = ShufflesReader().reader;
+  if (!reader) reader = std::make_unique<quillane::theShufflesINIFile>();
 }
 
-quillane::theShufflesINIFile* ShufflesINIReader() { return State().reader.get(); }
+quillane::theShufflesINIFile* ShufflesINIReader() { return ShufflesReader().reader.get(); }
 
 std::string ItemTextOf(const std::string& entry) {
-  wystrel::DiskFileGoodies goodies;
+  const wystrel::DiskFileGoodies goodies;
+  // The reader pads the value to its field width; the padding is no part of the text.
   std::string value = entry.substr(0, entry.find('\0'));
   value.erase(value.find_last_not_of(' ') + 1);
   if (value.empty()) return goodies.cstHyphenNoneHyphen();
@@ -38,7 +42,7 @@ void FillList(forms::ComboBox& list, int16_t count,
   try {
     for (int16_t i = 0; i < count; ++i) list.AddItem(ItemTextOf(reader ? entry(*reader, i) : std::string()));
   } catch (const rt::RuntimeError&) {
-    // The list keeps what was read before the failure.
+    // The list keeps the items added before the failure; the caller hears nothing.
   }
 }
 
