@@ -271,6 +271,9 @@ void ShoeViewer::BuildMenus() {
   Handle(menuCardSpacing, &ShoeViewer::menuCardSpacing_Click);
   Handle(menuDisplayCardsFrom, &ShoeViewer::menuDisplayCardsFrom_Click);
   Handle(menuCutTheCardsAtPosition, &ShoeViewer::menuCutTheCardsAtPosition_Click);
+  Handle(menuShuffleOption, &ShoeViewer::menuShuffleOption_Click);
+  Handle(menuRandomShuffle, &ShoeViewer::menuRandomShuffle_Click);
+  Handle(menuNumberOfDecks, &ShoeViewer::menuNumberOfDecks_Click);
 }
 
 void ShoeViewer::BuildControls() {
@@ -294,6 +297,8 @@ void ShoeViewer::BuildControls() {
   cmdShuffleCards_->Caption("Sh&uffle");
   cmdShuffleCards_->Font(forms::StdFont::Create("Comic Sans MS", 8.25f));
   cmdShuffleCards_->hide();
+  connect(cmdShuffleCards_, &forms::CommandButton::Click, this, &ShoeViewer::cmdShuffleCards_Click);
+  connect(cmdShuffleCards_, &forms::CommandButton::MouseDown, this, &ShoeViewer::cmdShuffleCards_MouseDown);
   labelLoadingAndRendering_ =
       forms::Make<forms::Label>(cardPalette_, "labelLoadingAndRendering", {3840, 1950, 2700, 285});
   labelLoadingAndRendering_->Caption("Loading and Rendering the Shoe...");

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "forms/popupmenu.h"
 #include "harrowel/IntegerData.h"
 #include "rt/commondialog.h"
+#include "rt/variant.h"
 #include "ulvarine/aBunchOfCards.h"
 #include "ulvarine/aCardsFile.h"
 #include "ulvarine/aShoeOfCards.h"
@@ -66,6 +68,11 @@ class ShoeViewer : public forms::Form {
   void ConvertCardsFiles2001();
   // The number of cards last handed to the grid.
   int16_t CurrentShoeSize() const { return currentShoeSize_.Value(); }
+  int32_t DeckCount() const { return deckCount_; }
+  // 1, 2, 4, 6, 8, 10 or 12: clears the marks of the items for 1 to 8 decks and checks the
+  // item of this count (those for 10 and 12 are never cleared). Any other value raises 380
+  // and changes nothing.
+  void DeckCount(int32_t v);
   int32_t CardSpacing() const { return cardSpacing_; }
   // 0, 2 or 4: moves the check mark. Any other value raises 380 and changes nothing.
   void CardSpacing(int32_t v);
@@ -75,6 +82,26 @@ class ShoeViewer : public forms::Form {
   void DisplayDescriptorText(const std::string& DescriptorText);
   // A new card file of the bunch's cards whose RawValue is not 0; nothing is shown.
   void HereIsACardsFile(const std::shared_ptr<ulvarine::aBunchOfCards>& TheBunchOfCards);
+  // Riffles the card file: its top half (aBOCSupport_Goodies) and the rest go through
+  // RiffleTheseCardsSthru and come back into the emptied card file.
+  void RiffleSomeCards();
+  // The two stacks as one bunch, the left stack on top, riffled once perfectly; both
+  // stacks are left empty. withIntertwine is not used. A missing stack raises 91.
+  std::shared_ptr<ulvarine::aBunchOfCards> RiffleTheseCardsSthru(
+      const std::shared_ptr<ulvarine::aBunchOfCards>& LeftStack,
+      const std::shared_ptr<ulvarine::aBunchOfCards>& RightStack,
+      const std::optional<rt::Variant>& withIntertwine = std::nullopt);
+  // The same riffle for two picks.
+  std::shared_ptr<ulvarine::aBunchOfCards> RiffleThesePicks(const std::shared_ptr<ulvarine::aBunchOfCards>& LeftPick,
+                                                            const std::shared_ptr<ulvarine::aBunchOfCards>& RightPick,
+                                                            const std::optional<rt::Variant>& withIntertwine = std::nullopt);
+  // As RiffleSomeCards, through StutterTheseCards.
+  void StutterShuffleTheseCards();
+  // The same riffle as RiffleTheseCardsSthru.
+  std::shared_ptr<ulvarine::aBunchOfCards> StutterTheseCards(
+      const std::shared_ptr<ulvarine::aBunchOfCards>& LeftStack,
+      const std::shared_ptr<ulvarine::aBunchOfCards>& RightStack,
+      const std::optional<rt::Variant>& withIntertwine = std::nullopt);
   // Puts the cards (the first 416) into the grid's pictures and into a new card file that
   // holds the same card objects; the grid is not laid out.
   void HereIsABunchOfCards(const std::shared_ptr<ulvarine::aBunchOfCards>& TheBunchOfCards);
@@ -106,6 +133,17 @@ class ShoeViewer : public forms::Form {
   const std::shared_ptr<rt::CommonDialog>& FileIOShoeFiles() const { return fileIOShoeFiles_; }
   forms::PictureBox& CardPalette() const { return *cardPalette_; }
   forms::StatusBar& ShoeviewerStatusBar() const { return *statusBar_; }
+  // The shuffle option: the Shuffle Options item chosen last (0 at start).
+  int32_t ShuffleOption() const { return shuffleOption_; }
+
+  // ---- the shuffle button's routines, by its codes 1, 2 and 4 (no shown option names
+  // one of them, so a click only shows the cards again)
+  // Three strips of the card file, each of a density drawn from 1 to 10.
+  void StripTheCardsRandomly();
+  // Cuts the card file at a card drawn from 1 to its count, then riffles it perfectly.
+  void CutAndRiffleTheCards();
+  // Orders the card file at random, seeded with its count.
+  void SeedShuffleTheCards();
 
  public slots:
   // ---- menu items handled here; disabled and hidden ones run when called
@@ -125,6 +163,11 @@ class ShoeViewer : public forms::Form {
   void menuSetBackgroundColor_Click();
   void menuKarstInformation_Click();
   void menuSoftwareHelp_Click();
+  void menuShuffleOption_Click(int16_t Index);
+  void menuRandomShuffle_Click(int16_t Index);
+  void menuNumberOfDecks_Click(int16_t Index);
+  void cmdShuffleCards_Click();
+  void cmdShuffleCards_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
 
  signals:
   // After "Save Changes to .Cards File" has saved: the cards saved.
@@ -147,6 +190,14 @@ class ShoeViewer : public forms::Form {
   void CheckTheCardsPerRowMenu();
   void CheckTheCardSpacingMenu();
   void CheckTheViewCardsAsMenu();
+
+  // shuffles
+  void ShuffleAsOptioned();
+  // The numbered random shuffle step: the viewer's leaves the cards as they are.
+  void RandomShuffleTheseCards(int16_t Index);
+  void CheckTheNumberOfDecksMenu();
+  // The cards of the card file shown again; nothing when there is none.
+  void ShowTheCardFileAgain();
 
   // card files
   // Asks for a file with one of the open prompts in the DeckShoe folder; "" when cancelled.
@@ -250,6 +301,8 @@ class ShoeViewer : public forms::Form {
   std::array<bool, kGridPlaces + 1> loaded_{};
   harrowel::IntegerData gridCounter_;
   int16_t whatToDisplay_ = 0;
+  int32_t shuffleOption_ = 0;
+  int32_t deckCount_ = 0;
   int32_t elementsLoaded_ = 0;
   // Counts layouts and unloads: a layout that finds it changed after letting events run
   // was overtaken and stops.
