@@ -274,6 +274,7 @@ void ShoeViewer::BuildMenus() {
   Handle(menuShuffleOption, &ShoeViewer::menuShuffleOption_Click);
   Handle(menuRandomShuffle, &ShoeViewer::menuRandomShuffle_Click);
   Handle(menuNumberOfDecks, &ShoeViewer::menuNumberOfDecks_Click);
+  Handle(menuCardBitmapFile, &ShoeViewer::menuCardBitmapFile_Click);
 }
 
 void ShoeViewer::BuildControls() {
@@ -323,6 +324,10 @@ void ShoeViewer::BuildControls() {
   cardBitmapFileBOX_ = new wendrake::CardBitmapFileBOX(client);
   cardBitmapFileBOX_->setObjectName("CardBitmapFileBOX");
   cardBitmapFileBOX_->hide();
+  connect(cardBitmapFileBOX_, &wendrake::CardBitmapFileBOX::OKWasClicked, this,
+          &ShoeViewer::CardBitmapFileBOX_OKWasClicked);
+  connect(cardBitmapFileBOX_, &wendrake::CardBitmapFileBOX::CancelWasClicked, this,
+          &ShoeViewer::CardBitmapFileBOX_CancelWasClicked);
 
   statusBar_ = new forms::StatusBar(client);
   statusBar_->setObjectName("ShoeviewerStatusBar");

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <array>
+#include <bitset>
 #include <optional>
 #include <string_view>
 
@@ -38,10 +39,18 @@ std::optional<std::array<Special, 4>> ParseColumn0(std::string_view list);
 // "64x90"; each side 16 to 1000 pixels.
 std::optional<QSize> ParseCellSize(std::string_view text);
 
-// One cell. Rank 1 (Ace) to 13 (King).
-QImage DrawFace(int rank, Suit suit, QSize cell = kDefaultCell);
+// The card values whose faces stand out, bit v for value v: 1 the ace, 2 to 9, 10 the
+// ten and the court cards.
+using Highlight = std::bitset<11>;
+// Comma-separated card values 1 to 10 ("2,9,10,1"); at least one, each once.
+std::optional<Highlight> ParseHighlight(std::string_view list);
+
+// One cell. Rank 1 (Ace) to 13 (King). A highlighted face lies on a yellow card with an
+// orange rim.
+QImage DrawFace(int rank, Suit suit, QSize cell = kDefaultCell, bool highlighted = false);
 QImage DrawSpecial(Special what, QSize cell = kDefaultCell);
-// The whole bitmap: 14 cells wide, 4 high, in the given arrangement.
-QImage DrawSheet(const Arrangement& arrangement, QSize cell = kDefaultCell);
+// The whole bitmap: 14 cells wide, 4 high, in the given arrangement, the faces of the
+// highlighted values standing out.
+QImage DrawSheet(const Arrangement& arrangement, QSize cell = kDefaultCell, Highlight highlight = {});
 
 }  // namespace cardfaces

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ const QColor kRed(0xC0, 0x14, 0x2B);
 const QColor kBlack(0x14, 0x14, 0x14);
 const QColor kEdge(0x50, 0x50, 0x50);
 const QColor kCourt(0xF6, 0xE7, 0xB8);
+const QColor kHighlightBody(0xFF, 0xE8, 0x6E);
+const QColor kHighlightRim(0xE8, 0x86, 0x0C);
 
 bool IsRed(Suit s) { return s == Suit::Hearts || s == Suit::Diamonds; }
 QColor SuitColour(Suit s) { return IsRed(s) ? kRed : kBlack; }
@@ -241,9 +244,35 @@ std::optional<QSize> ParseCellSize(std::string_view text) {
   return QSize(w, h);
 }
 
-QImage DrawFace(int rank, Suit suit, QSize cell) {
+std::optional<Highlight> ParseHighlight(std::string_view list) {
+  Highlight values;
+  while (!list.empty()) {
+    const size_t comma = list.find(',');
+    const std::string_view piece = list.substr(0, comma);
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    int v = 0;
+    if (piece.empty() || piece.size() > 2) return std::nullopt;
+    for (char ch : piece) {
+      if (ch < '0' || ch > '9') return std::nullopt;
+      v = v * 10 + (ch - '0');
+    }
+    if (v < 1 || v > 10 || values.test(static_cast<size_t>(v))) return std::nullopt;
+    values.set(static_cast<size_t>(v));
+    if (comma != std::string_view::npos && list.empty()) return std::nullopt;
+  }
+  if (values.none()) return std::nullopt;
+  return values;
+}
+
+QImage DrawFace(int rank, Suit suit, QSize cell, bool highlighted) {
   Canvas c(cell);
-  CardBody(c.p, Qt::white);
+  if (highlighted) {
+    CardBody(c.p, kHighlightBody);
+    c.p.setPen(QPen(kHighlightRim, 3));
+    c.p.drawRoundedRect(kCardRect.adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+  } else {
+    CardBody(c.p, Qt::white);
+  }
   CornerIndex(c.p, rank, suit);
   if (rank == 1)
     FillPip(c.p, suit, QPointF(kW / 2, kH / 2), 30);
@@ -298,14 +327,15 @@ QImage DrawSpecial(Special what, QSize cell) {
   return c.Done();
 }
 
-QImage DrawSheet(const Arrangement& arrangement, QSize cell) {
+QImage DrawSheet(const Arrangement& arrangement, QSize cell, Highlight highlight) {
   QImage sheet(cell.width() * kColumns, cell.height() * kRows, QImage::Format_RGB32);
   sheet.fill(Qt::white);
   QPainter p(&sheet);
   for (int row = 0; row < kRows; ++row) {
     p.drawImage(0, row * cell.height(), DrawSpecial(arrangement.column0[row], cell));
     for (int rank = 1; rank <= 13; ++rank)
-      p.drawImage(rank * cell.width(), row * cell.height(), DrawFace(rank, arrangement.rows[row], cell));
+      p.drawImage(rank * cell.width(), row * cell.height(),
+                  DrawFace(rank, arrangement.rows[row], cell, highlight.test(static_cast<size_t>(std::min(rank, 10)))));
   }
   p.end();
   return sheet;

@@ -1,11 +1,13 @@
 // cardfaces: writes a card-face bitmap of 4 rows by 14 cells.
 //
 //   cardfaces --out FILE [--arrangement csdh|chsd] [--rows CSDH] [--column0 LIST]
-//             [--cell WxH]
+//             [--cell WxH] [--highlight VALUES]
 //
 // --arrangement picks one of the named layouts (default csdh); --rows (four suit
 // letters, top row first) and --column0 (four of joker, blue, red, green, cut) change
-// its parts. --cell sets the size of one cell in pixels (default 64x90).
+// its parts. --cell sets the size of one cell in pixels (default 64x90). --highlight
+// makes the faces of the given card values (1 to 10, 10 for the tens and court cards)
+// stand out.
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -20,7 +22,7 @@ int Usage(const char* why) {
   std::fprintf(stderr,
                "cardfaces: %s\n"
                "usage: cardfaces --out FILE [--arrangement csdh|chsd] [--rows CSDH]\n"
-               "                 [--column0 joker,blue,red,cut] [--cell 64x90]\n",
+               "                 [--column0 joker,blue,red,cut] [--cell 64x90] [--highlight 2,9,10,1]\n",
                why);
   return 2;
 }
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
   std::string out;
   cardfaces::Arrangement arrangement = *cardfaces::NamedArrangement("csdh");
   QSize cell = cardfaces::kDefaultCell;
+  cardfaces::Highlight highlight;
   for (int i = 1; i < argc; ++i) {
     std::string_view opt = argv[i];
     if (i + 1 >= argc) return Usage("every option takes a value");
@@ -52,6 +55,10 @@ int main(int argc, char** argv) {
       auto size = cardfaces::ParseCellSize(value);
       if (!size) return Usage("--cell takes WxH, each 16 to 1000");
       cell = *size;
+    } else if (opt == "--highlight") {
+      auto values = cardfaces::ParseHighlight(value);
+      if (!values) return Usage("--highlight takes card values 1 to 10, each once");
+      highlight = *values;
     } else {
       return Usage("unknown option");
     }
@@ -61,7 +68,7 @@ int main(int argc, char** argv) {
   QString path = QString::fromStdString(out);
   QDir().mkpath(QFileInfo(path).absolutePath());
   // 24-bit, the form every bitmap reader takes.
-  QImage sheet = cardfaces::DrawSheet(arrangement, cell).convertToFormat(QImage::Format_RGB888);
+  QImage sheet = cardfaces::DrawSheet(arrangement, cell, highlight).convertToFormat(QImage::Format_RGB888);
   if (!sheet.save(path, "BMP")) {
     std::fprintf(stderr, "cardfaces: cannot write %s\n", out.c_str());
     return 1;

@@ -159,3 +159,30 @@ TEST(CardFaces, TheStartFolderHoldsBothArrangements) {
   EXPECT_EQ(Rgb(top), Rgb(cardfaces::DrawSheet(*cardfaces::NamedArrangement("csdh"))));
   EXPECT_EQ(Rgb(stuff), Rgb(cardfaces::DrawSheet(*cardfaces::NamedArrangement("chsd"))));
 }
+
+TEST(CardFaces, HighlightValuesAreParsed) {
+  auto low = cardfaces::ParseHighlight("2,3,4,5,6");
+  ASSERT_TRUE(low);
+  EXPECT_EQ(low->to_ulong(), 0b00001111100u);
+  auto high = cardfaces::ParseHighlight("2,9,10,1");
+  ASSERT_TRUE(high);
+  EXPECT_EQ(high->to_ulong(), 0b11000000110u);
+  for (const char* bad : {"", "0", "11", "2,,3", "2,", ",2", "2,2", "a", "100", "-1"})
+    EXPECT_FALSE(cardfaces::ParseHighlight(bad)) << bad;
+}
+
+TEST(CardFaces, OnlyTheHighlightedValuesChangeAndTensTakeTheCourtCards) {
+  const Arrangement a = *cardfaces::NamedArrangement("csdh");
+  const QImage plain = cardfaces::DrawSheet(a);
+  const QImage tens = cardfaces::DrawSheet(a, kCell, *cardfaces::ParseHighlight("10,1"));
+  for (int cell = 0; cell < 56; ++cell) {
+    const int rank = cell % 14;
+    const bool lit = rank == 1 || rank >= 10;
+    EXPECT_EQ(Cell(plain, cell) != Cell(tens, cell), lit) << cell;
+  }
+  // A highlighted face keeps its suit's ink on a card that is no longer white.
+  const QImage lit = cardfaces::DrawFace(10, Suit::Hearts, kCell, true);
+  EXPECT_GT(RedPixels(lit), 40);
+  EXPECT_NE(QColor(lit.pixel(32, 45)), QColor(Qt::white));
+  EXPECT_EQ(QColor(cardfaces::DrawFace(10, Suit::Hearts).pixel(32, 45)), QColor(Qt::white));
+}

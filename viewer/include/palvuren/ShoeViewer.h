@@ -166,8 +166,11 @@ class ShoeViewer : public forms::Form {
   void menuShuffleOption_Click(int16_t Index);
   void menuRandomShuffle_Click(int16_t Index);
   void menuNumberOfDecks_Click(int16_t Index);
+  void menuCardBitmapFile_Click(int16_t Index);
   void cmdShuffleCards_Click();
   void cmdShuffleCards_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+  void CardBitmapFileBOX_OKWasClicked();
+  void CardBitmapFileBOX_CancelWasClicked();
 
  signals:
   // After "Save Changes to .Cards File" has saved: the cards saved.
@@ -303,6 +306,8 @@ class ShoeViewer : public forms::Form {
   int16_t whatToDisplay_ = 0;
   int32_t shuffleOption_ = 0;
   int32_t deckCount_ = 0;
+  // The current folder kept while the card-face choice works in the Stuff folder.
+  std::string savedFolder_;
   int32_t elementsLoaded_ = 0;
   // Counts layouts and unloads: a layout that finds it changed after letting events run
   // was overtaken and stops.
