@@ -266,6 +266,7 @@ void ShoeViewer::BuildMenus() {
   connect(menuSetBackgroundColor_, &forms::MenuItem::Click, this, &ShoeViewer::menuSetBackgroundColor_Click);
   connect(menuKarstInformation_, &forms::MenuItem::Click, this, &ShoeViewer::menuKarstInformation_Click);
   connect(menuSoftwareHelp_, &forms::MenuItem::Click, this, &ShoeViewer::menuSoftwareHelp_Click);
+  connect(menuHelpAbout_, &forms::MenuItem::Click, this, &ShoeViewer::menuHelpAbout_Click);
   Handle(menuViewCardsAs, &ShoeViewer::menuViewCardsAs_Click);
   Handle(menuCardsPerRow, &ShoeViewer::menuCardsPerRow_Click);
   Handle(menuCardSpacing, &ShoeViewer::menuCardSpacing_Click);
@@ -384,6 +385,14 @@ void ShoeViewer::menuExit_Click() { close(); }
 
 void ShoeViewer::menuSoftwareHelp_Click() {
   rt::MsgBox("Coming in Version 5.0....", rt::MsgButtons::OKOnly, rt::MsgIcon::None, kCaption);
+}
+
+void ShoeViewer::menuHelpAbout_Click() {
+  // Shown beside the window, which stays usable.
+  if (!about_) about_ = new formAboutPalvuren(this);
+  about_->show();
+  about_->CentreOnOwner();
+  about_->raise();
 }
 
 void ShoeViewer::menuSetBackgroundColor_Click() {

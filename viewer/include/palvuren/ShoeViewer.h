@@ -20,6 +20,7 @@
 #include "forms/image.h"
 #include "forms/popupmenu.h"
 #include "harrowel/IntegerData.h"
+#include "palvuren/formAboutPalvuren.h"
 #include "rt/commondialog.h"
 #include "rt/variant.h"
 #include "ulvarine/aBunchOfCards.h"
@@ -133,6 +134,8 @@ class ShoeViewer : public forms::Form {
   const std::shared_ptr<rt::CommonDialog>& FileIOShoeFiles() const { return fileIOShoeFiles_; }
   forms::PictureBox& CardPalette() const { return *cardPalette_; }
   forms::StatusBar& ShoeviewerStatusBar() const { return *statusBar_; }
+  // The About box once "About" has opened it; nullptr before and after it is closed.
+  formAboutPalvuren* AboutBox() const { return about_; }
   // The shuffle option: the Shuffle Options item chosen last (0 at start).
   int32_t ShuffleOption() const { return shuffleOption_; }
 
@@ -163,6 +166,7 @@ class ShoeViewer : public forms::Form {
   void menuSetBackgroundColor_Click();
   void menuKarstInformation_Click();
   void menuSoftwareHelp_Click();
+  void menuHelpAbout_Click();
   void menuShuffleOption_Click(int16_t Index);
   void menuRandomShuffle_Click(int16_t Index);
   void menuNumberOfDecks_Click(int16_t Index);
@@ -308,6 +312,7 @@ class ShoeViewer : public forms::Form {
   int32_t deckCount_ = 0;
   // The current folder kept while the card-face choice works in the Stuff folder.
   std::string savedFolder_;
+  QPointer<formAboutPalvuren> about_;
   int32_t elementsLoaded_ = 0;
   // Counts layouts and unloads: a layout that finds it changed after letting events run
   // was overtaken and stops.
