@@ -31,6 +31,7 @@
 #include "morquell/PushStatControl.h"
 #include "morquell/RawDataListings.h"
 #include "morquell/RefreshTimer.h"
+#include "morquell/StreakPanels.h"
 #include "morquell/WinLosePercent.h"
 #include "morquell_test_support.h"
 
@@ -318,6 +319,20 @@ const DesignCase kDesigns[] = {
        c.ShowDataButtons(GameEvaluationDataButtonPossibilities::gameEvaluationDataButtonsVisible);
        forms::testing::Child<forms::CommandButton>(c, "cmdMoneyDetails").click();
      }), kMoneyEvalOpen},
+    {"WinLose", Placed<WinLose>([](WinLose& c) { c.ReadProperties(forms::PropertyBag()); })},
+    {"WinLose_Widened", Placed<WinLose>([](WinLose& c) {
+       c.ControlType(WinLoseControlPossibilities::aStreakRatioControl);
+       for (int16_t i = 2; i <= 5; ++i) c.StreakText(i, "0.0000");
+       c.Extender().Width(3240);
+     })},
+    {"WinLoseTRIO", Placed<WinLoseTRIO>([](WinLoseTRIO& c) {
+       rt::Array<int32_t> wins(2, 5), losses(2, 5);
+       const int32_t w[] = {180, 61, 22, 9}, l[] = {175, 70, 30, 14};
+       for (int32_t i = 2; i <= 5; ++i) wins(i) = w[i - 2], losses(i) = l[i - 2];
+       c.HereIsTheRawData(wins, losses, 1000);
+       c.DisplayType(WinLoseDataDisplayPossibilities::DisplayStreaksAsPercentages);
+       c.Refresh();
+     })},
     {"PushBreakStats_Break", Placed<PushBreakStats>([](PushBreakStats& c) {
        c.AfterBreakEvents(400);
        c.AfterBreakWins(172);
