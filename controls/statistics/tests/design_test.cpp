@@ -328,7 +328,10 @@ const DesignCase kDesigns[] = {
     {"WinLoseTRIO", Placed<WinLoseTRIO>([](WinLoseTRIO& c) {
        rt::Array<int32_t> wins(2, 5), losses(2, 5);
        const int32_t w[] = {180, 61, 22, 9}, l[] = {175, 70, 30, 14};
-       for (int32_t i = 2; i <= 5; ++i) wins(i) = w[i - 2], losses(i) = l[i - 2];
+       for (int32_t i = 2; i <= 5; ++i) {
+         wins(i) = w[i - 2];
+         losses(i) = l[i - 2];
+       }
        c.HereIsTheRawData(wins, losses, 1000);
        c.DisplayType(WinLoseDataDisplayPossibilities::DisplayStreaksAsPercentages);
        c.Refresh();

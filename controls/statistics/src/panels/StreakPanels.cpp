@@ -68,12 +68,8 @@ void WinLose::ControlType(WinLoseControlPossibilities v) {
 
 void WinLose::CaptionThePanel() {
   switch (controlType_) {
-    case WinLoseControlPossibilities::aWinStreakControl:
-      panelStatistics_->Caption(std::string("Win") + "-Streak Results");
-      break;
-    case WinLoseControlPossibilities::aLoseStreakControl:
-      panelStatistics_->Caption(std::string("Lose") + "-Streak Results");
-      break;
+    case WinLoseControlPossibilities::aWinStreakControl: panelStatistics_->Caption("Win-Streak Results"); break;
+    case WinLoseControlPossibilities::aLoseStreakControl: panelStatistics_->Caption("Lose-Streak Results"); break;
     case WinLoseControlPossibilities::aStreakRatioControl: panelStatistics_->Caption("Win/Lose Ratio"); break;
     default: break;
   }
