@@ -110,7 +110,8 @@ function(orvane_test_executable target main)
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    # A test that waits on a box nobody answers fails in minutes, not at the run's limit.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
