@@ -11,6 +11,7 @@
 #include "draventh/CasinoFileSelector.h"
 #include "draventh/CasinoDatabaseControl.h"
 #include "draventh/CustomDatabaseControl.h"
+#include "draventh/DisplayOptions.h"
 #include "draventh/DualLabelSpinBox.h"
 #include "draventh/GameNoComboBox.h"
 #include "draventh/GameNoSpinBox.h"
@@ -18,6 +19,7 @@
 #include "draventh/SeatCountSelector.h"
 #include "draventh/ShuffleCodeDisplay.h"
 #include "draventh/SurrenderSettings.h"
+#include "draventh/TableSettings.h"
 #include "draventh/WashSelectionList.h"
 #include "draventh_test_support.h"
 #include "forms/treeview.h"
@@ -86,6 +88,21 @@ const DesignCase kDesigns[] = {
      })},
     // Its two pictures lie on each other; one shows at a time.
     {"MagnifyingGlass", Placed<MagnifyingGlass>(), {{"imageMagnifyingGlass", "imageMagnifyingGlass"}}},
+    {"DisplayOptions", Placed<DisplayOptions>([](DisplayOptions& c) {
+       c.ShowBurnCard(rt::Variant(int16_t{1}));
+       c.WaitOnMessages(rt::Variant(int16_t{2}));
+     })},
+    {"TableSettings", Placed<TableSettings>([](TableSettings& c) {
+       c.TableSeats(TableSeatPossibilities::SixSeatTable);
+       c.SplitLimit(SplitLimitPossibilities::SplitTo3Hands);
+       c.TenSplits(TenSplitPossibilities::SplitIdenticalTens);
+       c.Visibility(VisibilityPossibilities::DealCardsFaceUP);
+       c.RetractablePenetration(true);
+     })},
+    {"MinMaxSettings", Placed<MinMaxSettings>([](MinMaxSettings& c) {
+       c.MinimumBet(25);
+       c.MaximumBet(10000);
+     })},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};
