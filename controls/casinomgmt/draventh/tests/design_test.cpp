@@ -11,6 +11,7 @@
 #include "draventh/CasinoFileSelector.h"
 #include "draventh/CasinoDatabaseControl.h"
 #include "draventh/CustomDatabaseControl.h"
+#include "draventh/DealingSettings.h"
 #include "draventh/DisplayOptions.h"
 #include "draventh/DualLabelSpinBox.h"
 #include "draventh/GameNoComboBox.h"
@@ -102,6 +103,19 @@ const DesignCase kDesigns[] = {
     {"MinMaxSettings", Placed<MinMaxSettings>([](MinMaxSettings& c) {
        c.MinimumBet(25);
        c.MaximumBet(10000);
+     })},
+    {"BurnCardSettings", Placed<BurnCardSettings>([](BurnCardSettings& c) {
+       c.NumberOfBurncards(BurnCardPossibilities::BurnFromCardDrawn);
+       c.BurnAfter(true);
+     })},
+    {"CardPickup", Placed<CardPickup>([](CardPickup& c) {
+       c.CardOrder(CardPickupOrderPossibilities::PickupCardsRandomly);
+     })},
+    {"DealerCardsGO", Placed<DealerCardsGO>([](DealerCardsGO& c) {
+       c.CardsGo(DealerCardsGoPossibilities::CardsGoOnBottom);
+     })},
+    {"ShoePlugSettings", Placed<ShoePlugSettings>([](ShoePlugSettings& c) {
+       c.NumberOfShoePlugs(ShoePlugPossibilities::Plug3Times);
      })},
 };
 
