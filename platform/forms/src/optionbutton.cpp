@@ -24,5 +24,13 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Look(this, C
   });
 }
 
+void CopyDesign(const OptionButton& from, OptionButton& to) {
+  to.Caption(from.Caption());
+  to.BackColor(from.BackColor());
+  to.ForeColor(from.ForeColor());
+  to.Font(from.Font()->Clone());
+  to.ToolTipText(from.ToolTipText());
+  to.setEnabled(from.isEnabled());
+}
 
 }  // namespace forms

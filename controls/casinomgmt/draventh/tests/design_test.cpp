@@ -18,6 +18,8 @@
 #include "draventh/GameNoSpinBox.h"
 #include "draventh/MagnifyingGlass.h"
 #include "draventh/SeatCountSelector.h"
+#include "draventh/ShuffleDetails.h"
+#include "draventh/ShuffleInstStep.h"
 #include "draventh/ShuffleCodeDisplay.h"
 #include "draventh/SurrenderSettings.h"
 #include "draventh/TableSettings.h"
@@ -117,6 +119,22 @@ const DesignCase kDesigns[] = {
     {"ShoePlugSettings", Placed<ShoePlugSettings>([](ShoePlugSettings& c) {
        c.NumberOfShoePlugs(ShoePlugPossibilities::Plug3Times);
      })},
+    {"newPickSizeButtons", Placed<newPickSizeButtons>([](newPickSizeButtons& c) { c.Picksize(0.66f); })},
+    {"newPickSizeButtonsUpright", Placed<newPickSizeButtons>([](newPickSizeButtons& c) {
+       c.ReadProperties(forms::PropertyBag());
+       c.Picksize(0.25f);
+     })},
+    {"RewashControl", Placed<RewashControl>()},
+    {"ShuffleMisc", Placed<ShuffleMisc>([](ShuffleMisc& c) {
+       c.SloppyIntertwine(true);
+       c.PreferentialShuffle(true);
+     })},
+    {"ShuffleInstStep", Placed<ShuffleInstStep>([](ShuffleInstStep& c) {
+       c.ReadProperties(forms::PropertyBag());
+       c.Riffles(3);
+       c.Strips(7);
+     })},
+    {"PaneledDeckButtons", Placed<PaneledDeckButtons>([](PaneledDeckButtons& c) { c.NumberOfDecks(6); })},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};

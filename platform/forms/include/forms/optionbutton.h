@@ -34,4 +34,9 @@ class OptionButton : public QRadioButton, public Look {
 
 };
 
+// What an option button loaded into a control array takes over from the element it
+// copies: its caption, colours, font (a copy of its own), tool tip and whether it is
+// enabled. It starts cleared.
+void CopyDesign(const OptionButton& from, OptionButton& to);
+
 }  // namespace forms
