@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "arbeleth/BoxOrderSelector.h"
+#include "arbeleth/RandomSelector.h"
 #include "designtest.h"
 #include "formstest.h"
 #include "rt/msgbox.h"
@@ -31,7 +32,10 @@ DesignCase Loaded() {
           }};
 }
 
-const DesignCase kDesigns[] = {Loaded()};
+const DesignCase kDesigns[] = {
+    Loaded(),
+    {"RandomSelector", forms::testing::Placed<RandomSelector>()},
+};
 
 class ControlDesign : public forms::testing::DesignTest {};
 TEST_P(ControlDesign, MatchesItsGoldenDumpAndEveryCaptionFits) { Check(); }

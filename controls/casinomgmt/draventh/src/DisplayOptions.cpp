@@ -53,8 +53,8 @@ DisplayOptions::DisplayOptions(QWidget* parent) : forms::UserControl(parent) {
 
   for (int i = 0; i < kOptionCount; ++i) {
     const OptionDesign& o = kOptions[i];
-    auto* box = forms::Make<forms::CheckBox>(o.onPanel ? static_cast<QWidget*>(panelDisplayOptions_) : frameCardDisplay_,
-                                             o.name, o.place);
+    QWidget* on = o.onPanel ? static_cast<QWidget*>(panelDisplayOptions_) : frameCardDisplay_;
+    auto* box = forms::Make<forms::CheckBox>(on, o.name, o.place);
     box->Caption(o.caption);
     box->ToolTipText(o.toolTip);
     auto clicked = o.clicked;
