@@ -3,6 +3,7 @@
 #include "forms/application.h"
 
 #include <QPalette>
+#include <QSignalBlocker>
 
 #include "forms/text.h"
 #include "forms/units.h"
@@ -26,8 +27,16 @@ int16_t CheckBox::Value() const {
 
 void CheckBox::Value(int16_t v) {
   if (v < 0 || v > 2) rt::Raise(rt::err::InvalidPropertyValue);
-  if (v == 2) setTristate(true);
-  setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  const int16_t before = Value();
+  {
+    // A change made from code raises its Click here, outside Qt's signal, so an error
+    // of the handler goes back to the code that set the value.
+    const QSignalBlocker quiet(this);
+    if (v == 2) setTristate(true);
+    setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  }
+  update();
+  if (Value() != before) emit Click();
 }
 
 void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }

@@ -3,6 +3,7 @@
 #include "forms/application.h"
 
 #include <QPalette>
+#include <QSignalBlocker>
 
 #include "forms/text.h"
 #include "forms/units.h"
@@ -17,11 +18,29 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Look(this, C
   setBackgroundRole(QPalette::Window);
   connect(this, &QAbstractButton::toggled, this, [this](bool on) {
     if (!on) return;
-    if (QWidget* container = parentWidget())
-      for (OptionButton* b : container->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
-        if (b != this) b->setChecked(false);
+    ClearNeighbours();
     Dispatch(this, [this] { emit Click(); });
   });
+}
+
+void OptionButton::Value(bool v) {
+  if (v == isChecked()) return;
+  {
+    // A change made from code raises its Click here, outside Qt's signal, so an error
+    // of the handler goes back to the code that set the value.
+    const QSignalBlocker quiet(this);
+    setChecked(v);
+  }
+  update();
+  if (!v) return;
+  ClearNeighbours();
+  emit Click();
+}
+
+void OptionButton::ClearNeighbours() {
+  if (QWidget* container = parentWidget())
+    for (OptionButton* b : container->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+      if (b != this) b->setChecked(false);
 }
 
 void CopyDesign(const OptionButton& from, OptionButton& to) {

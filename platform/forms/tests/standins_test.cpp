@@ -327,6 +327,28 @@ TEST(CheckBox, EveryChangeOfTheValueRaisesClick) {
   EXPECT_EQ(clicks.count(), 6);
 }
 
+// A Click raised by a value set from code hands a handler's error back to that code; a
+// user's click goes to the unhandled-error service, as every event does.
+TEST(CheckBox, AndOptionButtonHandTheClickErrorOfACodeChangeBackToTheCode) {
+  QWidget container;
+  forms::CheckBox box(&container);
+  forms::OptionButton option(&container);
+  box.setGeometry(0, 0, 80, 20);
+  option.setGeometry(0, 30, 80, 20);
+  QObject::connect(&box, &forms::CheckBox::Click, [] { rt::Raise(rt::err::InvalidPropertyValue); });
+  QObject::connect(&option, &forms::OptionButton::Click, [] { rt::Raise(rt::err::InvalidPropertyValue); });
+  EXPECT_EQ(ErrorOf([&] { box.Value(1); }), rt::err::InvalidPropertyValue);
+  EXPECT_EQ(box.Value(), 1);
+  EXPECT_EQ(ErrorOf([&] { option.Value(true); }), rt::err::InvalidPropertyValue);
+  EXPECT_TRUE(option.Value());
+  EXPECT_TRUE(rt::testing::TakeUnhandledErrors().empty());
+
+  container.show();
+  QTest::mouseClick(&box, Qt::LeftButton);
+  EXPECT_EQ(box.Value(), 0);
+  EXPECT_EQ(rt::testing::TakeUnhandledErrors().size(), 1u);
+}
+
 // ---------------------------------------------------------------- control arrays
 
 TEST(ControlArray, ElementsWithGapsAndTheMissingElementError) {

@@ -19,7 +19,7 @@ class OptionButton : public QRadioButton, public Look {
   explicit OptionButton(QWidget* parent = nullptr);
 
   bool Value() const { return isChecked(); }
-  void Value(bool v) { setChecked(v); }
+  void Value(bool v);
 
  signals:
   void Click();
@@ -31,6 +31,9 @@ class OptionButton : public QRadioButton, public Look {
   void ShowCaption(const QString& text) override { setText(text); }
   // A click selects; it never clears.
   void nextCheckState() override { setChecked(true); }
+
+ private:
+  void ClearNeighbours();
 
 };
 
