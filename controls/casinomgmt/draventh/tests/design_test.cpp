@@ -24,6 +24,7 @@
 #include "draventh/SurrenderSettings.h"
 #include "draventh/TableSettings.h"
 #include "draventh/WashSelectionList.h"
+#include "draventh/TableCycleDisplay.h"
 #include "draventh_test_support.h"
 #include "forms/treeview.h"
 #include "formstest.h"
@@ -135,6 +136,14 @@ const DesignCase kDesigns[] = {
        c.Strips(7);
      })},
     {"PaneledDeckButtons", Placed<PaneledDeckButtons>([](PaneledDeckButtons& c) { c.NumberOfDecks(6); })},
+    // Read from an empty bag (the large layout), the cycle moved on to dealing.
+    {"TableCycleDisplay", Placed<TableCycleDisplay>([](TableCycleDisplay& c) {
+       c.ReadProperties(forms::PropertyBag());
+       for (int i = 0; i < 6; ++i) c.UpYourCycle();
+     })},
+    {"TableCycleDisplayMini", Placed<TableCycleDisplay>([](TableCycleDisplay& c) {
+       c.TableCycleDisplayType(TypeOfTableCycleDisplay::miniTableCycleDisplay);
+     })},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};
