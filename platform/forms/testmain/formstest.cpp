@@ -17,6 +17,7 @@
 #include "forms/command3d.h"
 #include "forms/commandbutton.h"
 #include "forms/frame3d.h"
+#include "forms/idbox.h"
 #include "forms/label.h"
 #include "forms/look.h"
 #include "forms/panel3d.h"
@@ -122,6 +123,10 @@ bool CaptionBox(const QWidget& w, QString& text, TextBox_& tb) {
   }
   if (auto* b = qobject_cast<const ToolBarButton*>(&w)) {
     tb = {detail::ToolBarCaptionRect(*b), detail::kToolBarCaptionFlags};
+    return true;
+  }
+  if (auto* id = qobject_cast<const IdentificationControl*>(&w)) {
+    tb = {id->CaptionRect(), Qt::AlignCenter | Qt::TextShowMnemonic};
     return true;
   }
   if (auto* label = qobject_cast<const Label*>(&w)) {

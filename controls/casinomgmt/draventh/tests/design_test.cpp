@@ -25,6 +25,7 @@
 #include "draventh/TableSettings.h"
 #include "draventh/WashSelectionList.h"
 #include "draventh/TableCycleDisplay.h"
+#include "draventh/TablePictures.h"
 #include "draventh_test_support.h"
 #include "forms/treeview.h"
 #include "formstest.h"
@@ -144,6 +145,8 @@ const DesignCase kDesigns[] = {
     {"TableCycleDisplayMini", Placed<TableCycleDisplay>([](TableCycleDisplay& c) {
        c.TableCycleDisplayType(TypeOfTableCycleDisplay::miniTableCycleDisplay);
      })},
+    {"TableSelectionPanel", Placed<TableSelectionPanel>()},
+    {"BlackjackTableObject", Placed<BlackjackTableObject>()},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};
