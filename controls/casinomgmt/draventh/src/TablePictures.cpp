@@ -92,10 +92,7 @@ TableSelectionPanel::TableSelectionPanel(QWidget* parent) : forms::UserControl(p
                               {120 + column * 1620, 330 + row * 1290, kTableWidth, kTableHeight});
     // The panel's own saved design, read as its host loads it.
     table->ReadProperties(forms::PropertyBag());
-    connect(table, &VisualBlackjackTable::WeWasDoubleClicked, this, [this, i] {
-      int16_t which = i;
-      emit aTableWasDoubleClicked(which);
-    });
+    connect(table, &VisualBlackjackTable::WeWasDoubleClicked, this, [this, i] { emit aTableWasDoubleClicked(i); });
   }
 }
 

@@ -15,6 +15,7 @@
 #include "draventh/DisplayOptions.h"
 #include "draventh/DualLabelSpinBox.h"
 #include "draventh/GameNoComboBox.h"
+#include "draventh/GameVariations.h"
 #include "draventh/GameNoSpinBox.h"
 #include "draventh/MagnifyingGlass.h"
 #include "draventh/SeatCountSelector.h"
@@ -147,6 +148,16 @@ const DesignCase kDesigns[] = {
      })},
     {"TableSelectionPanel", Placed<TableSelectionPanel>()},
     {"BlackjackTableObject", Placed<BlackjackTableObject>()},
+    // The automatic-win and game-variation panels meet on a pixel, as designed.
+    {"GameVariations", Placed<GameVariations>([](GameVariations& c) {
+       c.DealerPeeking(DealerPeekPossibilities::DealerPeeksUnderAcesTens);
+       c.AutomaticWinValue(5);
+       c.DoubleExposure(true);
+       c.OfferInsurance(InsuranceTypePossibilities::AllowStdInsurance);
+       c.MidSequenceEntry(true);
+       c.MidSequenceEntryLimit(25);
+     }),
+     {{"panelAutoWin", "panelGameVariations"}}},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};

@@ -57,7 +57,7 @@ TEST(TableSelectionPanel, CaptionsTenTablesAndTellsWhichWasDoubleClicked) {
     EXPECT_TRUE(Id(table).Visible());
   }
   std::vector<int16_t> heard;
-  QObject::connect(panel, &TableSelectionPanel::aTableWasDoubleClicked, [&](int16_t& w) { heard.push_back(w); });
+  QObject::connect(panel, &TableSelectionPanel::aTableWasDoubleClicked, [&](int16_t w) { heard.push_back(w); });
   auto& seventh = Element<VisualBlackjackTable>(*panel, "VisualBlackjackTable", 7);
   QTest::mouseClick(&Id(seventh), Qt::LeftButton);
   EXPECT_TRUE(heard.empty());

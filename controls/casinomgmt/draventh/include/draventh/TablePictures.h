@@ -86,7 +86,7 @@ class TableSelectionPanel : public forms::UserControl {
   explicit TableSelectionPanel(QWidget* parent = nullptr);
 
  signals:
-  void aTableWasDoubleClicked(int16_t& WhichTable);
+  void aTableWasDoubleClicked(int16_t WhichTable);
 
  private:
   forms::Panel3D* panelTableSelection_;
