@@ -19,6 +19,7 @@
 #include "draventh/GameNoSpinBox.h"
 #include "draventh/MagnifyingGlass.h"
 #include "draventh/SeatCountSelector.h"
+#include "draventh/SpecialGames.h"
 #include "draventh/ShuffleCodeDisplay.h"
 #include "draventh/ShuffleDetails.h"
 #include "draventh/ShuffleInstStep.h"
@@ -158,6 +159,15 @@ const DesignCase kDesigns[] = {
        c.MidSequenceEntryLimit(25);
      }),
      {{"panelAutoWin", "panelGameVariations"}}},
+    {"SpecialButtons", Placed<SpecialButtons>([](SpecialButtons& c) { c.rulBlackjackSwitch(true); })},
+    {"SideBetRulesPanel", Placed<SideBetRulesPanel>([](SideBetRulesPanel& c) {
+       c.SidebetTitle("Lucky Ladies");
+       c.SideBetText2("Any 20 pays 4 to 1");
+       c.SideBetText3("A suited 20 pays 10 to 1");
+     })},
+    {"BlackjackSwitchRules", Placed<BlackjackSwitchRules>([](BlackjackSwitchRules& c) {
+       c.ReadProperties(forms::PropertyBag());
+     })},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};
