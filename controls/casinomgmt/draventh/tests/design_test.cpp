@@ -18,6 +18,7 @@
 #include "draventh/GameVariations.h"
 #include "draventh/GameNoSpinBox.h"
 #include "draventh/MagnifyingGlass.h"
+#include "draventh/PlayingOptions.h"
 #include "draventh/SeatCountSelector.h"
 #include "draventh/SpecialGames.h"
 #include "draventh/ShuffleCodeDisplay.h"
@@ -168,6 +169,15 @@ const DesignCase kDesigns[] = {
     {"BlackjackSwitchRules", Placed<BlackjackSwitchRules>([](BlackjackSwitchRules& c) {
        c.ReadProperties(forms::PropertyBag());
      })},
+    // The three-D box lies under the sequential-bets box, whose place it shares.
+    {"PlayingOptions", Placed<PlayingOptions>([](PlayingOptions& c) {
+       c.FastDeal(true);
+       c.SimulationMode(true);
+       c.SimulationModeEnabled(false);
+       c.LastCards(2, true);
+       c.UpcardValue(11, true);
+     }),
+     {{"chk3dSequentialBets", "chkSequentialBets"}}},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};
