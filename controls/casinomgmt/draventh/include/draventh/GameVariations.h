@@ -59,7 +59,7 @@ class GameVariations : public forms::UserControl {
   int16_t AutomaticWinValue() const { return autoWin_; }
   void AutomaticWinValue(int16_t v);
   // 1 for true, 0 for false.
-  int16_t BooleanValue(bool& TheBoolean) const { return TheBoolean ? 1 : 0; }
+  int16_t BooleanValue(bool TheBoolean) const { return TheBoolean ? 1 : 0; }
   // Stored, the buttons cleared, then its button selected, which raises DealerPeekChanged;
   // a value without a button is stored and leaves the buttons cleared. A user's click
   // reports its button and leaves the stored value.
