@@ -20,7 +20,7 @@
 #include "draventh/MagnifyingGlass.h"
 #include "draventh/PlayingOptions.h"
 #include "draventh/SeatCountSelector.h"
-#include "draventh/SpecialGames.h"
+#include "draventh/SideGames.h"
 #include "draventh/ShuffleCodeDisplay.h"
 #include "draventh/ShuffleDetails.h"
 #include "draventh/ShuffleInstStep.h"
@@ -160,7 +160,7 @@ const DesignCase kDesigns[] = {
        c.MidSequenceEntryLimit(25);
      }),
      {{"panelAutoWin", "panelGameVariations"}}},
-    {"SpecialButtons", Placed<SpecialButtons>([](SpecialButtons& c) { c.rulBlackjackSwitch(true); })},
+    {"SideGameButtons", Placed<SpecialButtons>([](SpecialButtons& c) { c.rulBlackjackSwitch(true); })},
     {"SideBetRulesPanel", Placed<SideBetRulesPanel>([](SideBetRulesPanel& c) {
        c.SidebetTitle("Lucky Ladies");
        c.SideBetText2("Any 20 pays 4 to 1");

@@ -1,4 +1,4 @@
-#include "draventh/SpecialGames.h"
+#include "draventh/SideGames.h"
 
 #include "forms/design.h"
 #include "forms/font.h"

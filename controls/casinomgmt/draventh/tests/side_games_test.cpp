@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "draventh/SpecialGames.h"
+#include "draventh/SideGames.h"
 #include "forms/hostwindow.h"
 #include "forms/label.h"
 #include "forms/optionbutton.h"
@@ -50,7 +50,7 @@ const Game kGames[] = {
      &SpecialButtons::SuperSevensClicked, false},
 };
 
-TEST(SpecialButtons, OneGameAtATimeAndOnlyThreeReportIt) {
+TEST(SideGameButtons, OneGameAtATimeAndOnlyThreeReportIt) {
   for (const Game& g : kGames) {
     SpecialButtons b;
     std::vector<std::string> heard;
@@ -70,7 +70,7 @@ TEST(SpecialButtons, OneGameAtATimeAndOnlyThreeReportIt) {
   }
 }
 
-TEST(SpecialButtons, AClickSelectsAndClearsTheOthers) {
+TEST(SideGameButtons, AClickSelectsAndClearsTheOthers) {
   SpecialButtons b;
   QSignalSpy pair(&b, &SpecialButtons::PairSquareClicked);
   QSignalSpy spanish(&b, &SpecialButtons::Spanish21Clicked);
