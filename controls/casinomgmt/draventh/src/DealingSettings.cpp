@@ -4,6 +4,7 @@
 #include <span>
 
 #include "forms/design.h"
+#include "captioned.h"
 
 namespace draventh {
 
@@ -17,15 +18,6 @@ struct OptionDesign {
 };
 
 constexpr int kRow = 255;
-
-forms::Panel3D* MakePanel(QWidget* on, const char* name, const char* caption, const char* toolTip,
-                          forms::TwipsRect place) {
-  auto* panel = forms::Make<forms::Panel3D>(on, name, place);
-  panel->Caption(caption);
-  panel->ToolTipText(toolTip);
-  panel->CaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  return panel;
-}
 
 // The buttons on the panel; a click on one reports its element number as the value.
 template <class C, class E>
@@ -41,18 +33,6 @@ void MakeOptions(C* control, forms::ControlArray<forms::OptionButton>& array, fo
       (control->*changed)(clicked);
     });
   }
-}
-
-forms::CheckBox* MakeBox(forms::Panel3D* panel, const char* name, const char* caption, const char* toolTip,
-                         forms::TwipsRect place) {
-  auto* box = forms::Make<forms::CheckBox>(panel, name, place);
-  box->Caption(caption);
-  box->ToolTipText(toolTip);
-  return box;
-}
-
-void Fill(forms::Panel3D* panel, const QWidget& control) {
-  if (panel) panel->setGeometry(0, 0, control.width(), control.height());
 }
 
 const OptionDesign kBurnCards[] = {
@@ -95,11 +75,11 @@ const OptionDesign kPlugCounts[] = {
 
 BurnCardSettings::BurnCardSettings(QWidget* parent) : forms::UserControl(parent) {
   resize(forms::SizeTwips(2520, 1470));
-  panelBurnCards_ = MakePanel(this, "panelBurnCards", "Burn Cards", "Select the desired number of burn cards",
+  panelBurnCards_ = detail::MakeCaptionedPanel(this, "panelBurnCards", "Burn Cards", "Select the desired number of burn cards",
                               {0, 0, 2520, 1470});
   MakeOptions(this, optBurnCards, panelBurnCards_, kBurnCards, &BurnCardSettings::NumberOfBurncardsChanged);
   chkBurnAfter_ =
-      MakeBox(panelBurnCards_, "chkBurnAfter", " Burn a Card Each Round",
+      detail::MakeCaptionedBox(panelBurnCards_, "chkBurnAfter", " Burn a Card Each Round",
               "Dealer burns a card before dealing each round - designed to \"tweak\" card-counters.",
               {105, 1140, 2310, kRow});
   connect(chkBurnAfter_, &forms::CheckBox::Click, this, [this] {
@@ -119,16 +99,16 @@ void BurnCardSettings::NumberOfBurncards(BurnCardPossibilities v) {
   optBurnCards(numberOfBurncards_).Value(true);
 }
 
-void BurnCardSettings::Resize() { Fill(panelBurnCards_, *this); }
+void BurnCardSettings::Resize() { detail::FillControl(panelBurnCards_, *this); }
 
 // ---- card pickup
 
 CardPickup::CardPickup(QWidget* parent) : forms::UserControl(parent) {
   resize(forms::SizeTwips(1860, 1395));
-  panelCardPickup_ = MakePanel(this, "panelCardPickup", "Card-pickup Order", "Order in which dealer picks up the cards",
+  panelCardPickup_ = detail::MakeCaptionedPanel(this, "panelCardPickup", "Card-pickup Order", "Order in which dealer picks up the cards",
                                {0, 0, 1860, 1395});
   MakeOptions(this, optCardPickupOrder, panelCardPickup_, kPickupOrders, &CardPickup::Changed);
-  chkHiLoPickup_ = MakeBox(panelCardPickup_, "chkHiLoPickup", "&Hi-Lo Pickup",
+  chkHiLoPickup_ = detail::MakeCaptionedBox(panelCardPickup_, "chkHiLoPickup", "&Hi-Lo Pickup",
                            "Hand cards are picked up as Hi-Lo-Hi-Lo order", {105, 1065, 1650, kRow});
   connect(chkHiLoPickup_, &forms::CheckBox::Click, this, &CardPickup::HiLoClicked);
 }
@@ -158,13 +138,13 @@ void CardPickup::HiLoClicked() {
   }
 }
 
-void CardPickup::Resize() { Fill(panelCardPickup_, *this); }
+void CardPickup::Resize() { detail::FillControl(panelCardPickup_, *this); }
 
 // ---- dealer cards
 
 DealerCardsGO::DealerCardsGO(QWidget* parent) : forms::UserControl(parent) {
   resize(forms::SizeTwips(1410, 1425));
-  panelDealerCards_ = MakePanel(this, "panelDealerCards", "Dealer Cards",
+  panelDealerCards_ = detail::MakeCaptionedPanel(this, "panelDealerCards", "Dealer Cards",
                                 "Controls where dealer cards are placed when scopping them with player cards.",
                                 {0, 0, 1410, 1425});
   MakeOptions(this, optDealerCards, panelDealerCards_, kDealerCards, &DealerCardsGO::Changed);
@@ -175,13 +155,13 @@ void DealerCardsGO::CardsGo(DealerCardsGoPossibilities v) {
   optDealerCards(cardsGo_).Value(true);
 }
 
-void DealerCardsGO::Resize() { Fill(panelDealerCards_, *this); }
+void DealerCardsGO::Resize() { detail::FillControl(panelDealerCards_, *this); }
 
 // ---- shoe plugs
 
 ShoePlugSettings::ShoePlugSettings(QWidget* parent) : forms::UserControl(parent) {
   resize(forms::SizeTwips(2190, 1170));
-  panelPlugs_ = MakePanel(this, "panelPlugs", "Shoe Plugs",
+  panelPlugs_ = detail::MakeCaptionedPanel(this, "panelPlugs", "Shoe Plugs",
                           "The number of chunks to break the unplayed cards into.  These are then inserted into the "
                           "discards.",
                           {0, 0, 2190, 1170});
@@ -193,6 +173,6 @@ void ShoePlugSettings::NumberOfShoePlugs(ShoePlugPossibilities v) {
   optPlugCount(numberOfShoePlugs_).Value(true);
 }
 
-void ShoePlugSettings::Resize() { Fill(panelPlugs_, *this); }
+void ShoePlugSettings::Resize() { detail::FillControl(panelPlugs_, *this); }
 
 }  // namespace draventh

@@ -6,33 +6,13 @@
 #include "forms/design.h"
 #include "forms/extender.h"
 #include "rt/msgbox.h"
+#include "captioned.h"
 
 namespace draventh {
 
 namespace {
 
 constexpr int kRow = 255;
-
-forms::Panel3D* MakePanel(QWidget* on, const char* name, const char* caption, const char* toolTip,
-                          forms::TwipsRect place) {
-  auto* panel = forms::Make<forms::Panel3D>(on, name, place);
-  panel->Caption(caption);
-  panel->ToolTipText(toolTip);
-  panel->CaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  return panel;
-}
-
-forms::CheckBox* MakeBox(QWidget* on, const char* name, const char* caption, const char* toolTip,
-                         forms::TwipsRect place) {
-  auto* box = forms::Make<forms::CheckBox>(on, name, place);
-  box->Caption(caption);
-  box->ToolTipText(toolTip);
-  return box;
-}
-
-void Fill(forms::Panel3D* panel, const QWidget& control) {
-  if (panel) panel->setGeometry(0, 0, control.width(), control.height());
-}
 
 // ---- pick sizes
 
@@ -80,7 +60,7 @@ constexpr Wash kWashes[] = {
 newPickSizeButtons::newPickSizeButtons(QWidget* parent) : forms::UserControl(parent) {
   resize(forms::SizeTwips(1800, 1110));
   Extender().ToolTipText(kPickSizeTip);
-  panelPickSize_ = MakePanel(this, "panelPickSize", "PickSize", kPickSizeTip, {0, 0, 1800, 1110});
+  panelPickSize_ = detail::MakeCaptionedPanel(this, "panelPickSize", "PickSize", kPickSizeTip, {0, 0, 1800, 1110});
   for (const PickSize& p : kPickSizes) {
     auto* opt = forms::Make(optPickSize, p.hundredths, panelPickSize_,
                             {p.horizontalLeft, p.horizontalTop, kPickSizeButtonWidth, kPickSizeButtonHeight});
@@ -119,7 +99,7 @@ void newPickSizeButtons::Picksize(float v) {
   rt::Beep();
 }
 
-void newPickSizeButtons::Resize() { Fill(panelPickSize_, *this); }
+void newPickSizeButtons::Resize() { detail::FillControl(panelPickSize_, *this); }
 
 const forms::PropertyTable<newPickSizeButtons>& newPickSizeButtons::Properties() {
   using T = newPickSizeButtons;
@@ -137,7 +117,7 @@ void newPickSizeButtons::WriteProperties(forms::PropertyBag& PropBag) { Properti
 
 RewashControl::RewashControl(QWidget* parent) : forms::UserControl(parent) {
   resize(forms::SizeTwips(3330, 1410));
-  panelRewash_ = MakePanel(this, "panelRewash", "Card - Rewash", "How often to bring new decks into play",
+  panelRewash_ = detail::MakeCaptionedPanel(this, "panelRewash", "Card - Rewash", "How often to bring new decks into play",
                            {0, 0, 3330, 1410});
   for (const Wash& w : kWashes) {
     auto* opt = forms::Make(optCardWash, w.element, panelRewash_, w.place);
@@ -174,7 +154,7 @@ void RewashControl::Enabled(bool v) {
   emit PropertyChanged("Enabled");
 }
 
-void RewashControl::Resize() { Fill(panelRewash_, *this); }
+void RewashControl::Resize() { detail::FillControl(panelRewash_, *this); }
 
 const forms::PropertyTable<RewashControl>& RewashControl::Properties() {
   using T = RewashControl;
@@ -197,7 +177,7 @@ void RewashControl::WriteProperties(forms::PropertyBag& PropBag) { Properties().
 ShuffleMisc::ShuffleMisc(QWidget* parent) : forms::UserControl(parent) {
   resize(forms::SizeTwips(2520, 1515));
   panelShuffleMiscellaneous_ = forms::Make<forms::Panel3D>(this, "panelShuffleMiscellaneous", {0, 0, 2520, 1515});
-  checkResetIntertwineButtons_ = MakeBox(panelShuffleMiscellaneous_, "checkResetIntertwineButtons", "",
+  checkResetIntertwineButtons_ = detail::MakeCaptionedBox(panelShuffleMiscellaneous_, "checkResetIntertwineButtons", "",
                                          "uncheck this Box to reset the Intertwine Buttons", {105, 255, 240, kRow});
   connect(checkResetIntertwineButtons_, &forms::CheckBox::Click, this, &ShuffleMisc::ResetClicked);
 
@@ -224,14 +204,14 @@ ShuffleMisc::ShuffleMisc(QWidget* parent) : forms::UserControl(parent) {
       (this->*changed)(ticked);
     });
   };
-  chkShuffleDisable_ = MakeBox(panelShuffleMiscellaneous_, "chkShuffleDisable", " Disable Shuffling",
+  chkShuffleDisable_ = detail::MakeCaptionedBox(panelShuffleMiscellaneous_, "chkShuffleDisable", " Disable Shuffling",
                                "Disables shuffling completely", {105, 705, 2310, kRow});
   reportBox(chkShuffleDisable_, &ShuffleMisc::ShuffleDisableChanged);
-  chkPreferentialShuffle_ = MakeBox(panelShuffleMiscellaneous_, "chkPreferentialShuffle", " Preferential Shuffle",
+  chkPreferentialShuffle_ = detail::MakeCaptionedBox(panelShuffleMiscellaneous_, "chkPreferentialShuffle", " Preferential Shuffle",
                                     "Dealer shuffles when cards seem player-favorable", {105, 960, 2310, kRow});
   reportBox(chkPreferentialShuffle_, &ShuffleMisc::PreferentialShuffleChanged);
   chkDisplayShuffleInternals_ =
-      MakeBox(panelShuffleMiscellaneous_, "chkDisplayShuffleInternals", " Display Shuffle Internals",
+      detail::MakeCaptionedBox(panelShuffleMiscellaneous_, "chkDisplayShuffleInternals", " Display Shuffle Internals",
               "for Orvane' use only", {105, 1215, 2310, kRow});
   reportBox(chkDisplayShuffleInternals_, &ShuffleMisc::ShuffleInternalsDisplayChanged);
 }
@@ -281,7 +261,7 @@ void ShuffleMisc::ResetClicked() {
   emit PerfectIntertwineChanged(perfect);
 }
 
-void ShuffleMisc::Resize() { Fill(panelShuffleMiscellaneous_, *this); }
+void ShuffleMisc::Resize() { detail::FillControl(panelShuffleMiscellaneous_, *this); }
 
 // ---- PaneledDeckButtons
 
@@ -297,6 +277,6 @@ PaneledDeckButtons::PaneledDeckButtons(QWidget* parent) : forms::UserControl(par
   });
 }
 
-void PaneledDeckButtons::Resize() { Fill(panelDeckButtons_, *this); }
+void PaneledDeckButtons::Resize() { detail::FillControl(panelDeckButtons_, *this); }
 
 }  // namespace draventh

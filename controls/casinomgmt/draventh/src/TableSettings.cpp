@@ -6,6 +6,7 @@
 #include "forms/application.h"
 #include "forms/design.h"
 #include "rt/arith.h"
+#include "captioned.h"
 
 namespace draventh {
 
@@ -75,15 +76,6 @@ void MakeAmounts(forms::ControlArray<forms::OptionButton>& array, forms::Panel3D
                  int columnWidth) {
   for (int i = 0; i < 10; ++i)
     MakeChoice(array, panel, amounts[i], {90 + (i / 5) * (columnWidth + 30), 300 + (i % 5) * kRow, columnWidth, kRow});
-}
-
-forms::Panel3D* MakeAmountPanel(QWidget* on, const char* name, const char* caption, const char* toolTip,
-                                forms::TwipsRect place) {
-  auto* panel = forms::Make<forms::Panel3D>(on, name, place);
-  panel->Caption(caption);
-  panel->ToolTipText(toolTip);
-  panel->CaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  return panel;
 }
 
 }  // namespace
@@ -188,9 +180,9 @@ MinMaxSettings::MinMaxSettings(QWidget* parent) : forms::UserControl(parent) {
 
   frameMinMaxButtons_ = forms::Make<forms::Frame3D>(this, "frameMinMaxButtons", {0, 0, 3960, 2010});
   frameMinMaxButtons_->Caption("Betting Limits");
-  panelMinimumBet_ = MakeAmountPanel(frameMinMaxButtons_, "panelMinimumBet", "Minimum Bet",
+  panelMinimumBet_ = detail::MakeCaptionedPanel(frameMinMaxButtons_, "panelMinimumBet", "Minimum Bet",
                                      "Minimum-Bet for this Table", {120, 240, 1740, 1680});
-  panelMaximumBet_ = MakeAmountPanel(frameMinMaxButtons_, "panelMaximumBet", "Maximum Bet",
+  panelMaximumBet_ = detail::MakeCaptionedPanel(frameMinMaxButtons_, "panelMaximumBet", "Maximum Bet",
                                      "Maximum-Bet for this Table", {1920, 240, 1920, 1680});
   MakeAmounts(optTableMinimum, panelMinimumBet_, kMinimumBets, 765);
   MakeAmounts(optTableMaximum, panelMaximumBet_, kMaximumBets, 855);
