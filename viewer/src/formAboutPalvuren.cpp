@@ -1,11 +1,10 @@
 #include "palvuren/formAboutPalvuren.h"
 
+#include "forms/aboutbox.h"
 #include "forms/commandbutton.h"
 #include "forms/design.h"
-#include "forms/font.h"
 #include "forms/image.h"
 #include "forms/label.h"
-#include "forms/line.h"
 #include "forms/paint.h"
 #include "forms/panel3d.h"
 #include "mirewold/SoundPlayerObject.h"
@@ -33,28 +32,17 @@ formAboutPalvuren::formAboutPalvuren(QWidget* owner) : forms::Form(owner) {
   // A click on the picture is a click on its panel.
   Image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  lblTitle_ = forms::Make<forms::Label>(this, "lblTitle", {1050, 240, 5200, 480});
-  lblTitle_->Caption("Palvuren Card-Shoe Viewer");
-  lblTitle_->Font(forms::StdFont::Create("MS Sans Serif", 12, true));
-  lblVersion_ = forms::Make<forms::Label>(this, "lblVersion", {1050, 780, 3885, 225});
-  lblVersion_->Caption(VersionCaption(PALVUREN_VERSION_MAJOR, PALVUREN_VERSION_MINOR));
-  lblDescription_ = forms::Make<forms::Label>(this, "lblDescription", {1050, 1125, 5200, 1170});
-  lblDescription_->Caption(
+  const forms::AboutBoxText text = forms::MakeAboutBoxText(
+      this, "Palvuren Card-Shoe Viewer", VersionCaption(PALVUREN_VERSION_MAJOR, PALVUREN_VERSION_MINOR),
       "Shows the cards of a .Cards or .SHO file as a shoe laid out in rows of card pictures, "
       "with a choice of card faces.");
-  lineDivider_ = new forms::Line(this);
-  lineDivider_->setObjectName("lineDivider");
-  lineDivider_->BorderColor(0x00FFFFFFu);
-  lineDivider_->SetPoints(225, 2475, 6201, 2475);
-  lblDisclaimer_ = forms::Make<forms::Label>(this, "lblDisclaimer", {255, 2625, 4400, 825});
-  lblDisclaimer_->Caption("Part of the Orvane card-game study system. For study and practice only.");
-
-  cmdOK_ = forms::Make<forms::CommandButton>(this, "cmdOK", {4845, 2625, 1260, 345});
-  cmdOK_->Caption("&OK");
-  cmdOK_->Default(true);
-  cmdOK_->Cancel(true);
-  cmdSysInfo_ = forms::Make<forms::CommandButton>(this, "cmdSysInfo", {4860, 3075, 1245, 345});
-  cmdSysInfo_->Caption("System &Info...");
+  lblTitle_ = text.lblTitle;
+  lblVersion_ = text.lblVersion;
+  lblDescription_ = text.lblDescription;
+  lineDivider_ = text.lineDivider;
+  lblDisclaimer_ = text.lblDisclaimer;
+  cmdOK_ = text.cmdOK;
+  cmdSysInfo_ = text.cmdSysInfo;
 
   connect(cmdOK_, &forms::CommandButton::Click, this, &formAboutPalvuren::cmdOK_Click);
   connect(cmdSysInfo_, &forms::CommandButton::Click, this, &formAboutPalvuren::cmdSysInfo_Click);
@@ -79,8 +67,7 @@ bool formAboutPalvuren::GetKeyValue(int32_t, const std::string&, const std::stri
 }
 
 void formAboutPalvuren::StartSysInfo() {
-  // Starting a program named by outside settings is not done here.
-  rt::MsgBox("System Information Is Unavailable At This Time", rt::MsgButtons::OKOnly, rt::MsgIcon::None, "");
+  forms::ShowSystemInformationUnavailable();
 }
 
 void formAboutPalvuren::cmdOK_Click() {
