@@ -32,21 +32,14 @@ formAboutPalvuren::formAboutPalvuren(QWidget* owner) : forms::Form(owner) {
   // A click on the picture is a click on its panel.
   Image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  const forms::AboutBoxText text = forms::MakeAboutBoxText(
+  text_ = forms::MakeAboutBoxText(
       this, "Palvuren Card-Shoe Viewer", VersionCaption(PALVUREN_VERSION_MAJOR, PALVUREN_VERSION_MINOR),
       "Shows the cards of a .Cards or .SHO file as a shoe laid out in rows of card pictures, "
       "with a choice of card faces.");
-  lblTitle_ = text.lblTitle;
-  lblVersion_ = text.lblVersion;
-  lblDescription_ = text.lblDescription;
-  lineDivider_ = text.lineDivider;
-  lblDisclaimer_ = text.lblDisclaimer;
-  cmdOK_ = text.cmdOK;
-  cmdSysInfo_ = text.cmdSysInfo;
 
-  connect(cmdOK_, &forms::CommandButton::Click, this, &formAboutPalvuren::cmdOK_Click);
-  connect(cmdSysInfo_, &forms::CommandButton::Click, this, &formAboutPalvuren::cmdSysInfo_Click);
-  connect(lblVersion_, &forms::Label::Click, this, &formAboutPalvuren::lblVersion_Click);
+  connect(text_.cmdOK, &forms::CommandButton::Click, this, &formAboutPalvuren::cmdOK_Click);
+  connect(text_.cmdSysInfo, &forms::CommandButton::Click, this, &formAboutPalvuren::cmdSysInfo_Click);
+  connect(text_.lblVersion, &forms::Label::Click, this, &formAboutPalvuren::lblVersion_Click);
   connect(panelIcon_, &forms::Panel3D::Click, this, &formAboutPalvuren::panelIcon_Click);
 }
 

@@ -19,23 +19,16 @@ formAboutBOX::formAboutBOX(QWidget* owner) : forms::Form(owner) {
   picIcon_->Stretch(true);
   picIcon_->Picture(forms::PaintedPixmap(nembrook::paint::MachineIcon{}, picIcon_->size()));
 
-  const forms::AboutBoxText text = forms::MakeAboutBoxText(
+  text_ = forms::MakeAboutBoxText(
       this, "Orvane Shelf Shuffler Mechanism Tester", "(Version: 1.13)",
       "Runs a four-deck or five-deck .Cards file through the drawn shelf shuffler and shows the "
       "shuffled shoe.");
-  lblTitle_ = text.lblTitle;
-  lblVersion_ = text.lblVersion;
-  lblDescription_ = text.lblDescription;
-  lineDivider_ = text.lineDivider;
-  lblDisclaimer_ = text.lblDisclaimer;
-  cmdOK_ = text.cmdOK;
-  cmdSysInfo_ = text.cmdSysInfo;
 
-  connect(cmdOK_, &forms::CommandButton::Click, this, [this] {
+  connect(text_.cmdOK, &forms::CommandButton::Click, this, [this] {
     close();
     deleteLater();
   });
-  connect(cmdSysInfo_, &forms::CommandButton::Click, this, [] { forms::ShowSystemInformationUnavailable(); });
+  connect(text_.cmdSysInfo, &forms::CommandButton::Click, this, [] { forms::ShowSystemInformationUnavailable(); });
 }
 
 }  // namespace gastrove

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/aboutbox.h"
 #include "forms/form.h"
 
 namespace forms {
@@ -51,13 +52,7 @@ class formAboutPalvuren : public forms::Form {
  private:
   forms::Panel3D* panelIcon_;
   forms::Image* Image1_;
-  forms::Label* lblTitle_;
-  forms::Label* lblVersion_;
-  forms::Label* lblDescription_;
-  forms::Label* lblDisclaimer_;
-  forms::Line* lineDivider_;
-  forms::CommandButton* cmdOK_;
-  forms::CommandButton* cmdSysInfo_;
+  forms::AboutBoxText text_;  // title, version, description, notice and buttons
   std::unique_ptr<mirewold::SoundPlayerObject> player_;
 };
 

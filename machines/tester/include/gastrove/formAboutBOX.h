@@ -1,5 +1,6 @@
 #pragma once
 // The test program's About box: a fixed dialog over the main window that does not block it.
+#include "forms/aboutbox.h"
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/image.h"
@@ -18,13 +19,7 @@ class formAboutBOX : public forms::Form {
  private:
   forms::Panel3D* picIconPanel_;
   forms::Image* picIcon_;
-  forms::Label* lblTitle_;
-  forms::Label* lblVersion_;
-  forms::Label* lblDescription_;
-  forms::Label* lblDisclaimer_;
-  forms::Line* lineDivider_;
-  forms::CommandButton* cmdOK_;
-  forms::CommandButton* cmdSysInfo_;
+  forms::AboutBoxText text_;  // title, version, description, notice and buttons
 };
 
 }  // namespace gastrove
