@@ -19,6 +19,7 @@
 #include "draventh/GameNoSpinBox.h"
 #include "draventh/MagnifyingGlass.h"
 #include "draventh/PlayingOptions.h"
+#include "draventh/RuleSettings.h"
 #include "draventh/SeatCountSelector.h"
 #include "draventh/SideGames.h"
 #include "draventh/ShuffleCodeDisplay.h"
@@ -82,6 +83,15 @@ const DesignCase kDesigns[] = {
        c.Surrender(noxwell::ruleSurrenderPossibilities::EarlySurrenderOK);
      }),
      {{"panelDualSurrenderOptions", "panelSurrenderOptions"}, {"panelDualSurrenderOptions", "optSurrender(*)"}}},
+    // The middle column's right edge meets the right column's left edge within a pixel, as designed.
+    {"RuleSettings", Placed<RuleSettings>([](RuleSettings& c) {
+       c.DoubleOnHard10(true);
+       c.DoubleOnHard11(true);
+       c.DealerHitsSoft17(true);
+       c.BlackjackPays(noxwell::ruleBlackjacksPAY::BJPays3To2);
+       c.Surrender(noxwell::ruleSurrenderPossibilities::LateSurrenderOK);
+     }),
+     {{"panelSplitOptions", "panelBlackjackPays"}, {"panelDealerOptions", "panelSurrenderOptions"}}},
     {"SeatCountSelector", Placed<SeatCountSelector>([](SeatCountSelector& c) {
        c.SeatCountSelectorValue(SeatCountPossibilities::SeatsSelected7);
      })},
