@@ -19,6 +19,7 @@
 #include "draventh/GameNoSpinBox.h"
 #include "draventh/MagnifyingGlass.h"
 #include "draventh/PlayingOptions.h"
+#include "draventh/RuleAndGoodies.h"
 #include "draventh/RuleSettings.h"
 #include "draventh/SeatCountSelector.h"
 #include "draventh/SideGames.h"
@@ -92,6 +93,21 @@ const DesignCase kDesigns[] = {
        c.Surrender(noxwell::ruleSurrenderPossibilities::LateSurrenderOK);
      }),
      {{"panelSplitOptions", "panelBlackjackPays"}, {"panelDealerOptions", "panelSurrenderOptions"}}},
+    // The extended data's panel meets the basic rules' lower edge within a pixel, as designed.
+    {"RuleAndGoodies", Placed<RuleAndGoodies>([](RuleAndGoodies& c) {
+       c.ControlType(RSEControlTypePossibilities::RSEExtendedRuleSettings);
+       c.DoubleOnHard11(true);
+       c.DoubleAfterSplit(true);
+       c.BlackjackPays(noxwell::ruleBlackjacksPAY::BJPays3To2);
+       c.Surrender(noxwell::ruleSurrenderPossibilities::EarlySurrenderOK);
+       c.DealerPeeks(2);
+       c.SplitLimit(SeatCountPossibilities::SeatsSelected3);
+       c.NumberOfSeats(TableSeatNumberPossibilities::BJSeatNumber6);
+       c.ShuffleCode("S-12-R");
+     }),
+     {{"RuleSettings", "panelMiscellaneous"},
+      {"panelSplitOptions", "panelBlackjackPays"},
+      {"panelDealerOptions", "panelSurrenderOptions"}}},
     {"SeatCountSelector", Placed<SeatCountSelector>([](SeatCountSelector& c) {
        c.SeatCountSelectorValue(SeatCountPossibilities::SeatsSelected7);
      })},
