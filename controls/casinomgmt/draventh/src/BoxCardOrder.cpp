@@ -1,5 +1,6 @@
 #include "draventh/BoxCardOrder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "WashSelectionCode.h"
@@ -54,6 +55,11 @@ void BoxCardOrder::Picked() {
 void BoxCardOrder::ShowTheSelectedOrder() {
   // Rounded down: 999 is the first position.
   cmbBoxOrder_->ListIndex(rt::CInt(std::floor(static_cast<int32_t>(order_) / 1000.0)));
+}
+
+void BoxCardOrder::Resize() {
+  if (!cmbBoxOrder_) return;
+  cmbBoxOrder_->setGeometry(cmbBoxOrder_->x(), cmbBoxOrder_->y(), std::max(0, width() - cmbBoxOrder_->x()), cmbBoxOrder_->height());
 }
 
 }  // namespace draventh

@@ -34,6 +34,11 @@ RuleAndGoodies::RuleAndGoodies(QWidget* parent) : forms::UserControl(parent) {
   panelMiscellaneous_ = forms::Make<forms::Panel3D>(this, "panelMiscellaneous", {0, 2640, 5940, 1680});
   frameExtendedData_ = forms::Make<forms::Frame3D>(panelMiscellaneous_, "frameExtendedData", {120, 120, 5685, 1460});
 
+  BoxCardOrderList_ = forms::Make<draventh::BoxCardOrder>(frameExtendedData_, "BoxCardOrderList", {60, 60, 3345, 330});
+  forms::Extender(*BoxCardOrderList_)
+      .ToolTipText("The BoxCardOrder in use at this casino - default: A-K A-K K-A K-A");
+  WashSelectionList_ = forms::Make<WashSelectionList>(frameExtendedData_, "WashSelectionList", {60, 555, 3345, 330});
+  forms::Extender(*WashSelectionList_).ToolTipText("The Was Method in use with new cards in this casino.");
   ShuffleCodeDisplay_ = forms::Make<ShuffleCodeDisplay>(frameExtendedData_, "ShuffleCodeDisplay", {15, 945, 3405, 480});
   forms::Extender(*ShuffleCodeDisplay_).ToolTipText("The Shuffle Code is use at this casino under Orvane");
 
@@ -80,6 +85,27 @@ void RuleAndGoodies::ControlType(RSEControlTypePossibilities v) {
   forms::Extender(*panelMiscellaneous_).Visible(v == RSEControlTypePossibilities::RSEExtendedRuleSettings);
 }
 
+ulvarine::BoxCardOrderPossibilities RuleAndGoodies::BoxCardOrder() const {
+  return static_cast<ulvarine::BoxCardOrderPossibilities>(BoxCardOrderList_->thisCardOrder());
+}
+
+void RuleAndGoodies::BoxCardOrder(ulvarine::BoxCardOrderPossibilities v) {
+  BoxCardOrderList_->thisCardOrder(static_cast<BoxCardOrderPossibilities>(v));
+}
+
+void RuleAndGoodies::HereIsTheBlackjackExtendedTableRulesData(
+    const std::shared_ptr<noxwell::BlackjackTableRules>& theRules, BoxCardOrderPossibilities BoxCardOrder,
+    RSEDealerPeakPossibilities DealerPeeks, SeatCountPossibilities SeatNumber, const std::string& ShuffleCode,
+    SeatCountPossibilities SplitLimit, CardWashPossibilities WashCardMethod) {
+  RuleSettings_->HereIsTheBlackjackTableRulesData(theRules);
+  WashSelectionList_->WashSelection(WashCardMethod);
+  comboSplitLimit_->ListIndex(rt::CheckInt16(static_cast<int32_t>(SplitLimit)));
+  comboDealerPeeks_->ListIndex(rt::CheckInt16(static_cast<int32_t>(DealerPeeks)));
+  ShuffleCodeDisplay_->ShuffleCodeString(ShuffleCode);
+  BoxCardOrderList_->thisCardOrder(BoxCardOrder);
+  SeatCountSelector_->SeatCountSelectorValue(SeatNumber);
+}
+
 TableSeatNumberPossibilities RuleAndGoodies::NumberOfSeats() const {
   return static_cast<TableSeatNumberPossibilities>(SeatCountSelector_->SeatCountSelectorValue());
 }
@@ -104,7 +130,19 @@ const forms::PropertyTable<RuleAndGoodies>& RuleAndGoodies::Properties() {
   return table;
 }
 
-void RuleAndGoodies::ReadProperties(const forms::PropertyBag& PropBag) { Properties().Read(*this, PropBag); }
+void RuleAndGoodies::LoadChildren() {
+  const forms::PropertyBag designed;
+  RuleSettings_->ReadProperties(designed);
+  BoxCardOrderList_->ReadProperties(designed);
+  WashSelectionList_->ReadProperties(designed);
+}
+
+void RuleAndGoodies::InitProperties() { LoadChildren(); }
+
+void RuleAndGoodies::ReadProperties(const forms::PropertyBag& PropBag) {
+  LoadChildren();
+  Properties().Read(*this, PropBag);
+}
 
 void RuleAndGoodies::WriteProperties(forms::PropertyBag& PropBag) { Properties().Write(*this, PropBag); }
 

@@ -1,5 +1,6 @@
 #include "draventh/WashSelectionList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "WashSelectionCode.h"
@@ -53,6 +54,11 @@ void WashSelectionList::Picked() {
 void WashSelectionList::ShowTheSelectedWash() {
   // The sign is dropped and halves go to the even position (150 shows 2, 250 shows 2).
   cmbWashType_->ListIndex(rt::CInt(std::fabs(static_cast<int32_t>(wash_) / 100.0)));
+}
+
+void WashSelectionList::Resize() {
+  if (!cmbWashType_) return;
+  cmbWashType_->setGeometry(cmbWashType_->x(), cmbWashType_->y(), std::max(0, width() - cmbWashType_->x()), cmbWashType_->height());
 }
 
 }  // namespace draventh

@@ -95,6 +95,9 @@ const DesignCase kDesigns[] = {
      {{"panelSplitOptions", "panelBlackjackPays"}, {"panelDealerOptions", "panelSurrenderOptions"}}},
     // The extended data's panel meets the basic rules' lower edge within a pixel, as designed.
     {"RuleAndGoodies", Placed<RuleAndGoodies>([](RuleAndGoodies& c) {
+       LoadOverShufflesFile(c);
+       c.BoxCardOrder(static_cast<ulvarine::BoxCardOrderPossibilities>(1000));
+       c.WashCode(CardWashPossibilities::StdWash);
        c.ControlType(RSEControlTypePossibilities::RSEExtendedRuleSettings);
        c.DoubleOnHard11(true);
        c.DoubleAfterSplit(true);

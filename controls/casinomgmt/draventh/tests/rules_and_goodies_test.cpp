@@ -14,6 +14,9 @@
 #include "forms/optionbutton.h"
 #include "forms/panel3d.h"
 #include "formstest.h"
+#include "rt/error.h"
+#include "rt/msgbox.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -27,8 +30,15 @@ using Log = std::vector<std::string>;
 std::string Entry(const char* event, int32_t v) { return std::string(event) + "=" + std::to_string(v); }
 
 struct Goodies : ::testing::Test {
+  // The lists read the start folder's Shuffles.Ini (none here: every entry is "- None -");
+  // the disk-file library's start-up box about its message file is answered by a script.
+  rt::testing::TempStartFolder start;
+  bool answered = [] {
+    rt::InstallMessageBoxes(std::make_shared<rt::ScriptedMessageBoxService>());
+    return true;
+  }();
   forms::HostWindow host;
-  RuleAndGoodies* panel = host.Place<RuleAndGoodies>("RuleAndGoodies1", 0, 0);
+  RuleAndGoodies* panel = Placed();
   RuleSettings& basic = Child<RuleSettings>(*panel, "RuleSettings");
   forms::ComboBox& peeks = Child<forms::ComboBox>(*panel, "comboDealerPeeks");
   forms::ComboBox& splits = Child<forms::ComboBox>(*panel, "comboSplitLimit");
@@ -59,6 +69,11 @@ struct Goodies : ::testing::Test {
     QObject::connect(panel, &RuleAndGoodies::TableSeatNumberWasChanged, panel,
                      [this](SeatCountPossibilities v) { log.push_back(Entry("TableSeatNumberWasChanged", static_cast<int32_t>(v))); });
     host.show();
+  }
+  RuleAndGoodies* Placed() {
+    auto* c = host.Place<RuleAndGoodies>("RuleAndGoodies1", 0, 0);
+    c->ReadProperties(forms::PropertyBag());
+    return c;
   }
   void Record(void (RuleAndGoodies::*event)(bool), const char* name) {
     QObject::connect(panel, event, panel, [this, name](bool v) { log.push_back(Entry(name, v)); });
@@ -190,6 +205,60 @@ TEST_F(Goodies, ReadOnlyActsOnBothParts) {
   EXPECT_FALSE(panel->ReadOnly());
   EXPECT_FALSE(basic.ReadOnly());
   EXPECT_TRUE(frame.isEnabled());
+}
+
+TEST_F(Goodies, TheBoxOrderAndWashReachTheirListsUnchanged) {
+  auto& orders = Child<BoxCardOrder>(*panel, "BoxCardOrderList");
+  auto& washes = Child<WashSelectionList>(*panel, "WashSelectionList");
+  EXPECT_EQ(Child<forms::ComboBox>(washes, "cmbWashType").ListCount(), 13);
+  // The cards library's numbering is handed on as it is.
+  panel->BoxCardOrder(ulvarine::BoxCardOrderPossibilities::RandomBoxCardOrder);
+  EXPECT_EQ(static_cast<int32_t>(orders.thisCardOrder()), 999);
+  EXPECT_EQ(static_cast<int32_t>(panel->BoxCardOrder()), 999);
+  panel->WashCode(CardWashPossibilities::StdWash);
+  EXPECT_EQ(washes.WashSelection(), CardWashPossibilities::StdWash);
+  EXPECT_EQ(panel->WashCode(), CardWashPossibilities::StdWash);
+  // Neither list's pick is relayed.
+  Child<forms::ComboBox>(washes, "cmbWashType").ListIndex(5);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Goodies, TheExtendedHandOverRunsInItsOrderAndReportsOnlyChangedPositions) {
+  auto rules = std::make_shared<noxwell::BlackjackTableRules>();
+  rules->DealerHitsSoft17(true);
+  const auto handOver = [&](int32_t split, int32_t peek) {
+    panel->HereIsTheBlackjackExtendedTableRulesData(
+        rules, BoxCardOrderPossibilities::BoxOrder7, static_cast<RSEDealerPeakPossibilities>(peek),
+        SeatCountPossibilities::SeatsSelected4, "S-7", static_cast<SeatCountPossibilities>(split),
+        CardWashPossibilities::WashType2);
+  };
+  handOver(2, 1);
+  // The rules' events first, then the split limit's, then the dealer peeks'.
+  EXPECT_EQ(log, (Log{"DealerHitsSoft17Clicked=1", "SurrenderClicked=0", "BlackjacksPayClicked=0",
+                      "SplitLimitWasChanged=2", "DealerPeeksChanged=1"}));
+  EXPECT_EQ(Child<RuleSettings>(*panel, "RuleSettings").HeldRules(), rules);
+  EXPECT_EQ(panel->WashCode(), CardWashPossibilities::WashType2);
+  EXPECT_EQ(panel->SplitLimit(), SeatCountPossibilities::SeatsSelected2);
+  EXPECT_EQ(panel->DealerPeeks(), 1);
+  EXPECT_EQ(panel->ShuffleCode(), "S-7");
+  EXPECT_EQ(static_cast<int32_t>(panel->BoxCardOrder()), 7000);
+  EXPECT_EQ(panel->NumberOfSeats(), TableSeatNumberPossibilities::BJSeatNumber4);
+
+  // The same hand-over again reports nothing; a new dealer peek only that.
+  log.clear();
+  handOver(2, 1);
+  handOver(2, 3);
+  EXPECT_EQ(log, Log{"DealerPeeksChanged=3"});
+
+  // A split limit the list lacks stops the hand-over there: the wash before it is set,
+  // the dealer peeks after it are not.
+  rules->DealerHitsSoft17(false);
+  panel->WashCode(CardWashPossibilities::NoWashTypeSpecified);
+  log.clear();
+  EXPECT_EQ(rt::testing::ErrorOf([&] { handOver(9, 0); }), 380);
+  EXPECT_EQ(log, Log{"DealerHitsSoft17Clicked=0"});
+  EXPECT_EQ(panel->WashCode(), CardWashPossibilities::WashType2);
+  EXPECT_EQ(panel->DealerPeeks(), 3);
 }
 
 }  // namespace

@@ -66,13 +66,17 @@ class BoxCardOrder : public forms::UserControl {
   // the stored order, so a handler that assigns to it changes what is stored.
   void BoxCardOrderSelected(draventh::BoxCardOrderPossibilities& OrderSelected);
 
+ protected:
+  // The list takes the width right of its label.
+  void Resize() override;
+
  private:
   void Picked();
   void ShowTheSelectedOrder();
 
   BoxCardOrderPossibilities order_ = BoxCardOrderPossibilities::RandomBoxCardOrder;
-  forms::Label* lblBoxOrder_;
-  forms::WindowlessComboBox* cmbBoxOrder_;
+  forms::Label* lblBoxOrder_ = nullptr;
+  forms::WindowlessComboBox* cmbBoxOrder_ = nullptr;
 };
 
 }  // namespace draventh

@@ -13,10 +13,13 @@
 #include "forms/panel3d.h"
 #include "forms/propertytable.h"
 #include "forms/usercontrol.h"
+#include "draventh/BoxCardOrder.h"
 #include "draventh/RuleSettings.h"
 #include "draventh/SeatCountSelector.h"
 #include "draventh/ShuffleCodeDisplay.h"
+#include "draventh/WashSelectionList.h"
 #include "noxwell/BlackjackTableRules.h"
+#include "ulvarine/aDeckOfCards.h"
 
 namespace draventh {
 
@@ -86,9 +89,21 @@ class RuleAndGoodies : public forms::UserControl {
     RuleSettings_->HereIsTheBlackjackTableRulesData(theRules);
   }
 
+  // The box-order list's order: the cards library's value handed on unchanged.
+  ulvarine::BoxCardOrderPossibilities BoxCardOrder() const;
+  void BoxCardOrder(ulvarine::BoxCardOrderPossibilities v);
   // The layout; the extended data shows exactly under RSEExtendedRuleSettings. Not saved.
   RSEControlTypePossibilities ControlType() const { return controlType_; }
   void ControlType(RSEControlTypePossibilities v);
+  // The extended hand-over, in this order: the rules object to the basic-rule panel, then
+  // the wash, split limit, dealer peeks, shuffle code, box order and seats to their
+  // displays. A failing step leaves the steps before it done. The list positions raise
+  // their change events when they change.
+  void HereIsTheBlackjackExtendedTableRulesData(const std::shared_ptr<noxwell::BlackjackTableRules>& theRules,
+                                                BoxCardOrderPossibilities BoxCardOrder,
+                                                RSEDealerPeakPossibilities DealerPeeks, SeatCountPossibilities SeatNumber,
+                                                const std::string& ShuffleCode, SeatCountPossibilities SplitLimit,
+                                                CardWashPossibilities WashCardMethod);
   // The dealer-peek list's position (-1 while none is chosen); a let that changes it
   // raises DealerPeeksChanged. A position the list lacks is 380.
   int16_t DealerPeeks() const { return comboDealerPeeks_->ListIndex(); }
@@ -105,7 +120,12 @@ class RuleAndGoodies : public forms::UserControl {
   // chosen); a let that changes it raises SplitLimitWasChanged.
   SeatCountPossibilities SplitLimit() const { return static_cast<SeatCountPossibilities>(comboSplitLimit_->ListIndex()); }
   void SplitLimit(SeatCountPossibilities v);
+  // The wash list's stored wash, unchanged.
+  CardWashPossibilities WashCode() const { return WashSelectionList_->WashSelection(); }
+  void WashCode(CardWashPossibilities v) { WashSelectionList_->WashSelection(v); }
 
+  // The placed controls load as designed (the lists read their entries in run mode).
+  void InitProperties() override;
   void ReadProperties(const forms::PropertyBag& PropBag) override;
   void WriteProperties(forms::PropertyBag& PropBag) override;
 
@@ -113,6 +133,8 @@ class RuleAndGoodies : public forms::UserControl {
   // Relayed from the placed panel with the panel's own argument: a handler that assigns
   // to the payout or surrender value changes what the panel stores.
   void BlackjacksPayClicked(noxwell::ruleBlackjacksPAY& BlackjackValue);
+  // Declared for hosts that bind it; never raised: the list's picks are not relayed.
+  void BoxCardOrderWasChanged(ulvarine::BoxCardOrderPossibilities BoxCardOrder);
   void DealerHitsSoft17Clicked(bool ClickValue);
   void DealerPeeksChanged(draventh::RSEDealerPeakPossibilities DealerPeeksChangedTo);
   void DealerTakesPushesClicked(bool ClickValue);
@@ -130,14 +152,19 @@ class RuleAndGoodies : public forms::UserControl {
   void SurrenderClicked(noxwell::ruleSurrenderPossibilities& SurrenderIndex);
   // Declared for hosts that bind it; never raised: the seat selector's choice is ignored.
   void TableSeatNumberWasChanged(draventh::SeatCountPossibilities NumberOfSeats);
+  // Declared for hosts that bind it; never raised: the list's picks are not relayed.
+  void WashCardOrderWasChanged(draventh::CardWashPossibilities WashCardOrder);
 
  private:
   static const forms::PropertyTable<RuleAndGoodies>& Properties();
+  void LoadChildren();
 
   RSEControlTypePossibilities controlType_ = RSEControlTypePossibilities::RSEDefaultRuleSettings;
   RuleSettings* RuleSettings_;
   forms::Panel3D* panelMiscellaneous_;
   forms::Frame3D* frameExtendedData_;
+  draventh::BoxCardOrder* BoxCardOrderList_;
+  WashSelectionList* WashSelectionList_;
   ShuffleCodeDisplay* ShuffleCodeDisplay_;
   forms::Line* lineExtendedDataSeparator_;
   SeatCountSelector* SeatCountSelector_;

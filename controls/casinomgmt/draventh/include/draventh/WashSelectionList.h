@@ -57,13 +57,17 @@ class WashSelectionList : public forms::UserControl {
   // A pick: the position times 100. The stored wash is not changed.
   void WashTypeSelected(draventh::CardWashPossibilities& WashSelected);
 
+ protected:
+  // The list takes the width right of its label.
+  void Resize() override;
+
  private:
   void Picked();
   void ShowTheSelectedWash();
 
   CardWashPossibilities wash_ = CardWashPossibilities::NoWashTypeSpecified;
-  forms::Label* lblWashType_;
-  forms::ComboBox* cmbWashType_;
+  forms::Label* lblWashType_ = nullptr;
+  forms::ComboBox* cmbWashType_ = nullptr;
 };
 
 }  // namespace draventh
