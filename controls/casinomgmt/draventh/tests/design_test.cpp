@@ -9,6 +9,7 @@
 #include "draventh/AutoSaveOptions.h"
 #include "draventh/BoxCardOrder.h"
 #include "draventh/CasinoFileSelector.h"
+#include "draventh/ChipTrayContainer.h"
 #include "draventh/CasinoDatabaseControl.h"
 #include "draventh/CustomDatabaseControl.h"
 #include "draventh/DealingSettings.h"
@@ -107,6 +108,18 @@ const DesignCase kDesigns[] = {
        c.SplitLimit(SeatCountPossibilities::SeatsSelected3);
        c.NumberOfSeats(TableSeatNumberPossibilities::BJSeatNumber6);
        c.ShuffleCode("S-12-R");
+     }),
+     {{"RuleSettings", "panelMiscellaneous"},
+      {"panelSplitOptions", "panelBlackjackPays"},
+      {"panelDealerOptions", "panelSurrenderOptions"}}},
+    // Loaded, with the rules in their tall layout on top of the stacked panels.
+    {"ChipTrayContainer", Placed<ChipTrayContainer>([](ChipTrayContainer& c) {
+       LoadOverShufflesFile(c);
+       c.RuleSettingsControlType(RSEControlTypePossibilities::RSEExtendedRuleSettings);
+       c.ControlToPop(ControlsToFlipFromPossibilities::TableRulesPanelIsPoppedUp);
+       c.DoubleOnHard11(true);
+       c.Surrender(noxwell::ruleSurrenderPossibilities::LateSurrenderOK);
+       c.BlackjackPays(noxwell::ruleBlackjacksPAY::BJPays3To2);
      }),
      {{"RuleSettings", "panelMiscellaneous"},
       {"panelSplitOptions", "panelBlackjackPays"},
