@@ -64,8 +64,11 @@ TEST(PlayingOptions, TheOptionArraysSelectOneElement) {
   o.UpcardValue(1, true);
   EXPECT_EQ(Element<forms::OptionButton>(o, "optUpcardValue", 1).Caption(), "Ace");
   EXPECT_TRUE(o.UpcardValue(1));
-  for (int16_t i = 0; i <= 11; ++i)
-    if (i != 1) EXPECT_FALSE(o.UpcardValue(i)) << i;
+  for (int16_t i = 0; i <= 11; ++i) {
+    if (i != 1) {
+      EXPECT_FALSE(o.UpcardValue(i)) << i;
+    }
+  }
   EXPECT_EQ(upcards, (std::vector<int>{5, 1}));
   o.UpcardValue(1, false);
   EXPECT_FALSE(o.UpcardValue(1));

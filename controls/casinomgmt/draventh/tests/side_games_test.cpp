@@ -60,8 +60,11 @@ TEST(SideGameButtons, OneGameAtATimeAndOnlyThreeReportIt) {
     }
     (b.*g.let)(true);
     EXPECT_TRUE((b.*g.get)()) << g.button;
-    for (const Game& other : kGames)
-      if (&other != &g) EXPECT_FALSE((b.*other.get)()) << g.button << " leaves " << other.button;
+    for (const Game& other : kGames) {
+      if (&other != &g) {
+        EXPECT_FALSE((b.*other.get)()) << g.button << " leaves " << other.button;
+      }
+    }
     EXPECT_EQ(heard, g.reported ? std::vector<std::string>{g.button} : std::vector<std::string>{}) << g.button;
     (b.*g.let)(true);  // selected already: nothing more
     (b.*g.let)(false);
