@@ -27,6 +27,7 @@
 #include "draventh/ShuffleCodeDisplay.h"
 #include "draventh/ShuffleDetails.h"
 #include "draventh/ShuffleInstStep.h"
+#include "draventh/ShuffleSelector.h"
 #include "draventh/SurrenderSettings.h"
 #include "draventh/TableSettings.h"
 #include "draventh/WashSelectionList.h"
@@ -220,6 +221,15 @@ const DesignCase kDesigns[] = {
        c.UpcardValue(11, true);
      }),
      {{"chk3dSequentialBets", "chkSequentialBets"}}},
+    // Loaded, a code and the order and wash restored, the glass pointing at the lists.
+    {"ShuffleSelector", Placed<ShuffleSelector>([](ShuffleSelector& c) {
+       LoadOverShufflesFile(c);
+       c.ShuffleLetter(3);
+       c.ShuffleNumber(7);
+       c.theBoxCardOrder(BoxCardOrderPossibilities::BoxOrder1);
+       c.WashSelection(CardWashPossibilities::StdWash);
+       c.ShuffleInformantMagnifyingGlass(MagnifyingGlassPossibilities::MagnifyingGlassPointsLeft);
+     })},
 };
 
 class ControlDesign : public forms::testing::DesignTest {};
