@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,17 +69,17 @@ struct Display : ::testing::Test {
 TEST_F(Display, EachPropertyIsItsBoxsValueAndEachLetReportsItsOwnBox) {
   for (const DisplayOption& o : kDisplayOptions) {
     SCOPED_TRACE(o.box);
-    const rt::Variant fresh = (panel->*o.get)();
+    const rt::Variant fresh = std::invoke(o.get, panel);
     EXPECT_EQ(fresh.Type(), rt::VarType::Integer);
     EXPECT_EQ(fresh.ToInteger(), 0);
     events.clear();
-    (panel->*o.let)(rt::Variant(int16_t{2}));
+    std::invoke(o.let, panel, rt::Variant(int16_t{2}));
     EXPECT_EQ(Child<forms::CheckBox>(*panel, o.box).Value(), 2);
-    EXPECT_EQ((panel->*o.get)().ToInteger(), 2);
+    EXPECT_EQ(std::invoke(o.get, panel).ToInteger(), 2);
     // Text that reads as a number converts; the same value again raises nothing.
-    (panel->*o.let)(rt::Variant("1"));
-    (panel->*o.let)(rt::Variant(int32_t{1}));
-    EXPECT_EQ((panel->*o.get)().ToInteger(), 1);
+    std::invoke(o.let, panel, rt::Variant("1"));
+    std::invoke(o.let, panel, rt::Variant(int32_t{1}));
+    EXPECT_EQ(std::invoke(o.get, panel).ToInteger(), 1);
     EXPECT_EQ(events, (std::vector<std::string>{o.box, o.box}));
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ struct Rules : ::testing::Test {
 TEST_F(Rules, AFreshPanelShowsNothingSelected) {
   EXPECT_EQ(Payout(), 0);
   EXPECT_EQ(SurrenderRule(), 0);
-  for (const YesNoRule& r : kRules) EXPECT_FALSE((panel->*r.get)()) << r.box;
+  for (const YesNoRule& r : kRules) EXPECT_FALSE(std::invoke(r.get, panel)) << r.box;
   EXPECT_TRUE(PaysSelected().empty());
   EXPECT_TRUE(SurrenderSelected().empty());
   EXPECT_EQ(panel->HeldRules(), nullptr);
@@ -107,19 +108,19 @@ TEST_F(Rules, EachYesNoRuleLivesInItsBoxAndReportsEveryChangeOnce) {
     SCOPED_TRACE(r.box);
     auto& box = Child<forms::CheckBox>(*panel, r.box);
     log.clear();
-    (panel->*r.let)(true);
-    (panel->*r.let)(true);  // already shown: no second event
+    std::invoke(r.let, panel, true);
+    std::invoke(r.let, panel, true);  // already shown: no second event
     EXPECT_EQ(box.Value(), 1);
-    EXPECT_TRUE((panel->*r.get)());
-    (panel->*r.let)(false);
+    EXPECT_TRUE(std::invoke(r.get, panel));
+    std::invoke(r.let, panel, false);
     EXPECT_EQ(box.Value(), 0);
     // A click by the user reports the same way.
     QTest::mouseClick(&box, Qt::LeftButton);
-    EXPECT_TRUE((panel->*r.get)());
+    EXPECT_TRUE(std::invoke(r.get, panel));
     EXPECT_EQ(log, (Log{Entry(r.eventName, 1), Entry(r.eventName, 0), Entry(r.eventName, 1)}));
     // A grayed box reads true, as any box that is not clear.
     box.Value(2);
-    EXPECT_TRUE((panel->*r.get)());
+    EXPECT_TRUE(std::invoke(r.get, panel));
   }
 }
 
