@@ -72,6 +72,8 @@ QWidget* Form::ClientArea() {
   if (!menuBar_) return this;
   if (!client_) {
     client_ = new QWidget(this);
+    // Named, so a window's design dump and fit check reach the controls under its menus.
+    client_->setObjectName("ClientArea");
     client_->show();
     LayOutClientArea();
   }
