@@ -187,7 +187,7 @@ std::shared_ptr<aBunchOfCards> aShoeOfCards::Retrieve(const std::optional<std::v
     card->Suit(entry.Suit);
     card->RawValue(entry.Raw);
     card->ActualValue(entry.Actual);
-    cards->HereIsACard(card);
+    cards->HereIsACard(std::move(card));
   }
   return cards;
 }

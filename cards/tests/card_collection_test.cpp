@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include "rt/array.h"
@@ -134,6 +135,36 @@ TEST(CardCollection, TakeFromTheTopAndHalves) {
   auto one = Numbered(1);
   EXPECT_EQ(goodies.GiveMeHalfOfYourCards(one)->NumberOfCards(), 0);
   EXPECT_EQ(one->NumberOfCards(), 1);
+}
+
+// A round's discards, snatched one at a time and returned under the shoe, whether each
+// card is moved into the discards or handed over as a shared copy: the same card objects
+// in the same order, nothing else holding them.
+TEST(CardCollection, DiscardsReturnedUnderTheShoeMovedOrCopiedAlike) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 40; ++round) {
+    const auto n = static_cast<int16_t>(1 + random() % 120);
+    const auto taken = static_cast<int16_t>(random() % (n + 1));
+    std::shared_ptr<aBunchOfCards> moved = Numbered(n), copied = Numbered(n);
+    const CardEnumeration before = moved->NewEnum();
+    auto movedDiscards = std::make_shared<BunchOfCards>(), copiedDiscards = std::make_shared<BunchOfCards>();
+    for (int16_t i = 0; i < taken; ++i) {
+      auto card = moved->SnatchTheTopCard();
+      movedDiscards->HereIsACard(std::move(card));
+      ASSERT_EQ(card, nullptr);
+      const auto shared = copied->SnatchTheTopCard();
+      copiedDiscards->HereIsACard(shared);
+    }
+    moved->AppendThisBunchOfCardsToOurCards(movedDiscards);
+    copied->AppendThisBunchOfCardsToOurCards(copiedDiscards);
+    ASSERT_EQ(Raws(*moved), Raws(*copied));
+    const CardEnumeration after = moved->NewEnum();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+      ASSERT_EQ(after[i], before[(i + static_cast<size_t>(taken)) % before.size()]);
+      ASSERT_EQ(after[i].use_count(), 3);  // the shoe, and `before` and `after` here
+    }
+  }
 }
 
 TEST(CardCollection, SnatchTheTopCardFromThisOrAnotherStack) {

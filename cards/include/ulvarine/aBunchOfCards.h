@@ -128,6 +128,9 @@ class BunchOfCards final : public aBunchOfCards {
   std::shared_ptr<playCard> Item(int16_t CardIndex) const override;
   void Remove(int32_t CardToRemove) override;
   void HereIsACard(const std::shared_ptr<playCard>& ThisCard) override;
+  // Moves the card in (one just snatched from a shoe, say): the caller's pointer is left
+  // empty.
+  void HereIsACard(std::shared_ptr<playCard>&& ThisCard) { list_->Add(std::move(ThisCard)); }
   std::shared_ptr<CardCollection> CardList() const override { return list_; }
 
   void AppendThisBunchOfCardsToOurCards(const std::shared_ptr<iCardStack>& ThisBunch) override;
