@@ -158,9 +158,14 @@ KemryDovanObject::KemryDovanObject()
   ring_->AllocateBuffer(100);
 }
 
-void KemryDovanObject::AddToBettingBuffer(int16_t ThisCardCount) { PutBetting(ThisCardCount); }
+void KemryDovanObject::AddToBettingBuffer(int16_t ThisCardCount) {
+  PutBetting(ThisCardCount, shared_->Settings.BettingBufferDepth);
+}
 
-void KemryDovanObject::AddToPlayingBuffer(int16_t ThisCardCount) { PutPlaying(ThisCardCount); }
+void KemryDovanObject::AddToPlayingBuffer(int16_t ThisCardCount) {
+  const KemryDovanSettings& k = shared_->Settings;
+  PutPlaying(ThisCardCount, k.PlayingBufferDepth, k.StraddleBufferDepth);
+}
 
 void KemryDovanObject::RaiseSubscript() { rt::Raise(rt::err::SubscriptOutOfRange); }
 

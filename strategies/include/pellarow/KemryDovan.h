@@ -182,10 +182,14 @@ class KemryDovanObject {
   void AddToBuffers(int16_t ActualCard) {
     const KemryDovanShared& s = *shared_;
     if (!s.TablesLoaded || ActualCard < 0 || ActualCard > 13) [[unlikely]] RaiseSubscript();
+    // The depths are read once, before any buffer is written.
+    const KemryDovanSettings& k = s.Settings;
+    const int16_t bettingDepth = k.BettingBufferDepth, playingDepth = k.PlayingBufferDepth;
+    const int16_t straddleDepth = k.StraddleBufferDepth;
     InsuranceCount_.Add(s.InsuranceValues[static_cast<size_t>(ActualCard)]);
     const int16_t v = s.EvaluationValues[static_cast<size_t>(ActualCard)];
-    PutBetting(v);
-    PutPlaying(v);
+    PutBetting(v, bettingDepth);
+    PutPlaying(v, playingDepth, straddleDepth);
   }
   // 1 playing, 2 straddle, 3 both, 4 betting, 5 all three: remade all zero from the
   // current depths (9 when a depth cannot size its buffer).
@@ -259,20 +263,19 @@ class KemryDovanObject {
 
  private:
   [[noreturn]] static void RaiseSubscript();
-  void PutBetting(int16_t v) {
-    BettingPointer_.IncrementToLimit(shared_->Settings.BettingBufferDepth);
+  void PutBetting(int16_t v, int16_t depth) {
+    BettingPointer_.IncrementToLimit(depth);
     betting_(BettingPointer_.Value()) = v;
   }
-  void PutPlaying(int16_t v) {
-    const KemryDovanSettings& k = shared_->Settings;
+  void PutPlaying(int16_t v, int16_t depth, int16_t straddleDepth) {
     if (straddle_(0) == 999) {
       // Hole card not yet known: the left side keeps the latest cards, newest at -1.
-      straddle_.PushLeft(v, k.StraddleBufferDepth);
+      straddle_.PushLeft(v, straddleDepth);
     } else {
       StraddlePointer_.Increment();
-      if (StraddlePointer_.Value() <= k.StraddleBufferDepth) straddle_(StraddlePointer_.Value()) = v;
+      if (StraddlePointer_.Value() <= straddleDepth) straddle_(StraddlePointer_.Value()) = v;
     }
-    PlayingPointer_.IncrementToLimit(k.PlayingBufferDepth);
+    PlayingPointer_.IncrementToLimit(depth);
     playing_(PlayingPointer_.Value()) = v;
   }
 
