@@ -63,8 +63,9 @@ bool StrategyObject::OpenStrategyFile(const std::string& StrategyName, int16_t S
   if (StrategyLength < 1) {
     rt::Open(StrategyName, kChannel, rt::OpenMode::Input, rt::OpenAccess::Read);
   } else {
-    // A database that may only be read still loads; an absent one is made.
-    const bool readOnly = rt::FileExists(StrategyName) && !rt::FileIsWritable(StrategyName);
+    // A database that may only be read still loads; an absent one is made. A file that may
+    // be written needs no second look to be known as there.
+    const bool readOnly = !rt::FileIsWritable(StrategyName) && rt::FileExists(StrategyName);
     rt::Open(StrategyName, kChannel, rt::OpenMode::Random, readOnly ? rt::OpenAccess::Read : rt::OpenAccess::ReadWrite,
              StrategyLength);
   }

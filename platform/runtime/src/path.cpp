@@ -52,6 +52,21 @@ fs::path MatchComponent(const fs::path& folder, const std::string& name) {
   return exact;
 }
 
+// "/tmp/x/y.STF": from the root, every name neither empty nor "." or "..", no trailing
+// slash. Such a path is its own normal form.
+bool PlainHostPath(std::string_view p) {
+  if (p.size() < 2 || p[0] != '/' || p.back() == '/') return false;
+  size_t at = 1;
+  while (at <= p.size()) {
+    size_t end = p.find('/', at);
+    if (end == std::string_view::npos) end = p.size();
+    const std::string_view name = p.substr(at, end - at);
+    if (name.empty() || name == "." || name == "..") return false;
+    at = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 fs::path StartFolder() { return Paths().start; }
@@ -78,6 +93,14 @@ fs::path ResolvePath(std::string_view path) {
   // "C:x" is relative to the current folder.
   bool rooted = false, hostRooted = false;
   if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':') p.erase(0, 2);
+  // A plain host path that exists as written is itself: found with one look and without
+  // taking it apart into names (files are opened through here several times an
+  // operation). A name below the first can only exist when the first is a folder at the
+  // host's root.
+  if (PlainHostPath(p) && p.find('/', 1) != std::string::npos) {
+    std::error_code ec;
+    if (fs::exists(fs::path(p), ec)) return fs::path(std::move(p));
+  }
   if (!p.empty() && p[0] == '/') {
     // A host path (a temporary folder, a file a user picked, the current folder read
     // back) starts with a folder that exists at the host's root; anything else rooted

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 using namespace rt;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -126,6 +127,28 @@ TEST_F(FileChannels, PathsMapBackslashesAndIgnoreCase) {
   EXPECT_EQ(FileLen("deckshoe\\usershoe.sho"), 1);
   Kill("DeckShoe\\UserShoe.SHO");
   EXPECT_EQ(ErrorOf([] { Kill("DeckShoe\\UserShoe.SHO"); }), 53);
+}
+
+// A host path resolves to the same file however it is spelled: as it stands, through
+// "." and "..", doubled or back slashes, another case; a missing name stays as written.
+TEST_F(FileChannels, HostPathsResolveAlikeInEverySpelling) {
+  start.WriteFile("DeckShoe/UserShoe.SHO", "x");
+  const fs::path file = start.Path() / "DeckShoe" / "UserShoe.SHO";
+  const std::string root = start.Path().string();
+  struct Case {
+    std::string path;
+    fs::path expected;
+  } cases[] = {
+      {file.string(), file},
+      {root + "/DeckShoe/./UserShoe.SHO", file},
+      {root + "//DeckShoe//UserShoe.SHO", file},
+      {root + "/DeckShoe/../DeckShoe/UserShoe.SHO", file},
+      {root + "/deckshoe/usershoe.sho", file},
+      {root + "\\DeckShoe\\UserShoe.SHO", file},
+      {root + "/DeckShoe/", start.Path() / "DeckShoe"},
+      {root + "/DeckShoe/Missing.SHO", start.Path() / "DeckShoe" / "Missing.SHO"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolvePath(c.path), c.expected) << c.path;
 }
 
 TEST(FilePatterns, MatchRegardlessOfCase) {
