@@ -28,6 +28,10 @@ int16_t RoundedHalf(int16_t n) {
   return half.Value();
 }
 
+// A card's record with every nested codec inlined (left to itself the compiler calls the
+// receipt block's codec once a card).
+[[gnu::flatten]] uint8_t* EncodeCard(uint8_t* p, const CardData& card) { return rt::EncodeTo(p, card); }
+
 }  // namespace
 
 CardEnumeration CardsOf(const iCardStack& stack) {
@@ -273,7 +277,7 @@ bool BunchOfCards::AppendRecords(std::vector<uint8_t>& out) const {
       out.resize(static_cast<size_t>(p - out.data()));
       return false;
     }
-    p = rt::EncodeTo(p, card->Data());
+    p = EncodeCard(p, card->Data());
   }
   return true;
 }

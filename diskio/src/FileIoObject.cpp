@@ -89,11 +89,11 @@ bool FileIoObject::FileExists(const std::string& FileName) const {
   // of its folder; anything else is looked for as the folder listing finds it.
   const size_t cut = FileName.find_last_of("\\/");
   const std::string_view name = cut == std::string::npos ? std::string_view(FileName) : std::string_view(FileName).substr(cut + 1);
-  if (!name.empty() && name[0] != '.' && name.find_first_of("*?") == std::string_view::npos) {
-    std::error_code ec;
-    const std::filesystem::path found = rt::ResolvePath(FileName);
-    if (std::filesystem::is_regular_file(found, ec) && rt::EqualsNoCase(found.filename().string(), name)) return true;
-  }
+  // Such a name (without a drive letter before it) resolves only to a file of the same
+  // name regardless of case.
+  if (!name.empty() && name[0] != '.' && name.find_first_of("*?:") == std::string_view::npos &&
+      rt::FileExists(FileName))
+    return true;
   return !rt::Dir(FileName).empty();
 }
 

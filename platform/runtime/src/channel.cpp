@@ -15,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "pathlook.h"
 #include "rt/detail/filefault.h"
 #include "rt/error.h"
 #include "rt/format.h"
@@ -325,10 +326,10 @@ void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess acce
   auto& t = Table();
   if (t.open.count(channel)) Raise(err::FileAlreadyOpen);
   if (path.empty()) Raise(err::BadFileNameOrNumber);
-  fs::path p = ResolvePath(path);
-  std::error_code ec;
   // One look at the file; its folder is looked at only when the file is not there.
-  const fs::file_status status = fs::status(p, ec);
+  fs::file_status status;
+  fs::path p = detail::ResolvePathLooking(path, status);
+  std::error_code ec;
   const bool exists = fs::exists(status);
   if (!exists && !fs::is_directory(p.parent_path(), ec)) Raise(err::PathNotFound);
   if (fs::is_directory(status)) Raise(err::PathFileAccessError);

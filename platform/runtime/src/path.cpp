@@ -13,6 +13,7 @@
 #include "rt/channel.h"
 #include "rt/error.h"
 #include "rt/format.h"
+#include "pathlook.h"
 #include "rt/state.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +53,15 @@ fs::path MatchComponent(const fs::path& folder, const std::string& name) {
   return exact;
 }
 
+// The path with slashes for backslashes and without a drive letter: "C:/x" is "/x" under
+// the start folder, "C:x" is relative to the current folder (the one disk we have).
+std::string SlashedPath(std::string_view path) {
+  std::string p(path);
+  std::replace(p.begin(), p.end(), '\\', '/');
+  if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':') p.erase(0, 2);
+  return p;
+}
+
 // "/tmp/x/y.STF": from the root, every name neither empty nor "." or "..", no trailing
 // slash. Such a path is its own normal form.
 bool PlainHostPath(std::string_view p) {
@@ -66,6 +76,11 @@ bool PlainHostPath(std::string_view p) {
   }
   return true;
 }
+
+// A plain host path below a folder at the host's root (a name below the first can only
+// exist when the first is such a folder): when it exists as written, it is what the path
+// resolves to, so one look at it answers.
+bool DirectHostPath(std::string_view p) { return PlainHostPath(p) && p.find('/', 1) != std::string_view::npos; }
 
 }  // namespace
 
@@ -86,21 +101,11 @@ void ChDir(std::string_view path) {
   Paths().current = target.lexically_normal();
 }
 
-fs::path ResolvePath(std::string_view path) {
-  std::string p(path);
-  std::replace(p.begin(), p.end(), '\\', '/');
-  // A drive letter names the one disk we have: "C:/x" is "/x" under the start folder,
-  // "C:x" is relative to the current folder.
+namespace {
+
+// ResolvePath after the slashes, name by name.
+fs::path ResolveSlashed(const std::string& p) {
   bool rooted = false, hostRooted = false;
-  if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':') p.erase(0, 2);
-  // A plain host path that exists as written is itself: found with one look and without
-  // taking it apart into names (files are opened through here several times an
-  // operation). A name below the first can only exist when the first is a folder at the
-  // host's root.
-  if (PlainHostPath(p) && p.find('/', 1) != std::string::npos) {
-    std::error_code ec;
-    if (fs::exists(fs::path(p), ec)) return fs::path(std::move(p));
-  }
   if (!p.empty() && p[0] == '/') {
     // A host path (a temporary folder, a file a user picked, the current folder read
     // back) starts with a folder that exists at the host's root; anything else rooted
@@ -144,9 +149,37 @@ fs::path ResolvePath(std::string_view path) {
   return result.lexically_normal();
 }
 
-bool FileExists(std::string_view path) {
+}  // namespace
+
+fs::path ResolvePath(std::string_view path) {
+  std::string p = SlashedPath(path);
+  // Without taking the path apart into names: files are opened through here several times
+  // an operation.
+  if (DirectHostPath(p)) {
+    std::error_code ec;
+    if (fs::exists(fs::path(p), ec)) return fs::path(std::move(p));
+  }
+  return ResolveSlashed(p);
+}
+
+namespace detail {
+fs::path ResolvePathLooking(std::string_view path, fs::file_status& status) {
+  std::string p = SlashedPath(path);
   std::error_code ec;
-  return fs::is_regular_file(ResolvePath(path), ec);
+  if (DirectHostPath(p)) {
+    status = fs::status(fs::path(p), ec);
+    if (fs::exists(status)) return fs::path(std::move(p));
+  }
+  fs::path resolved = ResolveSlashed(p);
+  status = fs::status(resolved, ec);
+  return resolved;
+}
+}  // namespace detail
+
+bool FileExists(std::string_view path) {
+  fs::file_status status;
+  detail::ResolvePathLooking(path, status);
+  return fs::is_regular_file(status);
 }
 
 bool FolderExists(std::string_view path) {
@@ -154,7 +187,11 @@ bool FolderExists(std::string_view path) {
   return fs::is_directory(ResolvePath(path), ec);
 }
 
-bool FileIsWritable(std::string_view path) { return ::access(ResolvePath(path).c_str(), W_OK) == 0; }
+bool FileIsWritable(std::string_view path) {
+  const std::string p = SlashedPath(path);
+  if (DirectHostPath(p) && ::access(p.c_str(), W_OK) == 0) return true;
+  return ::access(ResolvePath(path).c_str(), W_OK) == 0;
+}
 
 void Kill(std::string_view path) {
   fs::path p = ResolvePath(path);

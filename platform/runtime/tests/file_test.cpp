@@ -131,6 +131,7 @@ TEST_F(FileChannels, PathsMapBackslashesAndIgnoreCase) {
 
 // A host path resolves to the same file however it is spelled: as it stands, through
 // "." and "..", doubled or back slashes, another case; a missing name stays as written.
+// Whether the file is there and may be written is answered alike.
 TEST_F(FileChannels, HostPathsResolveAlikeInEverySpelling) {
   start.WriteFile("DeckShoe/UserShoe.SHO", "x");
   const fs::path file = start.Path() / "DeckShoe" / "UserShoe.SHO";
@@ -148,7 +149,11 @@ TEST_F(FileChannels, HostPathsResolveAlikeInEverySpelling) {
       {root + "/DeckShoe/", start.Path() / "DeckShoe"},
       {root + "/DeckShoe/Missing.SHO", start.Path() / "DeckShoe" / "Missing.SHO"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ResolvePath(c.path), c.expected) << c.path;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ResolvePath(c.path), c.expected) << c.path;
+    EXPECT_EQ(FileExists(c.path), fs::is_regular_file(c.expected)) << c.path;
+    EXPECT_EQ(FileIsWritable(c.path), c.expected.filename() == "UserShoe.SHO" || c.expected.filename() == "DeckShoe") << c.path;
+  }
 }
 
 TEST(FilePatterns, MatchRegardlessOfCase) {
