@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "MiniMathRoutines.h"
 #include "library.h"
@@ -13,6 +14,7 @@
 #include "rt/error.h"
 #include "rt/format.h"
 #include "rt/safesave.h"
+#include "rt/state.h"
 
 namespace lumarick {
 
@@ -27,6 +29,13 @@ using Outcome = HandOutcomePossibilities;
 constexpr int32_t kWorking = 12;  // working-table indexes 0 to 11
 
 inline void Bump(int32_t& v) { MiniMathRoutines::IncrementLong(v); }
+
+// The bytes of the last save file read, kept between reads: the next read of the file
+// neither asks the system for the memory again nor clears it first. Nothing runs between
+// filling them and taking the records from them.
+struct KeptReadBuffer {
+  std::vector<uint8_t> bytes;
+};
 
 inline void Diddle(ExtendedWinLoseBreakPushStatistics& c, Outcome o) {
   switch (o) {
@@ -226,7 +235,8 @@ void StrategyEvalObject::ReadYourData() {
   // All ten records are read before anything is taken: a file that cannot give them all
   // changes nothing.
   constexpr size_t kRecord = kStatisticsRecordLength;
-  std::vector<uint8_t> bytes(kRecord * kStatisticsRecordCount);
+  std::vector<uint8_t>& bytes = rt::ProcessState<KeptReadBuffer>().bytes;
+  bytes.resize(kRecord * kStatisticsRecordCount);
   {
     // Records 1 to 10 lie back to back from the start: one read.
     rt::ScopedChannel file(saveFileName_, kStatisticsFileChannel, rt::OpenMode::Binary, rt::OpenAccess::Read);
