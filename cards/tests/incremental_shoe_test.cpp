@@ -279,9 +279,12 @@ TEST_F(IncrementalShoeFile, RowsOfArraysWithOtherBoundsReadAndWriteInPlace) {
     for (int32_t r = lo1; r <= hi1; ++r)
       for (int32_t i = lo2; i <= n; ++i) {
         const bool read = r == 0 && i >= 1;
-        if (read) ASSERT_EQ(readDiscards(r, i), 0);
-        else ASSERT_EQ(readDiscards(r, i), d(r, i));
-        if (!read) ASSERT_EQ(readShoe(r, i), a(r, i));
+        if (read) {
+          ASSERT_EQ(readDiscards(r, i), 0);
+        } else {
+          ASSERT_EQ(readDiscards(r, i), d(r, i));
+          ASSERT_EQ(readShoe(r, i), a(r, i));
+        }
       }
     rt::Array<int16_t> both = a;
     isf.Reset();
