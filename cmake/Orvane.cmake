@@ -6,6 +6,9 @@ include(CheckCXXCompilerFlag)
 # instead of going through the symbol table; nothing of ours is meant to be interposed.
 check_cxx_compiler_flag(-fno-semantic-interposition ORVANE_HAS_NO_SEMANTIC_INTERPOSITION)
 
+# The Qt and standard headers nearly every file of a control library or its tests includes.
+set(ORVANE_QT_PCH <QWidget> <QPainter> <QString> <QTimer> <functional> <memory> <string> <vector>)
+
 # orvane_library(<name> [CONTROL] [DEPENDS <targets...>])
 # A deliverable: src/*.cpp into one shared library, headers under include/.
 # CONTROL: a library that shows itself (the forms layer, control libraries, programs); only
@@ -40,6 +43,10 @@ function(orvane_library_target name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   if(ORVANE_HAS_NO_SEMANTIC_INTERPOSITION)
     target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+  endif()
+  if(ARG_CONTROL)
+    # Three quarters of compiling a small control is parsing the Qt headers: parse them once.
+    target_precompile_headers(${name} PRIVATE ${ORVANE_QT_PCH})
   endif()
 endfunction()
 
@@ -106,8 +113,13 @@ function(orvane_test_executable target main)
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_UNPARSED_ARGUMENTS} ${main} GTest::gtest GTest::gmock)
-  # Every test file starts with gtest: parse it once per test program.
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  # Every test file starts with gtest: parse it once per test program (and the Qt headers
+  # with it for the programs on the forms test main).
+  if(main STREQUAL "forms_testmain")
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> ${ORVANE_QT_PCH})
+  else()
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     # A test that waits on a box nobody answers fails in minutes, not at the run's limit.
