@@ -103,6 +103,7 @@ void BoundedBuffer::Make(int32_t lower, int32_t upper) {
   data_.assign(static_cast<size_t>(upper - lower + 1), 0);
   lower_ = lower;
   upper_ = upper;
+  count_ = static_cast<uint32_t>(data_.size());
 }
 
 void StraddleBuffer::RaiseSubscript() { rt::Raise(rt::err::SubscriptOutOfRange); }
@@ -113,6 +114,7 @@ void StraddleBuffer::Make(int32_t depth) {
   right_.assign(static_cast<size_t>(depth) + 1, 0);
   depth_ = depth;
   head_ = 0;
+  ringDepth_ = depth >= 1 ? depth : INT32_MIN;
 }
 
 void StraddleBuffer::PushLeftSlowly(int16_t v, int32_t depth) {
@@ -165,6 +167,13 @@ void KemryDovanObject::AddToBettingBuffer(int16_t ThisCardCount) {
 void KemryDovanObject::AddToPlayingBuffer(int16_t ThisCardCount) {
   const KemryDovanSettings& k = shared_->Settings;
   PutPlaying(ThisCardCount, k.PlayingBufferDepth, k.StraddleBufferDepth);
+}
+
+void KemryDovanObject::AddToBuffersStepByStep(int16_t insurance, int16_t v, int16_t bettingDepth,
+                                              int16_t playingDepth, int16_t straddleDepth) {
+  InsuranceCount_.Value(insurance);
+  PutBetting(v, bettingDepth);
+  PutPlaying(v, playingDepth, straddleDepth);
 }
 
 void KemryDovanObject::RaiseSubscript() { rt::Raise(rt::err::SubscriptOutOfRange); }

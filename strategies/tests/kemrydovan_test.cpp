@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,64 @@ TEST_F(KemryTest, AddToBuffersCountsInsurance) {
   EXPECT_EQ(ErrorOf([&] { k.AddToBuffers(-1); }), 9);
   k.ResetPlayingBuffer();
   EXPECT_EQ(k.getInsuranceCount(), 0);
+}
+
+// A card through AddToBuffers against the same card taken step by step: the insurance
+// count, then the betting buffer, then the playing buffer, on random cards, depths that
+// do and do not match the made buffers, hole cards, and insurance counts that overflow.
+TEST_F(KemryTest, AddToBuffersAsStepByStep) {
+  Evaluation(
+      "EvaluationValues=-1 1 1 1 1 1 0 0 0 -1 -1 -1 -1\nInsuranceValues=0 1 1 1 1 1 1 1 1 -2 -2 -2 9000\n");
+  KemryDovanObject k, r;
+  k.LoadYourCountData();
+  k.SetKemryDovanDefaults();
+  r.SetKemryDovanDefaults();
+  KemryDovanShared& s = TheKemryDovanShared();
+  const auto both = [&](auto step) { EXPECT_EQ(ErrorOf([&] { step(k); }), ErrorOf([&] { step(r); })); };
+  const auto same = [&](const auto& a, const auto& b) {
+    ASSERT_EQ(a.Lower(), b.Lower());
+    ASSERT_EQ(a.Upper(), b.Upper());
+    for (int32_t i = a.Lower(); i <= a.Upper(); ++i) ASSERT_EQ(a(i), b(i)) << i;
+  };
+  int16_t insurance = 0;  // r's count, kept by hand
+  std::mt19937 gen(53);
+  std::uniform_int_distribution<int> roll(0, 99), depth(-1, 4), card(-1, 14);
+  for (int step = 0; step < 4000; ++step) {
+    const int what = roll(gen);
+    if (what < 3) {
+      s.Settings.BettingBufferDepth = static_cast<int16_t>(depth(gen));
+      s.Settings.PlayingBufferDepth = static_cast<int16_t>(depth(gen));
+      s.Settings.StraddleBufferDepth = static_cast<int16_t>(depth(gen));
+    } else if (what < 6) {
+      both([](KemryDovanObject& o) { o.AdjustYourBuffers(5); });
+    } else if (what < 9) {
+      both([](KemryDovanObject& o) { o.ResetPlayingBuffer(); });
+      insurance = k.getInsuranceCount();
+    } else if (what < 11) {
+      both([](KemryDovanObject& o) { o.TellMeABoutHoleCard(); });
+    } else {
+      const auto c = static_cast<int16_t>(card(gen));
+      const int error = ErrorOf([&] { k.AddToBuffers(c); });
+      int expected = 0;
+      if (c < 0 || c > 13) {
+        expected = 9;
+      } else if (const int sum = insurance + s.InsuranceValues[static_cast<size_t>(c)]; sum > INT16_MAX) {
+        expected = 6;
+      } else {
+        insurance = static_cast<int16_t>(sum);
+        const int16_t v = s.EvaluationValues[static_cast<size_t>(c)];
+        expected = ErrorOf([&] {
+          r.AddToBettingBuffer(v);
+          r.AddToPlayingBuffer(v);
+        });
+      }
+      ASSERT_EQ(error, expected) << step;
+      ASSERT_EQ(k.getInsuranceCount(), insurance) << step;
+    }
+    same(k.BettingBuffer(), r.BettingBuffer());
+    same(k.PlayingBuffer(), r.PlayingBuffer());
+    same(k.StraddleBuffer(), r.StraddleBuffer());
+  }
 }
 
 TEST_F(KemryTest, DepthsBumpAndDecrementWithinTheirLimits) {

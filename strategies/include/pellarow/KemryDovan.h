@@ -7,6 +7,7 @@
 // INI file.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -102,6 +103,10 @@ class BoundedBuffer {
     return data_[static_cast<size_t>(i - lower_)];
   }
   int16_t operator()(int32_t i) const { return const_cast<BoundedBuffer&>(*this)(i); }
+  // Where element i is kept: inside the bounds when below Count().
+  uint32_t Offset(int32_t i) const { return static_cast<uint32_t>(i) - static_cast<uint32_t>(lower_); }
+  uint32_t Count() const { return count_; }
+  int16_t& AtOffset(uint32_t at) { return data_[at]; }
   void Zero() { std::fill(data_.begin(), data_.end(), int16_t{0}); }
   int32_t Lower() const { return lower_; }
   int32_t Upper() const { return upper_; }
@@ -111,6 +116,7 @@ class BoundedBuffer {
   std::vector<int16_t> data_;
   int32_t lower_ = 0;
   int32_t upper_ = -1;
+  uint32_t count_ = 0;  // data_'s size
 };
 
 // The straddle buffer: indexes -depth to depth, 0 the hole-card mark. The left side is
@@ -138,6 +144,17 @@ class StraddleBuffer {
     }
     PushLeftSlowly(v, depth);
   }
+  // While the hole card is not yet known and the depth in force is the made one (at
+  // least 1): where PushLeft would put the next value; else -1.
+  int32_t NextLeftHead(int32_t depth) const {
+    if (depth != ringDepth_ || right_[0] != 999) return -1;
+    return head_ + 1 == depth_ ? 0 : head_ + 1;
+  }
+  // PushLeft's work, at the place NextLeftHead found.
+  void PutLeftHead(int32_t head, int16_t v) {
+    head_ = head;
+    left_[static_cast<size_t>(head)] = v;
+  }
   int32_t Lower() const { return -depth_; }
   int32_t Upper() const { return depth_; }
 
@@ -148,6 +165,7 @@ class StraddleBuffer {
   std::vector<int16_t> right_;  // 0..depth
   int32_t depth_ = -1;          // not made: every index raises 9
   int32_t head_ = 0;
+  int32_t ringDepth_ = INT32_MIN;  // depth_ when the left side is a ring (1 or more), else no depth
 };
 
 class RingBuffer {
@@ -181,15 +199,30 @@ class KemryDovanObject {
   // Inline: every card seen passes through here.
   void AddToBuffers(int16_t ActualCard) {
     const KemryDovanShared& s = *shared_;
-    if (!s.TablesLoaded || ActualCard < 0 || ActualCard > 13) [[unlikely]] RaiseSubscript();
+    if (!s.TablesLoaded || static_cast<uint16_t>(ActualCard) > 13) [[unlikely]] RaiseSubscript();
+    const size_t card = static_cast<size_t>(ActualCard);
     // The depths are read once, before any buffer is written.
     const KemryDovanSettings& k = s.Settings;
     const int16_t bettingDepth = k.BettingBufferDepth, playingDepth = k.PlayingBufferDepth;
     const int16_t straddleDepth = k.StraddleBufferDepth;
-    InsuranceCount_.Add(s.InsuranceValues[static_cast<size_t>(ActualCard)]);
-    const int16_t v = s.EvaluationValues[static_cast<size_t>(ActualCard)];
-    PutBetting(v, bettingDepth);
-    PutPlaying(v, playingDepth, straddleDepth);
+    const int16_t insurance = rt::Add16(InsuranceCount_.Value(), s.InsuranceValues[card]);
+    const int16_t v = s.EvaluationValues[card];
+    // Every place the card goes is found before anything is written; when one is not
+    // there, the card goes step by step, raising where that way raises.
+    const int16_t bettingAt = NextToLimit(BettingPointer_.Value(), bettingDepth);
+    const int16_t playingAt = NextToLimit(PlayingPointer_.Value(), playingDepth);
+    const uint32_t betting = betting_.Offset(bettingAt), playing = playing_.Offset(playingAt);
+    const int32_t left = straddle_.NextLeftHead(straddleDepth);
+    if (betting < betting_.Count() && playing < playing_.Count() && left >= 0) [[likely]] {
+      InsuranceCount_.Value(insurance);
+      BettingPointer_.Value(bettingAt);
+      betting_.AtOffset(betting) = v;
+      straddle_.PutLeftHead(left, v);
+      PlayingPointer_.Value(playingAt);
+      playing_.AtOffset(playing) = v;
+      return;
+    }
+    AddToBuffersStepByStep(insurance, v, bettingDepth, playingDepth, straddleDepth);
   }
   // 1 playing, 2 straddle, 3 both, 4 betting, 5 all three: remade all zero from the
   // current depths (9 when a depth cannot size its buffer).
@@ -263,6 +296,10 @@ class KemryDovanObject {
 
  private:
   [[noreturn]] static void RaiseSubscript();
+  // The pointer's IncrementToLimit, as a value.
+  static int16_t NextToLimit(int16_t at, int16_t limit) { return at < limit ? static_cast<int16_t>(at + 1) : int16_t{1}; }
+  void AddToBuffersStepByStep(int16_t insurance, int16_t v, int16_t bettingDepth, int16_t playingDepth,
+                              int16_t straddleDepth);
   void PutBetting(int16_t v, int16_t depth) {
     BettingPointer_.IncrementToLimit(depth);
     betting_(BettingPointer_.Value()) = v;
