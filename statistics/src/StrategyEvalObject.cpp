@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "MiniMathRoutines.h"
 #include "library.h"
 #include "rt/arith.h"
@@ -51,17 +55,31 @@ inline void Diddle(ExtendedWinLoseBreakPushStatistics& c, Outcome o) {
   }
 }
 
-// The non-zero entries among a hand's eight cards, four 16-bit lanes at a time: a lane's
-// top bit is set when any of its bits is, and one multiplication adds the four flags.
-inline int16_t CountCards(const aBJHandSummary& hand) {
-  static_assert(sizeof(hand.CardValue.Data()) == 16);
-  uint64_t lanes[2];
-  std::memcpy(lanes, hand.CardValue.Data().data(), sizeof lanes);
-  constexpr uint64_t kLow = 0x7FFF7FFF7FFF7FFFull;
-  constexpr uint64_t kOnes = 0x0001000100010001ull;
-  uint64_t n = 0;
-  for (uint64_t x : lanes) n += (((((x & kLow) + kLow) | x) & ~kLow) >> 15) * kOnes >> 48;
-  return static_cast<int16_t>(n);
+// The non-zero entries among the eight cards of each of two hands. With SSE2 the two
+// hands are compared with zero side by side and the zero flags of each summed at once;
+// elsewhere four 16-bit lanes at a time: a lane's top bit is set when any of its bits
+// is, and one multiplication adds the four flags.
+inline std::pair<int16_t, int16_t> CountCards(const aBJHandSummary& a, const aBJHandSummary& b) {
+  static_assert(sizeof(a.CardValue.Data()) == 16);
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i za = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a.CardValue.Data().data())), zero);
+  const __m128i zb = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b.CardValue.Data().data())), zero);
+  // One byte a card, 1 where it is 0: a's eight in the low half, b's in the high.
+  const __m128i sums = _mm_sad_epu8(_mm_sub_epi8(zero, _mm_packs_epi16(za, zb)), zero);
+  return {static_cast<int16_t>(8 - _mm_cvtsi128_si32(sums)), static_cast<int16_t>(8 - _mm_extract_epi16(sums, 4))};
+#else
+  const auto count = [](const aBJHandSummary& hand) {
+    uint64_t lanes[2];
+    std::memcpy(lanes, hand.CardValue.Data().data(), sizeof lanes);
+    constexpr uint64_t kLow = 0x7FFF7FFF7FFF7FFFull;
+    constexpr uint64_t kOnes = 0x0001000100010001ull;
+    uint64_t n = 0;
+    for (uint64_t x : lanes) n += (((((x & kLow) + kLow) | x) & ~kLow) >> 15) * kOnes >> 48;
+    return static_cast<int16_t>(n);
+  };
+  return {count(a), count(b)};
+#endif
 }
 
 // The working-table cell of (upcard, card 1, card 2, card 3); an index outside 0 to 11
@@ -226,7 +244,7 @@ void StrategyEvalObject::MaximumNumberOfCards(EvaluationArrayPossibilities v) {
 }
 
 int16_t StrategyEvalObject::NumberOfCardsInThisHand(const aBJHandSummary& thisHand) const {
-  return CountCards(thisHand);
+  return CountCards(thisHand, thisHand).first;
 }
 
 void StrategyEvalObject::ReadYourData() {
@@ -299,8 +317,7 @@ WinLoseBreakPushStatistics StrategyEvalObject::Statistics8CardData(int16_t u, in
 
 void StrategyEvalObject::TabulateTHIS(HandOutcomePossibilities thisOutcome, const aBJHandSummary& CardAcrossTheTop,
                                       const aBJHandSummary& CardsDownTheSide) {
-  const int16_t dealerCards = CountCards(CardAcrossTheTop);
-  const int16_t playerCards = CountCards(CardsDownTheSide);
+  const auto [dealerCards, playerCards] = CountCards(CardAcrossTheTop, CardsDownTheSide);
   dealerHandSize_.Value(dealerCards);
   playerHandSize_.Value(playerCards);
   if (dealerCards == 0) noDealerCard_.Increment();  // still tabulated, under upcard 0

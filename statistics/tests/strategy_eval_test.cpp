@@ -3,6 +3,7 @@
 #include <climits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,34 @@ TEST(StrategyEval, CountsTheCardsOfAHandSkippingGaps) {
   EXPECT_EQ(s.NumberOfCardsInThisHand(Hand({5, 0, 3})), 2);
   EXPECT_EQ(s.NumberOfCardsInThisHand(Hand({1, 2, 3, 4, 5, 6, 7, 8})), 8);
   EXPECT_EQ(s.NumberOfCardsInThisHand(Hand({0, 0, 0, 0, 0, 0, 0, -2})), 1);
+}
+
+// Random hands, odd values among the cards: a hand's count is its cards that are not 0,
+// for the dealer's hand and the player's alike.
+TEST(StrategyEval, CountsRandomHandsCardByCard) {
+  StrategyEvalObject s;
+  std::mt19937 gen(11);
+  const int16_t odd[] = {0, 0, 0, 1, -1, INT16_MIN, INT16_MAX, 256, 0x7F00, 10};
+  std::uniform_int_distribution<int> pick(0, 9), card(0, 10);
+  const auto plain = [](const aBJHandSummary& h) {
+    int16_t n = 0;
+    for (int32_t i = 1; i <= 8; ++i) n = static_cast<int16_t>(n + (h.CardValue(i) != 0));
+    return n;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    aBJHandSummary dealer, player;
+    for (int32_t i = 1; i <= 8; ++i) {
+      dealer.CardValue(i) = odd[pick(gen)];
+      player.CardValue(i) = i <= 3 ? static_cast<int16_t>(card(gen)) : odd[pick(gen)];
+    }
+    dealer.CardValue(1) = static_cast<int16_t>(card(gen));
+    ASSERT_EQ(s.NumberOfCardsInThisHand(dealer), plain(dealer));
+    ASSERT_EQ(s.NumberOfCardsInThisHand(player), plain(player));
+    const int16_t u = dealer.CardValue(1), p1 = player.CardValue(1), p2 = player.CardValue(2);
+    const int32_t before = s.HandStatistics(u, p1, p2).Won;
+    s.TabulateTHIS(Outcome::theHandWon, dealer, player);  // tabulated only with two cards or more
+    ASSERT_EQ(s.HandStatistics(u, p1, p2).Won - before, plain(player) >= 2 ? 1 : 0) << round;
+  }
 }
 
 TEST(StrategyEval, TabulationCases) {
