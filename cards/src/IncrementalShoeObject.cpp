@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "rt/arith.h"
 #include "rt/date.h"
 #include "rt/error.h"
@@ -30,6 +34,39 @@ int16_t* RowZero(rt::Array<int16_t>& a) {
   return a.Data().data() + static_cast<size_t>(-a.LBound(1)) * extent + static_cast<size_t>(1 - a.LBound(2));
 }
 const int16_t* RowZero(const rt::Array<int16_t>& a) { return RowZero(const_cast<rt::Array<int16_t>&>(a)); }
+
+// Element i of `to` becomes the non-zero one of shoe[i] and discards[i] (the shoe's first,
+// a negative entry counting as 0; no discards count as all 0), for i below `last`.
+// Whether no element became 0. Eight elements a step where SSE2 is there.
+bool AllTaken(const int16_t* shoe, const int16_t* discards, int32_t last, int16_t* to) {
+  int32_t i = 0;
+  int16_t least = 1;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  __m128i low = _mm_set1_epi16(1);
+  for (; i + 8 <= last; i += 8) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shoe + i));
+    __m128i v = _mm_max_epi16(s, zero);
+    if (discards) {
+      const __m128i d = _mm_max_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(discards + i)), zero);
+      const __m128i fromShoe = _mm_cmpgt_epi16(s, zero);
+      v = _mm_or_si128(_mm_and_si128(fromShoe, v), _mm_andnot_si128(fromShoe, d));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), v);
+    low = _mm_min_epi16(low, v);
+  }
+  alignas(16) int16_t lanes[8];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), low);
+  for (int16_t x : lanes) least = std::min(least, x);
+#endif
+  for (; i < last; ++i) {
+    const int16_t s = shoe[i], d = discards ? discards[i] : int16_t{0};
+    const int16_t v = s >= 1 ? s : (d >= 1 ? d : int16_t{0});
+    to[i] = v;
+    least = std::min(least, v);
+  }
+  return least >= 1;
+}
 
 }  // namespace
 
@@ -69,12 +106,9 @@ bool IncrementalShoeObject::InputIncrementalShoe(rt::Array<int16_t>& returnShoe,
   if (size >= 1) {
     // Both arrays reach the last element: their rows are written in place (the same array
     // twice ends all zero, as element by element).
-    int16_t* shoe = RowZero(returnShoe);
-    int16_t* discards = RowZero(returnDiscards);
-    for (int16_t i = 1; i <= size; ++i) {
-      shoe[i - 1] = buffer_.ShoeData[static_cast<size_t>(i)];
-      discards[i - 1] = 0;
-    }
+    // Whole rows: the shoe's first, so the same array twice still ends all zero.
+    std::copy_n(buffer_.ShoeData.data() + 1, size, RowZero(returnShoe));
+    std::fill_n(RowZero(returnDiscards), size, int16_t{0});
   }
   return true;
 }
@@ -102,11 +136,17 @@ void IncrementalShoeObject::Output(const rt::Array<int16_t>& PassedInShoe, const
     // Every element exists: the rows are read in place.
     const int16_t* shoe = last >= 1 ? RowZero(PassedInShoe) : nullptr;
     const int16_t* discards = last >= 1 && PassedInDiscards ? RowZero(*PassedInDiscards) : nullptr;
-    for (int32_t i = 1; i <= last; ++i) {
-      int16_t v = WhicheverCardEntryIsNotZero(shoe[i - 1], discards ? discards[i - 1] : int16_t{0});
-      if (v == 0) continue;
-      if (k >= kShoeDataLastEntry) rt::Raise(rt::err::SubscriptOutOfRange);
-      entries[static_cast<size_t>(++k)] = v;
+    // Most often no place is empty and the entries stay where they are: all of them are
+    // taken in one pass without a branch a place, and compacted only when one is 0.
+    if (last >= 1 && last <= kShoeDataLastEntry && AllTaken(shoe, discards, last, entries.data() + 1)) {
+      k = static_cast<int16_t>(last);
+    } else {
+      for (int32_t i = 1; i <= last; ++i) {
+        int16_t v = WhicheverCardEntryIsNotZero(shoe[i - 1], discards ? discards[i - 1] : int16_t{0});
+        if (v == 0) continue;
+        if (k >= kShoeDataLastEntry) rt::Raise(rt::err::SubscriptOutOfRange);
+        entries[static_cast<size_t>(++k)] = v;
+      }
     }
   } else {
     for (int32_t i = 1; i <= last; ++i) {

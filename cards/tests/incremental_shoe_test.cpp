@@ -256,21 +256,28 @@ TEST_F(IncrementalShoeFile, OnlyOneObjectHoldsTheFile) {
 // array untouched, and one array given as both ends all zero.
 TEST_F(IncrementalShoeFile, RowsOfArraysWithOtherBoundsReadAndWriteInPlace) {
   std::mt19937 random(8);
-  for (int round = 0; round < 30; ++round) {
+  for (int round = 0; round < 60; ++round) {
     std::filesystem::remove(start.Path() / "DeckShoe" / "ShoeFiles.Isf");
     IncrementalShoeObject isf;
     const int32_t lo1 = -static_cast<int32_t>(random() % 3), hi1 = static_cast<int32_t>(random() % 3);
     const int32_t lo2 = static_cast<int32_t>(random() % 2), n = 1 + static_cast<int32_t>(random() % 200);
-    rt::Array<int16_t> a({{lo1, hi1}, {lo2, n + static_cast<int32_t>(random() % 3)}});
+    // Places left empty; every place taken by the shoe; every place taken by one of the
+    // two; and the shoe alone, without discards.
+    const int kind = round % 4;
+    rt::Array<int16_t> a({{lo1, hi1}, {lo2, n + (kind == 3 ? 0 : static_cast<int32_t>(random() % 3))}});
     rt::Array<int16_t> d({{lo1, hi1}, {lo2, n}});
-    for (auto& v : a.Data()) v = static_cast<int16_t>(static_cast<int>(random() % 9) - 2);
-    for (auto& v : d.Data()) v = static_cast<int16_t>(static_cast<int>(random() % 9) - 2);
+    const auto entry = [&random](bool taken) {
+      return static_cast<int16_t>(taken ? 1 + static_cast<int>(random() % 9) : static_cast<int>(random() % 9) - 2);
+    };
+    for (auto& v : a.Data()) v = entry(kind == 1);
+    for (int32_t i = lo2; i <= n; ++i) d(0, i) = entry(kind == 2);
     std::vector<int16_t> expected;
     for (int32_t i = 1; i <= n; ++i) {
-      const int16_t v = isf.WhicheverCardEntryIsNotZero(a(0, i), d(0, i));
+      const int16_t v = isf.WhicheverCardEntryIsNotZero(a(0, i), kind == 3 ? int16_t{0} : d(0, i));
       if (v != 0) expected.push_back(v);
     }
-    isf.OutputThisShoeCombo(a, d);
+    if (kind == 3) isf.OutputThisShoeArray(a);
+    else isf.OutputThisShoeCombo(a, d);
     isf.Reset();
     rt::Array<int16_t> readShoe = a, readDiscards = d;
     ASSERT_TRUE(isf.InputIncrementalShoe(readShoe, readDiscards));

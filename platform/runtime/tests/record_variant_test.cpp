@@ -6,6 +6,7 @@
 
 #include "rt/bounded.h"
 #include "rt/error.h"
+#include "rt/fields.h"
 #include "rt/record.h"
 #include "rt/variant.h"
 #include "testsupport.h"
@@ -37,6 +38,8 @@ TEST(RecordVariants, TypeCodeThenValue) {
     RecordWriter w;
     w.VariantValue(c.v);
     EXPECT_EQ(w.Bytes(), c.bytes) << static_cast<int>(c.v.Type());
+    // A record's variant field: the same bytes.
+    EXPECT_EQ(Encode(c.v), c.bytes) << static_cast<int>(c.v.Type());
     RecordReader r(w.Bytes());
     const Variant back = r.VariantValue();
     EXPECT_EQ(back.Type(), c.v.Type());
@@ -56,6 +59,9 @@ TEST(RecordVariants, UnknownCodesAndObjectsAreRefused) {
   RecordWriter w;
   EXPECT_EQ(ErrorOf([&] { w.VariantValue(Variant(std::make_shared<Object>())); }), err::UnsupportedVariantType);
   EXPECT_EQ(w.Size(), 0u);
+  EXPECT_EQ(ErrorOf([] { Encode(Variant(std::make_shared<Object>())); }), err::UnsupportedVariantType);
+  EXPECT_EQ(ErrorOf([] { Encode(Variant(std::string(0x10000, 'x'))); }), err::Overflow);
+  EXPECT_EQ(Encode(Variant(std::string(0xFFFF, 'x'))).size(), 0x10003u);
   // A value cut short reads as the end of the record.
   const std::vector<uint8_t> shortText = {8, 0, 5, 0, 'a'};
   RecordReader rs(shortText);

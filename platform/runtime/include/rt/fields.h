@@ -32,6 +32,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "rt/bounded.h"
@@ -229,11 +230,58 @@ struct Codec<Variant> {
     w.VariantValue(v);
     return w.Bytes();
   }
-  static size_t Size(const Variant& v) { return Bytes(v).size(); }
+  // The bytes after the type code of a value that is neither a text nor an object.
+  template <class T>
+  static constexpr size_t kPlainSize = std::is_same_v<T, Date> ? 8
+                                       : std::is_same_v<T, bool> ? 2
+                                       : std::is_arithmetic_v<T> ? sizeof(T)
+                                                                 : 0;
+  // Sized and written in place, as Bytes would have them; an object goes through Bytes,
+  // which refuses it.
+  static size_t Size(const Variant& v) {
+    return std::visit(
+        [&v](const auto& x) -> size_t {
+          using T = std::decay_t<decltype(x)>;
+          if constexpr (std::is_same_v<T, std::string>) {
+            if (x.size() > 0xFFFF) RaiseStringTooLong();
+            return 4 + x.size();
+          } else if constexpr (std::is_same_v<T, std::shared_ptr<Object>>) {
+            return Bytes(v).size();
+          } else {
+            return 2 + kPlainSize<T>;
+          }
+        },
+        v.Raw());
+  }
   static void Put(uint8_t*& p, const Variant& v) {
-    const std::vector<uint8_t> b = Bytes(v);
-    std::memcpy(p, b.data(), b.size());
-    p += b.size();
+    std::visit(
+        [&p, &v](const auto& x) {
+          using T = std::decay_t<decltype(x)>;
+          if constexpr (std::is_same_v<T, std::shared_ptr<Object>>) {
+            const std::vector<uint8_t> b = Bytes(v);
+            std::memcpy(p, b.data(), b.size());
+            p += b.size();
+            return;
+          } else {
+            if constexpr (std::is_same_v<T, std::string>)
+              if (x.size() > 0xFFFF) RaiseStringTooLong();
+            StoreLE(p, static_cast<int16_t>(v.Type()));
+            p += 2;
+            if constexpr (std::is_same_v<T, std::string>) {
+              StoreLE(p, static_cast<uint16_t>(x.size()));
+              if (!x.empty()) std::memcpy(p + 2, x.data(), x.size());
+              p += 2 + x.size();
+            } else if constexpr (std::is_same_v<T, bool>) {
+              StoreLE(p, static_cast<int16_t>(x ? -1 : 0));
+            } else if constexpr (std::is_same_v<T, Date>) {
+              StoreLE(p, x.serial);
+            } else if constexpr (std::is_arithmetic_v<T>) {
+              StoreLE(p, x);
+            }
+            p += kPlainSize<T>;
+          }
+        },
+        v.Raw());
   }
   template <bool C>
   static void Load(In<C>& in, Variant& v) {
