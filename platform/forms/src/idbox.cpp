@@ -54,26 +54,16 @@ void IdentificationControl::paintEvent(QPaintEvent*) {
 }
 
 void IdentificationControl::mousePressEvent(QMouseEvent* e) {
-  inDoubleClick_ = false;
-  if (e->button() == Qt::LeftButton) e->accept();
-  else QWidget::mousePressEvent(e);
+  if (!clicks_.Press(e)) QWidget::mousePressEvent(e);
 }
 
 void IdentificationControl::mouseReleaseEvent(QMouseEvent* e) {
-  bool second = std::exchange(inDoubleClick_, false);
-  if (e->button() == Qt::LeftButton && !second && rect().contains(e->position().toPoint()))
-    Dispatch(this, [this] { emit Click(); });
+  clicks_.Release(*this, e, [this] { emit Click(); });
   QWidget::mouseReleaseEvent(e);
 }
 
 void IdentificationControl::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) {
-    QWidget::mouseDoubleClickEvent(e);
-    return;
-  }
-  e->accept();
-  inDoubleClick_ = true;
-  Dispatch(this, [this] { emit DblClick(); });
+  if (!clicks_.DoubleClick(*this, e, [this] { emit DblClick(); })) QWidget::mouseDoubleClickEvent(e);
 }
 
 }  // namespace forms

@@ -74,28 +74,42 @@ void Label::paintEvent(QPaintEvent*) {
   p.drawText(detail::LabelCaptionRect(*this), align, ToQString(Caption()));
 }
 
-// Taking the press makes the release come here too.
 void Label::mousePressEvent(QMouseEvent* e) {
-  inDoubleClick_ = false;
-  if (e->button() == Qt::LeftButton) e->accept();
-  else QWidget::mousePressEvent(e);
+  if (!clicks_.Press(e)) QWidget::mousePressEvent(e);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
-  bool second = std::exchange(inDoubleClick_, false);
-  if (e->button() == Qt::LeftButton && !second && rect().contains(e->position().toPoint()))
-    Dispatch(this, [this] { emit Click(); });
+  clicks_.Release(*this, e, [this] { emit Click(); });
   QWidget::mouseReleaseEvent(e);
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) {
-    QWidget::mouseDoubleClickEvent(e);
-    return;
-  }
+  if (!clicks_.DoubleClick(*this, e, [this] { emit DblClick(); })) QWidget::mouseDoubleClickEvent(e);
+}
+
+namespace detail {
+
+bool LeftClicks::Press(QMouseEvent* e) {
+  inDoubleClick_ = false;
+  if (e->button() != Qt::LeftButton) return false;
+  e->accept();
+  return true;
+}
+
+void LeftClicks::Release(const QWidget& control, QMouseEvent* e, const std::function<void()>& click) {
+  bool second = std::exchange(inDoubleClick_, false);
+  if (e->button() == Qt::LeftButton && !second && control.rect().contains(e->position().toPoint()))
+    Dispatch(&control, click);
+}
+
+bool LeftClicks::DoubleClick(const QWidget& control, QMouseEvent* e, const std::function<void()>& dblClick) {
+  if (e->button() != Qt::LeftButton) return false;
   e->accept();
   inDoubleClick_ = true;
-  Dispatch(this, [this] { emit DblClick(); });
+  Dispatch(&control, dblClick);
+  return true;
 }
+
+}  // namespace detail
 
 }  // namespace forms

@@ -72,7 +72,7 @@ class IdentificationControl : public QWidget, public Look {
   std::string tag_;
   int16_t backStyle_ = 1;
   PictureFunction picture_;
-  bool inDoubleClick_ = false;
+  detail::LeftClicks clicks_;
 };
 
 }  // namespace forms

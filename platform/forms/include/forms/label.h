@@ -5,6 +5,7 @@
 // Class libraries move and show it through rt::LabelSurface, in its container's units.
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,22 @@
 namespace forms {
 
 enum class LabelAlignment : int16_t { LeftJustify = 0, RightJustify = 1, Center = 2 };
+
+namespace detail {
+// The platform's clicks on a windowless control: Click on a left release inside it, and
+// DblClick on the second press, whose release raises no Click. Each answers whether it
+// took the event; the control hands the others on to QWidget.
+class LeftClicks {
+ public:
+  // Taking the press makes the release come to the control too.
+  bool Press(QMouseEvent* e);
+  void Release(const QWidget& control, QMouseEvent* e, const std::function<void()>& click);
+  bool DoubleClick(const QWidget& control, QMouseEvent* e, const std::function<void()>& dblClick);
+
+ private:
+  bool inDoubleClick_ = false;
+};
+}  // namespace detail
 
 class Label : public QWidget, public Look, public rt::LabelSurface {
   Q_OBJECT
@@ -54,7 +71,7 @@ class Label : public QWidget, public Look, public rt::LabelSurface {
 
  private:
   bool opaque_ = true;
-  bool inDoubleClick_ = false;
+  detail::LeftClicks clicks_;
   LabelAlignment alignment_ = LabelAlignment::LeftJustify;
   int16_t borderStyle_ = 0;
 };
