@@ -1,7 +1,10 @@
 // Where the viewer's cards come from and go: .Cards files, .SHO shoe files, the cut, the
 // shoe made of the cards, and the save.
 #include <array>
+#include <memory>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "palvuren/ShoeViewer.h"
 #include "rt/error.h"
@@ -31,6 +34,28 @@ bool HoldsACardsHeader() {
           stamp == static_cast<int32_t>(ulvarine::CardsFileGoodies::CardsFileStampID));
 }
 
+// Reads under the chosen name; a read that fails gives the earlier name back.
+template <class Read>
+void UnderChosenName(std::string& current, const std::string& chosen, Read read) {
+  if (chosen.empty()) return;
+  const std::string before = std::exchange(current, chosen);
+  try {
+    read();
+  } catch (...) {
+    current = before;
+    throw;
+  }
+}
+
+// The named file read into a card file of its own, with the shared card file closed on
+// every path.
+std::shared_ptr<ulvarine::aCardsFile> ReadCardFile(const std::string& name) {
+  auto file = std::make_shared<ulvarine::aCardsFile>();
+  ulvarine::SharedCardFileScope shared(name);
+  file->LoadYourSelf();
+  return file;
+}
+
 }  // namespace
 
 template <class P>
@@ -41,40 +66,17 @@ std::string ShoeViewer::Prompt(P prompt) {
 }
 
 void ShoeViewer::menuInputCardsFile_Click() {
-  const std::string name = Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSFile);
-  if (name.empty()) return;
-  const std::string before = cardsFileName_;
-  cardsFileName_ = name;
-  try {
-    ReloadTheCardsFile();
-  } catch (...) {
-    cardsFileName_ = before;
-    throw;
-  }
+  UnderChosenName(cardsFileName_, Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSFile), [this] { ReloadTheCardsFile(); });
 }
 
 void ShoeViewer::menuInputDealtCardsFile_Click() {
-  const std::string name = Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSDEALTFile);
-  if (name.empty()) return;
-  const std::string before = cardsFileName_;
-  cardsFileName_ = name;
-  try {
-    ReloadTheCardsFile();
-  } catch (...) {
-    cardsFileName_ = before;
-    throw;
-  }
+  UnderChosenName(cardsFileName_, Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSDEALTFile), [this] { ReloadTheCardsFile(); });
 }
 
 void ShoeViewer::ReloadTheCardsFile() {
   if (cardsFileName_.empty()) return;
-  // Read into a new card file first: a file that fails leaves the grid as it was, and
-  // the shared card file is closed on every path.
-  auto file = std::make_shared<ulvarine::aCardsFile>();
-  {
-    ulvarine::SharedCardFileScope shared(cardsFileName_);
-    file->LoadYourSelf();
-  }
+  // Read into a new card file first: a file that fails leaves the grid as it was.
+  auto file = ReadCardFile(cardsFileName_);
   UnloadAnyOldDisplayCards();
   DisplayCardsFileName(cardsFileName_);
   cardFile_ = file;
@@ -86,25 +88,12 @@ void ShoeViewer::ReloadTheCardsFile() {
 void ShoeViewer::menuAppendCardsFromFile_Click() {
   // Nothing to append to before a card file was read.
   if (!cardFile_) return;
-  const std::string name = Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSFile);
-  if (name.empty()) return;
-  const std::string before = cardsFileName_;
-  cardsFileName_ = name;
-  try {
-    AppendTheCardsFile();
-  } catch (...) {
-    cardsFileName_ = before;
-    throw;
-  }
+  UnderChosenName(cardsFileName_, Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSFile), [this] { AppendTheCardsFile(); });
 }
 
 void ShoeViewer::AppendTheCardsFile() {
   if (cardsFileName_.empty()) return;
-  auto second = std::make_shared<ulvarine::aCardsFile>();
-  {
-    ulvarine::SharedCardFileScope shared(cardsFileName_);
-    second->LoadYourSelf();
-  }
+  auto second = ReadCardFile(cardsFileName_);
   UnloadAnyOldDisplayCards();
   DisplayCardsFileName(cardsFileName_);
   cardFile_->AppendThisBunchOfCardsToOurCards(second->GiveMeYourBunchOfCards());
