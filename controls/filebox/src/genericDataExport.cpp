@@ -3,6 +3,7 @@
 #include "rt/error.h"
 #include "rt/file.h"
 #include "rt/format.h"
+#include "rt/safesave.h"
 #include "rt/state.h"
 #include "library.h"
 
@@ -29,9 +30,16 @@ void genericDataExport::BeginningOfRecord() {}
 void genericDataExport::BeginningOfData() {
   if (fileName_.empty()) rt::Raise(rt::err::PathNotFound, "", "Filename not Specified...");
   rt::ReserveFixedChannel(kExportChannel);
-  rt::Open(fileName_, kExportChannel, rt::OpenMode::Output);
+  auto& state = detail::State();
+  // A save whose channel was closed under it holds nothing; dropped before the channel is
+  // taken again, so that its end cannot close the new one.
+  if (!rt::IsOpen(kExportChannel)) state.exportSave.reset();
+  // The rows go to a temporary file beside the target: the previous export stays whole
+  // until the last row is written.
+  auto save = std::make_unique<rt::SafeSaveChannel>(fileName_, kExportChannel, rt::OpenMode::Output);
   fileOpened_ = true;
-  detail::State().exportChannelHolder = serial_;
+  state.exportChannelHolder = serial_;
+  state.exportSave = std::move(save);
 }
 
 void genericDataExport::HereIsAField(const int32_t& FieldData) { buffer_ += rt::Format(FieldData, "0000000") + " "; }
@@ -57,7 +65,18 @@ void genericDataExport::MarkEndOfCell() {
 void genericDataExport::MarkEndOfRecord() {
   if (buffer_.empty()) rt::Raise(rt::err::InvalidCall);
   buffer_.pop_back();
-  rt::Print(kExportChannel, buffer_);
+  try {
+    rt::Print(kExportChannel, buffer_);
+  } catch (const rt::RuntimeError&) {
+    // A row that did not reach the file leaves the export incomplete: the export is
+    // dropped with its temporary file, and the previous file stays.
+    auto& state = detail::State();
+    if (state.exportSave) {
+      state.exportChannelHolder = 0;
+      state.exportSave.reset();
+    }
+    throw;
+  }
   buffer_.clear();
 }
 
@@ -67,16 +86,26 @@ void genericDataExport::MarkEndOfData() {
     return;
   }
   fileOpened_ = false;
-  detail::State().exportChannelHolder = 0;
-  rt::Close(kExportChannel);  // a written file that fails to close raises
+  auto& state = detail::State();
+  state.exportChannelHolder = 0;
+  const std::unique_ptr<rt::SafeSaveChannel> save = std::move(state.exportSave);
+  // The export replaces the previous one; a failure keeps that one and raises.
+  if (save) save->Commit();
 }
 
 void genericDataExport::CloseOwnFile() noexcept {
   if (!fileOpened_) return;
   fileOpened_ = false;
-  if (detail::State().exportChannelHolder != serial_) return;
-  detail::State().exportChannelHolder = 0;
-  rt::CloseQuietly(kExportChannel);
+  auto& state = detail::State();
+  if (state.exportChannelHolder != serial_) return;
+  state.exportChannelHolder = 0;
+  const std::unique_ptr<rt::SafeSaveChannel> save = std::move(state.exportSave);
+  if (!save) return;
+  try {
+    save->Commit();
+  } catch (...) {
+    // Nothing to report to: the previous export stays.
+  }
 }
 
 }  // namespace wendrake

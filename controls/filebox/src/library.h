@@ -1,6 +1,10 @@
 #pragma once
-// What the file-box library keeps process-wide: which exporter holds the export channel.
+// What the file-box library keeps process-wide: which exporter holds the export channel,
+// and the save that channel writes.
 #include <cstdint>
+#include <memory>
+
+#include "rt/safesave.h"
 
 namespace wendrake::detail {
 
@@ -10,7 +14,14 @@ namespace wendrake::detail {
 struct LibraryState {
   uint64_t exportChannelHolder = 0;
   uint64_t lastExporterSerial = 0;
-  void OnProcessReset() { exportChannelHolder = 0; }
+  // The export being written: the export channel stands on its temporary file until the
+  // export ends. Kept with the channel, not with an exporter, so that it ends with the
+  // process reset as the channel does.
+  std::unique_ptr<rt::SafeSaveChannel> exportSave;
+  void OnProcessReset() {
+    exportChannelHolder = 0;
+    exportSave.reset();
+  }
 };
 LibraryState& State();
 

@@ -6,6 +6,8 @@
 
 #include "rt/error.h"
 #include "rt/file.h"
+#include "rt/testing/filefault.h"
+#include "rt/testing/savefaults.h"
 #include "testsupport.h"
 #include "wendrake/genericDataExport.h"
 
@@ -178,6 +180,90 @@ TEST_F(ExportFixture, AnExporterThatEndsOpenClosesItsFile) {
   y.HereIsAHeaderRow("ok ");
   y.MarkEndOfData();
   EXPECT_EQ(folder.ReadFile("next.SHT"), "ok\r\n");
+}
+
+// A table of three rows of two cells, written as a statistics export writes it.
+void ExportTable(genericDataExport& x) {
+  x.BeginningOfData();
+  for (int row = 1; row <= 3; ++row) {
+    x.HereIsARowHeaderField("Seat" + std::to_string(row));
+    x.HereIsAField(row * 10);
+    x.MarkEndOfCell();
+    x.HereIsAField(-row);
+    x.MarkEndOfRecord();
+  }
+  x.MarkEndOfData();
+}
+
+const char kPreviousExport[] = "Seat1, 0000001\r\nSeat2, 0000002\r\n";
+const char kNewExport[] = "Seat1, 0000010, -0000001\r\nSeat2, 0000020, -0000002\r\nSeat3, 0000030, -0000003\r\n";
+
+TEST_F(ExportFixture, AFailureAtAnyStepKeepsThePreviousExport) {
+  rt::testing::ExpectSafeUnderEveryFault({"Stats.SHT", [&] { folder.WriteFile("Stats.SHT", kPreviousExport); },
+                                          [] {
+                                            genericDataExport x;
+                                            x.FileName("Stats.SHT");
+                                            ExportTable(x);
+                                          },
+                                          [&] { return folder.ReadFile("Stats.SHT"); }});
+  // Without a fault the export replaces the previous one.
+  folder.WriteFile("Stats.SHT", kPreviousExport);
+  genericDataExport x;
+  x.FileName("Stats.SHT");
+  ExportTable(x);
+  EXPECT_EQ(folder.ReadFile("Stats.SHT"), kNewExport);
+}
+
+TEST_F(ExportFixture, ThePreviousExportStaysUntilTheDataEnds) {
+  folder.WriteFile("Stats.SHT", kPreviousExport);
+  genericDataExport x;
+  x.FileName("Stats.SHT");
+  x.BeginningOfData();
+  x.HereIsAHeaderRow("Seat Results ");
+  EXPECT_EQ(folder.ReadFile("Stats.SHT"), kPreviousExport);
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 1);
+  x.MarkEndOfData();
+  EXPECT_EQ(folder.ReadFile("Stats.SHT"), "Seat Results\r\n");
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 0);
+}
+
+TEST_F(ExportFixture, AFailedRowEndsTheExportAndTheNextOneRuns) {
+  folder.WriteFile("Stats.SHT", kPreviousExport);
+  genericDataExport x;
+  x.FileName("Stats.SHT");
+  x.BeginningOfData();
+  x.HereIsAHeaderRow("first ");
+  x.HereIsAHeaderField("second");
+  {
+    rt::testing::FileFault fault(rt::testing::FileStep::Write, 1, ENOSPC);
+    EXPECT_EQ(ErrorOf([&] { x.MarkEndOfRecord(); }).Number(), rt::err::DiskFull);
+  }
+  EXPECT_EQ(folder.ReadFile("Stats.SHT"), kPreviousExport);
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 0);
+  EXPECT_FALSE(rt::IsOpen(103));
+  // The rows after the failure have no file, and the end of the data puts nothing in place.
+  EXPECT_EQ(ErrorOf([&] { x.MarkEndOfRecord(); }).Number(), rt::err::BadFileNameOrNumber);
+  x.MarkEndOfData();
+  EXPECT_EQ(folder.ReadFile("Stats.SHT"), kPreviousExport);
+  // The next export is written whole.
+  genericDataExport y;
+  y.FileName("Stats.SHT");
+  ExportTable(y);
+  EXPECT_EQ(folder.ReadFile("Stats.SHT"), kNewExport);
+}
+
+TEST_F(ExportFixture, AnExporterEndingOpenKeepsThePreviousExportWhenThePutInPlaceFails) {
+  folder.WriteFile("Stats.SHT", kPreviousExport);
+  {
+    rt::testing::FileFault fault(rt::testing::FileStep::Rename, 1, EIO);
+    genericDataExport x;
+    x.FileName("Stats.SHT");
+    x.BeginningOfData();
+    x.HereIsAHeaderRow("written ");
+  }
+  EXPECT_EQ(folder.ReadFile("Stats.SHT"), kPreviousExport);
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 0);
+  EXPECT_FALSE(rt::IsOpen(103));
 }
 
 }  // namespace

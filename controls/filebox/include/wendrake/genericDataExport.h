@@ -3,6 +3,12 @@
 // LF), cells separated by a comma and a blank, numbers zero-padded to seven digits. The
 // caller names the whole file; no extension is added. Every exporter writes through the
 // process's fixed channel 103, so one export runs at a time.
+//
+// The rows go to a temporary file beside the named one, which takes the file's place when
+// the data ends (MarkEndOfData, or the end of the exporter that holds it open). Until
+// then the previous file stays as it was; a failed write, sync or rename on the way keeps
+// it byte for byte, removes the temporary file and raises 61 "Disk full" or 57 "Device
+// I/O error".
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,16 +20,18 @@ namespace wendrake {
 class genericDataExport {
  public:
   genericDataExport();
-  // Closes the file when this exporter still holds it open.
+  // Ends the export when this exporter still holds it open: the rows written make the
+  // file (a failure keeps the previous one and is not reported).
   ~genericDataExport();
   genericDataExport(const genericDataExport&) = delete;
   genericDataExport& operator=(const genericDataExport&) = delete;
 
   // Does nothing.
   void BeginningOfCell();
-  // Opens the file for writing on channel 103, replacing one that exists. No file name:
-  // 76 "Filename not Specified...". A file that cannot be made, or channel 103 open
-  // already, raises the channel's error. Text appended before stays in the line.
+  // Opens the export on channel 103, on a temporary file that replaces the named one when
+  // the data ends. No file name: 76 "Filename not Specified...". A file that cannot be
+  // made or replaced, or channel 103 open already, raises the channel's error. Text
+  // appended before stays in the line.
   void BeginningOfData();
   // Does nothing.
   void BeginningOfRecord();
@@ -42,12 +50,14 @@ class genericDataExport {
   // Replaces the line's last character (the blank after an item) with ", ". An empty
   // line raises 5.
   void MarkEndOfCell();
-  // Closes the file this exporter opened; text not ended as a record is not written.
-  // Afterwards BeginningOfData may open a file again.
+  // Ends the export this exporter opened: the file written takes the named file's place
+  // (a failure raises, and the previous file stays). Text not ended as a record is not
+  // written. Afterwards BeginningOfData may open a file again.
   void MarkEndOfData();
   // Drops the line's last character and writes the line to channel 103. An empty line
   // raises 5 and writes nothing; with channel 103 not open the channel's error is raised
-  // and the line keeps its shortened text.
+  // and the line keeps its shortened text. A write that fails drops the export being
+  // written (the previous file stays) and raises.
   void MarkEndOfRecord();
   // Never advanced: 0.
   int16_t RecordCount() const { return recordCounter_->Value(); }
