@@ -8,6 +8,7 @@
 #include "rt/channel.h"
 #include "rt/error.h"
 #include "rt/msgbox.h"
+#include "rt/path.h"
 #include "rt/safesave.h"
 
 namespace draventh::detail {
@@ -23,6 +24,9 @@ FileNames NamesOf(DatabaseNames names) {
   if (names == DatabaseNames::Old) return {"Casinos\\Casinos.DBX", "Casinos\\Casinos.CDB"};
   return {"Casinos\\Casinos.CasinoDataIndex", "Casinos\\Casinos.CasinoDataBase"};
 }
+
+// Whether the database may write the file: a missing one is made.
+bool MayWrite(const char* path) { return !rt::FileExists(path) || rt::FileIsWritable(path); }
 
 // The records a file holds; a short last record counts (it reads with zeros behind it).
 int64_t RecordsIn(int16_t channel, int32_t length) { return (rt::Lof(channel) + length - 1) / length; }
@@ -40,11 +44,14 @@ std::array<uint8_t, N> ReadRecord(int16_t channel, int32_t n) {
 int32_t CasinoDatabaseFile::Open(DatabaseNames names) {
   ReserveFixedChannels();
   const FileNames files = NamesOf(names);
+  // Files that may only be read (a read-only share) are still browsed.
+  const bool writable = MayWrite(files.index) && MayWrite(files.data);
+  const rt::OpenAccess access = writable ? rt::OpenAccess::ReadWrite : rt::OpenAccess::Read;
   // Each file closes again should the other fail to open; both stay open once both are.
-  rt::ScopedChannel index(files.index, kIndexChannel, rt::OpenMode::Random, rt::OpenAccess::ReadWrite,
-                          kCasinoIndexRecordLength);
-  rt::ScopedChannel data(files.data, kDataChannel, rt::OpenMode::Random, rt::OpenAccess::ReadWrite,
-                         kCasinoDataRecordLength);
+  rt::ScopedChannel index(files.index, kIndexChannel, rt::OpenMode::Random,
+                          rt::FileExists(files.index) ? access : rt::OpenAccess::ReadWrite, kCasinoIndexRecordLength);
+  rt::ScopedChannel data(files.data, kDataChannel, rt::OpenMode::Random,
+                         rt::FileExists(files.data) ? access : rt::OpenAccess::ReadWrite, kCasinoDataRecordLength);
   index_ = ReadIndexRecord(1);
   // The count is checked against the index file: never below 0, never more entries than
   // it holds records.
@@ -52,6 +59,7 @@ int32_t CasinoDatabaseFile::Open(DatabaseNames names) {
   count_.Value(static_cast<int32_t>(std::clamp<int64_t>(index_.EntryCount, 0, records)));
   index.Release();
   data.Release();
+  writable_ = writable;
   if (count_.Value() == 0 && names == DatabaseNames::Old)
     rt::MsgBox("Corrupt .DBX file", rt::MsgButtons::OKOnly, rt::MsgIcon::None, kLibraryTitle);
   return count_.Value();
@@ -98,6 +106,16 @@ std::optional<CasinoDescriptorSummaryBlock> CasinoDatabaseFile::MoveTo(int32_t n
   return SummaryOf(entry_, currentData_);
 }
 
+int32_t CasinoDatabaseFile::LastDataRecordReached() const {
+  int32_t last = 0;
+  for (int32_t n = 1; n <= count_.Value(); ++n) last = std::max(last, ReadIndexRecord(n).DataRecordNumber);
+  return last;
+}
+
+void CasinoDatabaseFile::RequireWritable() const {
+  if (!writable_) rt::Raise(rt::err::PermissionDenied);
+}
+
 bool CasinoDatabaseFile::CanUpdate() const {
   if (currentData_ > 0) return true;
   // Record numbers start at 1: no entry read, or one without a data record.
@@ -106,6 +124,7 @@ bool CasinoDatabaseFile::CanUpdate() const {
 }
 
 void CasinoDatabaseFile::Update() {
+  RequireWritable();
   const std::vector<uint8_t> bytes = EncodeCasinoEntry(entry_);
   const int32_t at = currentData_;
   // The record is changed in a copy of the file, which replaces it once on the disk.
@@ -113,11 +132,21 @@ void CasinoDatabaseFile::Update() {
 }
 
 void CasinoDatabaseFile::Add() {
+  RequireWritable();
   // The count is a 16-bit field of index record 1.
   const int32_t newCount = count_.Value() + 1;
   if (newCount > INT16_MAX) rt::Raise(rt::err::Overflow);
-  const int64_t dataRecord = RecordsIn(kDataChannel, kCasinoDataRecordLength) + 1;
+  // Records beyond the last one an entry reaches are left by an Add that was stopped
+  // before its index was written; no entry can ever reach them, so they are cut and the
+  // new record goes where they began.
+  const int64_t records = RecordsIn(kDataChannel, kCasinoDataRecordLength);
+  const int64_t reached = LastDataRecordReached();
+  const int64_t dataRecord = std::min(records, reached) + 1;
   if (dataRecord > INT32_MAX) rt::Raise(rt::err::Overflow);
+  if (records > reached) {
+    rt::Seek(kDataChannel, dataRecord);
+    rt::Truncate(kDataChannel);
+  }
 
   CasinoIndexRecord added = ReadIndexRecord(newCount);
   added.DateStamp = rt::Date::Now();

@@ -21,6 +21,8 @@ class CasinoDatabaseFile {
   // and takes the entry count from index record 1. Either both stay open or, when one
   // cannot be opened, neither; a channel already open raises 55. An empty database tells
   // "Corrupt .DBX file" under the old names and nothing under the new. Returns the count.
+  // When either file may not be written (a read-only file or medium), both are opened for
+  // reading: the entries can be browsed, and Update and Add raise 70.
   int32_t Open(DatabaseNames names);
   // Closes both files.
   void Close();
@@ -38,10 +40,13 @@ class CasinoDatabaseFile {
 
   // Whether there is a data record to write the entry to; beeps when there is none.
   bool CanUpdate() const;
-  // Writes the entry buffer over its data record.
+  // Writes the entry buffer over its data record. 70 when the files are open for reading.
   void Update();
   // Appends the entry buffer as a new data record and a new index entry pointing at it,
-  // and counts it in index record 1. Nothing changes when a write fails.
+  // and counts it in index record 1. Data records beyond the last one an entry reaches
+  // (what an Add stopped between its two writes leaves) are cut first, so the new record
+  // takes their place. Nothing an entry reaches changes when a write fails. 70 when the
+  // files are open for reading.
   void Add();
 
   int32_t EntryCount() const { return count_.Value(); }
@@ -52,12 +57,16 @@ class CasinoDatabaseFile {
 
  private:
   CasinoIndexRecord ReadIndexRecord(int32_t n) const;
+  // The highest data record number among the entries (0 when none names one).
+  int32_t LastDataRecordReached() const;
+  void RequireWritable() const;
 
   ostrevin::CasinoDescriptorEntry entry_{};
   CasinoIndexRecord index_{};
   harrowel::LongData count_;
   int32_t currentIndex_ = 0;
   int32_t currentData_ = 0;
+  bool writable_ = true;
 };
 
 }  // namespace draventh::detail

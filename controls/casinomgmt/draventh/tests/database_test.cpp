@@ -4,17 +4,28 @@
 // files that are empty, short or hold numbers out of range.
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QSignalSpy>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
+#include <thread>
 
+#include "casinodatabase.h"
 #include "draventh/CasinoDatabaseControl.h"
 #include "draventh_test_support.h"
 #include "fenmorrow/SpinCounter.h"
 #include "formstest.h"
 #include "rt/channel.h"
+#include "rt/detail/filefault.h"
 #include "rt/msgbox.h"
+#include "rt/path.h"
 #include "rt/testing/filefault.h"
 #include "rt/testing/savefaults.h"
 #include "testsupport.h"
@@ -369,6 +380,186 @@ TEST_F(CasinoDatabase, CountsAndRecordNumbersOutOfRangeReadAsEmpty) {
     for (int32_t n : {-1, 0, 1, 2, 3}) control.ReadCasinoEntry(n);
     control.GiveMeACasinoDescriptorEntry();
     control.CloseTheDataBase();
+  }
+}
+
+// Runs `f` on a thread that may not override file permissions, as the root user otherwise
+// does: a file without write permission is then read-only to it, as to any other user.
+// Capabilities belong to a thread; the rest of the process keeps its own.
+void WithoutPermissionOverride(const std::function<void()>& f) {
+  std::thread thread([&] {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+    ASSERT_EQ(::syscall(SYS_capget, &header, caps), 0);
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+      caps[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+      caps[CAP_TO_INDEX(cap)].permitted &= ~CAP_TO_MASK(cap);
+    }
+    ASSERT_EQ(::syscall(SYS_capset, &header, caps), 0);
+    try {
+      f();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "raised: " << e.what();
+    }
+  });
+  thread.join();
+}
+
+// Files that may only be read are browsed; Update and Add raise 70 and leave both files.
+TEST_F(CasinoDatabase, ReadOnlyFilesAreBrowsedAndNeitherUpdateNorAddWritesThem) {
+  struct Case {
+    const char* name;
+    detail::DatabaseNames names;
+    const char* index;
+    const char* data;
+    bool indexReadOnly;
+    bool dataReadOnly;
+  } cases[] = {
+      {"both read-only", detail::DatabaseNames::Old, "Casinos/Casinos.DBX", "Casinos/Casinos.CDB", true, true},
+      {"index read-only", detail::DatabaseNames::Old, "Casinos/Casinos.DBX", "Casinos/Casinos.CDB", true, false},
+      {"data read-only", detail::DatabaseNames::New, kIndex, kData, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start.WriteFile(c.index, IndexRecord(3, 3) + IndexRecord(0, 1) + IndexRecord(0, 2));
+    start.WriteFile(c.data, DataRecord(NamedEntry("First", 1)) + DataRecord(NamedEntry("Second", 2)) +
+                                DataRecord(NamedEntry("Third", 6)));
+    const std::string index = start.ReadFile(c.index);
+    const std::string data = start.ReadFile(c.data);
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read;
+    if (c.indexReadOnly) std::filesystem::permissions(start.Path() / c.index, readOnly);
+    if (c.dataReadOnly) std::filesystem::permissions(start.Path() / c.data, readOnly);
+    WithoutPermissionOverride([&] {
+      ASSERT_FALSE(rt::FileIsWritable(c.indexReadOnly ? c.index : c.data));
+      detail::CasinoDatabaseFile file;
+      ASSERT_EQ(file.Open(c.names), 3);
+      std::vector<std::string> names;
+      for (int32_t n = 1; n <= 3; ++n) names.push_back(file.MoveTo(n)->CasinoName);
+      EXPECT_EQ(names, (std::vector<std::string>{draventh_test::Name25("Third"), draventh_test::Name25("First"),
+                                                 draventh_test::Name25("Second")}));
+      file.Accept(ToCasinoDescriptorRecord(NamedEntry("Changed", 8)));
+      ASSERT_TRUE(file.CanUpdate());
+      EXPECT_EQ(ErrorOf([&] { file.Update(); }), 70);
+      EXPECT_EQ(ErrorOf([&] { file.Add(); }), 70);
+      EXPECT_EQ(file.EntryCount(), 3);
+      EXPECT_EQ(file.CurrentIndexRecord(), 3);
+      // Browsing goes on.
+      EXPECT_EQ(file.MoveTo(1)->CasinoName, draventh_test::Name25("Third"));
+      file.Close();
+    });
+    EXPECT_EQ(start.ReadFile(c.index), index);
+    EXPECT_EQ(start.ReadFile(c.data), data);
+    EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("Casinos"), 0);
+    EXPECT_FALSE(rt::IsOpen(13));
+    EXPECT_FALSE(rt::IsOpen(15));
+    std::filesystem::remove(start.Path() / c.index);
+    std::filesystem::remove(start.Path() / c.data);
+  }
+}
+
+// Every data record is reached by an entry: the data file holds records 1 to the highest
+// an entry names, and each of them is named.
+void ExpectEveryDataRecordReached(const std::string& index, const std::string& data) {
+  auto record = [&](int n) {
+    return rt::Decode<CasinoIndexRecord>(std::span(reinterpret_cast<const uint8_t*>(index.data()) + (n - 1) * 302, 302));
+  };
+  const size_t records = (data.size() + 757) / 758;
+  std::set<int32_t> reached;
+  for (int n = 1; n <= record(1).EntryCount; ++n) reached.insert(record(n).DataRecordNumber);
+  for (size_t r = 1; r <= records; ++r) EXPECT_TRUE(reached.count(static_cast<int32_t>(r))) << "data record " << r;
+}
+
+// An Add stopped between its data record and its index (the process killed there) leaves a
+// data record no entry names; the next Add takes its place.
+TEST_F(CasinoDatabase, AnAddKilledAtAnyStepLeavesNoDataRecordUnreached) {
+  bool killedBetweenTheWrites = false;
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE("killed at file step " + std::to_string(step));
+    WriteThreeEntries();
+    const std::string index = start.ReadFile(kIndex);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The child adds an entry and is killed at its file step number `step`.
+      try {
+        detail::CasinoDatabaseFile file;
+        file.Open(detail::DatabaseNames::New);
+        file.Accept(ToCasinoDescriptorRecord(NamedEntry("Killed", 4)));
+        int steps = 0;
+        rt::detail::SetFileFaultHook([&](rt::detail::FileStep) {
+          if (++steps == step) ::raise(SIGKILL);
+          return 0;
+        });
+        file.Add();
+      } catch (...) {
+        ::_exit(2);
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+      break;  // the Add made every step
+    }
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    if (start.ReadFile(kIndex) == index && start.ReadFile(kData).size() > 3u * 758u) killedBetweenTheWrites = true;
+
+    // The entries read as before the Add or with it; the next Add leaves nothing unreached.
+    detail::CasinoDatabaseFile file;
+    const int32_t count = file.Open(detail::DatabaseNames::New);
+    ASSERT_TRUE(count == 3 || count == 4);
+    EXPECT_EQ(file.MoveTo(1)->CasinoName, draventh_test::Name25("Third"));
+    file.Accept(ToCasinoDescriptorRecord(NamedEntry("Next", 2)));
+    file.Add();
+    EXPECT_EQ(file.MoveTo(count + 1)->CasinoName, draventh_test::Name25("Next"));
+    file.Close();
+    ExpectEveryDataRecordReached(start.ReadFile(kIndex), start.ReadFile(kData));
+    EXPECT_EQ(start.ReadFile(kData).size(), (count + 1) * 758u);
+    for (const auto& entry : std::filesystem::directory_iterator(start.Path() / "Casinos"))
+      if (entry.path().filename().string()[0] == '.') std::filesystem::remove(entry.path());
+  }
+  EXPECT_TRUE(killedBetweenTheWrites);
+}
+
+// What a stopped Add leaves beyond the last data record an entry names is cut before the
+// next one appends; records an entry names, and those before them, stay.
+TEST_F(CasinoDatabase, AddCutsADataTailNoEntryReaches) {
+  const std::string first = DataRecord(NamedEntry("First", 1));
+  const std::string second = DataRecord(NamedEntry("Second", 2));
+  const std::string stray = DataRecord(NamedEntry("Stray", 5));
+  struct Case {
+    const char* name;
+    std::string index;
+    std::string data;
+    int32_t newRecord;   // where the added entry's data goes
+    std::string before;  // the data file's bytes before the new record
+  } cases[] = {
+      {"nothing beyond", IndexRecord(2, 1) + IndexRecord(0, 2), first + second, 3, first + second},
+      {"a whole record beyond", IndexRecord(2, 1) + IndexRecord(0, 2), first + second + stray, 3, first + second},
+      {"part of a record beyond", IndexRecord(2, 1) + IndexRecord(0, 2), first + second + stray.substr(0, 100), 3,
+       first + second},
+      {"two records beyond", IndexRecord(1, 1), first + second + stray, 2, first},
+      {"an unnamed record before a named one", IndexRecord(1, 2), first + second + stray, 3, first + second},
+      {"an entry beyond the data file", IndexRecord(2, 1) + IndexRecord(0, 9), first + second, 3, first + second},
+      {"a short last record named", IndexRecord(2, 1) + IndexRecord(0, 2), first + second.substr(0, 100), 3,
+       first + second.substr(0, 100) + std::string(658, '\0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start.WriteFile(kIndex, c.index);
+    start.WriteFile(kData, c.data);
+    const int16_t count = IndexOnDisk(1).EntryCount;
+    detail::CasinoDatabaseFile file;
+    file.Open(detail::DatabaseNames::New);
+    file.Accept(ToCasinoDescriptorRecord(NamedEntry("Added", 4)));
+    file.Add();
+    file.Close();
+    EXPECT_EQ(IndexOnDisk(1).EntryCount, count + 1);
+    EXPECT_EQ(IndexOnDisk(count + 1).DataRecordNumber, c.newRecord);
+    EXPECT_EQ(start.ReadFile(kData), c.before + DataRecord(NamedEntry("Added", 4)));
   }
 }
 
