@@ -563,4 +563,53 @@ TEST_F(CasinoDatabase, AddCutsADataTailNoEntryReaches) {
   }
 }
 
+// The index and every data record an entry names, as a load reads them.
+std::string ReachableBytes(const std::string& index, const std::string& data) {
+  auto record = [&](int n) {
+    return rt::Decode<CasinoIndexRecord>(std::span(reinterpret_cast<const uint8_t*>(index.data()) + (n - 1) * 302, 302));
+  };
+  std::string bytes = index;
+  const int count = index.size() < 302 ? 0 : std::min<int>(record(1).EntryCount, static_cast<int>(index.size() / 302));
+  for (int n = 1; n <= count; ++n) {
+    const size_t at = static_cast<size_t>(record(n).DataRecordNumber - 1) * 758;
+    bytes += "|" + (at < data.size() ? data.substr(at, 758) : std::string());
+  }
+  return bytes;
+}
+
+// An Add under every injected fault of its writes keeps the index byte for byte and every
+// data record an entry names; a stray record beyond them may go.
+TEST_F(CasinoDatabase, AFailedAddKeepsEveryEntryUnderEveryFault) {
+  const std::string stray = DataRecord(NamedEntry("Stray", 5));
+  struct Case {
+    const char* name;
+    std::string index;
+    std::string data;
+  } cases[] = {
+      {"three entries", IndexRecord(3, 3) + IndexRecord(0, 1) + IndexRecord(0, 2),
+       DataRecord(NamedEntry("First", 1)) + DataRecord(NamedEntry("Second", 2)) + DataRecord(NamedEntry("Third", 6))},
+      {"a stray record beyond the entries", IndexRecord(1, 1), DataRecord(NamedEntry("First", 1)) + stray},
+      {"an empty database", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<detail::CasinoDatabaseFile> file;
+    rt::testing::ExpectSafeUnderEveryFault(
+        {kIndex,
+         [&] {
+           file.reset();
+           rt::CloseAll();
+           start.WriteFile(kIndex, c.index);
+           start.WriteFile(kData, c.data);
+           file = std::make_unique<detail::CasinoDatabaseFile>();
+           file->Open(detail::DatabaseNames::New);
+           file->Accept(ToCasinoDescriptorRecord(NamedEntry("Added", 4)));
+         },
+         [&] { file->Add(); },
+         [&] { return ReachableBytes(start.ReadFile(kIndex), start.ReadFile(kData)); }});
+    file.reset();
+    rt::CloseAll();
+  }
+}
+
 }  // namespace
