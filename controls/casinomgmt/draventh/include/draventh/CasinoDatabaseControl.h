@@ -3,7 +3,8 @@
 // per casino, stepped through with the record navigator it carries (DatabaseControl).
 // Each entry reached is told to the host as a summary; the host asks for the full entry as
 // a current casino descriptor, and hands one back before the navigator's Add or Update
-// writes it.
+// writes it. Files that may only be read are browsed all the same; Add and Update then
+// raise 70 and write nothing.
 #include <QObject>
 #include <cstdint>
 #include <memory>
