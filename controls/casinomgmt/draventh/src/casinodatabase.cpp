@@ -138,9 +138,11 @@ void CasinoDatabaseFile::Add() {
   if (newCount > INT16_MAX) rt::Raise(rt::err::Overflow);
   // Records beyond the last one an entry reaches are left by an Add that was stopped
   // before its index was written; no entry can ever reach them, so they are cut and the
-  // new record goes where they began.
+  // new record goes where they began. An index that holds records but counts no entry is
+  // damaged, not empty: its data records are kept, and the new one goes after them.
   const int64_t records = RecordsIn(kDataChannel, kCasinoDataRecordLength);
-  const int64_t reached = LastDataRecordReached();
+  const bool indexTrusted = count_.Value() > 0 || RecordsIn(kIndexChannel, kCasinoIndexRecordLength) == 0;
+  const int64_t reached = indexTrusted ? LastDataRecordReached() : records;
   const int64_t dataRecord = std::min(records, reached) + 1;
   if (dataRecord > INT32_MAX) rt::Raise(rt::err::Overflow);
   if (records > reached) {

@@ -546,12 +546,17 @@ TEST_F(CasinoDatabase, AddCutsADataTailNoEntryReaches) {
       {"an entry beyond the data file", IndexRecord(2, 1) + IndexRecord(0, 9), first + second, 3, first + second},
       {"a short last record named", IndexRecord(2, 1) + IndexRecord(0, 2), first + second.substr(0, 100), 3,
        first + second.substr(0, 100) + std::string(658, '\0')},
+      {"a first Add stopped before its index", "", stray, 1, ""},
+      // An index that holds records but counts none is damaged: what it named may still be
+      // recovered, so nothing is cut.
+      {"a damaged index counting no entry", IndexRecord(0, 1) + IndexRecord(0, 2), first + second, 3,
+       first + second},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     start.WriteFile(kIndex, c.index);
     start.WriteFile(kData, c.data);
-    const int16_t count = IndexOnDisk(1).EntryCount;
+    const int16_t count = c.index.empty() ? 0 : std::max<int16_t>(IndexOnDisk(1).EntryCount, 0);
     detail::CasinoDatabaseFile file;
     file.Open(detail::DatabaseNames::New);
     file.Accept(ToCasinoDescriptorRecord(NamedEntry("Added", 4)));
