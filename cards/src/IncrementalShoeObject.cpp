@@ -92,9 +92,13 @@ IncrementalShoeObject::~IncrementalShoeObject() { rt::CloseQuietly(kChannel); }
 
 bool IncrementalShoeObject::InputIncrementalShoe(rt::Array<int16_t>& returnShoe, rt::Array<int16_t>& returnDiscards) {
   const int16_t next = rt::Add16(counter_.Value(), 1);
-  // A record that starts at or past the end of the file is not there; a last slot that
-  // the file cuts short reads with zeros, as every record of the run time does.
-  if (int64_t{kShoeDataBlockLength} * (next - 1) >= rt::Lof(kChannel)) return false;
+  // A record that starts at or past the end of the file is not there.
+  const int64_t slotStart = int64_t{kShoeDataBlockLength} * (next - 1);
+  const int64_t length = rt::Lof(kChannel);
+  if (slotStart >= length) return false;
+  // A slot that the end of the file cuts short is what an append that never finished left:
+  // it holds no shoe. It stays unread, so the next write goes over it.
+  if (slotStart + kShoeDataBlockLength > length) rt::Raise(rt::err::InputPastEndOfFile);
   counter_.Value(next);
   slot_.resize(static_cast<size_t>(kShoeDataBlockLength));
   rt::Get(kChannel, slot_, next);

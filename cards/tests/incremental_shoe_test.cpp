@@ -383,18 +383,68 @@ TEST_F(IncrementalShoeFile, BadRecordsRaiseNumberedErrors) {
   }
 }
 
-TEST_F(IncrementalShoeFile, ALastSlotCutShortReadsWithZeros) {
-  ShoeDataBlock b;
-  b.ShoeSize = 3;
-  b.ShoeData[1] = 101;
-  b.ShoeData[3] = 103;
-  std::string s = SlotBytes(b);
-  start.WriteFile(kIsf, s + s.substr(0, 16));  // no stamp: the second slot ends after entry 1
-  IncrementalShoeObject isf;
-  ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
-  ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
-  EXPECT_EQ(Entries(shoe, 4), (std::vector<int16_t>{101, 0, 0, -1}));
-  EXPECT_FALSE(isf.InputIncrementalShoe(shoe, discards));
+// A last slot that the end of the file cuts short (an append that never finished) is no
+// shoe: its read raises 62 and changes nothing, again and again; the slots before it read
+// as before; the next write fills the whole slot at its place, from the record read last.
+TEST_F(IncrementalShoeFile, ALastSlotCutShortIsRefusedAndTheNextWriteFillsIt) {
+  ShoeDataBlock first;
+  first.ShoeNumber = 7;
+  first.BoxOrder = 3;
+  first.ShoeDescription = "first";
+  first.ShoeSize = 3;
+  first.ShoeData[1] = 101;
+  first.ShoeData[2] = 102;
+  first.ShoeData[3] = 103;
+  ShoeDataBlock torn;
+  torn.ShoeNumber = 8;
+  torn.ShoeSize = 416;
+  torn.ShoeTimeStamp = rt::Variant(rt::Date{45000.5});
+  for (int i = 1; i <= 416; ++i) torn.ShoeData[static_cast<size_t>(i)] = static_cast<int16_t>(200 + i);
+  const std::string whole = SlotBytes(first), cut = SlotBytes(torn);
+  // Within the header, within the entries, one byte short; and a file of only a cut slot.
+  const struct {
+    size_t kept;
+    bool alone;
+  } cases[] = {{1, false}, {10, false}, {358, false}, {861, false}, {358, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.kept << (c.alone ? " bytes alone" : " bytes after a whole slot"));
+    const std::string before = c.alone ? "" : whole;
+    start.WriteFile(kIsf, before + cut.substr(0, c.kept));
+    IncrementalShoeObject isf;
+    shoe = ShoeArray(std::vector<int16_t>(416, -1));
+    discards = ShoeArray(std::vector<int16_t>(416, -1));
+    if (!c.alone) {
+      ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+      EXPECT_EQ(Entries(shoe, 4), (std::vector<int16_t>{101, 102, 103, -1}));
+    }
+    const auto shoeBefore = shoe.Data(), discardsBefore = discards.Data();
+    for (int again = 0; again < 2; ++again) {
+      EXPECT_EQ(ErrorOf([&] { isf.InputIncrementalShoe(shoe, discards); }), 62);
+      EXPECT_EQ(shoe.Data(), shoeBefore);
+      EXPECT_EQ(discards.Data(), discardsBefore);
+    }
+    EXPECT_EQ(FileBytes(), before + cut.substr(0, c.kept));
+
+    isf.OutputThisShoeArray(ShoeArray({31, 32}));
+    const std::string bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), before.size() + 862u);
+    EXPECT_EQ(bytes.substr(0, before.size()), before);
+    const std::string slot = bytes.substr(before.size());
+    // Number, order and description come from the record read last, none from the cut one.
+    EXPECT_EQ(I32At(slot, 0), c.alone ? 0 : 7);
+    EXPECT_EQ(I16At(slot, 4), 2);
+    EXPECT_EQ(I16At(slot, 6), c.alone ? 0 : 3);
+    const size_t entries = c.alone ? 20 : 25;  // past the description and the stamp
+    EXPECT_EQ(I16At(slot, entries + 2), 31);
+    EXPECT_EQ(I16At(slot, entries + 4), 32);
+    for (int i = 3; i <= 416; ++i) ASSERT_EQ(I16At(slot, entries + 2 * static_cast<size_t>(i)), 0) << "entry " << i;
+
+    isf.Reset();
+    if (!c.alone) ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+    ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+    EXPECT_EQ(Entries(shoe, 3), (std::vector<int16_t>{31, 32, c.alone ? int16_t{-1} : int16_t{103}}));
+    EXPECT_FALSE(isf.InputIncrementalShoe(shoe, discards));
+  }
 }
 
 TEST_F(IncrementalShoeFile, ShoesOfCardsAndSaveYourSelfStoreNothing) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <limits>
 #include <sstream>
 
 #include "forms/font.h"
@@ -84,12 +83,26 @@ double ParseReal(std::string_view s) {
   return v;
 }
 
-// A Single's text: a number beyond the single range is no Single (it would come back as
-// "inf", which no bag reads).
+// A Single's text: a number that rounds to an infinite Single is no Single (it would come
+// back as "inf", which no bag reads); the largest Single, as written, is one.
 float ParseSingle(std::string_view s) {
   const double v = ParseReal(s);
-  if (std::fabs(v) > std::numeric_limits<float>::max()) BadEntry();
-  return static_cast<float>(v);
+  // &H and &O texts are whole numbers of 32 bits at most.
+  if (s.front() == '&') return static_cast<float>(v);
+  // Rounded once, from the text: through the double, a text just short of the midpoint past
+  // the largest Single can round up to that midpoint, and from there to infinity.
+  std::string text(s.front() == '+' ? s.substr(1) : s);
+  for (char& c : text)
+    if (c == 'd' || c == 'D') c = 'e';
+  float f = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), f);
+  if (ec == std::errc::result_out_of_range) {
+    // Too small for a Single reads as the double rounds it (to zero or the least Single).
+    if (std::fabs(v) >= 1) BadEntry();
+    return static_cast<float>(v);
+  }
+  if (ec != std::errc() || end != text.data() + text.size()) BadEntry();
+  return f;
 }
 
 std::string Real(double v, int digits) {

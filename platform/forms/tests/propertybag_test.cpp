@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -141,6 +142,66 @@ TEST(PropertyBag, NumbersBeyondTheirRangeAreNoEntries) {
   for (const char* line : {"X=Single:1e39", "X=Font:1e39,400,-,Arial", "X=Double:1e400", "X=Single:-1e39"})
     EXPECT_EQ(ErrorOf([&] { PropertyBag::FromText(line); }), rt::err::TypeMismatch) << line;
   EXPECT_EQ(PropertyBag::FromText("X=Single:3.4e38").ToText(), "X=Single:3.39999995e+38\n");  // the largest still reads
+}
+
+// The writer's text of a Single at either end of the range, of either sign or as a font's
+// size, reads back as the same value and the same text.
+TEST(PropertyBag, EverySingleTheWriterWritesReadsBack) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  struct Row {
+    const char* name;
+    rt::Variant value;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"largest", kLargest, "X=Single:3.40282347e+38\n"},
+      {"largest negative", -kLargest, "X=Single:-3.40282347e+38\n"},
+      {"largest font size", forms::FontVariant(forms::StdFont::Create("Arial", kLargest)),
+       "X=Font:3.40282347e+38,400,-,Arial\n"},
+      {"least", std::numeric_limits<float>::denorm_min(), "X=Single:1.40129846e-45\n"},
+  };
+  for (const Row& row : rows) {
+    PropertyBag bag;
+    bag.WriteProperty("X", row.value);
+    EXPECT_EQ(bag.ToText(), row.text) << row.name;
+    PropertyBag back;
+    EXPECT_EQ(ErrorOf([&] { back = PropertyBag::FromText(row.text); }), 0) << row.name;
+    EXPECT_TRUE(forms::detail::SameValue(back.ReadProperty("X"), row.value)) << row.name;
+    EXPECT_EQ(back.ToText(), row.text) << row.name;
+  }
+}
+
+// Only a text whose value rounds to an infinite Single is refused; the rest of a number
+// past the largest Single's text rounds down to it.
+TEST(PropertyBag, ASingleIsRefusedOnlyWhenItRoundsToInfinity) {
+  struct Row {
+    const char* line;
+    const char* readsAs;  // nullptr: refused with 13
+  };
+  const Row rows[] = {
+      {"X=Single:3.4028234e38", "X=Single:3.40282347e+38\n"},
+      {"X=Single:-3.4028235e38", "X=Single:-3.40282347e+38\n"},
+      {"X=Font:3.4028235e38,700,I,Arial", "X=Font:3.40282347e+38,700,I,Arial\n"},
+      // Just under the midpoint between the largest Single and the next power of two: a
+      // double rounds it up to the midpoint, the Single down to the largest.
+      {"X=Single:340282356779733661637539395458142568447", "X=Single:3.40282347e+38\n"},
+      {"X=Single:340282356779733661637539395458142568448", nullptr},  // the midpoint itself
+      {"X=Single:3.5e38", nullptr},
+      {"X=Single:-3.5e38", nullptr},
+      {"X=Font:3.5e38,400,-,Arial", nullptr},
+      {"X=Single:1e39", nullptr},
+      {"X=Single:1e-50", "X=Single:0\n"},  // too small is zero, as before
+  };
+  for (const Row& row : rows) {
+    PropertyBag bag;
+    const int32_t error = ErrorOf([&] { bag = PropertyBag::FromText(row.line); });
+    if (!row.readsAs) {
+      EXPECT_EQ(error, rt::err::TypeMismatch) << row.line;
+      continue;
+    }
+    EXPECT_EQ(error, 0) << row.line;
+    EXPECT_EQ(bag.ToText(), row.readsAs) << row.line;
+  }
 }
 
 TEST(PropertyBag, ValuesWithoutATextFormCannotBeSaved) {

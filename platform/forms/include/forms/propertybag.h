@@ -35,7 +35,10 @@ class PropertyBag {
   // Reads ToText's lines; blank lines are skipped. A line that is not an entry: 13.
   static PropertyBag FromText(std::string_view text);
 
-  // 75 when the file cannot be written.
+  // Through a temporary file, so a failed save keeps the file saved before. Raises 75 when
+  // the folder is missing, the path is a folder or the medium is read-only, 70 when the file
+  // or its folder may not be written, 61 when a write, flush, sync, close or the rename
+  // fails for want of space (or past a file-size limit), 57 when one fails otherwise.
   void SaveToFile(const std::filesystem::path& path) const;
   // 53 when the file is missing.
   static PropertyBag LoadFromFile(const std::filesystem::path& path);
@@ -50,7 +53,7 @@ class PropertyBag {
 namespace detail {
 // Values equal as a bag compares them: fonts by their settings, the rest as variants.
 bool SameValue(const rt::Variant& a, const rt::Variant& b);
-// Reads a whole file's bytes; 53 when it is missing. Writes them; 75 on failure.
+// Reads a whole file's bytes; 53 when it is missing. Writes them as SaveToFile saves.
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 }  // namespace detail
