@@ -223,6 +223,7 @@ const DesignCase kDesigns[] = {
        c.DisplayWinLosePercentStrings("45.0%", "47.1%");
      })},
     {"WinLoseOtherPercent", Placed<WinLoseOtherPercent>()},
+    {"WinLoseViolations", Placed<WinLoseViolations>()},
     {"RefreshTimer", Placed<RefreshTimer>([](RefreshTimer& c) { c.RefreshValue(30); })},
     {"PowerPlayStats", Placed<PowerPlayStats>()},
     {"RawPowerPlayData", Placed<RawPowerPlayData>()},
