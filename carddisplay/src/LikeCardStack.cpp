@@ -33,7 +33,8 @@ LikeCardStack::LikeCardStack(QWidget* parent) : forms::UserControl(parent) {
   DisplayPanel_->BevelWidth(2);
   DesignerCard_ = detail::MakeVisualCard(DisplayPanel_, "DesignerCard", {285, 75, 960, 1350});
   DesignerCard_->ReadProperties(forms::PropertyBag());
-  SpinCounter_ = forms::Make<fenmorrow::SpinCounter>(DisplayPanel_, "SpinCounter", {105, 1455, 1320, 330});
+  // The counter keeps its own 1500 x 360 twips, so it stands one pixel in from either side.
+  SpinCounter_ = forms::Make<fenmorrow::SpinCounter>(DisplayPanel_, "SpinCounter", {15, 1455, 1500, 360});
   SpinCounter_->ReadProperties(forms::PropertyBag());
 
   SuitPanel_ = forms::Make<VerticalSuitPanel>(this, "SuitPanel", {1530, 405, VerticalSuitPanel::kWidthTwips,

@@ -255,8 +255,11 @@ TEST(PanelDesign, MatchesTheGoldenDumpFitsAndShowsCards) {
   panel->PanelCaption(CardDisplayPanel::kDesignCaption);
   for (int16_t raw : {101, 210, 311, 412, 113, 205, 306, 407, 108, 209, 301, 402, 313})
     panel->HereIsACard(Card(raw));
-  auto problems = forms::testing::FitProblems(
-      *panel, {{"VisualCardObject(*)", "VisualCardObject(*)"}, {"VisualCardObject(*)", "imgPictureFrame"}});
+  // Thirteen overlapping cards put the last at 120 + 12 x 0.6 x 1215 twips, so it reaches
+  // 10083 in the 10020-wide panel.
+  auto problems = forms::testing::FitProblems(*panel, {{"VisualCardObject(*)", "VisualCardObject(*)"},
+                                                       {"VisualCardObject(*)", "imgPictureFrame"},
+                                                       {"VisualCardObject(13)", forms::testing::kPastEdge}});
   EXPECT_TRUE(problems.empty()) << problems.front();
   host.resize(panel->size() + QSize(0, 130));
   auto* side = host.Place<CardDisplayPanel>("CardDisplayPanel2", 0, 1860);

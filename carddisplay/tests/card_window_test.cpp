@@ -322,16 +322,25 @@ TEST(WindowDesign, GoldenDumpsFitAndScreenshots) {
   auto* peek3 = host.Place<CardPeek3Window>("CardPeek3Window1", 0, 4100);
   peek3->ReadProperties(forms::PropertyBag());
   peek3->WindowSize(13);
+  // The thirteenth overlapping card ends at 10083 twips in the 10020-wide panel.
   const std::vector<forms::testing::Overlap> cards = {{"VisualCardObject(*)", "VisualCardObject(*)"},
-                                                      {"VisualCardObject(*)", "imgPictureFrame"}};
+                                                      {"VisualCardObject(*)", "imgPictureFrame"},
+                                                      {"VisualCardObject(13)", forms::testing::kPastEdge}};
   forms::testing::CheckDesign(*window, "CardDisplayWindow", cards);
-  forms::testing::CheckDesign(*peek, "CardPeekWindow", cards);
+  // The window snaps to its panel's 10020 twips in the 9855-wide peek window.
+  auto inPeek = cards;
+  inPeek.push_back({"CardDisplayWindow", forms::testing::kPastEdge});
+  forms::testing::CheckDesign(*peek, "CardPeekWindow", inPeek);
   // The spin counter lies on the panel by design.
   auto with = cards;
   with.push_back({"CardDisplayWindow", "SpinCounter"});
   with.push_back({"CardDisplayWindow", "labelCardsInStack"});
   with.push_back({"CardDisplayWindow", "SpinButton"});
   with.push_back({"SpinCounter", "imgPictureFrame"});
+  // The panel, placed 9870 x 1800 twips, is laid out 10020 wide for 13 cards, and its own
+  // three-D panel is 1830 high.
+  with.push_back({"CardDisplayWindow", forms::testing::kPastEdge});
+  with.push_back({"panelCardBufferDisplay", forms::testing::kPastEdge});
   forms::testing::CheckDesign(*peek3, "CardPeek3Window", with);
   for (int16_t raw : {101, 210, 311, 412, 113}) {
     window->HereIsACard(Card(raw));

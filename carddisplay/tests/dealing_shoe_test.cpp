@@ -313,7 +313,9 @@ TEST(DealingShoeDesign, GoldenDumpAndAScreenshotWithItsPeekWindow) {
                                                       {"CardDisplayWindow", "labelCardsInStack"},
                                                       {"CardDisplayWindow", "SpinButton"},
                                                       {"SpinCounter", "imgPictureFrame"},
-                                                      {"BJShoeImage", "shapeShoeOpening"}});
+                                                      {"BJShoeImage", "shapeShoeOpening"},
+                                                      // the 1830-high panel in the 1800-high peek panel
+                                                      {"panelCardBufferDisplay", forms::testing::kPastEdge}});
   EXPECT_TRUE(problems.empty()) << problems.front();
   host.resize(shoe->width() + 20, shoe->height() + 20);
   host.show();

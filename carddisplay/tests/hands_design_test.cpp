@@ -37,7 +37,9 @@ const std::vector<forms::testing::Overlap> kReaderOverlaps = {
 
 TEST_F(Designed, SecondPlayingCard) {
   // The image lies on the card area, the picture box below it until InitProperties.
-  Check<aPlayingCard2>("aPlayingCard2", {{"imgPictureCard", "picPictureCard(0)"}});
+  // As designed the picture box lies 88 pixels down, below the 90-pixel card.
+  Check<aPlayingCard2>("aPlayingCard2", {{"imgPictureCard", "picPictureCard(0)"},
+                                         {"picPictureCard(0)", forms::testing::kPastEdge}});
 }
 TEST_F(Designed, CardReader) { Check<CardReader>("CardReader", kReaderOverlaps); }
 TEST_F(Designed, DealerDisplayCards) {

@@ -267,8 +267,11 @@ TEST_F(MainWindow, TheDesignMatchesItsGoldenDumpAndEveryCaptionFits) {
   forms::testing::SaveScreenshot(w, "palvuren_window");
   // The label lies behind the frame and the two scroll bars share a corner pixel, as
   // designed; the hidden picture maker and the template card sit at the canvas's corner.
+  // The canvas is larger than the 10635 x 7680 twips frame through which it scrolls.
   forms::testing::CheckDesign(*w.ClientArea(), "ShoeViewer",
-                              {{"lblCardsPerRow", "BoundingFrame"}, {"ScrollHorizontally", "ScrollVertically"}});
+                              {{"lblCardsPerRow", "BoundingFrame"},
+                               {"ScrollHorizontally", "ScrollVertically"},
+                               {"CardPalette", forms::testing::kPastEdge}});
 }
 
 }  // namespace

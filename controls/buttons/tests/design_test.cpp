@@ -29,6 +29,7 @@ namespace {
 
 using namespace fenmorrow;
 using forms::testing::DesignCase;
+using forms::testing::kPastEdge;
 using forms::testing::Overlap;
 using forms::testing::Placed;
 
@@ -42,6 +43,14 @@ rt::Array<bool> AllSeats(int n) {
 const Overlap kMarker{"buttonSeatOwner", "checkSeatSelected(*)"};
 // Boxes 4 and 8 share two empty pixels: box 4's indicator ends where box 8's caption room begins.
 const Overlap kBoxes48{"checkSeatSelected(4)", "checkSeatSelected(8)"};
+// Loading sets the frame 1400 twips high, where boxes 9 and 10 have their tops.
+const Overlap kLowBoxes{"checkSeatSelected(*)", kPastEdge};
+// Loading makes the seat boxes 2385 twips high, more than the 1695 and 1400 their
+// containers place them at (below the frame's 1400 the control is empty).
+const Overlap kTallBoxes{"SpreadSeatBoxes", kPastEdge};
+// The GO label (240, 80, 1095 x 495) reaches past the 990 x 705 button, and the button
+// (135 down, 735 high) past its 780-high panel.
+const std::vector<Overlap> kGO{{"labelGO", "theGOButton"}, {"labelGO", kPastEdge}, {"GOButton", kPastEdge}};
 
 const DesignCase kDesigns[] = {
     // The design has the two buttons meet with a pixel in common.
@@ -63,19 +72,20 @@ const DesignCase kDesigns[] = {
        c.AvailableSeatsAre(AllSeats(10));
        c.MySeatIS(SeatSpreadPossibilities::SpreadToSeat3Requested);
      }),
-     {kMarker, kBoxes48}},
-    {"SpreadSeatButtons", Placed<SpreadSeatButtons>(), {kMarker, kBoxes48}},
+     {kMarker, kBoxes48, kLowBoxes}},
+    {"SpreadSeatButtons", Placed<SpreadSeatButtons>(), {kMarker, kBoxes48, kTallBoxes}},
     {"paneledSeatBoxes", Placed<paneledSeatBoxes>([](paneledSeatBoxes& c) { c.AvailableSeatsAre(AllSeats(7)); }),
      // The Done button sits inside the arc of boxes, on their frame.
-     {{"commandDoneButton", "SpreadSeatBoxes"}, {"commandDoneButton", "frameSeatSpread"}, kMarker, kBoxes48}},
+     {{"commandDoneButton", "SpreadSeatBoxes"}, {"commandDoneButton", "frameSeatSpread"}, kMarker, kBoxes48,
+      kTallBoxes}},
     // The close boxes lie over the panel's ends.
     {"GamingCardSelection", Placed<GamingCardSelection>(), {{"chkXButton(*)", "SSPanel1"}}},
     {"CardShufflingOptions", Placed<CardShufflingOptions>(), {}},
     // The two pictures share one place; one of them shows at a time.
     {"PlusMinusButton", Placed<PlusMinusButton>(), {}},
     {"LetterButton", Placed<LetterButton>(), {{"labelLetter", "circleLetter"}}},
-    {"GOButton", Placed<GOButton>(), {{"labelGO", "theGOButton"}}},
-    {"paneledGOButton", Placed<paneledGOButton>(), {{"labelGO", "theGOButton"}}},
+    {"GOButton", Placed<GOButton>(), kGO},
+    {"paneledGOButton", Placed<paneledGOButton>(), kGO},
     {"SwitchCardsButton", Placed<SwitchCardsButton>(), {}},
     {"DeckButtons", Placed<DeckButtons>(), {}},
     {"DeckButtons_narrow",

@@ -40,12 +40,25 @@ namespace {
 using namespace morquell;
 using namespace morquell_test;
 using forms::testing::DesignCase;
+using forms::testing::kPastEdge;
 using forms::testing::Overlap;
 using forms::testing::Placed;
 
 // The summary box's caption and box share a pixel row at every height up to 33, as
 // designed (the caption keeps its 17 pixels, the box starts at half the height).
 const std::vector<Overlap> kSummary{{"labelDataLabel", "textSummaryData"}};
+// At its design height of 31 pixels the text box keeps its 19 pixels from half the height
+// (16) down, so its lower 4 pixels lie below the control, as designed.
+const std::vector<Overlap> kSummaryDesigned{{"labelDataLabel", "textSummaryData"}, {"textSummaryData", kPastEdge}};
+
+// The captioned performance panel's 3900 x 1740 twips panel overhangs its 3855 x 1710 control
+// by 45 on the right and 30 below, as designed.
+const std::vector<Overlap> kPerfPanel{{"EvaluationPanel", kPastEdge}};
+// The count buttons' frames stand at a top of -40 twips, 405 and 400 high, in the 375-high
+// panel, as designed.
+const std::vector<Overlap> kCountButtons{{"fraButtonFrame(*)", kPastEdge}};
+// The panel in the other-percent frame is designed 2370 twips wide and placed 2295 wide.
+const std::vector<Overlap> kOtherPercent{{"WinLosePanel", kPastEdge}};
 
 // The listings' designs: the close box reaches 10 to 15 twips into the frame beside it,
 // and the money listing's top frame 20 twips into the two below it.
@@ -70,6 +83,9 @@ std::vector<Overlap> GameEvalOverlaps() {
                            "cmdMoneyData", "cmdPerformanceData", "labelControlButton"})
     v.push_back({"panelMoneyData", line});
   for (const Overlap& o : kRawMoney) v.push_back(o);
+  // The performance panels' own panels overhang them (3900 x 1740 twips in 3855 x 1710), and
+  // the money panel's 3500 x 2280 panel is placed 3500 x 2200, so its bottom edge is cut.
+  v.push_back({"EvaluationPanel", kPastEdge});
   return v;
 }
 const std::vector<Overlap> kGameEval = GameEvalOverlaps();
@@ -119,7 +135,7 @@ const DesignCase kDesigns[] = {
        c.Text("Shoe 3");
        SizePixels(c, 80, 44);
      })},
-    {"LabeledSummaryData", Placed<LabeledSummaryData>(), kSummary},
+    {"LabeledSummaryData", Placed<LabeledSummaryData>(), kSummaryDesigned},
     {"LabeledSummaryData_InUse", Placed<LabeledSummaryData>([](LabeledSummaryData& c) {
        c.LabelCaption("Won");
        c.Text("12 of 40");
@@ -144,17 +160,17 @@ const DesignCase kDesigns[] = {
        c.DataCaption("8.1%");
        c.DataDisplayDirection(LongDataDirection::RightLabel);
      })},
-    {"GenericPerfPanel", Placed<GenericPerfPanel>()},
+    {"GenericPerfPanel", Placed<GenericPerfPanel>(), kPerfPanel},
     {"GenericPerfPanel_RightLabelCaptionRight", Placed<GenericPerfPanel>([](GenericPerfPanel& c) {
        c.PanelCaption("Player Performance");
        c.DataLabel1("Hands Won");
        c.DataValue1("43.10%");
        c.DataDisplayDirection(LongDataDirection::RightLabel);
        c.PanelCaptionPosition(PanelCaptionPositionPossibilities::TopRightPanelCaption);
-     })},
+     }), kPerfPanel},
     {"GenericPerfPanel_CaptionLeft", Placed<GenericPerfPanel>([](GenericPerfPanel& c) {
        c.PanelCaptionPosition(PanelCaptionPositionPossibilities::TopLeftPanelCaption);
-     })},
+     }), kPerfPanel},
     {"PanelControlLabel", Placed<PanelControlLabel>()},
     {"PanelControlLabel_InUse", Placed<PanelControlLabel>([](PanelControlLabel& c) {
        c.Caption("Player Statistics");
@@ -165,13 +181,13 @@ const DesignCase kDesigns[] = {
     {"CountButtons", Placed<CountButtons>([](CountButtons& c) {
        c.ButtonRunningCount(true);
        c.ButtonPlusCount(true);
-     })},
-    {"OrvanePerfStats", Placed<OrvanePerfStats>()},
+     }), kCountButtons},
+    {"OrvanePerfStats", Placed<OrvanePerfStats>(), kPerfPanel},
     {"QuorlPerformanceStats_InUse", Placed<QuorlPerformanceStats>([](QuorlPerformanceStats& c) {
        c.HandsWonRatio("48.20%");
        c.PlayingAdvantage("-03.60%");
        c.BettingAdvantage("05.10%");
-     })},
+     }), kPerfPanel},
     {"MoneyPerfStats", Placed<MoneyPerfStats>()},
     {"MoneyPerfPanel", Placed<MoneyPerfPanel>()},
     {"RawPerformanceData", Placed<RawPerformanceData>(), kRawPerformance},
@@ -222,7 +238,8 @@ const DesignCase kDesigns[] = {
        c.TypeOfPercentData(TypeOfCountPercents::CountPlusCounts);
        c.DisplayWinLosePercentStrings("45.0%", "47.1%");
      })},
-    {"WinLoseOtherPercent", Placed<WinLoseOtherPercent>()},
+    {"WinLoseOtherPercent", Placed<WinLoseOtherPercent>(), kOtherPercent},
+    {"WinLoseViolations", Placed<WinLoseViolations>()},
     {"RefreshTimer", Placed<RefreshTimer>([](RefreshTimer& c) { c.RefreshValue(30); })},
     {"PowerPlayStats", Placed<PowerPlayStats>()},
     {"RawPowerPlayData", Placed<RawPowerPlayData>()},

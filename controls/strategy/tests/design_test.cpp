@@ -34,6 +34,7 @@ namespace {
 
 using namespace kelvadrin;
 using forms::testing::DesignCase;
+using forms::testing::kPastEdge;
 
 // A few strategies in the start folder's Strategy.Ini; the disk-file library's start-up
 // box about its message file is answered by a script.
@@ -64,13 +65,15 @@ const DesignCase kDesigns[] = {
        b.LoadStrategiesFromIniFile();
        b.ListIndex(4);
      }),
-     // The design lays the list one pixel over the option button's empty right edge.
-     {{"optStrategySelected", "StrategyListBox"}}},
+     // The design lays the list one pixel over the option button's empty right edge, and
+     // its list (top 255, 375 high) reaches past the banner's 585 twips.
+     {{"optStrategySelected", "StrategyListBox"}, {"StrategyListBox", kPastEdge}}},
     {"BetStrategyList", Placed<BetStrategyList>([](BetStrategyList& l) { l.LoadStrategiesFromIniFile(); })},
     {"CountStrategyList", Placed<CountStrategyList>()},
     {"AdviceButton", Placed<AdviceButton>(),
-     // The list is laid one pixel over the button's bottom edge.
-     {{"cmdAdviceButton", "StrategyListBox"}}},
+     // The list is laid one pixel over the button's bottom edge. Sizing gives the button
+     // the control's width at its designed left of 30 twips, so it reaches 30 past.
+     {{"cmdAdviceButton", "StrategyListBox"}, {"cmdAdviceButton", kPastEdge}}},
     {"Decision", Placed<Decision>([](Decision& d) {
        d.DecisionBoxType(TypeOfDecisionBox::forUseWithBlackjackTable);
        pellarow::DecisionBlock b;
@@ -86,14 +89,17 @@ const DesignCase kDesigns[] = {
      // The advice button lies over the caption line's right end (a decision's caption
      // ends before it) and the options button's right edge, and under the play panel's
      // top (its list is brought to the front when asked for); the description box is laid
-     // over the lower part of the play buttons.
+     // over the lower part of the play buttons. The caption line is 6375 twips wide in the
+     // 6285-wide box; the advice button is placed 2415 x 735, so its button (left 30, the
+     // control's width) and its list (top 300, 480 high) reach past it.
      {{"lblUserControlCaption", "AdviceButton"}, {"AdviceButton", "ManualPlayButtons"},
       {"cmdOptions", "AdviceButton"}, {"cmdHoleCard", "ManualPlayButtons"},
       {"cmdTensRatio", "ManualPlayButtons"}, {"cmdOptions", "ManualPlayButtons"},
       {"cmdAdviceButton", "StrategyListBox"}, {"lblUserControlCaption", "cmdAdviceButton"},
       {"cmdOptions", "cmdAdviceButton"}, {"cmdOptions", "StrategyListBox"},
       {"ManualPlayButtons", "StrategyListBox"}, {"StandButton", "picDecision"},
-      {"StandButton", "lblDecision"}}},
+      {"StandButton", "lblDecision"}, {"lblUserControlCaption", kPastEdge},
+      {"cmdAdviceButton", kPastEdge}, {"StrategyListBox", kPastEdge}}},
     {"DecisionRegister", Placed<DecisionRegister>([](DecisionRegister& r) {
        r.TypeOfDecisionRegister(DecisionRegisterType::AfterAdviceDecisionRegister);
        r.NumberOfBreakDecisions(4);
@@ -106,9 +112,10 @@ const DesignCase kDesigns[] = {
        r.DisplayTheDrillResults(d, c);
        r.AfterAdvice(AfterAdvicePossibilities::afterYouShouldaSurrendered);
      }),
-     // The verdict line is laid over the register's bottom edge and its after-advice row.
+     // The verdict line is laid over the register's bottom edge and its after-advice row;
+     // that row (tops 1400 and 1440) lies below the register, cut to 1420 twips here.
      {{"DecisionRegister", "labelTheShouldRecommendation"},
-      {"labelAfterAdvice(*)", "labelTheShouldRecommendation"}}},
+      {"labelAfterAdvice(*)", "labelTheShouldRecommendation"}, {"labelAfterAdvice(*)", kPastEdge}}},
     {"DecisionBAR", Placed<DecisionBAR>([](DecisionBAR& b) {
        using V = ButtonStatusPossibilities;
        b.HitcardButtonsVisibility(V::ButtonsArevisible);
@@ -131,7 +138,9 @@ const DesignCase kDesigns[] = {
        d.RunningCountValue(-12);
        d.TrueCountValue(3);
        d.ShadowBoxStatus(ShadowBoxingConstants::ShadowBoxYellowColor);
-     })},
+     }),
+     // Both boxes are 615 twips high in the 585-high display.
+     {{"RunningCountDisplay", kPastEdge}, {"TrueCountDisplay", kPastEdge}}},
     {"StrategyDataPanel", Placed<StrategyDataPanel>([](StrategyDataPanel& p) {
        auto block = std::make_shared<pellarow::StrategyDataData>();
        block->RunningCount(-7);

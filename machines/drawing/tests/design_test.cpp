@@ -50,10 +50,17 @@ void FillSomeShelves(CardShelfMechanism& m) {
   for (int i = 0; i < 120; ++i) m.HereIsACard(Card(1));
 }
 
+// Shelf k stands at a top of -40 + 465 x (k - 1) twips: the first 40 above the mechanism,
+// the nineteenth (8330, 465 high) 35 below its 8760.
 const std::vector<Overlap> kMechanism =
-    Join({kShelf, {{"CardShelf(*)", "CardShelf(*)"}, {"StackedCard(*)", "StackedCard(*)"}}});
-const std::vector<Overlap> kElevator{{"CardsOnTheShelf", "ElevatorShelf"}, {"lineShaft", "lineElevatorShelf"},
-                                     {"StackedCard(*)", "StackedCard(*)"}};
+    Join({kShelf,
+          {{"CardShelf(*)", "CardShelf(*)"}, {"StackedCard(*)", "StackedCard(*)"}, {"CardShelf(*)", forms::testing::kPastEdge}}});
+// The platform (1575 x 8500 twips) is wider than its 1455-wide elevator, and its top moves
+// down with the stack, so it reaches past the elevator's side and foot.
+const std::vector<Overlap> kElevator{{"CardsOnTheShelf", "ElevatorShelf"},
+                                     {"lineShaft", "lineElevatorShelf"},
+                                     {"StackedCard(*)", "StackedCard(*)"},
+                                     {"ElevatorShelf", forms::testing::kPastEdge}};
 
 const DesignCase kDesigns[] = {
     {"CardsOnShelf", Placed<CardsOnShelf>([](CardsOnShelf& c) { c.StackTheseCards(Bunch(1, 5)); }),

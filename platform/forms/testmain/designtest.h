@@ -28,8 +28,9 @@
 namespace forms::testing {
 
 // One control as designed: the name of its golden file (and of its screenshot), how it is
-// placed on a host and brought to the state shown, and the children its design lays one
-// on another.
+// placed on a host and brought to the state shown, and what its design lets pass the fit
+// check: the children it lays one on another, and with kCaption or kPastEdge the captions
+// it leaves too big and the children it lets reach past their parent's edge.
 struct DesignCase {
   const char* name;
   std::function<QWidget*(HostWindow&)> make;

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "forms/frame3d.h"
 #include "forms/idbox.h"
 #include "forms/label.h"
+#include "forms/line.h"
 #include "forms/look.h"
 #include "forms/panel3d.h"
 #include "forms/text.h"
@@ -210,11 +212,38 @@ void Leaves(const QWidget& w, const QWidget& in, std::vector<std::pair<QWidget*,
   }
 }
 
+std::string TwipsText(const QRect& r) {
+  std::ostringstream s;
+  s << r.x() * kTwipsPerPixel << "," << r.y() * kTwipsPerPixel << " " << r.width() * kTwipsPerPixel << "x"
+    << r.height() * kTwipsPerPixel;
+  return s.str();
+}
+
+// A child cut off by its parent loses its own bevel or border on that side; one pixel is
+// rounding between twips and pixels. A line is judged by its end points: a border line
+// drawn on the parent's edge has half its width outside by design.
+void CheckEdges(const QWidget& parent, const QWidget& c, const std::string& path, const std::vector<Overlap>& allowed,
+                std::vector<std::string>& out) {
+  QRect g = c.geometry();
+  if (auto* line = qobject_cast<const Line*>(&c)) {
+    QPointF a = line->PixelStart(), b = line->PixelEnd();
+    g = QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+               QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+            .toAlignedRect();
+  }
+  int past = std::max({-g.left(), -g.top(), g.left() + g.width() - parent.width(), g.top() + g.height() - parent.height()});
+  if (past > 1 && !Allowed(allowed, c, kPastEdge))
+    out.push_back(path + ": reaches " + std::to_string(past) + " px past its parent's edge: " + TwipsText(g) +
+                  " twips in " + std::to_string(parent.width() * kTwipsPerPixel) + "x" +
+                  std::to_string(parent.height() * kTwipsPerPixel));
+}
+
 void CheckTree(const QWidget& w, const std::string& path, const std::vector<Overlap>& allowed,
                std::vector<std::string>& out) {
   std::vector<QWidget*> kids = VisibleChildren(w);
   for (QWidget* c : kids) {
     std::string p = path + "/" + NameOf(*c);
+    CheckEdges(w, *c, p, allowed, out);
     CheckCaption(*c, p, allowed, out);
     CheckTree(*c, p, allowed, out);
   }

@@ -47,10 +47,15 @@ using Overlap = std::pair<std::string, std::string>;
 // child: the fit check passes it over. Give the reason in a comment.
 inline constexpr const char* kCaption = "(caption)";
 
+// Paired with a child's name ({"panelFrame", kPastEdge}), marks a child whose design makes it
+// reach past its parent's edge: the fit check passes it over. Give the reason in a comment.
+inline constexpr const char* kPastEdge = "(past the parent's edge)";
+
 // What does not fit in the control as it stands: a visible caption wider or taller than
 // its child's content box under the child's font (a word wider than the box, since
 // wrapping never splits one; the ink where a glyph reaches past its advance; a command
-// button's caption inside its bevel), two visible siblings that overlap
+// button's caption inside its bevel), a visible child that reaches more than a pixel past
+// an edge of its parent (unless allowed), two visible siblings that overlap
 // (unless allowed), and a child allowed to lie on a sibling that covers one of that
 // sibling's own visible parts (unless that pair is allowed too). Empty when all fits.
 std::vector<std::string> FitProblems(const QWidget& control, const std::vector<Overlap>& allowed = {});

@@ -110,9 +110,12 @@ const DesignCase kDesigns[] = {
        c.NumberOfSeats(TableSeatNumberPossibilities::BJSeatNumber6);
        c.ShuffleCode("S-12-R");
      }),
+     // The basic-rules panel is 6000 twips wide in the 5955-wide rule set (5940 when the
+     // side panel sets its width), so its right edge is cut.
      {{"RuleSettings", "panelMiscellaneous"},
       {"panelSplitOptions", "panelBlackjackPays"},
-      {"panelDealerOptions", "panelSurrenderOptions"}}},
+      {"panelDealerOptions", "panelSurrenderOptions"},
+      {"RuleSettings", forms::testing::kPastEdge}}},
     // Loaded, with the rules in their tall layout on top of the stacked panels.
     {"ChipTrayContainer", Placed<ChipTrayContainer>([](ChipTrayContainer& c) {
        LoadOverShufflesFile(c);
@@ -122,9 +125,12 @@ const DesignCase kDesigns[] = {
        c.Surrender(noxwell::ruleSurrenderPossibilities::LateSurrenderOK);
        c.BlackjackPays(noxwell::ruleBlackjacksPAY::BJPays3To2);
      }),
+     // The basic-rules panel is 6000 twips wide in the 5955-wide rule set (5940 when the
+     // side panel sets its width), so its right edge is cut.
      {{"RuleSettings", "panelMiscellaneous"},
       {"panelSplitOptions", "panelBlackjackPays"},
-      {"panelDealerOptions", "panelSurrenderOptions"}}},
+      {"panelDealerOptions", "panelSurrenderOptions"},
+      {"RuleSettings", forms::testing::kPastEdge}}},
     {"SeatCountSelector", Placed<SeatCountSelector>([](SeatCountSelector& c) {
        c.SeatCountSelectorValue(SeatCountPossibilities::SeatsSelected7);
      })},

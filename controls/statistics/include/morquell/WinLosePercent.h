@@ -9,7 +9,8 @@
 //                         WinLosePercentPanel interface);
 //   WinLoseCountPercent   a panel captioned by the sign of the count;
 //   WinLoseOtherPercent   the same frame for double-down and surrender violations.
-// A host may drive any level through the simpler interfaces.
+// A host may drive any level through the simpler interfaces. WinLoseViolations places a
+// LabeledData beside the boxes in a panel of its own and has no members.
 #include <cstdint>
 #include <string>
 
@@ -182,6 +183,15 @@ class WinLoseOtherPercent : public WinLosePanelWrapper {
 
  private:
   TypeOfOtherPercents type_ = TypeOfOtherPercents::UnknownOtherPercents;
+};
+
+// A captioned three-D panel holding, in one row, a LabeledData ("Hands") and the win and lose
+// boxes. Everything is set in its design; it has no members of its own.
+class WinLoseViolations : public forms::UserControl {
+  Q_OBJECT
+
+ public:
+  explicit WinLoseViolations(QWidget* parent = nullptr);
 };
 
 }  // namespace morquell

@@ -43,7 +43,8 @@ StatisticsCheckBoxes::StatisticsCheckBoxes() {
   mnuSetAllStatistics_ = new forms::MenuItem(this, "mnuSetAllStatistics", "&Set All Statistics");
   mnuResetAllStatistics_ = new forms::MenuItem(this, "mnuResetAllStatistics", "&Reset All Statistics");
   for (auto* m : {mnuClose_, mnuSetAllStatistics_, mnuResetAllStatistics_}) AddMenu(m);
-  ClientSizeTwips(6060, 2385);
+  // The client area holds the whole panel, bevel included.
+  ClientSizeTwips(6090, 2400);
 
   const auto comic = forms::StdFont::Create("Comic Sans MS", 8.25f);
   panelCheckStatistics_ = forms::Make<forms::Panel3D>(ClientArea(), "panelCheckStatistics", {0, 0, 6090, 2400});

@@ -13,13 +13,13 @@ constexpr uint32_t kPanelGrey = 0x00C0C0C0u;
 uint32_t Colour(WinLoseDataColors c) { return static_cast<uint32_t>(c); }
 
 // The box's LabeledData as designed; its fonts stay its own.
-forms::PropertyBag DesignOfBox() {
+forms::PropertyBag DesignOfBox(const char* label = "???", uint32_t labelColour = CaptionedValue::kGrey) {
   forms::PropertyBag bag;
   bag.WriteProperty("Width", int16_t{0});
-  bag.WriteProperty("LabelCaption", "???");
+  bag.WriteProperty("LabelCaption", label);
   bag.WriteProperty("BackColor", static_cast<int32_t>(kWhite));
   bag.WriteProperty("DataColor", int32_t{0});
-  bag.WriteProperty("CaptionColor", static_cast<int32_t>(CaptionedValue::kGrey));
+  bag.WriteProperty("CaptionColor", static_cast<int32_t>(labelColour));
   bag.WriteProperty("DataBackColor", int32_t{0x00E0E0E0});
   bag.WriteProperty("CaptionBackColor", static_cast<int32_t>(kWhite));
   return bag;
@@ -208,6 +208,20 @@ void WinLoseOtherPercent::ReadProperties(const forms::PropertyBag& PropBag) {
 }
 void WinLoseOtherPercent::WriteProperties(forms::PropertyBag& PropBag) {
   PropBag.WriteProperty("TypeOfPercentData", static_cast<int32_t>(type_), int32_t{0});
+}
+
+// ---- WinLoseViolations
+
+// One row of three cells the size of a win/lose box, as far from the panel's sides as the
+// boxes of the captioned panel are, with the caption above them.
+WinLoseViolations::WinLoseViolations(QWidget* parent) : forms::UserControl(parent) {
+  resize(forms::SizeTwips(3375, 1095));
+  auto* panel = forms::Make<forms::Panel3D>(this, "panelViolations", {0, 0, 3375, 1095});
+  panel->Caption("Violations");
+  panel->CaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  panel->ToolTipText("Hands Played Against the Strategy, and % of Win/Loss in Them");
+  forms::Site<LabeledData>(panel, "labeleddataViolations", {360, 360, 735, 525}, DesignOfBox("Hands", 0));
+  forms::Site<WinLoseBoxes>(panel, "WinLosePercentBoxes1", {1320, 360, 1695, 525});
 }
 
 }  // namespace morquell
