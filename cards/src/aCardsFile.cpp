@@ -9,6 +9,7 @@
 #include "rt/error.h"
 #include "rt/safesave.h"
 #include "ulvarine/CardPersistence.h"
+#include "ulvarine/playCard.h"
 #include "library.h"
 
 namespace ulvarine {
@@ -23,7 +24,8 @@ constexpr int64_t kHeaderStart = 4 + 4 + 2;
 // it: a stamp that the file does not reach reads as zero bytes, as the run time's get does.
 // The position is then right after the header or, when the file ends inside it, at the end
 // of the file (no record can follow a cut header).
-void ReadHeaderOfSharedFile(CardsFileHeaderBlock& header) {
+// Returns whether the header was whole.
+bool ReadHeaderOfSharedFile(CardsFileHeaderBlock& header) {
   SharedCardFileSeek(1);
   const int64_t length = SharedCardFileRemaining();
   std::vector<uint8_t> bytes(kHeaderStart, 0);
@@ -35,11 +37,12 @@ void ReadHeaderOfSharedFile(CardsFileHeaderBlock& header) {
   const int64_t headerLength = kHeaderStart + descriptorLength + 2;
   if (headerLength > length) {
     SharedCardFileSeek(length + 1);
-    return;
+    return false;
   }
   bytes.resize(static_cast<size_t>(headerLength));
   SharedCardFileGet(std::span<uint8_t>(bytes).subspan(kHeaderStart));
   header = rt::Decode<CardsFileHeaderBlock>(bytes);
+  return true;
 }
 
 }  // namespace
@@ -56,6 +59,41 @@ void LoadCardsFile(BunchOfCards& cards, CardsFileHeaderBlock& header) {
     cards.LoadYourSelf();
   else if (stamp == kOld)
     cards.LoadYourOlderSelf();
+}
+
+CardsFileFault JudgeSharedCardsFile() {
+  constexpr int32_t kNew = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
+  constexpr int32_t kOld = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID);
+  const int64_t length = SharedCardFileLength();
+  if (length == 0) return CardsFileFault::Empty;
+  CardsFileHeaderBlock header;
+  const bool whole = ReadHeaderOfSharedFile(header);
+  const int64_t after = SharedCardFileRemaining();
+  SharedCardFileSeek(1);
+  // The stamps as far as the file holds them: a file that ends inside them is cut short
+  // when what it holds agrees with them.
+  auto agrees = [&](int32_t stamp) {
+    rt::RecordWriter w;
+    rt::WriteFields(w, CardsFileIDBlock{kOrvaneFileStamp, stamp});
+    rt::RecordWriter held;
+    rt::WriteFields(held, header.ID);
+    const size_t n = static_cast<size_t>(std::min<int64_t>(length, static_cast<int64_t>(w.Size())));
+    return std::equal(w.Bytes().begin(), w.Bytes().begin() + n, held.Bytes().begin());
+  };
+  if (!agrees(kOld) && !agrees(kNew)) return CardsFileFault::NotACardsFile;
+  if (!whole) return CardsFileFault::CutShort;
+  const int32_t stamp = header.ID.CardsFileStamp;
+  const int64_t record = stamp == kNew ? kCardDataLength : kCardData2003Length;
+  const int64_t counted = std::max<int64_t>(header.NumberOfCardsInFile, 0);
+  return after < counted * record ? CardsFileFault::CutShort : CardsFileFault::None;
+}
+
+std::string NoCardsMessage(const std::string& name, CardsFileFault fault) {
+  const char* why = fault == CardsFileFault::Empty      ? "the file is empty."
+                    : fault == CardsFileFault::CutShort ? "the file is cut short."
+                    : fault == CardsFileFault::NotACardsFile ? "it is not a .Cards file."
+                                                             : "it holds none.";
+  return name + " gave no cards: " + why;
 }
 
 void SaveCardsFile(aBunchOfCards& cards, CardsFileHeaderBlock& header) {

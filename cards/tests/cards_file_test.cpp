@@ -202,6 +202,50 @@ TEST_F(CardsFile, ShortAndDamagedFilesLoadCleanly) {
   EXPECT_EQ(Load("long.Cards")->NumberOfCards(), 0);
 }
 
+// Why a file gave no card: what a person is told of the files that give none.
+TEST_F(CardsFile, AFileIsJudgedEmptyCutShortNotACardsFileOrWhole) {
+  const std::string good = Header(kOrvaneFileStamp, 692169, "a .Cards File", 2) + Records({101, 102});
+  const std::string old = Header(kOrvaneFileStamp, 69216921, "a .Cards File", 2) + OldRecords({101, 102});
+  std::mt19937 random(7);
+  std::string noise(300, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  const struct {
+    std::string bytes;
+    CardsFileFault fault;
+    int16_t cards;
+  } cases[] = {
+      {"", CardsFileFault::Empty, 0},
+      {good.substr(0, 5), CardsFileFault::CutShort, 0},
+      {good.substr(0, 3) + "x", CardsFileFault::NotACardsFile, 0},
+      {good.substr(0, 24), CardsFileFault::CutShort, 0},
+      {good.substr(0, 25), CardsFileFault::CutShort, 0},
+      {good.substr(0, 100), CardsFileFault::CutShort, 0},
+      {good.substr(0, 200), CardsFileFault::CutShort, 1},
+      {old.substr(0, 40), CardsFileFault::CutShort, 0},
+      {noise, CardsFileFault::NotACardsFile, 0},
+      {Records({101, 102}), CardsFileFault::NotACardsFile, 0},
+      {good.substr(4), CardsFileFault::NotACardsFile, 0},
+      {good, CardsFileFault::None, 2},
+      {old, CardsFileFault::None, 2},
+      {Header(kOrvaneFileStamp, 692169), CardsFileFault::None, 0},
+      {Header(kOrvaneFileStamp, 692169, "a .Cards File", 1) + Records({0}), CardsFileFault::None, 0},
+  };
+  for (const auto& c : cases) {
+    start.WriteFile("judged.Cards", c.bytes);
+    EXPECT_EQ(Load("judged.Cards")->NumberOfCards(), c.cards) << c.bytes.size();
+    persistence.UseThisBOCFileConditionally("judged.Cards");
+    EXPECT_EQ(JudgeSharedCardsFile(), c.fault) << c.bytes.size();
+    EXPECT_EQ(SharedCardFilePosition(), 1);
+    persistence.CloseTheABOCFile();
+    EXPECT_EQ(start.ReadFile("judged.Cards"), c.bytes);
+  }
+  EXPECT_EQ(NoCardsMessage("/d/A.Cards", CardsFileFault::Empty), "/d/A.Cards gave no cards: the file is empty.");
+  EXPECT_EQ(NoCardsMessage("A.Cards", CardsFileFault::CutShort), "A.Cards gave no cards: the file is cut short.");
+  EXPECT_EQ(NoCardsMessage("A.Cards", CardsFileFault::NotACardsFile),
+            "A.Cards gave no cards: it is not a .Cards file.");
+  EXPECT_EQ(NoCardsMessage("A.Cards", CardsFileFault::None), "A.Cards gave no cards: it holds none.");
+}
+
 TEST_F(CardsFile, LoadAndSaveNeedTheSharedFile) {
   aCardsFile file;
   EXPECT_EQ(ErrorOf([&] { file.LoadYourSelf(); }), 52);

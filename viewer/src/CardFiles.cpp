@@ -8,8 +8,10 @@
 
 #include "palvuren/ShoeViewer.h"
 #include "rt/error.h"
+#include "rt/msgbox.h"
 #include "rt/path.h"
 #include "ulvarine/CardPersistence.h"
+#include "ulvarine/playCard.h"
 #include "wystrel/EmbeddedDiskIO.h"
 
 namespace palvuren {
@@ -34,13 +36,14 @@ bool HoldsACardsHeader() {
           stamp == static_cast<int32_t>(ulvarine::CardsFileGoodies::CardsFileStampID));
 }
 
-// Reads under the chosen name; a read that fails gives the earlier name back.
+// Reads under the chosen name; a read that fails or takes nothing gives the earlier name
+// back.
 template <class Read>
 void UnderChosenName(std::string& current, const std::string& chosen, Read read) {
   if (chosen.empty()) return;
   const std::string before = std::exchange(current, chosen);
   try {
-    read();
+    if (!read()) current = before;
   } catch (...) {
     current = before;
     throw;
@@ -48,12 +51,19 @@ void UnderChosenName(std::string& current, const std::string& chosen, Read read)
 }
 
 // The named file read into a card file of its own, with the shared card file closed on
-// every path.
-std::shared_ptr<ulvarine::aCardsFile> ReadCardFile(const std::string& name) {
+// every path. A file that gives no card because it is empty, cut short or no card file
+// at all is named in a box with the reason, and gives nullptr.
+std::shared_ptr<ulvarine::aCardsFile> ReadCardFile(const std::string& name, const std::string& title) {
   auto file = std::make_shared<ulvarine::aCardsFile>();
-  ulvarine::SharedCardFileScope shared(name);
-  file->LoadYourSelf();
-  return file;
+  ulvarine::CardsFileFault fault = ulvarine::CardsFileFault::None;
+  {
+    ulvarine::SharedCardFileScope shared(name);
+    file->LoadYourSelf();
+    if (file->NumberOfCards() == 0) fault = ulvarine::JudgeSharedCardsFile();
+  }
+  if (fault == ulvarine::CardsFileFault::None) return file;
+  rt::MsgBox(ulvarine::NoCardsMessage(name, fault), rt::MsgButtons::OKOnly, rt::MsgIcon::Exclamation, title);
+  return nullptr;
 }
 
 }  // namespace
@@ -66,40 +76,44 @@ std::string ShoeViewer::Prompt(P prompt) {
 }
 
 void ShoeViewer::menuInputCardsFile_Click() {
-  UnderChosenName(cardsFileName_, Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSFile), [this] { ReloadTheCardsFile(); });
+  UnderChosenName(cardsFileName_, Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSFile), [this] { return ReloadTheCardsFile(); });
 }
 
 void ShoeViewer::menuInputDealtCardsFile_Click() {
-  UnderChosenName(cardsFileName_, Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSDEALTFile), [this] { ReloadTheCardsFile(); });
+  UnderChosenName(cardsFileName_, Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSDEALTFile), [this] { return ReloadTheCardsFile(); });
 }
 
-void ShoeViewer::ReloadTheCardsFile() {
-  if (cardsFileName_.empty()) return;
+bool ShoeViewer::ReloadTheCardsFile() {
+  if (cardsFileName_.empty()) return true;
   // Read into a new card file first: a file that fails leaves the grid as it was.
-  auto file = ReadCardFile(cardsFileName_);
+  auto file = ReadCardFile(cardsFileName_, Caption());
+  if (!file) return false;
   UnloadAnyOldDisplayCards();
   DisplayCardsFileName(cardsFileName_);
   cardFile_ = file;
   menuWhatToDisplay_->Enabled(false);
   HereIsABunchOfCards(cardFile_);
   LayOutTheDisplayCards();
+  return true;
 }
 
 void ShoeViewer::menuAppendCardsFromFile_Click() {
   // Nothing to append to before a card file was read.
   if (!cardFile_) return;
-  UnderChosenName(cardsFileName_, Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSFile), [this] { AppendTheCardsFile(); });
+  UnderChosenName(cardsFileName_, Prompt(&wystrel::EmbeddedDiskIO::PromptForACARDSFile), [this] { return AppendTheCardsFile(); });
 }
 
-void ShoeViewer::AppendTheCardsFile() {
-  if (cardsFileName_.empty()) return;
-  auto second = ReadCardFile(cardsFileName_);
+bool ShoeViewer::AppendTheCardsFile() {
+  if (cardsFileName_.empty()) return true;
+  auto second = ReadCardFile(cardsFileName_, Caption());
+  if (!second) return false;
   UnloadAnyOldDisplayCards();
   DisplayCardsFileName(cardsFileName_);
   cardFile_->AppendThisBunchOfCardsToOurCards(second->GiveMeYourBunchOfCards());
   menuWhatToDisplay_->Enabled(false);
   HereIsABunchOfCards(cardFile_);
   LayOutTheDisplayCards();
+  return true;
 }
 
 void ShoeViewer::menuLoadSHO_Click() {
@@ -184,6 +198,9 @@ void ShoeViewer::ConvertCardsFiles2001() {
       // bare records it would be rewritten as garbage.
       if (HoldsACardsHeader()) continue;
       file->ReadYourCards();
+      // The read stops at the most cards a bunch takes; a file with cards beyond them is
+      // left as it is rather than rewritten without them.
+      if (ulvarine::SharedCardFileRemaining() >= ulvarine::kCardDataLength) continue;
     }
     cardFile_ = file;
     SaveThisCardsFile(name);

@@ -248,6 +248,31 @@ TEST_F(Files, ConvertRewritesHeaderlessFilesAndLeavesFilesWithAHeader) {
   EXPECT_TRUE(palvuren::testing::SharedCardFileClosed());
 }
 
+TEST_F(Files, ConvertLeavesAHeaderlessFileWithMoreCardsThanItTakesAsItIsAndGoesOn) {
+  auto bare = [&](const char* name, const std::shared_ptr<ulvarine::aBunchOfCards>& cards) {
+    ulvarine::BunchOfCards b;
+    b.HereAreSomeCards(cards);
+    ulvarine::SharedCardFileScope shared(In(name));
+    b.SaveYourSelf();
+  };
+  bare("A.Cards", Cards(13));
+  bare("Big.Cards", Cards(500));
+  bare("C.Cards", Cards(26, 27));
+  // 416 cards and a piece of a record: every card is taken, so it is converted.
+  bare("Full.Cards", Cards(416));
+  start.WriteFile("DeckShoe/Full.Cards", start.ReadFile("DeckShoe/Full.Cards") + std::string(40, '\1'));
+  const std::string big = start.ReadFile("DeckShoe/Big.Cards");
+  ASSERT_EQ(big.size(), 500u * ulvarine::kCardDataLength);
+  ShoeViewer& w = Window();
+  w.ConvertCardsFiles2001();
+  EXPECT_EQ(start.ReadFile("DeckShoe/Big.Cards"), big);
+  EXPECT_EQ(ReadCardsFile(deckshoe / "A.Cards"), RawsOf(13));
+  EXPECT_EQ(ReadCardsFile(deckshoe / "C.Cards"), RawsOf(26, 27));
+  EXPECT_EQ(ReadCardsFile(deckshoe / "Full.Cards"), RawsOf(416));
+  EXPECT_EQ(rt::CurDir(), start.Path());
+  EXPECT_TRUE(palvuren::testing::SharedCardFileClosed());
+}
+
 TEST_F(Files, HereIsACardsFileDropsCardsWithoutAValueAndShowsNothing) {
   ShoeViewer& w = Window();
   auto cards = Cards(52);
@@ -288,6 +313,53 @@ TEST_F(Files, AFileThatFailsToLoadLeavesGridCardFileAndShoeAsTheyWere) {
   dialogs->Choose(In("One.Cards"));
   w.menuInputCardsFile_Click();
   EXPECT_EQ(Raws(*w.CardFile()), RawsOf(52));
+}
+
+TEST_F(Files, AChosenFileThatGivesNoCardIsNamedWithItsReasonAndTheGridStays) {
+  WriteCardsFile(deckshoe / "One.Cards", Cards(52));
+  start.WriteFile("DeckShoe/Empty.Cards", "");
+  start.WriteFile("DeckShoe/Cut.Cards", start.ReadFile("DeckShoe/One.Cards").substr(0, 100));
+  std::string noise(4096, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+  start.WriteFile("DeckShoe/Noise.Cards", noise);
+  const struct {
+    const char* name;
+    const char* why;
+  } files[] = {{"Empty.Cards", "the file is empty."},
+               {"Cut.Cards", "the file is cut short."},
+               {"Noise.Cards", "it is not a .Cards file."}};
+  ShoeViewer& w = Window();
+  dialogs->Choose(In("One.Cards"));
+  w.menuInputCardsFile_Click();
+  auto file = w.CardFile();
+  const int loaded = w.ElementsLoaded();
+  for (auto item : {&ShoeViewer::menuInputCardsFile_Click, &ShoeViewer::menuAppendCardsFromFile_Click}) {
+    for (const auto& f : files) {
+      const std::string bytes = start.ReadFile(std::string("DeckShoe/") + f.name);
+      dialogs->Choose(In(f.name));
+      EXPECT_EQ(ErrorOf([&] { (w.*item)(); }), 0) << f.name;
+      ASSERT_FALSE(boxes->Shown().empty()) << f.name;
+      EXPECT_EQ(boxes->Shown().back(),
+                (rt::MessageBoxRequest{"Palvuren Card-Shoe Viewer", In(f.name) + " gave no cards: " + f.why,
+                                       rt::MsgIcon::Exclamation, rt::MsgButtons::OKOnly}));
+      EXPECT_EQ(w.CardFile(), file) << f.name;
+      EXPECT_EQ(Raws(*w.CardFile()), RawsOf(52)) << f.name;
+      EXPECT_EQ(w.CardsFileName(), In("One.Cards")) << f.name;
+      EXPECT_EQ(Panel(2), "One.Cards") << f.name;
+      EXPECT_EQ(ShownPlaces(), 52) << f.name;
+      EXPECT_EQ(w.ElementsLoaded(), loaded) << f.name;
+      EXPECT_EQ(start.ReadFile(std::string("DeckShoe/") + f.name), bytes) << f.name;
+      EXPECT_TRUE(palvuren::testing::SharedCardFileClosed());
+    }
+  }
+  EXPECT_EQ(boxes->Shown().size(), 6u);
+  // A whole card file that holds no card is shown as it is: an empty grid under its name.
+  WriteCardsFile(deckshoe / "None.Cards", Cards(0));
+  dialogs->Choose(In("None.Cards"));
+  w.menuInputCardsFile_Click();
+  EXPECT_EQ(boxes->Shown().size(), 6u);
+  EXPECT_EQ(Panel(2), "None.Cards");
+  EXPECT_EQ(ShownPlaces(), 0);
 }
 
 }  // namespace

@@ -62,6 +62,54 @@ TEST(Program, ReadsTheSampleChosenInTheDialogAndClosesCleanly) {
   EXPECT_EQ(x.Program().exitCode(), 0);
 }
 
+TEST(Program, ACutFileChosenAfterTheSampleIsNamedInABoxAndTheCardsStay) {
+  if (!XServerSession::Available()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+  rt::testing::TempStartFolder start("palvuren");
+  const fs::path folder = start.MakeFolder("Orvane");
+  fs::copy(fs::path(PALVUREN_START_FOLDER) / "DeckShoe", folder / "DeckShoe", fs::copy_options::recursive);
+  fs::copy(fs::path(PALVUREN_START_FOLDER) / "Stuff", folder / "Stuff", fs::copy_options::recursive);
+  fs::copy_file(PALVUREN_MESSAGES, folder / "Messages.Bjf");
+  const std::string sample = start.ReadFile("Orvane/DeckShoe/Sample.Cards");
+  start.WriteFile("Orvane/DeckShoe/Cut.Cards", sample.substr(0, 100));
+  XServerSession x;
+  ASSERT_TRUE(x.Start(start.MakeFolder("framebuffer")));
+  ASSERT_TRUE(x.StartProgram(PALVUREN_PROGRAM, {"," + QString::fromStdString(folder.string())}, start.Path(),
+                             start.Path()));
+  const QString window = x.FindWindow("Palvuren Card-Shoe Viewer", 60000);
+  ASSERT_FALSE(window.isEmpty()) << "the window did not open";
+  QThread::msleep(500);
+  const QRect canvas(20, 60, 600, 300);
+  auto choose = [&](const char* name) {
+    x.Keys(window, "ctrl+i");
+    ASSERT_FALSE(x.FindWindow("Open", 30000).isEmpty()) << "the file dialog did not open";
+    QThread::msleep(500);
+    x.Type(QString::fromStdString((folder / "DeckShoe" / name).string()));
+    x.XDo({"key", "--clearmodifiers", "Return"});
+  };
+  choose("Sample.Cards");
+  ASSERT_TRUE(WaitFor([&] { return GreenPixels(x.Screen(), canvas) < canvas.width() * canvas.height() / 4; }, 30000))
+      << "no cards were drawn";
+  QThread::msleep(500);
+  const QImage cards = x.Screen().copy(canvas);
+
+  choose("Cut.Cards");
+  // The box has the window's caption: a second window of that name.
+  auto windows = [&] {
+    return x.XDo({"search", "--onlyvisible", "--name", "Palvuren Card-Shoe Viewer"}).split('\n', Qt::SkipEmptyParts).size();
+  };
+  ASSERT_TRUE(WaitFor([&] { return windows() == 2; }, 30000)) << "no box came";
+  QThread::msleep(500);
+  forms::testing::SaveScreenshot(x.Screen(), "palvuren_xvfb_cut_file");
+  x.XDo({"key", "--clearmodifiers", "Return"});
+  EXPECT_TRUE(WaitFor([&] { return windows() == 1; }, 30000)) << "the box did not close";
+  QThread::msleep(500);
+  EXPECT_EQ(x.Screen().copy(canvas), cards);
+
+  x.Keys(window, "ctrl+q");
+  ASSERT_TRUE(x.Program().waitForFinished(60000)) << "the program did not end";
+  EXPECT_EQ(x.Program().exitCode(), 0);
+}
+
 TEST(Program, AFolderThatCannotBeSelectedEndsWithStatusTwo) {
   rt::testing::TempStartFolder start("palvuren");
   QProcess p;

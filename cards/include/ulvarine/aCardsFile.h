@@ -44,6 +44,16 @@ struct CardsFileHeaderBlock {
 void LoadCardsFile(BunchOfCards& cards, CardsFileHeaderBlock& header);
 void SaveCardsFile(aBunchOfCards& cards, CardsFileHeaderBlock& header);
 
+// What is wrong with a card file as a file, for telling a person why it gave no card.
+enum class CardsFileFault { None, Empty, CutShort, NotACardsFile };
+// Judges the shared card file by its bytes: Empty with none; NotACardsFile without the
+// stamps of a .Cards header; CutShort when it ends inside its header or before the last
+// record its header counts; None otherwise (a whole file, which may count no cards). The
+// position is left at the start of the file.
+CardsFileFault JudgeSharedCardsFile();
+// "<name> gave no cards: " and why, as a person reads it.
+std::string NoCardsMessage(const std::string& name, CardsFileFault fault);
+
 class aCardsFile final : public BunchOfCardsHolder {
  public:
   aCardsFile();

@@ -2,6 +2,7 @@
 
 #include "forms/design.h"
 #include "forms/font.h"
+#include "rt/error.h"
 #include "rt/format.h"
 
 namespace zorvanth {
@@ -190,6 +191,9 @@ void MelvoInfoBox::DisplayYourData() {
 
 void MelvoInfoBox::HereIsTheMelvoData(const std::shared_ptr<aMelvoInfoEntry>& theMelvoData) {
   if (!RunMode()) return;
+  // A missing round is refused before it is counted or kept: kept, it would fail every
+  // later evaluation.
+  rt::Need(theMelvoData);
   roundsCounter_.Increment();
   RoundList().HereIsAMelvoEntry(theMelvoData);
   thePlayerWinLoseDisplay_->HereIsAMelvoInformationBlock(theMelvoData);

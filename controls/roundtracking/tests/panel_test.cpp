@@ -80,6 +80,23 @@ TEST_F(Panel, RoundsBeforeTheFirstResetAreCountedAndKept) {
   EXPECT_EQ(Box(*p, "dataEndTotal").Caption(), "18.00");
 }
 
+TEST_F(Panel, NoRoundIsRefusedBeforeItIsCountedAndThePanelGoesOn) {
+  MelvoInfoBox* p = Place();
+  p->ResetYourSelf();
+  p->HereIsTheMelvoData(Round(10, 18));
+  auto& seats = Child<PlayerWinLoseDisplay>(*p, "thePlayerWinLoseDisplay");
+  EXPECT_EQ(ErrorOf([&] { p->HereIsTheMelvoData(nullptr); }), rt::err::ObjectNotSet);
+  EXPECT_EQ(p->RoundsCounted(), 1);
+  EXPECT_EQ(seats.NumberOfRounds(), 1);
+  EXPECT_EQ(Rounds(*p), "001  ");
+  p->HereIsTheMelvoData(Round(4, 20));
+  EXPECT_EQ(p->RoundsCounted(), 2);
+  EXPECT_EQ(Rounds(*p), "002  ");
+  EXPECT_EQ(Box(*p, "dataHighUpcardPercent").Caption(), "50.00%");
+  EXPECT_EQ(Box(*p, "dataEndTotal").Caption(), "19.00");
+  EXPECT_EQ(seats.NumberOfRounds(), 2);
+}
+
 TEST_F(Panel, TheRoundsCountUsesThousandsAndTheDoubleClickZeroesOnlyTheCount) {
   MelvoInfoBox* p = Place();
   p->ResetYourSelf();

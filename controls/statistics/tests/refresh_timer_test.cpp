@@ -86,4 +86,16 @@ TEST_F(Refresh, RunsUntilStoppedAndResumesWithTheSameInterval) {
   timer->StopTimer();
 }
 
+TEST_F(Refresh, StartedAt0SecondsItRaisesNothingUntilGivenAnInterval) {
+  QSignalSpy ticks(timer, &RefreshTimer::theTimerWentOff);
+  timer->StartTimer(0);
+  EXPECT_TRUE(timer->TimerEnabled());
+  EXPECT_EQ(Ticks().Interval(), 0);
+  QTest::qWait(100);
+  EXPECT_EQ(ticks.count(), 0);
+  timer->RefreshValue(0.01f);
+  QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 5000);
+  timer->StopTimer();
+}
+
 }  // namespace

@@ -94,9 +94,11 @@ UnitSelectionList::UnitSelectionList(QWidget* parent) : forms::UserControl(paren
   comboBettingUnits_->DesignStyle(forms::ComboStyle::DropdownCombo);
   comboBettingUnits_->Font(forms::StdFont::Create("Comic Sans MS", 9.75f));
   auto entry = [](int units, bool padded) {
-    std::string count = std::to_string(units);
-    if (padded && count.size() < 2) count.insert(0, " ");
-    return count + (units == 1 ? "-Unit" : "-Units");
+    // Built front to back: a blank pads a one-digit count of the first run.
+    std::string text = padded && units < 10 ? " " : "";
+    text += std::to_string(units);
+    text += units == 1 ? "-Unit" : "-Units";
+    return text;
   };
   for (int units = 1; units <= 35; ++units) comboBettingUnits_->AddItem(entry(units, true));
   for (int units = 8; units <= 35; ++units) comboBettingUnits_->AddItem(entry(units, false));

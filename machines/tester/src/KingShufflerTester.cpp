@@ -8,14 +8,26 @@
 #include "gastrove/DisplayShoe.h"
 #include "nembrook/paint/MachinePictures.h"
 #include "rt/error.h"
+#include "rt/msgbox.h"
 #include "rt/path.h"
 #include "rt/random.h"
+#include "ulvarine/CardPersistence.h"
+#include "ulvarine/aCardsFile.h"
 
 namespace gastrove {
 
 namespace {
 constexpr const char* kCaption = "VarurozEzivad ZODE Zozuvuvo - Mechanism Tester - Version 1.13";
+
+// What is wrong with the named card file when it gives no card; None when it gives cards
+// or is a whole card file that holds none.
+ulvarine::CardsFileFault FaultOfAFileWithoutCards(const std::string& name) {
+  ulvarine::aCardsFile file;
+  ulvarine::SharedCardFileScope shared(name);
+  file.LoadYourSelf();
+  return file.NumberOfCards() == 0 ? ulvarine::JudgeSharedCardsFile() : ulvarine::CardsFileFault::None;
 }
+}  // namespace
 
 forms::MenuItem* KingShufflerTester::Item(forms::MenuItem* menu, const char* name, const char* caption,
                                           const char* keys) {
@@ -150,6 +162,13 @@ void KingShufflerTester::menuInputFile_Click(int16_t Index) {
   if (!rt::FileExists(name))
     rt::Raise(rt::err::FileNotFound, "",
               rt::StandardErrorText(rt::err::FileNotFound) + ": " + rt::ResolvePath(name).string());
+  // A file that gives no card because it is empty, cut short or no card file is named
+  // with the reason, and the hopper keeps what it holds.
+  if (const ulvarine::CardsFileFault fault = FaultOfAFileWithoutCards(name); fault != ulvarine::CardsFileFault::None) {
+    rt::MsgBox(ulvarine::NoCardsMessage(rt::ResolvePath(name).string(), fault), rt::MsgButtons::OKOnly,
+               rt::MsgIcon::Exclamation, Caption());
+    return;
+  }
   // Shelving is offered only for cards in the hopper, also when reading the file fails.
   struct After {
     KingShufflerTester* self;

@@ -169,6 +169,40 @@ TEST_F(Window, ACardFileWithoutCardsLeavesShelvingOff) {
   EXPECT_FALSE(Button(*w, "commandShelveCards").isEnabled());
 }
 
+TEST_F(Window, AFileThatGivesNoCardIsNamedWithItsReasonAndTheHopperKeepsItsCards) {
+  MakeDeckShoe();
+  const std::string good = start.ReadFile("DeckShoe/King5DeckOrder1.Cards");
+  std::string noise(2048, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+  const struct {
+    std::string bytes;
+    const char* why;
+  } files[] = {{"", "the file is empty."}, {good.substr(0, 100), "the file is cut short."},
+               {noise, "it is not a .Cards file."}};
+  auto w = Open();
+  // Before any file, then after one with cards: what the hopper showed stays.
+  for (bool after : {false, true}) {
+    if (after) Key(*w, Qt::Key_F4);
+    const std::string shown = Label(Framework(*w), "CardInputHopper");
+    EXPECT_EQ(shown, after ? "208" : "NNN");
+    for (const auto& f : files) {
+      start.WriteFile("DeckShoe/King5DeckOrder1.Cards", f.bytes);
+      const size_t boxesBefore = boxes->Shown().size();
+      Key(*w, Qt::Key_F5);
+      EXPECT_TRUE(rt::testing::TakeUnhandledErrors().empty());
+      ASSERT_EQ(boxes->Shown().size(), boxesBefore + 1) << f.why;
+      EXPECT_EQ(boxes->Shown().back(),
+                (rt::MessageBoxRequest{w->Caption(),
+                                       (deckshoe / "King5DeckOrder1.Cards").string() + " gave no cards: " + f.why,
+                                       rt::MsgIcon::Exclamation, rt::MsgButtons::OKOnly}));
+      EXPECT_EQ(Label(Framework(*w), "CardInputHopper"), shown) << f.why;
+      EXPECT_EQ(Framework(*w).CardsInHopper(), after ? 208 : 0) << f.why;
+      EXPECT_EQ(Button(*w, "commandShelveCards").isEnabled(), after) << f.why;
+      EXPECT_EQ(start.ReadFile("DeckShoe/King5DeckOrder1.Cards"), f.bytes);
+    }
+  }
+}
+
 TEST_F(Window, ARunShufflesTheFileIntoTheShoeAndEachDisplayShowsTheCardsHeld) {
   MakeDeckShoe();
   auto w = Open();

@@ -5,8 +5,10 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QScreen>
 #include <QStringList>
+#include <QTreeView>
 #include <QUrl>
 
 #include "forms/text.h"
@@ -63,6 +65,10 @@ std::optional<rt::FileDialogChoice> QtCommonDialogService::Show(const rt::FileDi
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setWindowTitle(save ? "Save As" : "Open");
+  // Qt's detail view gives its columns fixed widths that cut sizes, types and dates short;
+  // each column follows its contents instead, as the folder's entries and their details come.
+  if (auto* details = dialog.findChild<QTreeView*>("treeView"))
+    details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   QStringList filters;
   for (const rt::FileFilter& f : request.filters)
     filters << ToQString(f.description) + " (" + QtPatterns(f.pattern) + ")";

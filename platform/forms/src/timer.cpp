@@ -27,7 +27,9 @@ void Timer::Enabled(bool v) {
 
 void Timer::Apply() {
   timer_.setInterval(interval_);
-  if (enabled_) timer_.start();
+  // An interval of 0 keeps the timer still, enabled or not: Qt's 0 ms timer would fire at
+  // every pass of pending events.
+  if (enabled_ && interval_ > 0) timer_.start();
   else timer_.stop();
 }
 

@@ -7,9 +7,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <QHeaderView>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "forms/textbox.h"
 #include "rt/error.h"
 #include "rt/path.h"
+#include "screenshot.h"
 #include "testsupport.h"
 
 namespace {
@@ -314,6 +318,58 @@ TEST(DesktopServices, TheFileDialogStartsWhereAskedAndHandsBackTheChosenFile) {
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
   d.CancelError(true);
   EXPECT_EQ(ErrorOf([&] { d.ShowSave(); }), rt::kCommonDialogCancel);
+}
+
+TEST(DesktopServices, TheFileDialogsColumnsAreAsWideAsTheirContents) {
+  rt::testing::TempStartFolder folder;
+  folder.WriteFile("DeckShoe/King4DeckOrder1.Cards", std::string(41472, 'x'));
+  folder.WriteFile("DeckShoe/Empty.Cards", "");
+  folder.MakeFolder("DeckShoe/Older shoes");
+  // Qt keeps the dialog's column widths in its own settings; widths an earlier dialog left
+  // there must not decide this one.
+  QSettings(QSettings::UserScope, "QtProject").remove("FileDialog/treeViewHeader");
+  std::vector<std::string> cut;
+  int rows = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* details = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(details, nullptr);
+    dialog->setViewMode(QFileDialog::Detail);
+    QAbstractItemModel* model = details->model();
+    // The entries and their details come from a thread of Qt's: wait until every size is there.
+    auto loaded = [&] {
+      const QModelIndex root = details->rootIndex();
+      if (model->rowCount(root) < 3) return false;
+      for (int r = 0; r < model->rowCount(root); ++r) {
+        const bool folderRow = model->index(r, 0, root).data().toString() == "Older shoes";
+        for (int c = folderRow ? 2 : 1; c < model->columnCount(root); ++c)
+          if (model->index(r, c, root).data().toString().isEmpty()) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(loaded, 10000));
+    QTest::qWait(100);
+    const QModelIndex root = details->rootIndex();
+    rows = model->rowCount(root);
+    for (int c = 0; c < model->columnCount(root); ++c) {
+      if (details->isColumnHidden(c)) continue;
+      const int needed = std::max(static_cast<QAbstractItemView*>(details)->sizeHintForColumn(c),
+                                  details->header()->sectionSizeHint(c));
+      if (details->columnWidth(c) < needed)
+        cut.push_back(model->headerData(c, Qt::Horizontal).toString().toStdString() + " " +
+                      std::to_string(details->columnWidth(c)) + " < " + std::to_string(needed));
+    }
+    forms::testing::SaveScreenshot(*dialog, "forms_file_dialog");
+    dialog->close();
+  });
+  rt::CommonDialog d;
+  d.Filter("All Files (*.*)|*.*|.CARDS Files|*.Cards|");
+  d.FilterIndex(1);
+  d.InitDir(folder.Path().string() + "\\DeckShoe");
+  d.ShowOpen();
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The forms timer and the wait on its tick.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <chrono>
+#include <thread>
+
 #include "forms/timer.h"
 #include "rt/error.h"
 #include "rt/pump.h"
@@ -30,14 +34,14 @@ TEST(FormsTimer, InZeroTimeAWaitIsLoggedAndLetsEventsRunOnce) {
   EXPECT_EQ(rt::WaitLog(), (std::vector<rt::WaitRecord>{{"BlinkTimer", "BlinkTime", 0.2}}));
 }
 
-TEST(FormsTimer, OutsideZeroTimeAWaitEndsAtTheTickAndA0MsTickComesAtTheNextPass) {
+TEST(FormsTimer, OutsideZeroTimeAWaitEndsAtTheTick) {
   rt::PauseTimer::SetZeroTime(false);
   rt::ClearWaitLog();
   forms::Timer t;
   bool done = false;
   int ticks = 0;
   QObject::connect(&t, &forms::Timer::Tick, [&] { done = true, ++ticks; });
-  t.Interval(0);
+  t.Interval(1);
   t.Enabled(true);
   forms::WaitForTick(done, "BlinkTimer", "BlinkTime", 0);
   t.Enabled(false);
@@ -47,6 +51,47 @@ TEST(FormsTimer, OutsideZeroTimeAWaitEndsAtTheTickAndA0MsTickComesAtTheNextPass)
   EXPECT_TRUE(rt::WaitLog().empty());
 }
 
+// Events run for `ms` milliseconds of the clock, or until `ticks` is no longer 0.
+void RunEventsFor(int ms, const int& ticks = 0) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms && ticks == 0) {
+    rt::DoEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+TEST(FormsTimer, AtInterval0ItDoesNotTickEnabledOrNotAndTicksAgainAtAnInterval) {
+  rt::PauseTimer::SetZeroTime(false);
+  forms::Timer t;
+  int ticks = 0;
+  QObject::connect(&t, &forms::Timer::Tick, [&] { ++ticks; });
+  // Enabled at 0, and a running timer set to 0.
+  t.Interval(0);
+  t.Enabled(true);
+  RunEventsFor(50);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_TRUE(t.Enabled());
+  t.Interval(1);
+  RunEventsFor(5000, ticks);
+  ASSERT_GT(ticks, 0);
+  t.Interval(0);
+  ticks = 0;
+  RunEventsFor(50);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(t.Interval(), 0);
+  // Enabled again at 0 it stays still; given an interval it ticks without another Enabled.
+  t.Enabled(false);
+  t.Enabled(true);
+  RunEventsFor(20);
+  EXPECT_EQ(ticks, 0);
+  t.Interval(1);
+  RunEventsFor(5000, ticks);
+  EXPECT_GT(ticks, 0);
+  t.Enabled(false);
+  rt::PauseTimer::SetZeroTime(true);
+}
+
 TEST(FormsTimer, AnErrorATickHandlerLetsEscapeIsReportedAndTheTimerGoesOn) {
   rt::PauseTimer::SetZeroTime(false);
   forms::Timer t;
@@ -54,7 +99,7 @@ TEST(FormsTimer, AnErrorATickHandlerLetsEscapeIsReportedAndTheTimerGoesOn) {
   QObject::connect(&t, &forms::Timer::Tick, [&] {
     if (++ticks == 1) rt::Raise(rt::err::Overflow);
   });
-  t.Interval(0);
+  t.Interval(1);
   t.Enabled(true);
   while (ticks < 2) rt::DoEvents();
   t.Enabled(false);

@@ -65,7 +65,8 @@ class ShoeViewer : public forms::Form {
   // again. Any other value raises 380 and changes nothing.
   void CardsPerRow(int32_t v);
   // Rewrites every headerless .Cards file of the DeckShoe folder in the current layout;
-  // a file that holds a .Cards header already is left alone.
+  // a file that holds a .Cards header already, or more cards than a card file takes in
+  // (416), is left alone.
   void ConvertCardsFiles2001();
   // The number of cards last handed to the grid.
   int16_t CurrentShoeSize() const { return currentShoeSize_.Value(); }
@@ -210,8 +211,10 @@ class ShoeViewer : public forms::Form {
   // Asks for a file with one of the open prompts in the DeckShoe folder; "" when cancelled.
   template <class P>
   std::string Prompt(P prompt);
-  void ReloadTheCardsFile();
-  void AppendTheCardsFile();
+  // Each reads the file named by cardsFileName_ and shows it; false when the file gave no
+  // card (the user was told why) and nothing changed.
+  bool ReloadTheCardsFile();
+  bool AppendTheCardsFile();
 
   forms::MenuItem* Menu(const char* name, const char* caption, forms::MenuItem* under, const char* keys = "");
   forms::MenuItem* Indexed(forms::ControlArray<forms::MenuItem>& array, int16_t index, const char* caption,

@@ -78,7 +78,8 @@ class MelvoInfoBox : public forms::UserControl {
   void aHandOfHappened(OccuranceValuePossibilities) {}
   // Evaluates the round list and shows it.
   void DisplayYourData();
-  // Run mode: counts the round, keeps it, hands it to the seat display and redisplays.
+  // Run mode: counts the round, keeps it, hands it to the seat display and redisplays;
+  // no round (null) raises 91 and changes nothing.
   void HereIsTheMelvoData(const std::shared_ptr<aMelvoInfoEntry>& theMelvoData);
   // Run mode: the round list's; design mode: 0.
   int16_t NumberOfRoundsToEvaluate() const;

@@ -1,6 +1,6 @@
 #pragma once
-// The forms timer (made disabled): while Enabled, Timer ticks every Interval milliseconds (0: at every
-// pass of pending events). WaitForTick is the wait of controls that blink: it lets
+// The forms timer (made disabled): while Enabled, Timer ticks every Interval milliseconds; at
+// Interval 0 it does not tick, enabled or not. WaitForTick is the wait of controls that blink: it lets
 // pending events run until a flag that a tick handler sets becomes true.
 #include <QObject>
 #include <QTimer>
