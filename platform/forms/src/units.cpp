@@ -1,6 +1,7 @@
 #include "forms/units.h"
 
 #include <array>
+#include <cmath>
 
 #include "rt/error.h"
 
@@ -76,6 +77,18 @@ QPalette ClassicPalette() {
 uint32_t ToOleColor(const QColor& c) {
   return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
          (static_cast<uint32_t>(c.blue()) << 16);
+}
+
+uint32_t ReadableTextOn(uint32_t back) {
+  const QColor c = FromOleColor(back);
+  auto linear = [](int v) {
+    double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+  // Below this relative luminance white text stands out more than black.
+  constexpr double kBlackAndWhiteAlike = 0.179;
+  return luminance < kBlackAndWhiteAlike ? 0x00FFFFFFu : 0x00000000u;
 }
 
 uint32_t QBColor(int16_t Color) {

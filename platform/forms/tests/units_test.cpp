@@ -39,6 +39,18 @@ TEST(FormsUnits, SystemColoursShowTheClassicScheme) {
   EXPECT_EQ(forms::SystemColour(0x00123456u), 0x00123456u);
 }
 
+TEST(FormsUnits, ReadableTextIsWhiteOnDarkBacksAndBlackOnLightOnes) {
+  struct Case {
+    uint32_t back;
+    uint32_t text;
+  };
+  for (Case k : {Case{0x000000u, 0xFFFFFFu}, Case{0x0000C0u, 0xFFFFFFu}, Case{0x404040u, 0xFFFFFFu},
+                 Case{0x800000u, 0xFFFFFFu}, Case{0x0000FFu, 0x000000u}, Case{0x00C000u, 0x000000u},
+                 Case{0x00FFFFu, 0x000000u}, Case{0xE0E0E0u, 0x000000u}, Case{0x8000000Fu, 0x000000u},
+                 Case{0x8000000Du, 0xFFFFFFu}})
+    EXPECT_EQ(forms::ReadableTextOn(k.back), k.text) << std::hex << k.back;
+}
+
 TEST(FormsUnits, WidgetsWithoutColoursShowTheSameScheme) {
   const QPalette app = QApplication::palette();
   EXPECT_EQ(app.color(QPalette::Window), forms::FromOleColor(0x8000000Fu));

@@ -24,6 +24,9 @@ QColor FromOleColor(uint32_t ole);
 // what a system colour would.
 QPalette ClassicPalette();
 uint32_t ToOleColor(const QColor& c);
+// Black or white (0x00BBGGRR), whichever reads better on the back given (a colour number
+// or a system colour): for text whose colour is ours on a back that changes.
+uint32_t ReadableTextOn(uint32_t back);
 
 // The classic 16-colour palette by number (0 black, 1 blue, 2 green, 3 cyan, 4 red,
 // 5 magenta, 6 yellow, 7 white, 8 grey, 9 to 15 their light forms, 15 bright white) as a
