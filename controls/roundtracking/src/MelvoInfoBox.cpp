@@ -2,6 +2,7 @@
 
 #include "forms/design.h"
 #include "forms/font.h"
+#include "forms/units.h"
 #include "rt/error.h"
 #include "rt/format.h"
 
@@ -34,6 +35,15 @@ std::string RoundsText(int32_t rounds) {
   const size_t last = text.find_last_not_of(' ');
   text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
   return text + "  ";
+}
+
+// A band's colour grades the value; the text colour is the box's own, white on the
+// darkest bands (dark red, black) so the value still reads.
+void ShowGraded(morquell::LabeledData& box, const std::string& text, int32_t band) {
+  const auto back = static_cast<uint32_t>(band);
+  box.Caption(text);
+  box.DataBackColor(back);
+  box.DataColor(forms::ReadableTextOn(back) == 0x00FFFFFFu ? 0x00FFFFFFu : 0x80000012u);
 }
 
 }  // namespace
@@ -172,14 +182,10 @@ aBunchOfMelvoInfoEntries& MelvoInfoBox::RoundList() const {
 }
 
 void MelvoInfoBox::ShowDisplayRecord() {
-  dataHighUpcardPercent_->Caption(rt::Format(display_.HighUpcardPct, "00.00%"));
-  dataHighUpcardPercent_->DataBackColor(static_cast<uint32_t>(HighUpcardColor(display_.HighUpcardPct)));
-  dataDealerBreaks_->Caption(rt::Format(display_.DealerBreakPct, "00.00%"));
-  dataDealerBreaks_->DataBackColor(static_cast<uint32_t>(DealerBreakColor(display_.DealerBreakPct)));
-  dataEndTotal_->Caption(rt::Format(display_.EndingTotal, "00.00"));
-  dataEndTotal_->DataBackColor(static_cast<uint32_t>(EndTotalColor(display_.EndingTotal)));
-  dataWinLoseIndex_->Caption(rt::Format(display_.PlayerWinLossNet, "00"));
-  dataWinLoseIndex_->DataBackColor(static_cast<uint32_t>(NetRoundsColor(display_.PlayerWinLossNet)));
+  ShowGraded(*dataHighUpcardPercent_, rt::Format(display_.HighUpcardPct, "00.00%"), HighUpcardColor(display_.HighUpcardPct));
+  ShowGraded(*dataDealerBreaks_, rt::Format(display_.DealerBreakPct, "00.00%"), DealerBreakColor(display_.DealerBreakPct));
+  ShowGraded(*dataEndTotal_, rt::Format(display_.EndingTotal, "00.00"), EndTotalColor(display_.EndingTotal));
+  ShowGraded(*dataWinLoseIndex_, rt::Format(display_.PlayerWinLossNet, "00"), NetRoundsColor(display_.PlayerWinLossNet));
 }
 
 void MelvoInfoBox::DisplayYourData() {

@@ -8,10 +8,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "contrast.h"
 #include "formstest.h"
 #include "forms/hostwindow.h"
 #include "forms/maskededit.h"
+#include "forms/label.h"
 #include "forms/textbox.h"
+#include "forms/units.h"
 #include "testsupport.h"
 #include "zorvanth/MelvoInfoBox.h"
 #include "zorvanth_test_support.h"
@@ -65,6 +68,34 @@ TEST_F(Panel, OneRoundAfterAReset) {
   auto& seats = Child<PlayerWinLoseDisplay>(*p, "thePlayerWinLoseDisplay");
   EXPECT_EQ(seats.NumberOfRounds(), 1);
   EXPECT_EQ(Child<forms::Label>(seats, "labelBreakCount").Caption(), "BRK:01");
+}
+
+// The bands colour the backs; the text on each is the panel's own and reads on it.
+TEST_F(Panel, EachValueReadsOnItsBand) {
+  MelvoInfoBox* p = Place();
+  p->ResetYourSelf();
+  const char* boxes[] = {"dataHighUpcardPercent", "dataDealerBreaks", "dataEndTotal", "dataWinLoseIndex"};
+  auto expectReadable = [&] {
+    for (const char* name : boxes) {
+      const auto& b = Box(*p, name);
+      EXPECT_GE(forms::testing::ContrastRatio(forms::FromOleColor(b.DataColor()), forms::FromOleColor(b.DataBackColor())), 4.5)
+          << name << " on " << std::hex << b.DataBackColor();
+    }
+  };
+  // Dark red, dark green, black and pale red.
+  p->HereIsTheMelvoData(SeatRound(10, 23, {{1, O::PlayerHandLost}}));
+  expectReadable();
+  EXPECT_EQ(Box(*p, "dataEndTotal").DataColor(), 0x00FFFFFFu);
+  host.show();
+  const QImage cell = Child<forms::Label>(Box(*p, "dataEndTotal"), "labelDisplayData").grab().toImage();
+  int light = 0;
+  for (int y = 0; y < cell.height(); ++y)
+    for (int x = 0; x < cell.width(); ++x) light += cell.pixelColor(x, y).lightness() > 200;
+  EXPECT_GT(light, 10);
+  // Red bands: the text is dark again.
+  p->HereIsTheMelvoData(SeatRound(5, 20, {{1, O::PlayerHandLost}}));
+  expectReadable();
+  EXPECT_EQ(Box(*p, "dataEndTotal").DataColor(), 0x80000012u);
 }
 
 TEST_F(Panel, RoundsBeforeTheFirstResetAreCountedAndKept) {

@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "forms/checkbox.h"
 #include "forms/commandbutton.h"
 #include "forms/hostwindow.h"
 #include "forms/panel3d.h"
 #include "morquell/GameEvalStats.h"
+#include "morquell/LongLabeledData.h"
 #include "morquell/RawDataListings.h"
 #include "morquell_test_support.h"
 
@@ -212,6 +215,44 @@ TEST_F(GameEval, TheDataButtonsShowTheirPanelsAtTheTopInFrontAndTheCloseBoxesHid
   EXPECT_FALSE(money.isVisible());
   EXPECT_TRUE(performance.isVisible());
   EXPECT_TRUE(Button("cmdMoneyData").isVisible());
+}
+
+// An open data panel is narrower and shorter than the control: around it nothing of
+// the frame or of the two lines beneath shows, until both panels are closed again.
+TEST_F(GameEval, AnOpenDataPanelLeavesNoSliversOfWhatLiesBeneath) {
+  QWidget* beneath[] = {&Panel("panelGameEvaluationPercntages"), &Child<LongLabeledData>(*c, "dataExpectedValue"),
+                        &Child<LongLabeledData>(*c, "dataFutureData")};
+  auto showsBeneath = [&](QPoint p) {
+    QWidget* at = c->childAt(p);
+    for (QWidget* w : beneath)
+      if (at == w || w->isAncestorOf(at)) return true;
+    return false;
+  };
+  // Points all over the control, every 5 pixels.
+  std::vector<QPoint> points;
+  for (int y = 0; y < c->height(); y += 5)
+    for (int x = 0; x < c->width(); x += 5) points.emplace_back(x, y);
+
+  for (const char* open : {"cmdMoneyData", "cmdPerformanceData"}) {
+    SCOPED_TRACE(open);
+    QTest::mouseClick(&Button(open), Qt::LeftButton);
+    int slivers = 0;
+    for (QPoint p : points) slivers += showsBeneath(p);
+    EXPECT_EQ(slivers, 0);
+    // Left of the money panel, where a white box of the panel beneath lies: the face.
+    const QImage shown = c->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(20, 125), QColor(0xC0, 0xC0, 0xC0));
+  }
+  // Still both open: the one opened last in front of the other.
+  QPoint inside = Panel("panelMoneyData").geometry().center();
+  EXPECT_TRUE(Panel("panelPerformanceData").isAncestorOf(c->childAt(inside)));
+
+  QTest::mouseClick(&Child<forms::CheckBox>(Child<RawMoneyData>(*c, "RawMoneyData"), "chkExitButton"), Qt::LeftButton);
+  EXPECT_EQ(std::count_if(points.begin(), points.end(), showsBeneath), 0);
+  QTest::mouseClick(&Child<forms::CheckBox>(Child<RawPerformanceData>(*c, "RawPerformanceData"), "chkExitButton"),
+                    Qt::LeftButton);
+  // Both closed: the frame and the lines are there again.
+  EXPECT_TRUE(showsBeneath(QPoint(20, 125)));
 }
 
 TEST_F(GameEval, ShowDataButtonsAndTheLabelsMenuChoice) {

@@ -2,19 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <string>
 #include <vector>
 
 #include "forms/extender.h"
 #include "forms/label.h"
 #include "forms/panel3d.h"
+#include "forms/units.h"
 #include "morquell/HandTotalStats.h"
 #include "morquell_test_support.h"
+#include "contrast.h"
 
 namespace {
 
 using namespace morquell;
 using namespace morquell_test;
+using forms::testing::Child;
 using forms::testing::Element;
 using D = lumarick::EndingTotalDisplayPossibilities;
 using Strings = std::vector<std::string>;
@@ -106,6 +110,54 @@ TEST(HandTotalStats, TheTableTypeMovesTheLabelsAndTurnsTheHeadersYellow) {
   EXPECT_EQ(c.width(), 401);
   EXPECT_EQ(Header(c, 17).ForeColor(), 0u);
   EXPECT_EQ(Saved(c).ReadProperty("ControlType").ToLong(), 7);
+}
+
+// The headers' colours are given; the back they stand on and the values' colour are the
+// panel's own, chosen so that both read, and each value sits beside its own header.
+TEST(HandTotalStats, HeadersAndValuesReadAndEachValueSitsBesideItsHeader) {
+  using T = HandStatControlTypePossibilities;
+  struct Case {
+    T type;
+    D display;
+  };
+  for (Case k : {Case{T::PlayerHandTotalStatistics, D::DisplayEndingIndividualTotals},
+                 Case{T::TableHandTotalStatistics, D::DisplayEndingAccumulativeTotals},
+                 Case{T::PlayerHandTotalStatistics, D::DisplayEndingRawData},
+                 Case{T::TableHandTotalStatistics, D::DisplayEndingRawData}}) {
+    SCOPED_TRACE(static_cast<int>(k.type) * 10 + static_cast<int>(k.display));
+    HandTotalStats c;
+    c.ReadProperties(forms::PropertyBag());
+    c.ControlType(k.type);
+    c.DisplayType(k.display);
+    c.HereIsTheHandTotalData(Record());
+    c.show();
+    const QColor back = forms::FromOleColor(Child<forms::Panel3D>(c, "panelHandtotals").BackColor());
+    const QImage shown = c.grab().toImage();
+    // Between the rows, left of the first column: the panel's own back.
+    EXPECT_EQ(shown.pixelColor(10, c.height() / 2), back);
+    for (int t = 17; t <= 22; ++t) {
+      EXPECT_GE(forms::testing::ContrastRatio(forms::FromOleColor(Header(c, t).ForeColor()), back), 4.5) << t;
+      EXPECT_GE(forms::testing::ContrastRatio(forms::FromOleColor(Value(c, t).ForeColor()), back), 4.5) << t;
+    }
+    // Read along a row, a value's text lies nearer its own header than the next one.
+    for (auto [own, next] : {std::pair{22, 21}, std::pair{21, 20}, std::pair{19, 18}, std::pair{18, 17}}) {
+      const QRect header = Header(c, own).geometry(), value = Value(c, own).geometry();
+      const int headerEnd = header.left() + QFontMetrics(Header(c, own).font()).horizontalAdvance(
+                                                QString::fromStdString(Header(c, own).Caption()));
+      const int valueWidth = QFontMetrics(Value(c, own).font()).horizontalAdvance(
+          QString::fromStdString(Value(c, own).Caption()));
+      const int textLeft = Value(c, own).Alignment() == forms::LabelAlignment::LeftJustify
+                               ? value.left()
+                               : value.right() + 1 - valueWidth;
+      EXPECT_LT(textLeft - headerEnd, Header(c, next).geometry().left() - (textLeft + valueWidth)) << own;
+    }
+  }
+  // Black headers, of a display without a colour, stand on the face with black values.
+  HandTotalStats c;
+  c.ReadProperties(forms::PropertyBag());
+  c.DisplayType(static_cast<D>(2));
+  EXPECT_EQ(Child<forms::Panel3D>(c, "panelHandtotals").BackColor(), 0x8000000Fu);
+  EXPECT_EQ(Value(c, 17).ForeColor(), 0x80000012u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "forms/checkbox.h"
 #include "forms/commandbutton.h"
 #include "forms/hostwindow.h"
+#include "forms/label.h"
 #include "forms/panel3d.h"
 #include "forms/textbox.h"
 #include "morquell/CCAData.h"
@@ -51,6 +52,29 @@ TEST(PowerPlayStats, EachFigureReachesItsWidgetInItsFormat) {
   EXPECT_EQ(Row(c, "dataDoubleHands"), "007");
   EXPECT_EQ(Text(c, "lblBlackjackPercent"), "05.00%");  // (5 - 1) / 80
   EXPECT_EQ(Push(c, "BlackjackPushes"), "20.00%");
+}
+
+// Before the first record the blackjack group shows what the rows beside it show: a
+// caption over each value, and a placeholder, in cells of the same place and colours.
+TEST(PowerPlayStats, TheBlackjackValuesLookLikeTheRowsBesideThem) {
+  PowerPlayStats c;
+  const std::pair<const char*, const char*> pairs[] = {{"labelBlackjackCount", "dataSplitHands"},
+                                                       {"lblBlackjackPercent", "dataSplitsWon"}};
+  for (auto [value, neighbour] : pairs) {
+    SCOPED_TRACE(value);
+    auto& own = Child<forms::Label>(c, value);
+    auto& caption = Child<forms::Label>(c, (std::string(value) + "Caption").c_str());
+    auto& row = Child<LabeledData>(c, neighbour);
+    auto& rowCaption = Child<forms::Label>(row, "labelDataLabel");
+    auto& rowValue = Child<forms::Label>(row, "labelDisplayData");
+    EXPECT_EQ(own.Caption(), row.Caption());
+    EXPECT_FALSE(caption.Caption().empty());
+    EXPECT_EQ(caption.geometry().top(), row.geometry().top());
+    EXPECT_EQ(own.geometry().top(), row.geometry().top() + rowValue.geometry().top());
+    EXPECT_EQ(own.geometry().bottom(), row.geometry().bottom());
+    EXPECT_EQ(std::pair(caption.BackColor(), caption.ForeColor()), std::pair(rowCaption.BackColor(), rowCaption.ForeColor()));
+    EXPECT_EQ(std::pair(own.BackColor(), own.ForeColor()), std::pair(rowValue.BackColor(), rowValue.ForeColor()));
+  }
 }
 
 TEST(PowerPlayStats, TheRawListingShowsTheCountsAndTheRoundsAsPlainDigits) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "forms/design.h"
+#include "forms/units.h"
 #include "rt/format.h"
 
 namespace kelvadrin {
@@ -77,12 +78,18 @@ void CardCountDisplayBox::Repaint() {
       break;
   }
   const auto shade = static_cast<uint32_t>(shadow_);
-  labelCountValue_->BackColor(shade == 0 || shade == kWhite ? kWhite : shade);
+  const uint32_t back = shade == 0 || shade == kWhite ? kWhite : shade;
+  labelCountValue_->BackColor(back);
+  // The count in white on a dark shade (the black shadow box), else in the plain text colour.
+  labelCountValue_->ForeColor(forms::ReadableTextOn(back) == kWhite ? kWhite : 0x80000012u);
 }
 
 DualCardCountDisplay::DualCardCountDisplay(QWidget* parent) : forms::UserControl(parent) {
   resize(forms::SizeTwips(1365, 585));
   UserControl::BackColor(kWhite);
+  // Its colour is kept, but the display draws no back of its own: the gap between the
+  // two boxes shows whatever it is placed on.
+  UserControl::BackStyle(0);
   RunningCountDisplay_ = forms::Make<CardCountDisplayBox>(this, "RunningCountDisplay", {0, 0, 540, 615});
   TrueCountDisplay_ = forms::Make<CardCountDisplayBox>(this, "TrueCountDisplay", {800, 0, 540, 615});
   LoadDesign(*RunningCountDisplay_, TypeOfCountBox::CountBoxIsRunningCount);

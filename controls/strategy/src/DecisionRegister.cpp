@@ -19,6 +19,9 @@ std::shared_ptr<forms::StdFont> Comic(float size, bool bold) {
 forms::Label* PanelLabel(forms::Label* l, const char* caption, std::shared_ptr<forms::StdFont> font) {
   l->BackColor(kWindow);
   l->ForeColor(kWindowText);
+  // Drawn without a back of their own, so the words stand on the panel's grey rather
+  // than in white blocks cut to each text.
+  l->Opaque(false);
   l->Font(std::move(font));
   if (*caption) {
     l->Caption(caption);
@@ -63,6 +66,8 @@ DecisionRegister::DecisionRegister(QWidget* parent) : forms::UserControl(parent)
   auto* advice2 = forms::Make(labelAfterAdvice_, 2, this, {2000, 1440, 1100, 300});
   advice2->Font(Comic(12, true));
   advice2->ForeColor(0x0000FFFFu);
+  // The yellow verdict reads on black, not on the control's grey.
+  advice2->BackColor(0x00000000u);
   advice2->Caption(kNoVerdict);
   advice2->ToolTipText(kToolTipAfterAdvice);
 }

@@ -1,7 +1,10 @@
 // The decision registers: counts, shares, verdicts and layouts.
 #include <gtest/gtest.h>
 
+#include "contrast.h"
 #include "forms/extender.h"
+#include "forms/label.h"
+#include "forms/units.h"
 #include "forms/hostwindow.h"
 #include "kelvadrin/DecisionRegiLOG.h"
 #include "kelvadrin/DecisionRegister.h"
@@ -70,6 +73,30 @@ TEST(DecisionRegister, AfterAdviceShowsTheCorrectPlay) {
     r.AfterAdvice(static_cast<AfterAdvicePossibilities>(v));
     EXPECT_EQ(AfterAdviceRow(r), text) << v;
   }
+}
+
+// The panel's labels keep their window colours but stand on the panel's grey; the
+// yellow verdict has a back it reads on.
+TEST(DecisionRegister, TheLabelsStandOnThePanelAndTheVerdictReads) {
+  DecisionRegister r;
+  r.TypeOfDecisionRegister(DecisionRegisterType::AfterAdviceDecisionRegister);
+  int16_t decisions = 16, correct = 12;
+  r.DisplayTheDrillResults(decisions, correct);
+  r.show();
+  const QImage shown = r.grab().toImage();
+  for (const char* name : {"lblDecisions", "theNumberOfDecisions", "lblCorrectDecisions",
+                           "theNumberOfCorrectDecisions", "lblBreakDecisions", "lblBreakPercent"}) {
+    const auto& l = Child<forms::Label>(r, name);
+    EXPECT_EQ(l.BackColor(), 0x80000005u) << name;
+    EXPECT_FALSE(l.Opaque()) << name;
+    // The label's top left corner, above its text: the panel's grey.
+    EXPECT_EQ(shown.pixelColor(l.mapTo(&r, QPoint(1, 1))), QColor(0xC0, 0xC0, 0xC0)) << name;
+  }
+  const auto& verdict = forms::testing::Element<forms::Label>(r, "labelAfterAdvice", 2);
+  EXPECT_EQ(verdict.ForeColor(), 0x0000FFFFu);
+  EXPECT_GE(forms::testing::ContrastRatio(forms::FromOleColor(verdict.ForeColor()), forms::FromOleColor(verdict.BackColor())),
+            4.5);
+  EXPECT_EQ(shown.pixelColor(verdict.mapTo(&r, QPoint(1, 1))), forms::FromOleColor(verdict.BackColor()));
 }
 
 TEST(DecisionRegister, ItsTypeSetsItsHeightAndClearsTheVerdict) {

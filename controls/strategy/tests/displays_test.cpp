@@ -5,7 +5,10 @@
 #include <QTest>
 #include <utility>
 
+#include "contrast.h"
+#include "forms/label.h"
 #include "forms/panel3d.h"
+#include "forms/units.h"
 #include "kelvadrin/CardCountDisplayBox.h"
 #include "kelvadrin/HitStandLegend.h"
 #include "kelvadrin/StrategyDataPanel.h"
@@ -134,6 +137,30 @@ TEST_F(Displays, TheCountBoxRepaintsByTypeAndShading) {
     EXPECT_EQ(value.Caption(), text);
   }
   EXPECT_EQ(value.BackColor(), 0x00FFFFFFu);
+}
+
+// The value's colours: the shade is given, the text colour is the box's own and reads on it.
+TEST_F(Displays, TheCountReadsOnEveryShade) {
+  auto& box = Place<CardCountDisplayBox>();
+  auto& value = Child<forms::Label>(box, "labelCountValue");
+  box.CountValue(-12);
+  for (int32_t shade : {0, 65535, 4210752, 16777215}) {
+    box.ShadowBoxStatus(static_cast<ShadowBoxingConstants>(shade));
+    EXPECT_GE(forms::testing::ContrastRatio(forms::FromOleColor(value.ForeColor()), forms::FromOleColor(value.BackColor())), 4.5)
+        << shade;
+  }
+  EXPECT_EQ(value.ForeColor(), 0x80000012u);  // on white, the plain text colour again
+}
+
+// The dual display keeps its white back colour but draws no back: between its boxes
+// shows what it stands on.
+TEST_F(Displays, TheDualDisplaysGapShowsWhatItStandsOn) {
+  host.BackColor(0x00808000u);
+  auto& dual = Place<DualCardCountDisplay>();
+  EXPECT_EQ(dual.BackColor(), 0x00FFFFFFu);
+  const QImage shown = host.grab().toImage();
+  const QPoint gap = dual.mapTo(&host, QPoint(forms::TwipsToPixels(670), 10));
+  EXPECT_EQ(shown.pixelColor(gap), QColor(0, 0x80, 0x80));
 }
 
 TEST_F(Displays, TheCountBoxSavesItsTypeAndRepaintsOnLoad) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "forms/text.h"
+#include "forms/units.h"
 #include "rt/unhandled.h"
 
 namespace forms {
@@ -23,7 +24,10 @@ QString TitleFor(const QObject* where) {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  // Widgets that set no colour of their own show the scheme the system colours map to.
+  setPalette(ClassicPalette());
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {

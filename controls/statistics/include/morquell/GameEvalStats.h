@@ -85,7 +85,8 @@ class GameEvalStats : public forms::UserControl {
  private:
   static const forms::PropertyTable<GameEvalStats>& Properties();
   void ButtonsVisible(bool v);
-  static void ShowAtTop(forms::Panel3D* panel);
+  void ShowAtTop(forms::Panel3D* panel);
+  void Hide(forms::Panel3D* panel);
 
   forms::Panel3D* panelGameEvaluationPercntages_;
   PanelControlLabel* PanelControlLabel_;
@@ -100,6 +101,10 @@ class GameEvalStats : public forms::UserControl {
   RawPerformanceData* RawPerformanceData_;
   forms::Panel3D* panelMoneyData_;
   RawMoneyData* RawMoneyData_;
+  // Not a design child: a plain back over the frame and the two lines, under the open
+  // data panels, shown while either is open. The panels are narrower and shorter than
+  // the control, and without it the frame's children would show in slivers around them.
+  QWidget* backdrop_;
   GameEvaluationDataButtonPossibilities showDataButtons_ =
       GameEvaluationDataButtonPossibilities::gameEvaluationDataButtonsNotVisible;
 };

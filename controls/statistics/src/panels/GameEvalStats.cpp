@@ -83,21 +83,36 @@ GameEvalStats::GameEvalStats(QWidget* parent) : forms::UserControl(parent) {
   RawPerformanceData_ = forms::Make<RawPerformanceData>(panelPerformanceData_, "RawPerformanceData", {160, 120, 11040, 2340});
   panelMoneyData_ = DataPanel(this, "panelMoneyData", "Money Data", {375, 990, 10650, 2610});
   RawMoneyData_ = forms::Make<RawMoneyData>(panelMoneyData_, "RawMoneyData", {140, 120, 10350, 2250});
+  backdrop_ = new QWidget(this);
+  backdrop_->setAutoFillBackground(true);
+  backdrop_->setGeometry(rect());
+  backdrop_->setVisible(false);
 
   connect(panelGameEvaluationPercntages_, &forms::Panel3D::DblClick, this, &GameEvalStats::WasDoubleClicked);
   connect(cmdPerformanceData_, &forms::CommandButton::Click, this, [this] { ShowAtTop(panelPerformanceData_); });
   connect(cmdMoneyData_, &forms::CommandButton::Click, this, [this] { ShowAtTop(panelMoneyData_); });
-  connect(RawPerformanceData_, &RawPerformanceData::XBoxWasClicked, this, [this] { panelPerformanceData_->setVisible(false); });
-  connect(RawMoneyData_, &RawMoneyData::XBoxWasClicked, this, [this] { panelMoneyData_->setVisible(false); });
+  connect(RawPerformanceData_, &RawPerformanceData::XBoxWasClicked, this, [this] { Hide(panelPerformanceData_); });
+  connect(RawMoneyData_, &RawMoneyData::XBoxWasClicked, this, [this] { Hide(panelMoneyData_); });
   connect(PanelControlLabel_, &PanelControlLabel::AllowDataButtonsChanged, this, &GameEvalStats::ButtonsVisible);
 }
 
-// The panel opened last stands in front, of the frame and of the other panel.
+// The panel opened last stands in front, of the frame and of the other panel; the
+// backdrop lies under both and hides what they leave uncovered.
 void GameEvalStats::ShowAtTop(forms::Panel3D* panel) {
+  backdrop_->setGeometry(rect());
+  backdrop_->raise();
+  backdrop_->setVisible(true);
+  for (forms::Panel3D* other : {panelPerformanceData_, panelMoneyData_})
+    if (other != panel && !other->isHidden()) other->raise();
   forms::Extender e(*panel);
   e.Top(6);
   e.ZOrder(0);
   e.Visible(true);
+}
+
+void GameEvalStats::Hide(forms::Panel3D* panel) {
+  panel->setVisible(false);
+  if (panelPerformanceData_->isHidden() && panelMoneyData_->isHidden()) backdrop_->setVisible(false);
 }
 
 void GameEvalStats::ButtonsVisible(bool v) {

@@ -27,6 +27,10 @@ constexpr Total kTotals[] = {
 constexpr int kHeaderWidth = 600;
 constexpr int kValueWidth = 1100;
 constexpr int kRowHeight = 255;
+// The back under the coloured headers: cyan, yellow and red all read on black, and so
+// do the values, in white.
+constexpr uint32_t kDarkBack = 0x00000000u;
+constexpr uint32_t kLightValues = 0x00FFFFFFu;
 
 // Left edges of header and value, by control type (1, 2), for the totals of a column.
 struct Column {
@@ -61,7 +65,8 @@ HandTotalStats::HandTotalStats(QWidget* parent)
       l->Font(forms::StdFont::Create("Comic Sans MS", 8.25f, true));
       l->Opaque(false);
     }
-    value->Alignment(forms::LabelAlignment::RightJustify);
+    // Each value starts right after its own header, well clear of the next column's.
+    value->Alignment(forms::LabelAlignment::LeftJustify);
   }
 
   menuTotalDisplayOptions_ = new forms::MenuItem(this, "menuTotalDisplayOptions", "&Total Display Options");
@@ -159,9 +164,13 @@ void HandTotalStats::Headers() {
       break;
     default: break;
   }
+  // Black headers (a type or display without a colour of its own) stand on the face.
+  const bool coloured = colour != 0;
+  panelHandtotals_->BackColor(coloured ? kDarkBack : 0x8000000Fu);
   for (int16_t t = 17; t <= 22; ++t) {
     EndTotalHeader_(t).ForeColor(colour);
     if (captions && t <= 20) EndTotalHeader_(t).Caption(captions[t - 17]);
+    dataHandTotal_(t).ForeColor(coloured ? kLightValues : 0x80000012u);
   }
 }
 

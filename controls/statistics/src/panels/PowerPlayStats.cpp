@@ -1,6 +1,7 @@
 #include "morquell/PowerPlayStats.h"
 
 #include "forms/design.h"
+#include "morquell/CaptionedValue.h"
 #include "placing.h"
 #include "rt/format.h"
 
@@ -35,12 +36,14 @@ PushStatControl* PushWidget(QWidget* parent, const char* name, forms::TwipsRect 
   return w;
 }
 
-forms::Label* ValueLabel(QWidget* parent, const char* name, forms::TwipsRect at, const char* toolTip) {
-  auto* l = forms::Make<forms::Label>(parent, name, at);
-  l->Font(Comic());
-  l->Alignment(forms::LabelAlignment::Center);
-  l->BackColor(0x00FFFFFFu);
-  l->BorderStyle(1);
+// The blackjack group's two values are plain labels; each is drawn as the rows beside
+// it are, a caption cell over a light yellow value cell with the same placeholder.
+forms::Label* ValueLabel(QWidget* parent, const char* name, const char* caption, int top, const char* toolTip) {
+  auto* title = forms::Make<forms::Label>(parent, (std::string(name) + "Caption").c_str(), {70, top, 1185, 270});
+  DressCell(title, caption, 0x00FFFFFFu, 0x00004040u, forms::StdFont::Create("Comic Sans MS", 9.75f, true));
+  title->ToolTipText(toolTip);
+  auto* l = forms::Make<forms::Label>(parent, name, {70, top + 270, 1200, 255});
+  DressCell(l, kCounts, 0x00C0FFFFu, 0x80000012u, forms::StdFont::Create("Comic Sans MS", 8.25f, true));
   l->ToolTipText(toolTip);
   return l;
 }
@@ -129,8 +132,8 @@ PowerPlayStats::PowerPlayStats(QWidget* parent) : forms::UserControl(parent) {
   SplitPushes_->DataCaption("xxxxx");
 
   auto* blackjacks = Group(frame, "panelBlackjackStats", "Blackjacks", {2800, 570, 1340, 1950});
-  labelBlackjackCount_ = ValueLabel(blackjacks, "labelBlackjackCount", {70, 420, 1200, 300}, "Total # of Blackjacks");
-  lblBlackjackPercent_ = ValueLabel(blackjacks, "lblBlackjackPercent", {70, 1020, 1200, 300}, "% of Blackjack Hands");
+  labelBlackjackCount_ = ValueLabel(blackjacks, "labelBlackjackCount", "Naturals", 300, "Total # of Blackjacks");
+  lblBlackjackPercent_ = ValueLabel(blackjacks, "lblBlackjackPercent", "Percent", 900, "% of Blackjack Hands");
   BlackjackPushes_ = PushWidget(blackjacks, "BlackjackPushes", {70, 1530, 1200, 300}, 0x00C0FFC0u);
 
   // Made last: it lies over the frame.

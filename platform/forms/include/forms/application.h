@@ -12,7 +12,8 @@
 
 namespace forms {
 
-// The QApplication of the programs and of the control tests.
+// The QApplication of the programs and of the control tests. Its palette is the classic
+// scheme of the system colours (ClassicPalette, forms/units.h).
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);

@@ -1,6 +1,7 @@
 #pragma once
 // Colours as the platform numbers them (0x00BBGGRR) and positions in twips.
 #include <QColor>
+#include <QPalette>
 #include <cstdint>
 
 #include "rt/screen.h"
@@ -12,10 +13,20 @@ inline constexpr int kTwipsPerPixel = rt::kTwipsPerPixel;
 inline int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 inline int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
-// 0x00BBGGRR to a Qt colour; system-colour numbers (high bit set) map to the
-// palette roles they name where Qt has one.
+// A colour number as 0x00BBGGRR: a system colour (high bit set, its index in the low
+// bits) is looked up in the one table of the classic desktop scheme (button face
+// &HC0C0C0, button shadow &H808080, highlight navy, window white, window text black), so
+// a system colour and the same colour written out by a design show alike.
+uint32_t SystemColour(uint32_t ole);
+// 0x00BBGGRR, or a system colour as above, to a Qt colour.
 QColor FromOleColor(uint32_t ole);
+// The application palette in that scheme, so a widget given no colour of its own shows
+// what a system colour would.
+QPalette ClassicPalette();
 uint32_t ToOleColor(const QColor& c);
+// Black or white (0x00BBGGRR), whichever reads better on the back given (a colour number
+// or a system colour): for text whose colour is ours on a back that changes.
+uint32_t ReadableTextOn(uint32_t back);
 
 // The classic 16-colour palette by number (0 black, 1 blue, 2 green, 3 cyan, 4 red,
 // 5 magenta, 6 yellow, 7 white, 8 grey, 9 to 15 their light forms, 15 bright white) as a
