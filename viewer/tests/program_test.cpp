@@ -25,13 +25,19 @@ int GreenPixels(const QImage& shot, const QRect& r) {
   return n;
 }
 
-TEST(Program, ReadsTheSampleChosenInTheDialogAndClosesCleanly) {
-  if (!XServerSession::Available()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
-  rt::testing::TempStartFolder start("palvuren");
+// A work folder as the build lays it out: DeckShoe, Stuff and Messages.Bjf.
+fs::path LayOutWorkFolder(rt::testing::TempStartFolder& start) {
   const fs::path folder = start.MakeFolder("Orvane");
   fs::copy(fs::path(PALVUREN_START_FOLDER) / "DeckShoe", folder / "DeckShoe", fs::copy_options::recursive);
   fs::copy(fs::path(PALVUREN_START_FOLDER) / "Stuff", folder / "Stuff", fs::copy_options::recursive);
   fs::copy_file(PALVUREN_MESSAGES, folder / "Messages.Bjf");
+  return folder;
+}
+
+TEST(Program, ReadsTheSampleChosenInTheDialogAndClosesCleanly) {
+  if (!XServerSession::Available()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+  rt::testing::TempStartFolder start("palvuren");
+  const fs::path folder = LayOutWorkFolder(start);
   XServerSession x;
   ASSERT_TRUE(x.Start(start.MakeFolder("framebuffer")));
   // Started elsewhere; the command line names the folder.
@@ -65,10 +71,7 @@ TEST(Program, ReadsTheSampleChosenInTheDialogAndClosesCleanly) {
 TEST(Program, ACutFileChosenAfterTheSampleIsNamedInABoxAndTheCardsStay) {
   if (!XServerSession::Available()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
   rt::testing::TempStartFolder start("palvuren");
-  const fs::path folder = start.MakeFolder("Orvane");
-  fs::copy(fs::path(PALVUREN_START_FOLDER) / "DeckShoe", folder / "DeckShoe", fs::copy_options::recursive);
-  fs::copy(fs::path(PALVUREN_START_FOLDER) / "Stuff", folder / "Stuff", fs::copy_options::recursive);
-  fs::copy_file(PALVUREN_MESSAGES, folder / "Messages.Bjf");
+  const fs::path folder = LayOutWorkFolder(start);
   const std::string sample = start.ReadFile("Orvane/DeckShoe/Sample.Cards");
   start.WriteFile("Orvane/DeckShoe/Cut.Cards", sample.substr(0, 100));
   XServerSession x;
