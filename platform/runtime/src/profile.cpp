@@ -81,11 +81,16 @@ std::vector<Line> SplitLines(const std::string& bytes) {
 // their read to their save, readers shared while they read. The folder is locked, not the
 // file, because a save puts a new file at the path (a lock on the old one would not keep
 // out a writer that opened the new one) and a file that does not exist yet has nothing to
-// lock. A folder that cannot be opened goes unlocked.
+// lock. It is the folder of the file that the save replaces, with the links of the path
+// followed as the save follows them, so that every path to one file takes the one lock.
+// A folder that cannot be opened goes unlocked.
 class FolderLock {
  public:
   FolderLock(const fs::path& file, bool exclusive) {
-    const fs::path folder = file.parent_path();
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(file, ec);
+    if (ec) real = file;
+    const fs::path folder = real.parent_path();
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
     while (::flock(fd_, exclusive ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) {
