@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,15 +82,20 @@ std::vector<Line> SplitLines(const std::string& bytes) {
 // their read to their save, readers shared while they read. The folder is locked, not the
 // file, because a save puts a new file at the path (a lock on the old one would not keep
 // out a writer that opened the new one) and a file that does not exist yet has nothing to
-// lock. It is the folder of the file that the save replaces, with the links of the path
-// followed as the save follows them, so that every path to one file takes the one lock.
+// lock. It is the folder of the file that the save replaces, so that every path to one
+// file takes the one lock: a path that is a link stands for the file it names, as it does
+// to the save (the folder's own links lead to the one folder when it is opened).
 // A folder that cannot be opened goes unlocked.
 class FolderLock {
  public:
   FolderLock(const fs::path& file, bool exclusive) {
-    std::error_code ec;
-    fs::path real = fs::weakly_canonical(file, ec);
-    if (ec) real = file;
+    fs::path real = file;
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      std::error_code ec;
+      real = fs::weakly_canonical(file, ec);
+      if (ec) real = file;
+    }
     const fs::path folder = real.parent_path();
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
