@@ -214,6 +214,10 @@ TEST_F(SafeSave, ASaveRemovesTheTemporaryFilesThatKilledSavesOfItsFileLeft) {
     int ready[2];
     EXPECT_EQ(pipe(ready), 0);
     const pid_t child = fork();
+    if (child < 0) {
+      ADD_FAILURE() << "no child";
+      return child;
+    }
     if (child == 0) {
       rt::detail::SetFileFaultHook([&](FileStep step) {
         if (step == FileStep::Sync) {
@@ -223,9 +227,13 @@ TEST_F(SafeSave, ASaveRemovesTheTemporaryFilesThatKilledSavesOfItsFileLeft) {
         }
         return 0;
       });
-      SaveFileSafely("f.bin", std::string_view("from a child"));
-      _exit(0);
+      try {
+        SaveFileSafely("f.bin", std::string_view("from a child"));
+      } catch (...) {
+      }
+      _exit(1);
     }
+    close(ready[1]);
     if (killed) {
       int status = 0;
       waitpid(child, &status, 0);
@@ -235,11 +243,22 @@ TEST_F(SafeSave, ASaveRemovesTheTemporaryFilesThatKilledSavesOfItsFileLeft) {
       EXPECT_EQ(read(ready[0], &c, 1), 1);
     }
     close(ready[0]);
-    close(ready[1]);
     return child;
   };
-  // The live one first: a save of the other would remove the killed one's file.
+  // The live one first: a save of the other would remove the killed one's file. It ends
+  // with the test, whatever happens.
+  struct Live {
+    pid_t pid;
+    void End() {
+      if (pid <= 0) return;
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      pid = -1;
+    }
+    ~Live() { End(); }
+  };
   const pid_t live = stoppedSave(false);
+  Live liveChild{live};
   const pid_t dead = stoppedSave(true);
   auto temp = [](const std::string& name, pid_t pid, const std::string& n) {
     return "." + name + ".save-" + std::to_string(pid) + "-" + n;
@@ -271,8 +290,7 @@ TEST_F(SafeSave, ASaveRemovesTheTemporaryFilesThatKilledSavesOfItsFileLeft) {
   }
   EXPECT_EQ(Load("f.bin"), "newer");
 
-  kill(live, SIGKILL);
-  waitpid(live, nullptr, 0);
+  liveChild.End();
   SaveFileSafely("f.bin", std::string_view("last"));
   EXPECT_FALSE(fs::exists(start.Path() / liveTemp));
   EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 2);  // other.bin's and notTemp
