@@ -4,6 +4,7 @@
 
 #include "forms/application.h"
 #include "forms/services.h"
+#include "rt/testing/filefault.h"
 #include "testsupport.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +13,7 @@ int main(int argc, char** argv) {
   forms::InstallQtServices();
   ::testing::InitGoogleTest(&argc, argv);
   rt::testing::InstallTestListener();
+  // A test's files need not outlive a power loss.
+  rt::testing::SkipSyncs();
   return RUN_ALL_TESTS();
 }

@@ -1,18 +1,23 @@
 #include "rt/channel.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "pathlook.h"
@@ -34,6 +39,13 @@ FileFaultHook& Hook() { return ProcessState<FileFaultHook>(); }
 }  // namespace
 
 void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
+
+namespace {
+constinit std::atomic<bool> syncsSkipped{false};
+}  // namespace
+
+void SetSyncsSkipped(bool skipped) { syncsSkipped.store(skipped, std::memory_order_relaxed); }
+bool SyncsSkipped() { return syncsSkipped.load(std::memory_order_relaxed); }
 
 }  // namespace detail
 
@@ -87,6 +99,7 @@ void CheckedFlush(std::FILE* f) {
 // `device`: a target that is no regular file, which may not support syncing.
 void CheckedSync(int fd, bool device = false) {
   if (int e = Injected(FileStep::Sync)) RaiseFileError(e);
+  if (detail::SyncsSkipped()) return;
   if (::fsync(fd) != 0 && !(device && (errno == EINVAL || errno == EROFS || errno == ENOTSUP))) RaiseFileError(errno);
 }
 
@@ -107,6 +120,7 @@ void CheckedRename(const fs::path& from, const fs::path& to) {
 
 // Best effort: the rename is made; a folder that cannot be synced leaves it to the system.
 void SyncFolder(const fs::path& folder) {
+  if (detail::SyncsSkipped()) return;
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   (void)::fsync(fd);
@@ -123,6 +137,50 @@ struct TempFile {
 };
 
 uint64_t tempCounter = 0;
+
+// The process id and number in the name of a save's temporary file of `name`
+// (".NAME.save-PID-N"); nothing for any other name.
+std::optional<std::pair<pid_t, uint64_t>> TempNameParts(std::string_view entry, std::string_view name) {
+  constexpr std::string_view kSave = ".save-";
+  if (entry.size() <= 1 + name.size() + kSave.size() || entry[0] != '.' || entry.substr(1, name.size()) != name ||
+      entry.substr(1 + name.size(), kSave.size()) != kSave)
+    return std::nullopt;
+  std::string_view rest = entry.substr(1 + name.size() + kSave.size());
+  // A number of at most `digits` digits, then what follows it.
+  auto number = [&rest](size_t digits) -> std::optional<uint64_t> {
+    size_t n = 0;
+    uint64_t value = 0;
+    while (n < rest.size() && rest[n] >= '0' && rest[n] <= '9') value = value * 10 + static_cast<uint64_t>(rest[n++] - '0');
+    if (n == 0 || n > digits) return std::nullopt;
+    rest.remove_prefix(n);
+    return value;
+  };
+  const auto pid = number(9);
+  if (!pid || *pid == 0 || rest.empty() || rest.front() != '-') return std::nullopt;
+  rest.remove_prefix(1);
+  const auto counter = number(19);
+  if (!counter || !rest.empty()) return std::nullopt;
+  return std::pair{static_cast<pid_t>(*pid), *counter};
+}
+
+// Removes the temporary files that saves of `name` in `folder` left when their process
+// ended before the save did (a save that is killed cannot remove its own). A file whose
+// process still runs may be a save under way and stays; so do this process's own, which
+// its saves remove themselves, unless its number was never handed out here (a process of
+// the same id before this one left it). Best effort: what cannot be removed stays.
+void RemoveLeftoverTemps(const fs::path& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  const pid_t self = ::getpid();
+  while (const dirent* entry = ::readdir(dir)) {
+    const auto parts = TempNameParts(entry->d_name, name);
+    if (!parts) continue;
+    const auto [pid, counter] = *parts;
+    if (pid == self ? counter <= tempCounter : ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    (void)::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
 
 TempFile MakeTemp(const fs::path& path) {
   TempFile t;
@@ -149,6 +207,7 @@ TempFile MakeTemp(const fs::path& path) {
   if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
   // A file that may not be written is not replaced either.
   if (exists && ::access(t.target.c_str(), W_OK) != 0) Raise(errno == EROFS ? err::PathFileAccessError : err::PermissionDenied);
+  RemoveLeftoverTemps(folder, t.target.filename().string());
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
     std::string name = ".";

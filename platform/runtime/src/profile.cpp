@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,11 +82,21 @@ std::vector<Line> SplitLines(const std::string& bytes) {
 // their read to their save, readers shared while they read. The folder is locked, not the
 // file, because a save puts a new file at the path (a lock on the old one would not keep
 // out a writer that opened the new one) and a file that does not exist yet has nothing to
-// lock. A folder that cannot be opened goes unlocked.
+// lock. It is the folder of the file that the save replaces, so that every path to one
+// file takes the one lock: a path that is a link stands for the file it names, as it does
+// to the save (the folder's own links lead to the one folder when it is opened).
+// A folder that cannot be opened goes unlocked.
 class FolderLock {
  public:
   FolderLock(const fs::path& file, bool exclusive) {
-    const fs::path folder = file.parent_path();
+    fs::path real = file;
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      std::error_code ec;
+      real = fs::weakly_canonical(file, ec);
+      if (ec) real = file;
+    }
+    const fs::path folder = real.parent_path();
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
     while (::flock(fd_, exclusive ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "rt/profile.h"
@@ -140,6 +143,37 @@ TEST_F(Profile, PathsAreResolvedRegardlessOfCase) {
   EXPECT_TRUE(WritePrivateProfileString("S", "K", "again", "sub\\SETTINGS.Ini"));
   EXPECT_EQ(start.ReadFile("Sub/settings.ini"), "[S]\r\nK=again\r\n");
   EXPECT_EQ(Read("S", "K", "none", (start.Path() / "Sub" / "settings.ini").string()), "again");
+}
+
+// Two processes writing keys to one file, one of them through a link in another folder:
+// both paths take the one lock, so each keeps the other's keys.
+TEST_F(Profile, WritersThroughALinkFromAnotherFolderKeepEachOthersKeys) {
+  namespace fs = std::filesystem;
+  start.WriteFile("Real/Shared.Ini", "[Start]\r\nKey=0\r\n");
+  start.MakeFolder("Links");
+  fs::create_symlink("../Real/Shared.Ini", start.Path() / "Links" / "Shared.Ini");
+  constexpr int kKeys = 500;
+  auto writeKeys = [](const char* who, const char* file) {
+    int failed = 0;
+    for (int i = 0; i < kKeys; ++i)
+      if (!WritePrivateProfileString(who, std::string("Key") + std::to_string(i), std::to_string(i), file)) ++failed;
+    return failed;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(writeKeys("Linked", "Links\\Shared.Ini") == 0 ? 0 : 1);
+  EXPECT_EQ(writeKeys("Direct", "Real\\Shared.Ini"), 0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  int found = 0;
+  for (const char* who : {"Direct", "Linked"})
+    for (int i = 0; i < kKeys; ++i)
+      if (GetPrivateProfileInt(who, std::string("Key") + std::to_string(i), -1, "Real\\Shared.Ini") == i) ++found;
+  EXPECT_EQ(found, 2 * kKeys);
+  EXPECT_EQ(Read("Start", "Key", "none", "Real\\Shared.Ini"), "0");
+  EXPECT_TRUE(fs::is_symlink(start.Path() / "Links" / "Shared.Ini"));
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
 class SafeSave : public ::testing::Test {
  protected:
+  // The safe save's own tests make its syncs, which the test main skips.
+  rt::testing::RealSyncs syncs;
   rt::testing::TempStartFolder start;
   std::string Load(const std::string& name) const { return start.ReadFile(name); }
 };
@@ -200,6 +202,119 @@ TEST_F(SafeSave, ANewFileKeepsTheFolderDefaultsAndAReplacedOneItsPermissions) {
   EXPECT_EQ(fs::status(start.Path() / "f.bin").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(ErrorOf([] { SaveFileSafely("no/such/folder.bin", std::string_view("x")); }), err::PathNotFound);
+}
+
+// A save killed at its sync leaves its temporary file, and so do earlier processes of this
+// one's id; the next save of the same file removes them. The temporary file of a save still
+// under way in another process or in this one, and those of other files, stay.
+TEST_F(SafeSave, ASaveRemovesTheTemporaryFilesThatKilledSavesOfItsFileLeft) {
+  start.WriteFile("f.bin", "old");
+  // A child that saves f.bin and stops at the sync, killed there or waiting to be.
+  auto stoppedSave = [](bool killed) {
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child < 0) {
+      ADD_FAILURE() << "no child";
+      return child;
+    }
+    if (child == 0) {
+      rt::detail::SetFileFaultHook([&](FileStep step) {
+        if (step == FileStep::Sync) {
+          if (killed) raise(SIGKILL);
+          (void)!write(ready[1], "x", 1);
+          for (;;) pause();
+        }
+        return 0;
+      });
+      try {
+        SaveFileSafely("f.bin", std::string_view("from a child"));
+      } catch (...) {
+      }
+      _exit(1);
+    }
+    close(ready[1]);
+    if (killed) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    } else {
+      char c;
+      EXPECT_EQ(read(ready[0], &c, 1), 1);
+    }
+    close(ready[0]);
+    return child;
+  };
+  // The live one first: a save of the other would remove the killed one's file. It ends
+  // with the test, whatever happens.
+  struct Live {
+    pid_t pid;
+    void End() {
+      if (pid <= 0) return;
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      pid = -1;
+    }
+    ~Live() { End(); }
+  };
+  const pid_t live = stoppedSave(false);
+  Live liveChild{live};
+  const pid_t dead = stoppedSave(true);
+  auto temp = [](const std::string& name, pid_t pid, const std::string& n) {
+    return "." + name + ".save-" + std::to_string(pid) + "-" + n;
+  };
+  // A child's temporary file, numbered on from where this process's numbers stood.
+  auto childTemp = [&](pid_t pid) {
+    for (const auto& entry : fs::directory_iterator(start.Path()))
+      if (entry.path().filename().string().starts_with(temp("f.bin", pid, ""))) return entry.path().filename().string();
+    return std::string("none");
+  };
+  const std::string deadTemp = childTemp(dead);
+  const std::string liveTemp = childTemp(live);
+  const std::string mine = temp("f.bin", getpid(), "9999999999");
+  const std::string other = temp("other.bin", dead, "1");
+  const std::string notTemp = temp("f.bin", dead, "1.txt");
+  for (const std::string& name : {mine, other, notTemp}) start.WriteFile(name, "left over");
+  EXPECT_EQ(start.ReadFile(deadTemp), "from a child");
+  EXPECT_TRUE(fs::exists(start.Path() / liveTemp));
+
+  {
+    SafeSaveChannel open("f.bin", 5);  // this process's own save under way
+    Put(5, Bytes("newer"));
+    SaveFileSafely("f.bin", std::string_view("new"));
+    EXPECT_EQ(Load("f.bin"), "new");
+    const std::pair<std::string, bool> kept[] = {
+        {deadTemp, false}, {mine, false}, {liveTemp, true}, {other, true}, {notTemp, true}};
+    for (const auto& [name, stays] : kept) EXPECT_EQ(fs::exists(start.Path() / name), stays) << name;
+    open.Commit();
+  }
+  EXPECT_EQ(Load("f.bin"), "newer");
+
+  liveChild.End();
+  SaveFileSafely("f.bin", std::string_view("last"));
+  EXPECT_FALSE(fs::exists(start.Path() / liveTemp));
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 2);  // other.bin's and notTemp
+  EXPECT_EQ(Load("f.bin"), "last");
+}
+
+// With the syncs skipped, as the test mains and fuzz targets run, the sync is still a step
+// of every save, where a fault fails it.
+TEST(SkippedSyncs, TheSyncStepStillFailsASaveUnderAFault) {
+  rt::testing::TempStartFolder start;
+  const bool skipped = rt::detail::SyncsSkipped();
+  rt::detail::SetSyncsSkipped(true);
+  rt::testing::ExpectSafeUnderEveryFault({"f.bin", [&] { start.WriteFile("f.bin", "old"); },
+                                          [] { SaveFileSafely("f.bin", std::string_view("new")); },
+                                          [&] { return start.ReadFile("f.bin"); }});
+  {
+    Open("g.bin", 2, OpenMode::Binary);
+    Put(2, Bytes("g"));
+    FileFault sync(FileStep::Sync, 1, EIO);
+    EXPECT_EQ(ErrorOf([] { Flush(2); }), err::DeviceIOError);
+    EXPECT_TRUE(sync.Fired());
+    Close(2);
+  }
+  rt::detail::SetSyncsSkipped(skipped);
 }
 
 class SafeProfile : public SafeSave {};

@@ -22,4 +22,10 @@ FileFault::~FileFault() { rt::detail::SetFileFaultHook(nullptr); }
 
 bool FileFault::Fired() const { return state_->fired; }
 
+void SkipSyncs() { rt::detail::SetSyncsSkipped(true); }
+
+RealSyncs::RealSyncs() : skipped_(rt::detail::SyncsSkipped()) { rt::detail::SetSyncsSkipped(false); }
+
+RealSyncs::~RealSyncs() { rt::detail::SetSyncsSkipped(skipped_); }
+
 }  // namespace rt::testing

@@ -12,4 +12,11 @@ enum class FileStep { Write, Flush, Sync, Close, Rename };
 using FileFaultHook = std::function<int(FileStep)>;
 void SetFileFaultHook(FileFaultHook hook);
 
+// Whether syncs are skipped: the sync step of every write is then not made (the fault hook
+// is still asked for it), nor the folder's sync after a rename; every other step stays.
+// For the test mains and fuzz targets only (rt/testing/filefault.h), whose files do not
+// have to outlive a power loss; never for a program. The process reset leaves it as it is.
+void SetSyncsSkipped(bool skipped);
+bool SyncsSkipped();
+
 }  // namespace rt::detail

@@ -26,4 +26,22 @@ class FileFault {
   std::shared_ptr<State> state_;
 };
 
+// Skips the sync of every write from now on (rt/detail/filefault.h): the test mains and
+// the fuzz targets call it once, as their files need not outlive a power loss. The sync
+// step is still a step, so a FileFault at it fails the save as before.
+void SkipSyncs();
+
+// Syncs made for its lifetime, also under a main that skips them: for the tests of the
+// safe save itself.
+class RealSyncs {
+ public:
+  RealSyncs();
+  ~RealSyncs();
+  RealSyncs(const RealSyncs&) = delete;
+  RealSyncs& operator=(const RealSyncs&) = delete;
+
+ private:
+  bool skipped_;
+};
+
 }  // namespace rt::testing
