@@ -321,11 +321,34 @@ int16_t FreeFile() {
   Raise(err::TooManyFiles);
 }
 
-void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess access, int32_t recordLength) {
+namespace {
+
+void CheckChannelToOpen(int16_t channel, std::string_view path) {
   if (channel < 1 || channel > kMaxChannel) Raise(err::BadFileNameOrNumber);
-  auto& t = Table();
-  if (t.open.count(channel)) Raise(err::FileAlreadyOpen);
+  if (Table().open.count(channel)) Raise(err::FileAlreadyOpen);
   if (path.empty()) Raise(err::BadFileNameOrNumber);
+}
+
+void CheckRecordLength(OpenMode mode, int32_t& recordLength) {
+  if (mode == OpenMode::Random) {
+    if (recordLength == 0) recordLength = 128;
+    if (recordLength < 1 || recordLength > 32767) Raise(err::BadRecordLength);
+  }
+}
+
+// A stream just opened stands at the start of its file: a get from there needs no
+// repositioning first.
+void AddChannel(int16_t channel, Channel&& c) {
+  c.streamPos = 0;
+  c.streamWriting = false;
+  c.streamStamp = writeCount;
+  Table().open.emplace(channel, std::move(c));
+}
+
+}  // namespace
+
+void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess access, int32_t recordLength) {
+  CheckChannelToOpen(channel, path);
   // One look at the file; its folder is looked at only when the file is not there.
   fs::file_status status;
   fs::path p = detail::ResolvePathLooking(path, status);
@@ -333,10 +356,7 @@ void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess acce
   const bool exists = fs::exists(status);
   if (!exists && !fs::is_directory(p.parent_path(), ec)) Raise(err::PathNotFound);
   if (fs::is_directory(status)) Raise(err::PathFileAccessError);
-  if (mode == OpenMode::Random) {
-    if (recordLength == 0) recordLength = 128;
-    if (recordLength < 1 || recordLength > 32767) Raise(err::BadRecordLength);
-  }
+  CheckRecordLength(mode, recordLength);
   if (mode == OpenMode::Input) access = OpenAccess::Read;
   if (mode == OpenMode::Output || mode == OpenMode::Append) access = OpenAccess::Write;
 
@@ -361,7 +381,26 @@ void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess acce
   c.access = access;
   c.recordLength = recordLength;
   if (mode == OpenMode::Append) c.pos = Length(c);
-  t.open.emplace(channel, std::move(c));
+  AddChannel(channel, std::move(c));
+}
+
+bool OpenToRead(std::string_view path, int16_t channel, OpenMode mode, int32_t recordLength) {
+  CheckChannelToOpen(channel, path);
+  if (IsText(mode) && mode != OpenMode::Input) Raise(err::BadFileMode);
+  CheckRecordLength(mode, recordLength);
+  fs::file_status status;
+  fs::path p = detail::ResolvePathLooking(path, status);
+  if (!fs::is_regular_file(status)) return false;
+  std::FILE* f = std::fopen(p.c_str(), "rb");
+  if (!f) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+  Channel c;
+  c.file = f;
+  c.path = std::move(p);
+  c.mode = mode;
+  c.access = OpenAccess::Read;
+  c.recordLength = recordLength;
+  AddChannel(channel, std::move(c));
+  return true;
 }
 
 void Close(int16_t channel) {
