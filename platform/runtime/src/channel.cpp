@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -124,14 +125,15 @@ struct TempFile {
 
 uint64_t tempCounter = 0;
 
-TempFile MakeTemp(const fs::path& path) {
+// `known`: an lstat of `path` already made, which found a regular file.
+TempFile MakeTemp(const fs::path& path, const struct stat* known = nullptr) {
   TempFile t;
   std::error_code ec;
   t.target = path;
   // A link is saved through: the file it names is replaced and the link stays. For any
   // other path the one look at it says all.
   struct stat st {};
-  bool exists = ::lstat(path.c_str(), &st) == 0;
+  bool exists = known ? (st = *known, true) : ::lstat(path.c_str(), &st) == 0;
   if (exists && S_ISLNK(st.st_mode)) {
     t.target = fs::weakly_canonical(path, ec);
     if (ec) t.target = path;
@@ -177,11 +179,14 @@ TempFile MakeTemp(const fs::path& path) {
 }
 
 // Copies a whole file's bytes (a rewrite that starts from the old file), or those from
-// `start` on to the same place.
-void CopyFileBytes(int from, int to, int64_t start = 0) {
-  std::vector<uint8_t> buffer(64 * 1024);
-  for (int64_t offset = start;;) {
-    const ssize_t n = ::pread(from, buffer.data(), buffer.size(), static_cast<off_t>(offset));
+// `start` on, or up to `end` only, to the same place.
+void CopyFileBytes(int from, int to, int64_t start = 0, int64_t end = INT64_MAX) {
+  // Kept between copies: a save that copies a small file would otherwise spend more on
+  // making and clearing the buffer than on the copy.
+  thread_local std::vector<uint8_t> buffer(64 * 1024);
+  for (int64_t offset = start; offset < end;) {
+    const size_t want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(buffer.size()), end - offset));
+    const ssize_t n = ::pread(from, buffer.data(), want, static_cast<off_t>(offset));
     if (n < 0) {
       if (errno == EINTR) continue;
       RaiseFileError(errno);
@@ -666,12 +671,21 @@ void ValidateNewChannel(int16_t channel, std::string_view path, OpenMode mode, i
   }
 }
 
+// The temporary file of a save of `path`, the path resolved and the target looked at
+// once where that answers both.
+TempFile MakeTempFor(std::string_view path) {
+  struct stat st {};
+  bool regular = false;
+  const fs::path resolved = detail::ResolvePathToReplace(path, st, regular);
+  return MakeTemp(resolved, regular ? &st : nullptr);
+}
+
 }  // namespace
 
 SafeSaveChannel::SafeSaveChannel(std::string_view path, int16_t channel, OpenMode mode, int32_t recordLength)
     : channel_(channel) {
   ValidateNewChannel(channel, path, mode, recordLength);
-  auto temp = std::make_shared<TempFile>(MakeTemp(ResolvePath(path)));
+  auto temp = std::make_shared<TempFile>(MakeTempFor(path));
   Channel c;
   c.file = temp->file;
   c.path = temp->target;
@@ -777,43 +791,65 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
 
 void UpdateFileSafely(std::string_view path, int16_t channel, OpenMode mode, int32_t recordLength,
                       const std::function<void()>& write) {
-  if (!FileExists(path)) {
-    SafeSaveChannel save(path, channel, mode, recordLength);
-    write();
-    save.Commit();
+  // A file that is there is opened to be copied (the rewrite refuses one that may not be
+  // written): a binary or random one with one look at it.
+  if (!IsText(mode)) {
+    int32_t checkedLength = recordLength;
+    ValidateNewChannel(channel, path, mode, checkedLength);
+    if (OpenToRead(path, channel, mode, recordLength)) {
+      struct Closer {
+        int16_t channel;
+        ~Closer() { CloseQuietly(channel); }
+      } closer{channel};
+      RewriteSafely(channel, write, RewriteFrom::OldFile);
+      return;
+    }
+  } else if (FileExists(path)) {
+    ScopedChannel file(path, channel, mode, FileIsWritable(path) ? OpenAccess::ReadWrite : OpenAccess::Read,
+                       recordLength);
+    RewriteSafely(channel, write, RewriteFrom::OldFile);
     return;
   }
-  // Opened to be copied; the rewrite refuses a file that may not be written.
-  ScopedChannel file(path, channel, mode, FileIsWritable(path) ? OpenAccess::ReadWrite : OpenAccess::Read, recordLength);
-  RewriteSafely(channel, write, RewriteFrom::OldFile);
+  SafeSaveChannel save(path, channel, mode, recordLength);
+  write();
+  save.Commit();
 }
 
-void UpdateFileStartSafely(std::string_view path, int16_t channel, std::span<const uint8_t> bytes) {
+void UpdateFilePartSafely(std::string_view path, int16_t channel, int64_t position, std::span<const uint8_t> bytes) {
   int32_t noRecordLength = 0;
   ValidateNewChannel(channel, path, OpenMode::Binary, noRecordLength);
-  const fs::path resolved = ResolvePath(path);
+  const int64_t from = position - 1, to = from + static_cast<int64_t>(bytes.size());
+  struct stat st {};
+  bool regular = false;
+  const fs::path resolved = detail::ResolvePathToReplace(path, st, regular);
   std::error_code ec;
-  const fs::file_status status = fs::status(resolved, ec);
+  const fs::file_status status = regular ? fs::file_status(fs::file_type::regular) : fs::status(resolved, ec);
   // A folder by that name cannot be opened; a missing folder raises 76 from the temporary
   // file.
   if (fs::is_directory(status)) Raise(err::PathFileAccessError);
-  TempFile temp = MakeTemp(resolved);
+  TempFile temp = MakeTemp(resolved, regular ? &st : nullptr);
   try {
-    if (!temp.inPlace() && fs::is_regular_file(status)) {
-      // The old file's bytes beyond the new start stay.
+    // As the put would, once the temporary file is made.
+    if (position < 1) Raise(err::BadRecordNumber);
+    // A regular file looked at just now is known to have nothing before the new part, or
+    // beyond it, or both: nothing of it to keep.
+    const bool keep = !regular || from > 0 || st.st_size > static_cast<off_t>(to);
+    if (!temp.inPlace() && fs::is_regular_file(status) && keep) {
+      // The old file's bytes before and beyond the new part stay.
       const int old = ::open(temp.target.c_str(), O_RDONLY | O_CLOEXEC);
       if (old < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
       struct stat st {};
       try {
         if (::fstat(old, &st) != 0) RaiseFileError(errno);
-        if (st.st_size > static_cast<off_t>(bytes.size())) CopyFileBytes(old, fileno(temp.file), static_cast<int64_t>(bytes.size()));
+        if (from > 0) CopyFileBytes(old, fileno(temp.file), 0, std::min<int64_t>(from, st.st_size));
+        if (st.st_size > static_cast<off_t>(to)) CopyFileBytes(old, fileno(temp.file), to);
       } catch (...) {
         ::close(old);
         throw;
       }
       ::close(old);
     }
-    WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), 0);
+    WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), from);
     CommitTemp(temp, false);
   } catch (...) {
     Discard(temp);
@@ -823,8 +859,12 @@ void UpdateFileStartSafely(std::string_view path, int16_t channel, std::span<con
   FilesChangedOutsideChannels();
 }
 
+void UpdateFileStartSafely(std::string_view path, int16_t channel, std::span<const uint8_t> bytes) {
+  UpdateFilePartSafely(path, channel, 1, bytes);
+}
+
 void SaveFileSafely(std::string_view path, std::span<const uint8_t> bytes) {
-  TempFile temp = MakeTemp(ResolvePath(path));
+  TempFile temp = MakeTempFor(path);
   try {
     WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), 0);
     CommitTemp(temp, false);
