@@ -517,7 +517,9 @@ TEST_F(TreeTest, WagersAsWorkedOutStepByStepOnRandomBlocks) {
     const int32_t error = ErrorOf([&] { got = t.MakeAWagerWithThisBettingInformationBlock(b).UnitsWagered; });
     ASSERT_EQ(error, expectedError) << "count " << b.TrueCount << ", units " << b.PreviousUnits << ", aggression "
                                     << static_cast<int32_t>(b.BettingAgression);
-    if (!error) ASSERT_EQ(got, expected) << "count " << b.TrueCount << ", units " << b.PreviousUnits;
+    if (!error) {
+      ASSERT_EQ(got, expected) << "count " << b.TrueCount << ", units " << b.PreviousUnits;
+    }
   }
 }
 
