@@ -1,5 +1,6 @@
 // The card collection's reorderings and moves on 416 and 624 cards, and .Cards save and
-// load, each beside a baseline on the same card pointers or the same bytes.
+// load, each beside a baseline on the same card pointers or the same bytes (a save also
+// beside the same bytes saved safely by hand).
 //
 // Random orders are measured against the limit of a random order: a Fisher-Yates shuffle
 // of a byte shoe with an inline xoshiro256** and Lemire's draw (the generator and the
@@ -17,6 +18,7 @@
 
 #include "rt/file.h"
 #include "rt/random.h"
+#include "savebyhand.h"
 #include "ulvarine/ulvarine.h"
 
 namespace {
@@ -295,6 +297,7 @@ class SharedFile {
     rt::SetStartFolder(folder_);
     file_.emplace("bench.Cards");
   }
+  const fs::path& Folder() const { return folder_; }
   ~SharedFile() {
     file_.reset();  // closed before its folder goes
     std::error_code ec;
@@ -350,6 +353,15 @@ void BM_Baseline_PlainWrite(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Baseline_PlainWrite)->Arg(416)->Arg(624);
+
+// The floor of a safe save: the same bytes written by hand the same safe way.
+void BM_Baseline_SafeWriteByHand(benchmark::State& state) {
+  SharedFile shared;
+  const auto bytes = FileBytes(state.range(0));
+  const auto target = shared.Folder() / "hand.Cards";
+  for (auto _ : state) bench::SaveByHand(target, bytes);
+}
+BENCHMARK(BM_Baseline_SafeWriteByHand)->Arg(416)->Arg(624);
 
 void BM_Baseline_PlainRead(benchmark::State& state) {
   SharedFile shared;

@@ -1,6 +1,7 @@
 // The second card library's collection on 416 and 624 cards: random order, sort, cut,
 // strip, a hand-over across the two libraries, taking every card off the top, and .Cards
-// save and load, each beside a baseline on the same card pointers or the same bytes.
+// save and load, each beside a baseline on the same card pointers or the same bytes (a
+// save also beside the same bytes saved safely by hand).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "rt/file.h"
 #include "rt/random.h"
+#include "savebyhand.h"
 #include "sandrevel/sandrevel.h"
 #include "ulvarine/ulvarine.h"
 
@@ -160,6 +162,7 @@ class SharedFile {
     rt::SetStartFolder(folder_);
     file_.emplace("bench.Cards");
   }
+  const std::filesystem::path& Folder() const { return folder_; }
   ~SharedFile() {
     file_.reset();  // closed before its folder goes
     std::error_code ec;
@@ -214,6 +217,15 @@ void BM_Cards2_Baseline_PlainWrite(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Cards2_Baseline_PlainWrite)->Arg(416)->Arg(624);
+
+// The floor of a safe save: the same bytes written by hand the same safe way.
+void BM_Cards2_Baseline_SafeWriteByHand(benchmark::State& state) {
+  SharedFile shared;
+  const auto bytes = FileBytes(state.range(0));
+  const auto target = shared.Folder() / "hand.Cards";
+  for (auto _ : state) bench::SaveByHand(target, bytes);
+}
+BENCHMARK(BM_Cards2_Baseline_SafeWriteByHand)->Arg(416)->Arg(624);
 
 void BM_Cards2_Baseline_PlainRead(benchmark::State& state) {
   SharedFile shared;

@@ -3,7 +3,8 @@
 //   a card move of a drawn 312-card box shuffle    vs a plain fill of the box's area
 //   the drawn box shuffle, per card move           vs the bare model's, per card move
 // Each step is shown on an offscreen window and its paint events run (Qt's pump); pauses
-// take no time.
+// take no time. A machine benchmark's iteration is one step of a run (StepTimer), so its
+// time reads against the one fill of its baseline directly.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "forms/services.h"
+#include "nembrook/CardInputHopper.h"
 #include "nembrook/SMBox_Shuffler.h"
 #include "nembrook/ShuffleFramework.h"
 #include "rt/pump.h"
@@ -68,24 +70,61 @@ void BM_FrameworkAreaFill(benchmark::State& state) {
   Fill(state, nembrook::ShuffleFramework().size());
 }
 
+// Times a machine's steps one an iteration. The machines run a whole load or shuffle in
+// one call, raising an event at each step; `Step` (called from that event) ends one
+// iteration and starts the next, so a benchmark's time is a step's, and every step of a
+// run is timed. `Run` makes the runs, their preparations untimed (a step event there
+// counts nothing), until the iterations are done; the rest of the last run goes untimed.
+class StepTimer {
+ public:
+  explicit StepTimer(benchmark::State& state) : state_(state), more_(state.KeepRunning()) {}
+  void Step() {
+    if (timing_ && more_) more_ = state_.KeepRunning();
+  }
+  template <class Prepare, class Work>
+  void Run(Prepare prepare, Work work) {
+    while (more_) {
+      state_.PauseTiming();
+      timing_ = false;
+      prepare();
+      timing_ = true;
+      state_.ResumeTiming();
+      work();
+    }
+    timing_ = false;
+  }
+
+ private:
+  benchmark::State& state_;
+  bool more_;
+  bool timing_ = false;
+};
+
 void BM_LoadTheShelvesCardStep(benchmark::State& state) {
   Setup();
   nembrook::ShuffleFramework framework;
   framework.show();
   QApplication::processEvents();
-  for (auto _ : state) {
-    state.PauseTiming();
-    framework.InputACardsFile(4);
-    QApplication::processEvents();
-    state.ResumeTiming();
-    framework.LoadTheShelves();
-    QApplication::processEvents();  // the last steps' paints
-    state.PauseTiming();
-    framework.UnloadYourShelves();
-    framework.PleaseGiveMeTheShuffledCards();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * 208);
+  StepTimer timer(state);
+  // After the shelves have taken the card: the framework's own connection comes first.
+  auto* hopper = framework.findChild<nembrook::CardInputHopper*>();
+  const auto step = QObject::connect(hopper, &nembrook::CardInputHopper::HereIsACard, [&] { timer.Step(); });
+  bool loaded = false;
+  timer.Run(
+      [&] {
+        if (loaded) {
+          framework.UnloadYourShelves();
+          framework.PleaseGiveMeTheShuffledCards();
+        }
+        framework.InputACardsFile(4);
+        QApplication::processEvents();
+      },
+      [&] {
+        framework.LoadTheShelves();
+        QApplication::processEvents();  // the last steps' paints
+        loaded = true;
+      });
+  QObject::disconnect(step);
 }
 
 void BM_BoxAreaFill(benchmark::State& state) {
@@ -100,40 +139,35 @@ void BM_BoxShuffleCardMove(benchmark::State& state) {
   box.show();
   box.InitializeShuffleMachine();
   box.OKToRaiseEvents(true);
-  int64_t moves = 0;
-  auto c = box.Model().aCardWasReceived.Connect([&](auto, const auto&) { ++moves; });
-  for (auto _ : state) {
-    state.PauseTiming();
-    box.ShuffleTheseCards(Cards(312));
-    QApplication::processEvents();
-    state.ResumeTiming();
-    box.PressYourGreenButton();
-    QApplication::processEvents();
-  }
+  StepTimer timer(state);
+  auto c = box.Model().aCardWasReceived.Connect([&](auto, const auto&) { timer.Step(); });
+  timer.Run(
+      [&] {
+        box.ShuffleTheseCards(Cards(312));
+        QApplication::processEvents();
+      },
+      [&] {
+        box.PressYourGreenButton();
+        QApplication::processEvents();
+      });
   c.Disconnect();
-  state.SetItemsProcessed(moves);
 }
 
 void BM_BoxShuffleCardMoveBareModel(benchmark::State& state) {
   Setup();
   vantorel::SMBOXObject model;
-  int64_t moves = 0;
-  auto c = model.aCardWasReceived.Connect([&](auto, const auto&) { ++moves; });
+  StepTimer timer(state);
+  auto c = model.aCardWasReceived.Connect([&](auto, const auto&) { timer.Step(); });
   model.OKToRaiseEvents(true);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto cards = Cards(312);
-    state.ResumeTiming();
-    model.ShuffleThisBunchOfCards(cards);
-  }
+  std::shared_ptr<ulvarine::aBunchOfCards> cards;
+  timer.Run([&] { cards = Cards(312); }, [&] { model.ShuffleThisBunchOfCards(cards); });
   c.Disconnect();
-  state.SetItemsProcessed(moves);
 }
 
 BENCHMARK(BM_FrameworkAreaFill);
-BENCHMARK(BM_LoadTheShelvesCardStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTheShelvesCardStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoxAreaFill);
-BENCHMARK(BM_BoxShuffleCardMove)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BoxShuffleCardMoveBareModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoxShuffleCardMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoxShuffleCardMoveBareModel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

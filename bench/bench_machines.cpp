@@ -2,7 +2,7 @@
 // event pump a no-op), a state-file snapshot and reload, and a 312-card box shuffle with
 // the event flag off and on (one counting handler on every event), each beside a baseline
 // in the same run: a Fisher-Yates shuffle of the same indexes or card pointers, and a raw
-// write and read of one record.
+// write and read of one record, in place and saved safely by hand.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -16,6 +16,7 @@
 #include "rt/channel.h"
 #include "rt/path.h"
 #include "rt/random.h"
+#include "savebyhand.h"
 #include "ulvarine/aBunchOfCards.h"
 #include "vantorel/KINGShuffler3.h"
 #include "vantorel/One2SixShuffler.h"
@@ -116,6 +117,24 @@ void BM_Machines_Baseline_RawRecordWriteAndRead(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Machines_Baseline_RawRecordWriteAndRead);
+
+// The same record saved by hand the way a safe save writes it (the file holds only
+// record 1), and read as above.
+void BM_Machines_Baseline_SafeRecordWriteAndRead(benchmark::State& state) {
+  UseBenchFolder();
+  std::vector<uint8_t> out(vantorel::kKingShufflerContentsLength, 7), in(out.size());
+  const fs::path target = rt::CurDir() / "ShuffleMachines" / "Hand.cDB";
+  const std::string path = rt::CurDir().string() + "\\ShuffleMachines\\Hand.cDB";
+  for (auto _ : state) {
+    bench::SaveByHand(target, out);
+    {
+      rt::ScopedChannel file(path, 5, rt::OpenMode::Random, rt::OpenAccess::Read, vantorel::kKingShufflerContentsLength);
+      rt::Get(file, in, 1);
+    }
+    benchmark::DoNotOptimize(in.data());
+  }
+}
+BENCHMARK(BM_Machines_Baseline_SafeRecordWriteAndRead);
 
 // ---------------------------------------------------------------- box
 // The shuffled cards come back through SomeCardsWereGivenUP at the next shuffle and are

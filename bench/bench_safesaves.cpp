@@ -1,11 +1,9 @@
-// Safe saves beside the same bytes written by hand: write, sync, close and rename of a
-// temporary file. A safe save costs the sync; the rest should stay close to the hand-made
+// Safe saves beside the same bytes, made once before the loop, written by hand the same
+// safe way (savebyhand.h): a temporary file written, synced, closed and renamed, then the
+// folder synced. A safe save costs the syncs; the rest should stay close to the hand-made
 // version.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +14,7 @@
 #include "rt/profile.h"
 #include "rt/record.h"
 #include "rt/testing/scratch.h"
+#include "savebyhand.h"
 #include "ulvarine/CardPersistence.h"
 #include "ulvarine/aCardsFile.h"
 #include "ulvarine/playCard.h"
@@ -27,16 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& Folder() { return rt::testing::ProcessStartFolder("bench-safesaves").Path(); }
-
-// The hand-made safe write: a temporary file beside the target, written, synced, closed
-// and renamed over it.
-void WriteByHand(const fs::path& target, const void* data, size_t size) {
-  const std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmp")).string();
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (fd < 0 || ::write(fd, data, size) != static_cast<ssize_t>(size) || ::fsync(fd) != 0 || ::close(fd) != 0 ||
-      std::rename(temp.c_str(), target.c_str()) != 0)
-    std::abort();
-}
 
 std::shared_ptr<ulvarine::aCardsFile> CardsFile(int64_t n) {
   auto file = std::make_shared<ulvarine::aCardsFile>();
@@ -60,13 +49,13 @@ BENCHMARK(BM_CardsFileSafeSave)->Arg(416)->Arg(624);
 
 void BM_Baseline_CardsFileByHand(benchmark::State& state) {
   auto file = CardsFile(state.range(0));
-  for (auto _ : state) {
-    rt::RecordWriter w;
-    rt::WriteFields(w, ulvarine::CardsFileHeaderBlock{{ulvarine::kOrvaneFileStamp, 692169}, "a .Cards File",
-                                                      file->NumberOfCards()});
-    for (const auto& c : file->NewEnum()) rt::WriteFields(w, c->Data());
-    WriteByHand(Folder() / "hand.Cards", w.Bytes().data(), w.Size());
-  }
+  rt::RecordWriter w;
+  rt::WriteFields(w, ulvarine::CardsFileHeaderBlock{{ulvarine::kOrvaneFileStamp, 692169}, "a .Cards File",
+                                                    file->NumberOfCards()});
+  for (const auto& c : file->NewEnum()) rt::WriteFields(w, c->Data());
+  const std::vector<uint8_t> bytes = w.Bytes();
+  const fs::path target = Folder() / "hand.Cards";
+  for (auto _ : state) bench::SaveByHand(target, bytes);
 }
 BENCHMARK(BM_Baseline_CardsFileByHand)->Arg(416)->Arg(624);
 
@@ -78,11 +67,9 @@ void BM_SettingsSafeSave(benchmark::State& state) {
 BENCHMARK(BM_SettingsSafeSave);
 
 void BM_Baseline_SettingsByHand(benchmark::State& state) {
-  wystrel::OpSettings record;
-  for (auto _ : state) {
-    const std::vector<uint8_t> bytes = rt::Encode(record);
-    WriteByHand(Folder() / "hand.Bjf", bytes.data(), bytes.size());
-  }
+  const std::vector<uint8_t> bytes = rt::Encode(wystrel::OpSettings{});
+  const fs::path target = Folder() / "hand.Bjf";
+  for (auto _ : state) bench::SaveByHand(target, bytes);
 }
 BENCHMARK(BM_Baseline_SettingsByHand);
 
@@ -99,7 +86,7 @@ std::string SampleIni() {
 
 void BM_ProfileWrite(benchmark::State& state) {
   const std::string text = SampleIni();
-  WriteByHand(Folder() / "Bench.Ini", text.data(), text.size());
+  bench::SaveByHand(Folder() / "Bench.Ini", text);
   int64_t n = 0;
   for (auto _ : state) rt::WritePrivateProfileString("Section 5", "Key4", std::to_string(++n % 10), "Bench.Ini");
 }
@@ -107,7 +94,8 @@ BENCHMARK(BM_ProfileWrite);
 
 void BM_Baseline_ProfileBytesByHand(benchmark::State& state) {
   const std::string text = SampleIni();
-  for (auto _ : state) WriteByHand(Folder() / "Hand.Ini", text.data(), text.size());
+  const fs::path target = Folder() / "Hand.Ini";
+  for (auto _ : state) bench::SaveByHand(target, text);
 }
 BENCHMARK(BM_Baseline_ProfileBytesByHand);
 

@@ -3,7 +3,7 @@
 // with one handler beside popping the same cards off the back of a vector and raising
 // the same rt::Event (and beside a bare pop_back that calls the handler directly), for 1
 // to 12 decks; reading and writing a .SHO file beside a raw read and write of the same
-// bytes.
+// bytes, the write also beside the same bytes saved safely by hand.
 //
 // The deal is timed without pausing the timer: each iteration deals the whole shoe, and
 // the handler collects the dealt cards, which go back under the shoe (one bulk move, the
@@ -23,6 +23,7 @@
 
 #include "rt/event.h"
 #include "rt/file.h"
+#include "savebyhand.h"
 #include "ulvarine/aDealingShoe.h"
 #include "ulvarine/aShoeOfCards.h"
 
@@ -275,5 +276,13 @@ void BM_Baseline_WriteShoeFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Baseline_WriteShoeFile)->Arg(8)->Arg(12);
+
+// The floor of a safe save: the same bytes written by hand the same safe way.
+void BM_Baseline_SafeWriteShoeFile(benchmark::State& state) {
+  const std::vector<uint8_t> bytes = FileBytes(ShoeFile(static_cast<int>(state.range(0))));
+  const fs::path target = Folder() / "hand.SHO";
+  for (auto _ : state) bench::SaveByHand(target, bytes);
+}
+BENCHMARK(BM_Baseline_SafeWriteShoeFile)->Arg(8)->Arg(12);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The statistics library beside plain code doing the same work in the same run:
 // tabulating a million hands beside bumping the same cells of a plain array, the save
-// file's save and read beside a raw write and read of its 239,580 bytes, the dealer-break
+// file's save and read beside a raw write and read of its 239,580 bytes (the save also
+// beside the same bytes saved safely by hand), the dealer-break
 // analysis, the card-association pass and the clump percentages beside plain loops over
 // the same data.
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@
 #include "lumarick/DealerBreaker.h"
 #include "lumarick/StrategyEvalObject.h"
 #include "rt/file.h"
+#include "savebyhand.h"
 #include "ulvarine/aShoeOfCards.h"
 #include "ulvarine/playCard.h"
 
@@ -150,6 +152,15 @@ void BM_Baseline_SaveYourData(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kFileBytes));
 }
 BENCHMARK(BM_Baseline_SaveYourData);
+
+// The floor of a safe save: the same bytes written by hand the same safe way.
+void BM_Baseline_SafeSaveYourData(benchmark::State& state) {
+  const fs::path target = Folder() / "hand.Bjf";
+  const std::vector<uint8_t> bytes(kFileBytes, 1);
+  for (auto _ : state) bench::SaveByHand(target, bytes);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kFileBytes));
+}
+BENCHMARK(BM_Baseline_SafeSaveYourData);
 
 void BM_ReadYourData(benchmark::State& state) {
   Folder();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "harrowel/IntegerData.h"
 #include "rt/error.h"
@@ -156,24 +157,25 @@ std::shared_ptr<aBunchOfCards> aShoeOfCards::InputTheShoeAndReset(const std::str
 void aShoeOfCards::OutputTheShoe(const std::string& ThisShoeFile) {
   // Nothing to write before a shoe file was read; checked before the file is touched.
   if (!cardArray_.Dimensioned()) rt::Raise(rt::err::SubscriptOutOfRange);
-  rt::RecordWriter out;
-  rt::WriteFields(out, descriptor_);
   // Both lists in the layout the reader expects, padded with empty entries to a whole
-  // group; lists dropped by InputTheShoeAndReset are written as empty.
+  // group; lists dropped by InputTheShoeAndReset are written as empty. The whole file is
+  // encoded into one buffer of its size.
   const int32_t entries = ShoeFilePointerEntries(descriptor_.InputShoeSize);
   auto pointer = [](const std::optional<std::vector<int16_t>>& list, int32_t i) -> int16_t {
     return list && static_cast<size_t>(i) < list->size() ? (*list)[static_cast<size_t>(i)] : int16_t{0};
   };
-  const int32_t cardEntries = int32_t{kCardsPerDeck} * descriptor_.NumberOfDecks + 1;
-  out.Reserve(static_cast<size_t>(entries) * kShoeEntryDescriptorLength +
-              static_cast<size_t>(std::max(cardEntries, 0)) * kDealingCardLength);
+  const int32_t cardEntries = std::max(int32_t{kCardsPerDeck} * descriptor_.NumberOfDecks + 1, 0);
+  std::vector<uint8_t> bytes(rt::EncodedSize(descriptor_) +
+                             static_cast<size_t>(std::max(entries, 0)) * kShoeEntryDescriptorLength +
+                             static_cast<size_t>(cardEntries) * kDealingCardLength);
+  uint8_t* p = rt::EncodeTo(bytes.data(), descriptor_);
   for (int32_t i = 0; i < entries; ++i)
-    rt::WriteFields(out, ShoeEntryDescriptor{pointer(shoePointers_, i), pointer(discardPointers_, i)});
-  for (int32_t i = 0; i < cardEntries; ++i) rt::WriteFields(out, cardArray_(i));
+    p = rt::EncodeTo(p, ShoeEntryDescriptor{pointer(shoePointers_, i), pointer(discardPointers_, i)});
+  for (int32_t i = 0; i < cardEntries; ++i) p = rt::EncodeTo(p, cardArray_(i));
 
   ReserveFixedChannels();
   rt::SafeSaveChannel file(ShoeFileName(ThisShoeFile), kShoeFileChannel);
-  rt::Put(kShoeFileChannel, out.Bytes(), 1);
+  rt::Put(kShoeFileChannel, bytes, 1);
   file.Commit();
 }
 

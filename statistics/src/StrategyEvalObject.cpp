@@ -34,10 +34,10 @@ constexpr int32_t kWorking = 12;  // working-table indexes 0 to 11
 
 inline void Bump(int32_t& v) { MiniMathRoutines::IncrementLong(v); }
 
-// The bytes of the last save file read, kept between reads: the next read of the file
-// neither asks the system for the memory again nor clears it first. Nothing runs between
-// filling them and taking the records from them.
-struct KeptReadBuffer {
+// The bytes of the last save file read or written, kept between reads and saves: the next
+// one neither asks the system for the memory again nor clears it first. Nothing runs
+// between filling them and taking the records from them, or handing them to the save.
+struct KeptFileBuffer {
   std::vector<uint8_t> bytes;
 };
 
@@ -253,7 +253,7 @@ void StrategyEvalObject::ReadYourData() {
   // All ten records are read before anything is taken: a file that cannot give them all
   // changes nothing.
   constexpr size_t kRecord = kStatisticsRecordLength;
-  std::vector<uint8_t>& bytes = rt::ProcessState<KeptReadBuffer>().bytes;
+  std::vector<uint8_t>& bytes = rt::ProcessState<KeptFileBuffer>().bytes;
   bytes.resize(kRecord * kStatisticsRecordCount);
   {
     // Records 1 to 10 lie back to back from the start: one read.
@@ -276,7 +276,8 @@ void StrategyEvalObject::SaveYourData() {
   // The records replace the file's own only once all of them are on the disk; what lies
   // beyond them in the file is kept. All ten go out in one transfer.
   constexpr size_t kRecord = kStatisticsRecordLength;
-  std::vector<uint8_t> bytes(kRecord * kStatisticsRecordCount);
+  std::vector<uint8_t>& bytes = rt::ProcessState<KeptFileBuffer>().bytes;
+  bytes.resize(kRecord * kStatisticsRecordCount);
   rt::EncodeArrayTo(bytes.data(), std::span<const SavedCell>(saved_.data() + kStatisticsRecordCells,
                                                              size_t{kStatisticsRecordCells} * kStatisticsRecordCount));
   rt::UpdateFileStartSafely(saveFileName_, kStatisticsFileChannel, bytes);

@@ -321,6 +321,24 @@ int16_t BetTreeBet::BettingTreeValue(int16_t UnitsBet, int32_t WinOrLose, int32_
   return tree_[level][WinOrLose > 0 ? 2 : 0][CountValue > 0 ? 2 : 0];
 }
 
+namespace {
+
+// Whether the count, rounded as WholeUnits rounds it (halves to even), is above 0: above
+// one half. Beyond the fast range, the rounding itself decides and raises 6 out of range.
+bool CountAbove0(float count) {
+  if (count > -32768.0f && count < 32767.0f) return count > 0.5f;
+  return rt::CInt(count) > 0;
+}
+
+// The level the previous units give, 4 read as 3 and 8 as 4.
+[[gnu::noinline]] int16_t LevelOfUnits(float u) {
+  if (u == 4.0f) u = 3;
+  else if (u == 8.0f) u = 4;
+  return WholeUnits(u);
+}
+
+}  // namespace
+
 void BetTreeBet::ComputeUnits(BettingInformationBlock& b) {
   if (b.WeJustShuffled) {
     switch (b.BettingAgression) {
@@ -331,16 +349,16 @@ void BetTreeBet::ComputeUnits(BettingInformationBlock& b) {
     }
     return;
   }
-  float u = b.PreviousUnits;
-  if (u == 4.0f) u = 3;
-  else if (u == 8.0f) u = 4;
-  switch (b.BettingAgression) {
-    case BettingAgressionValues::TimidBettingAgression: u = 1; break;
-    case BettingAgressionValues::AverageBettingAgression: u = 2; break;
-    case BettingAgressionValues::AgressiveBettingAgression: u = 4; break;
-    default: break;
-  }
-  b.UnitsBet = BettingTreeValue(WholeUnits(u), b.PlayerHistory, WholeUnits(b.TrueCount));
+  // The row: each of the three aggressions has its own level (looked up, not branched on:
+  // the aggression may change from wager to wager); any other leaves it to the previous
+  // units. The count is rounded before the level is checked, so a count beyond the range
+  // raises 6 first.
+  static constexpr int16_t kLevelOfAggression[3] = {1, 2, 4};  // timid, average, aggressive
+  const auto aggression = static_cast<uint32_t>(static_cast<int32_t>(b.BettingAgression) + 1);
+  const int16_t level = aggression < 3 ? kLevelOfAggression[aggression] : LevelOfUnits(b.PreviousUnits);
+  const bool countAbove0 = CountAbove0(b.TrueCount);
+  if (level < 1) rt::Raise(rt::err::SubscriptOutOfRange);
+  b.UnitsBet = tree_[std::min<int16_t>(level, 4)][b.PlayerHistory > 0 ? 2 : 0][countAbove0 ? 2 : 0];
 }
 
 }  // namespace pellarow

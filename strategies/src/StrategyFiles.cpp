@@ -86,6 +86,20 @@ bool StrategyObject::OpenSDFile(const std::string& StrategyName, int16_t Strateg
   return OpenStrategyFile(cleaned, StrategyLength, true);
 }
 
+bool StrategyObject::OpenPresentFileToRead(const std::string& StrategyName, int16_t StrategyLength) {
+  // What OpenSDFile would find there at once, without a prompt: the host's services, a
+  // free channel, and a plain name (a name the existence check looks up by listing its
+  // folder takes that way).
+  (void)rt::Need(detail::Lib().HostFileIoObject);
+  if (rt::IsOpen(kChannel)) return false;
+  const size_t at = NameStart(StrategyName);
+  const std::string name = detail::OwnFileIo().ExtractFileName(StrategyName.substr(at));
+  if (name.empty() || name[0] == '.' || name.find_first_of("*?:") != std::string::npos) return false;
+  if (!rt::OpenToRead(StrategyName.substr(0, at) + name, kChannel, rt::OpenMode::Random, StrategyLength)) return false;
+  strategyFileIsOpen_ = true;
+  return true;
+}
+
 void StrategyObject::CloseTheStrategyFile() {
   const bool open = strategyFileIsOpen_;
   strategyFileIsOpen_ = false;
@@ -97,13 +111,16 @@ void StrategyObject::InputSTFFile() {
   CheckStrategyName(name);
   const std::string path = StrategyFolder() + name + detail::OwnFileIo().fileExtension("*.STF");
   strategyFilePath_ = path;
-  // A cancelled prompt opened nothing: there is nothing to read.
-  if (!OpenSDFile(path, kStfLength, true)) rt::Raise(rt::err::BadFileNameOrNumber);
+  // A file that is there is opened for reading with one look at it; only a missing one
+  // goes through the existence prompt. A cancelled prompt opened nothing: there is nothing
+  // to read.
+  if (!OpenPresentFileToRead(path, kStfLength) && !OpenSDFile(path, kStfLength, true))
+    rt::Raise(rt::err::BadFileNameOrNumber);
   std::array<uint8_t, kStfLength> bytes{};
   {
     HeldChannel held(*this);
-    if (rt::Lof(kChannel) < kStfLength) rt::Raise(rt::err::InputPastEndOfFile);
-    rt::GetExact(kChannel, bytes, 1);
+    // A short file reads short: 62, the table untouched.
+    if (rt::Get(kChannel, bytes, 1) < kStfLength) rt::Raise(rt::err::InputPastEndOfFile);
   }
   // Converted in full before the table changes, so a failure leaves it as it was.
   // The file's order (first card fastest, then second card, then column) is the table's,

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "pellarow/Betting.h"
 #include "pellarow/BettingMethods.h"
 #include "pellarow_test_support.h"
+#include "rt/arith.h"
 #include "rt/pump.h"
 
 namespace pellarow {
@@ -464,6 +468,59 @@ TEST_F(TreeTest, Wagers) {
   b.BettingAgression = BettingAgressionValues::TimidBettingAgression;
   b.TrueCount = 1e6f;
   EXPECT_EQ(ErrorOf([&] { t.MakeAWagerWithThisBettingInformationBlock(b); }), 6);
+}
+
+// The wager worked out step by step: the units rounded to whole numbers, then the cell.
+float TreeWagerStepByStep(const BetTreeBet& t, const BettingInformationBlock& b) {
+  if (b.WeJustShuffled) {
+    switch (b.BettingAgression) {
+      case BettingAgressionValues::TimidBettingAgression: return 2;
+      case BettingAgressionValues::AverageBettingAgression: return 4;
+      case BettingAgressionValues::AgressiveBettingAgression: return 8;
+      default: return b.UnitsBet;
+    }
+  }
+  float u = b.PreviousUnits;
+  if (u == 4.0f) u = 3;
+  else if (u == 8.0f) u = 4;
+  switch (b.BettingAgression) {
+    case BettingAgressionValues::TimidBettingAgression: u = 1; break;
+    case BettingAgressionValues::AverageBettingAgression: u = 2; break;
+    case BettingAgressionValues::AgressiveBettingAgression: u = 4; break;
+    default: break;
+  }
+  const int16_t count = rt::CInt(b.TrueCount);
+  return t.BettingTreeValue(rt::CInt(u), b.PlayerHistory, count);
+}
+
+TEST_F(TreeTest, WagersAsWorkedOutStepByStepOnRandomBlocks) {
+  Rows("1BettingTree=1 2 3 4 \n2BettingTree=5 6 7 8 \n3BettingTree=9 10 11 12 \n4BettingTree=13 14 15 16 \n");
+  BetTreeBet t;
+  std::mt19937 gen(61);
+  // Counts and units about the rounding's halves and the 16-bit edges, and beyond.
+  const float counts[] = {0,        0.5f,      0.5000001f, 0.49f,     1.5f,     -0.5f,   -0.6f,
+                          2.5f,     32766.5f,  32767.0f,   32767.4f,  32767.5f, 32768.f, -32768.f,
+                          -32768.5f, -32769.f, 1e9f,       -1e9f,     NAN,      INFINITY};
+  const float units[] = {0, 0.4f, 0.5f, 0.6f, 1, 1.5f, 2.5f, 3, 4, 5, 8, 9, 40000, -1, NAN};
+  auto pick = [&](const auto& list) { return list[gen() % std::size(list)]; };
+  for (int i = 0; i < 20000; ++i) {
+    BettingInformationBlock b;
+    b.WeJustShuffled = gen() % 8 == 0;
+    b.BettingAgression = static_cast<BettingAgressionValues>(static_cast<int32_t>(gen() % 5) - 2);
+    b.PreviousUnits = gen() % 2 ? pick(units) : std::uniform_real_distribution<float>(-2, 10)(gen);
+    b.TrueCount = gen() % 2 ? pick(counts) : std::uniform_real_distribution<float>(-4, 4)(gen);
+    b.PlayerHistory = static_cast<int32_t>(gen() % 3) * 99 - 99;
+    b.UnitsBet = 0.25f;
+    float expected = 0;
+    const int32_t expectedError = ErrorOf([&] { expected = TreeWagerStepByStep(t, b); });
+    float got = 0;
+    const int32_t error = ErrorOf([&] { got = t.MakeAWagerWithThisBettingInformationBlock(b).UnitsWagered; });
+    ASSERT_EQ(error, expectedError) << "count " << b.TrueCount << ", units " << b.PreviousUnits << ", aggression "
+                                    << static_cast<int32_t>(b.BettingAgression);
+    if (!error) {
+      ASSERT_EQ(got, expected) << "count " << b.TrueCount << ", units " << b.PreviousUnits;
+    }
+  }
 }
 
 TEST(BettingTreeRow, Pieces) {

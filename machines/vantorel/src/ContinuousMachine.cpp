@@ -103,8 +103,10 @@ void ContinuousMachine::Rotate(int16_t by) {
 
 namespace {
 std::vector<int16_t> CardsOf(const SomeCardIndexes& list, int16_t room) {
+  const auto listed = list.NewEnum();
   std::vector<int16_t> cards;
-  for (auto card : list.NewEnum()) cards.push_back(rt::CheckInt16(static_cast<int32_t>(card)));
+  cards.reserve(listed.size());
+  for (auto card : listed) cards.push_back(rt::CheckInt16(static_cast<int32_t>(card)));
   if (cards.size() > static_cast<size_t>(room)) rt::Raise(rt::err::SubscriptOutOfRange);
   return cards;
 }
@@ -133,19 +135,26 @@ void ContinuousMachine::WriteRecord(int32_t record, std::span<const uint8_t> byt
   recordNumber = record;
   ReserveFixedChannels();
   // The other records are kept; the file is replaced only once the record is on the disk.
-  rt::UpdateFileSafely(FilePath(), layout_.channel, rt::OpenMode::Random, layout_.recordLength,
-                       [&] { rt::Put(layout_.channel, bytes, recordNumber); });
+  // Only the other records' bytes are copied (a record below 1 raises 63, as its put would).
+  if (bytes.size() > static_cast<size_t>(layout_.recordLength)) rt::Raise(rt::err::BadRecordLength);
+  const int64_t position = (int64_t{recordNumber} - 1) * layout_.recordLength + 1;
+  rt::UpdateFilePartSafely(FilePath(), layout_.channel, position, bytes);
 }
 
 std::vector<uint8_t> ContinuousMachine::ReadRecord(int32_t record) {
   recordNumber = record;
   ReserveFixedChannels();
   std::vector<uint8_t> bytes(static_cast<size_t>(layout_.recordLength));
-  // Read only; an absent file is made, as the read-write open always did.
+  // Read only, with one look at the file; an absent file is made, as the read-write open
+  // always did.
   const std::string path = FilePath();
-  const auto access = rt::FileExists(path) ? rt::OpenAccess::Read : rt::OpenAccess::ReadWrite;
-  rt::ScopedChannel file(path, layout_.channel, rt::OpenMode::Random, access, layout_.recordLength);
-  rt::Get(file, bytes, recordNumber);  // past the end the record reads as zeros
+  if (!rt::OpenToRead(path, layout_.channel, rt::OpenMode::Random, layout_.recordLength))
+    rt::Open(path, layout_.channel, rt::OpenMode::Random, rt::OpenAccess::ReadWrite, layout_.recordLength);
+  struct Closer {
+    int16_t channel;
+    ~Closer() { rt::CloseQuietly(channel); }
+  } closer{layout_.channel};
+  rt::Get(layout_.channel, bytes, recordNumber);  // past the end the record reads as zeros
   return bytes;
 }
 

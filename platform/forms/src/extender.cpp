@@ -1,6 +1,7 @@
 #include "forms/extender.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPointF>
 #include <QRectF>
 #include <QResizeEvent>
@@ -28,9 +29,37 @@ double UppY(const QWidget* w) { return UnitsPerPixelOf(w->parentWidget(), Qt::Ve
 // A position or size set in the container's units is kept as given, with the pixel it
 // landed on and the scale it was given in, and read back as given while both still hold;
 // once the widget is moved another way or the scale changes, it reads from its pixels.
-constexpr const char* kKeptUnits = "forms_kept_units";
-constexpr const char* kKeptPixels = "forms_kept_pixels";
-constexpr const char* kKeptScale = "forms_kept_scale";
+struct Kept {
+  QRectF units;
+  QRect pixels;
+  QPointF scale;
+};
+
+// Kept beside the widget, found by its address: rows of controls are placed by reading
+// and setting these many times a control, and a look-up by property name cost more than
+// the placing. An entry goes with its widget. Never destroyed, so a widget that outlives
+// static destruction still finds the table.
+QHash<const QObject*, Kept>& KeptTable() {
+  static auto* table = new QHash<const QObject*, Kept>;
+  return *table;
+}
+
+const Kept* KeptFor(const QWidget* w) {
+  const auto& table = KeptTable();
+  auto it = table.constFind(w);
+  return it == table.constEnd() ? nullptr : &it.value();
+}
+
+void Keep(QWidget* w, const Kept& kept) {
+  auto& table = KeptTable();
+  auto it = table.find(w);
+  if (it != table.end()) {
+    it.value() = kept;
+    return;
+  }
+  table.insert(w, kept);
+  QObject::connect(w, &QObject::destroyed, [](QObject* gone) { KeptTable().remove(gone); });
+}
 
 enum Side { kLeft, kTop, kWidth, kHeight };
 
@@ -67,12 +96,9 @@ int Component(const QRect& r, Side side) {
 float Read(const QWidget* w, Side side) {
   bool across = side == kLeft || side == kWidth;
   double upp = across ? UppX(w) : UppY(w);
-  QVariant units = w->property(kKeptUnits);
-  if (units.isValid()) {
-    QPointF scale = w->property(kKeptScale).toPointF();
-    QRect pixels = w->property(kKeptPixels).toRect();
-    if ((across ? scale.x() : scale.y()) == upp && Component(pixels, side) == PixelOf(w, side))
-      return static_cast<float>(Component(units.toRectF(), side));
+  if (const Kept* kept = KeptFor(w)) {
+    if ((across ? kept->scale.x() : kept->scale.y()) == upp && Component(kept->pixels, side) == PixelOf(w, side))
+      return static_cast<float>(Component(kept->units, side));
   }
   return static_cast<float>(PixelOf(w, side) * upp);
 }
@@ -132,9 +158,7 @@ void Extender::Move(float Left, float Top, float Width, float Height) {
   QRect pixels(detail::ToPixels(Left, ux), detail::ToPixels(Top, uy), detail::ToPixels(Width, ux),
                detail::ToPixels(Height, uy));
   // Kept before the move: a resize handler that moves the widget again keeps its own.
-  w_->setProperty(kKeptUnits, QRectF(Left, Top, Width, Height));
-  w_->setProperty(kKeptPixels, pixels);
-  w_->setProperty(kKeptScale, QPointF(ux, uy));
+  Keep(w_, {QRectF(Left, Top, Width, Height), pixels, QPointF(ux, uy)});
   detail::SetGeometryNow(w_, pixels);
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -182,14 +183,15 @@ void RemoveLeftoverTemps(const fs::path& folder, const std::string& name) {
   ::closedir(dir);
 }
 
-TempFile MakeTemp(const fs::path& path) {
+// `known`: an lstat of `path` already made, which found a regular file.
+TempFile MakeTemp(const fs::path& path, const struct stat* known = nullptr) {
   TempFile t;
   std::error_code ec;
   t.target = path;
   // A link is saved through: the file it names is replaced and the link stays. For any
   // other path the one look at it says all.
   struct stat st {};
-  bool exists = ::lstat(path.c_str(), &st) == 0;
+  bool exists = known ? (st = *known, true) : ::lstat(path.c_str(), &st) == 0;
   if (exists && S_ISLNK(st.st_mode)) {
     t.target = fs::weakly_canonical(path, ec);
     if (ec) t.target = path;
@@ -236,11 +238,14 @@ TempFile MakeTemp(const fs::path& path) {
 }
 
 // Copies a whole file's bytes (a rewrite that starts from the old file), or those from
-// `start` on to the same place.
-void CopyFileBytes(int from, int to, int64_t start = 0) {
-  std::vector<uint8_t> buffer(64 * 1024);
-  for (int64_t offset = start;;) {
-    const ssize_t n = ::pread(from, buffer.data(), buffer.size(), static_cast<off_t>(offset));
+// `start` on, or up to `end` only, to the same place.
+void CopyFileBytes(int from, int to, int64_t start = 0, int64_t end = INT64_MAX) {
+  // Kept between copies: a save that copies a small file would otherwise spend more on
+  // making and clearing the buffer than on the copy.
+  thread_local std::vector<uint8_t> buffer(64 * 1024);
+  for (int64_t offset = start; offset < end;) {
+    const size_t want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(buffer.size()), end - offset));
+    const ssize_t n = ::pread(from, buffer.data(), want, static_cast<off_t>(offset));
     if (n < 0) {
       if (errno == EINTR) continue;
       RaiseFileError(errno);
@@ -380,11 +385,34 @@ int16_t FreeFile() {
   Raise(err::TooManyFiles);
 }
 
-void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess access, int32_t recordLength) {
+namespace {
+
+void CheckChannelToOpen(int16_t channel, std::string_view path) {
   if (channel < 1 || channel > kMaxChannel) Raise(err::BadFileNameOrNumber);
-  auto& t = Table();
-  if (t.open.count(channel)) Raise(err::FileAlreadyOpen);
+  if (Table().open.count(channel)) Raise(err::FileAlreadyOpen);
   if (path.empty()) Raise(err::BadFileNameOrNumber);
+}
+
+void CheckRecordLength(OpenMode mode, int32_t& recordLength) {
+  if (mode == OpenMode::Random) {
+    if (recordLength == 0) recordLength = 128;
+    if (recordLength < 1 || recordLength > 32767) Raise(err::BadRecordLength);
+  }
+}
+
+// A stream just opened stands at the start of its file: a get from there needs no
+// repositioning first.
+void AddChannel(int16_t channel, Channel&& c) {
+  c.streamPos = 0;
+  c.streamWriting = false;
+  c.streamStamp = writeCount;
+  Table().open.emplace(channel, std::move(c));
+}
+
+}  // namespace
+
+void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess access, int32_t recordLength) {
+  CheckChannelToOpen(channel, path);
   // One look at the file; its folder is looked at only when the file is not there.
   fs::file_status status;
   fs::path p = detail::ResolvePathLooking(path, status);
@@ -392,10 +420,7 @@ void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess acce
   const bool exists = fs::exists(status);
   if (!exists && !fs::is_directory(p.parent_path(), ec)) Raise(err::PathNotFound);
   if (fs::is_directory(status)) Raise(err::PathFileAccessError);
-  if (mode == OpenMode::Random) {
-    if (recordLength == 0) recordLength = 128;
-    if (recordLength < 1 || recordLength > 32767) Raise(err::BadRecordLength);
-  }
+  CheckRecordLength(mode, recordLength);
   if (mode == OpenMode::Input) access = OpenAccess::Read;
   if (mode == OpenMode::Output || mode == OpenMode::Append) access = OpenAccess::Write;
 
@@ -420,7 +445,26 @@ void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess acce
   c.access = access;
   c.recordLength = recordLength;
   if (mode == OpenMode::Append) c.pos = Length(c);
-  t.open.emplace(channel, std::move(c));
+  AddChannel(channel, std::move(c));
+}
+
+bool OpenToRead(std::string_view path, int16_t channel, OpenMode mode, int32_t recordLength) {
+  CheckChannelToOpen(channel, path);
+  if (IsText(mode) && mode != OpenMode::Input) Raise(err::BadFileMode);
+  CheckRecordLength(mode, recordLength);
+  fs::file_status status;
+  fs::path p = detail::ResolvePathLooking(path, status);
+  if (!fs::is_regular_file(status)) return false;
+  std::FILE* f = std::fopen(p.c_str(), "rb");
+  if (!f) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+  Channel c;
+  c.file = f;
+  c.path = std::move(p);
+  c.mode = mode;
+  c.access = OpenAccess::Read;
+  c.recordLength = recordLength;
+  AddChannel(channel, std::move(c));
+  return true;
 }
 
 void Close(int16_t channel) {
@@ -686,12 +730,21 @@ void ValidateNewChannel(int16_t channel, std::string_view path, OpenMode mode, i
   }
 }
 
+// The temporary file of a save of `path`, the path resolved and the target looked at
+// once where that answers both.
+TempFile MakeTempFor(std::string_view path) {
+  struct stat st {};
+  bool regular = false;
+  const fs::path resolved = detail::ResolvePathToReplace(path, st, regular);
+  return MakeTemp(resolved, regular ? &st : nullptr);
+}
+
 }  // namespace
 
 SafeSaveChannel::SafeSaveChannel(std::string_view path, int16_t channel, OpenMode mode, int32_t recordLength)
     : channel_(channel) {
   ValidateNewChannel(channel, path, mode, recordLength);
-  auto temp = std::make_shared<TempFile>(MakeTemp(ResolvePath(path)));
+  auto temp = std::make_shared<TempFile>(MakeTempFor(path));
   Channel c;
   c.file = temp->file;
   c.path = temp->target;
@@ -797,43 +850,65 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
 
 void UpdateFileSafely(std::string_view path, int16_t channel, OpenMode mode, int32_t recordLength,
                       const std::function<void()>& write) {
-  if (!FileExists(path)) {
-    SafeSaveChannel save(path, channel, mode, recordLength);
-    write();
-    save.Commit();
+  // A file that is there is opened to be copied (the rewrite refuses one that may not be
+  // written): a binary or random one with one look at it.
+  if (!IsText(mode)) {
+    int32_t checkedLength = recordLength;
+    ValidateNewChannel(channel, path, mode, checkedLength);
+    if (OpenToRead(path, channel, mode, recordLength)) {
+      struct Closer {
+        int16_t channel;
+        ~Closer() { CloseQuietly(channel); }
+      } closer{channel};
+      RewriteSafely(channel, write, RewriteFrom::OldFile);
+      return;
+    }
+  } else if (FileExists(path)) {
+    ScopedChannel file(path, channel, mode, FileIsWritable(path) ? OpenAccess::ReadWrite : OpenAccess::Read,
+                       recordLength);
+    RewriteSafely(channel, write, RewriteFrom::OldFile);
     return;
   }
-  // Opened to be copied; the rewrite refuses a file that may not be written.
-  ScopedChannel file(path, channel, mode, FileIsWritable(path) ? OpenAccess::ReadWrite : OpenAccess::Read, recordLength);
-  RewriteSafely(channel, write, RewriteFrom::OldFile);
+  SafeSaveChannel save(path, channel, mode, recordLength);
+  write();
+  save.Commit();
 }
 
-void UpdateFileStartSafely(std::string_view path, int16_t channel, std::span<const uint8_t> bytes) {
+void UpdateFilePartSafely(std::string_view path, int16_t channel, int64_t position, std::span<const uint8_t> bytes) {
   int32_t noRecordLength = 0;
   ValidateNewChannel(channel, path, OpenMode::Binary, noRecordLength);
-  const fs::path resolved = ResolvePath(path);
+  const int64_t from = position - 1, to = from + static_cast<int64_t>(bytes.size());
+  struct stat st {};
+  bool regular = false;
+  const fs::path resolved = detail::ResolvePathToReplace(path, st, regular);
   std::error_code ec;
-  const fs::file_status status = fs::status(resolved, ec);
+  const fs::file_status status = regular ? fs::file_status(fs::file_type::regular) : fs::status(resolved, ec);
   // A folder by that name cannot be opened; a missing folder raises 76 from the temporary
   // file.
   if (fs::is_directory(status)) Raise(err::PathFileAccessError);
-  TempFile temp = MakeTemp(resolved);
+  TempFile temp = MakeTemp(resolved, regular ? &st : nullptr);
   try {
-    if (!temp.inPlace() && fs::is_regular_file(status)) {
-      // The old file's bytes beyond the new start stay.
+    // As the put would, once the temporary file is made.
+    if (position < 1) Raise(err::BadRecordNumber);
+    // A regular file looked at just now is known to have nothing before the new part, or
+    // beyond it, or both: nothing of it to keep.
+    const bool keep = !regular || from > 0 || st.st_size > static_cast<off_t>(to);
+    if (!temp.inPlace() && fs::is_regular_file(status) && keep) {
+      // The old file's bytes before and beyond the new part stay.
       const int old = ::open(temp.target.c_str(), O_RDONLY | O_CLOEXEC);
       if (old < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
       struct stat st {};
       try {
         if (::fstat(old, &st) != 0) RaiseFileError(errno);
-        if (st.st_size > static_cast<off_t>(bytes.size())) CopyFileBytes(old, fileno(temp.file), static_cast<int64_t>(bytes.size()));
+        if (from > 0) CopyFileBytes(old, fileno(temp.file), 0, std::min<int64_t>(from, st.st_size));
+        if (st.st_size > static_cast<off_t>(to)) CopyFileBytes(old, fileno(temp.file), to);
       } catch (...) {
         ::close(old);
         throw;
       }
       ::close(old);
     }
-    WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), 0);
+    WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), from);
     CommitTemp(temp, false);
   } catch (...) {
     Discard(temp);
@@ -843,8 +918,12 @@ void UpdateFileStartSafely(std::string_view path, int16_t channel, std::span<con
   FilesChangedOutsideChannels();
 }
 
+void UpdateFileStartSafely(std::string_view path, int16_t channel, std::span<const uint8_t> bytes) {
+  UpdateFilePartSafely(path, channel, 1, bytes);
+}
+
 void SaveFileSafely(std::string_view path, std::span<const uint8_t> bytes) {
-  TempFile temp = MakeTemp(ResolvePath(path));
+  TempFile temp = MakeTempFor(path);
   try {
     WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), 0);
     CommitTemp(temp, false);

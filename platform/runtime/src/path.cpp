@@ -103,8 +103,10 @@ void ChDir(std::string_view path) {
 
 namespace {
 
-// ResolvePath after the slashes, name by name.
-fs::path ResolveSlashed(const std::string& p) {
+// ResolvePath after the slashes, name by name. With `replace`, the look at a path whose
+// names all exist as written is an lstat, kept there, and `regular` says whether it found
+// a regular file.
+fs::path ResolveSlashed(const std::string& p, struct stat* replace = nullptr, bool* regular = nullptr) {
   bool rooted = false, hostRooted = false;
   if (!p.empty() && p[0] == '/') {
     // A host path (a temporary folder, a file a user picked, the current folder read
@@ -132,6 +134,10 @@ fs::path ResolveSlashed(const std::string& p) {
         break;
       }
       exact /= s;
+    }
+    if (plain && replace && ::lstat(exact.c_str(), replace) == 0 && S_ISREG(replace->st_mode)) {
+      *regular = true;
+      return exact.lexically_normal();
     }
     std::error_code ec;
     if (plain && fs::exists(exact, ec)) return exact.lexically_normal();
@@ -173,6 +179,18 @@ fs::path ResolvePathLooking(std::string_view path, fs::file_status& status) {
   fs::path resolved = ResolveSlashed(p);
   status = fs::status(resolved, ec);
   return resolved;
+}
+
+fs::path ResolvePathToReplace(std::string_view path, struct stat& st, bool& regular) {
+  std::string p = SlashedPath(path);
+  // A regular file exists as written: what ResolvePath answers too.
+  regular = DirectHostPath(p) && ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (regular) return fs::path(std::move(p));
+  if (DirectHostPath(p)) {
+    std::error_code ec;
+    if (fs::exists(fs::path(p), ec)) return fs::path(std::move(p));
+  }
+  return ResolveSlashed(p, &st, &regular);
 }
 }  // namespace detail
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "rt/error.h"
 #include "rt/file.h"
@@ -73,6 +74,41 @@ TEST_F(FileChannels, ReadOnlyAndMissingPaths) {
   start.WriteFile("ro.bin", "abc");
   Open("ro.bin", 4, OpenMode::Binary, OpenAccess::Read);
   EXPECT_EQ(ErrorOf([] { Put(4, Bytes("z")); }), 54);
+}
+
+TEST_F(FileChannels, OpenToReadOpensOnlyARegularFileThatIsThere) {
+  start.MakeFolder("Sub");
+  ASSERT_EQ(::mkfifo((start.Path() / "pipe").c_str(), 0644), 0);
+  // Nothing to read: false, nothing opened, nothing raised (a pipe is never opened, so
+  // nothing waits on a writer).
+  for (const char* path : {"missing.bin", "Sub", "pipe", "NoFolder\\x.bin"}) {
+    EXPECT_FALSE(OpenToRead(path, 4)) << path;
+    EXPECT_FALSE(IsOpen(4)) << path;
+  }
+  start.WriteFile("data.bin", "abcdef");
+  ASSERT_TRUE(OpenToRead("DATA.BIN", 4, OpenMode::Random, 3));
+  EXPECT_EQ(Lof(4), 6);
+  uint8_t rec[3];
+  EXPECT_EQ(Get(4, rec), 3u);
+  EXPECT_EQ(std::string(rec, rec + 3), "abc");
+  EXPECT_EQ(ErrorOf([] { Put(4, Bytes("z")); }), 54);
+  EXPECT_EQ(ErrorOf([] { OpenToRead("data.bin", 4); }), 55);
+  // What another channel writes is read, also after a first read from the start.
+  Open("data.bin", 5, OpenMode::Binary);
+  Put(5, Bytes("XY"), 4);
+  EXPECT_EQ(Get(4, rec, 1), 3u);
+  EXPECT_EQ(std::string(rec, rec + 3), "abc");
+  EXPECT_EQ(Get(4, rec, 2), 3u);
+  EXPECT_EQ(std::string(rec, rec + 3), "XYf");
+  Put(5, Bytes("Q"), 1);
+  EXPECT_EQ(Get(4, rec, 1), 3u);
+  EXPECT_EQ(std::string(rec, rec + 3), "Qbc");
+  Close(4);
+  Close(5);
+  EXPECT_EQ(ErrorOf([] { OpenToRead("data.bin", 4, OpenMode::Output); }), 54);
+  EXPECT_EQ(ErrorOf([] { OpenToRead("data.bin", 4, OpenMode::Random, 40000); }), 59);
+  EXPECT_EQ(ErrorOf([] { OpenToRead("data.bin", 0); }), 52);
+  EXPECT_FALSE(IsOpen(4));
 }
 
 TEST_F(FileChannels, RandomAccessRecords) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "rt/error.h"
 #include "rt/file.h"
@@ -54,6 +55,7 @@ TEST_F(SafeSave, EveryWholeFileWriterOfTheRunTimeKeepsTheOldFileUnderEveryFault)
       {"UpdateFileSafely",
        [] { UpdateFileSafely("f.bin", 5, OpenMode::Random, 4, [] { Put(5, Bytes("new!"), 2); }); }},
       {"UpdateFileStartSafely", [] { UpdateFileStartSafely("f.bin", 5, Bytes("new")); }},
+      {"UpdateFilePartSafely", [] { UpdateFilePartSafely("f.bin", 5, 5, Bytes("new!")); }},
   };
   for (const auto& [name, save] : writers) {
     SCOPED_TRACE(name);
@@ -63,7 +65,8 @@ TEST_F(SafeSave, EveryWholeFileWriterOfTheRunTimeKeepsTheOldFileUnderEveryFault)
   for (const auto& [name, save] : writers) {
     prepare();
     save();
-    const std::string expected = std::string(name) == "UpdateFileSafely"        ? "the new!ious contents, longer than the new ones"
+    const std::string expected = std::string(name) == "UpdateFileSafely" || std::string(name) == "UpdateFilePartSafely"
+                                     ? "the new!ious contents, longer than the new ones"
                                  : std::string(name) == "UpdateFileStartSafely" ? "new previous contents, longer than the new ones"
                                                                                 : "new";
     EXPECT_EQ(Load("f.bin"), expected) << name;
@@ -102,6 +105,46 @@ TEST_F(SafeSave, UpdatingTheStartMatchesPutsThroughUpdateFileSafely) {
     EXPECT_NE(expected, 0) << path;
     EXPECT_EQ(ErrorOf([&] { UpdateFileStartSafely(path, channel, Bytes("x")); }), expected) << path << " " << channel;
   }
+}
+
+// A new part written in one transfer gives the file that a put at the same position
+// through UpdateFileSafely gives, on random old files (none, shorter, longer), positions
+// (before, inside and past the old end) and parts, and the same errors.
+TEST_F(SafeSave, UpdatingAPartMatchesAPutThroughUpdateFileSafely) {
+  std::mt19937 random(7);
+  auto text = [&](size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += static_cast<char>(random());
+    return s;
+  };
+  for (int round = 0; round < 80; ++round) {
+    const bool exists = round % 5 != 0;
+    const std::string old = text(random() % 300000 % (round % 2 ? 70000 : 100));
+    const std::vector<uint8_t> bytes = Bytes(text(random() % 5000));
+    const int64_t position = 1 + static_cast<int64_t>(random() % (old.size() + 200));
+    for (const char* name : {"a.bin", "b.bin"}) {
+      if (exists) start.WriteFile(name, old);
+      else fs::remove(start.Path() / name);
+    }
+    UpdateFileSafely("a.bin", 5, OpenMode::Binary, 0, [&] { Put(5, bytes, position); });
+    UpdateFilePartSafely("b.bin", 5, position, bytes);
+    ASSERT_EQ(Load("b.bin"), Load("a.bin")) << round;
+  }
+  fs::create_directory(start.Path() / "folder");
+  start.WriteFile("x.bin", "old");
+  ScopedChannel busy("busy.bin", 6, OpenMode::Binary);
+  const std::tuple<const char*, int16_t, int64_t> cases[] = {
+      {"missing\\x.bin", 5, 1}, {"missing\\x.bin", 5, 0}, {"folder", 5, 2}, {"x.bin", 6, 1},
+      {"x.bin", 600, 1},        {"", 5, 1},                 {"x.bin", 5, 0},  {"y.bin", 5, -3}};
+  for (const auto& [path, channel, position] : cases) {
+    const int expected =
+        ErrorOf([&] { UpdateFileSafely(path, channel, OpenMode::Binary, 0, [&] { Put(channel, Bytes("x"), position); }); });
+    EXPECT_NE(expected, 0) << path;
+    EXPECT_EQ(ErrorOf([&] { UpdateFilePartSafely(path, channel, position, Bytes("x")); }), expected)
+        << path << " " << channel << " " << position;
+  }
+  EXPECT_EQ(Load("x.bin"), "old");
+  EXPECT_FALSE(fs::exists(start.Path() / "y.bin"));
 }
 
 TEST_F(SafeSave, ARewriteLeavesTheChannelOnTheNewFileOrBackOnTheOldOne) {

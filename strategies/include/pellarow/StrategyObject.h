@@ -178,6 +178,9 @@ class StrategyObject {
  private:
   void ReduceTheHand();
   std::string StrategyFolder() const;
+  // Opens a strategy file that is there for reading on channel 1, held by this object, as
+  // OpenSDFile would without asking; false, with nothing opened, when it is not there.
+  bool OpenPresentFileToRead(const std::string& StrategyName, int16_t StrategyLength);
 
   StrategyCard card_;
   StrategyRecord record_;

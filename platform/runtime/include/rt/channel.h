@@ -27,6 +27,11 @@ void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess acce
           int32_t recordLength = 0);
 // A channel that is not open is ignored. The number is free afterwards; a channel that was
 // written through and fails to close raises (61 or 57).
+// Opens the regular file at `path` for reading, with one look at it, as Open with Read
+// access does; false, with nothing opened, when no regular file is there (a missing file,
+// a folder, a device), so a caller can ask about it before it opens anything. Raises as
+// Open does for a bad channel or record length, and when the file cannot be opened.
+bool OpenToRead(std::string_view path, int16_t channel, OpenMode mode = OpenMode::Binary, int32_t recordLength = 0);
 void Close(int16_t channel);
 // Close for destructors and clean-up: never raises.
 void CloseQuietly(int16_t channel) noexcept;

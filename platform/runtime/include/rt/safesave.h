@@ -73,4 +73,11 @@ void UpdateFileSafely(std::string_view path, int16_t channel, OpenMode mode, int
 // path look-up, one transfer, and only the old file's tail copied.
 void UpdateFileStartSafely(std::string_view path, int16_t channel, std::span<const uint8_t> bytes);
 
+// Makes `bytes` the part of the file at `path` from byte `position` (from 1) on and keeps
+// the rest (a missing file is made; a file shorter than the position reads zeros up to
+// it), as UpdateFileSafely with `bytes` put at `position` on `channel` does: the same
+// file, the same errors (63 for a position below 1), one transfer of the new part, and
+// only the old file's other bytes copied.
+void UpdateFilePartSafely(std::string_view path, int16_t channel, int64_t position, std::span<const uint8_t> bytes);
+
 }  // namespace rt
