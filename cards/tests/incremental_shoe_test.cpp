@@ -440,7 +440,9 @@ TEST_F(IncrementalShoeFile, ALastSlotCutShortIsRefusedAndTheNextWriteFillsIt) {
     for (int i = 3; i <= 416; ++i) ASSERT_EQ(I16At(slot, entries + 2 * static_cast<size_t>(i)), 0) << "entry " << i;
 
     isf.Reset();
-    if (!c.alone) ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+    if (!c.alone) {
+      ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+    }
     ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
     EXPECT_EQ(Entries(shoe, 3), (std::vector<int16_t>{31, 32, c.alone ? int16_t{-1} : int16_t{103}}));
     EXPECT_FALSE(isf.InputIncrementalShoe(shoe, discards));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -39,7 +40,7 @@ int DarkPixels(const QImage& img) {
 }
 
 std::string BuiltSheet(const char* arrangement) {
-  return std::string(ORVANE_CARD_FACES) + "/" + arrangement + "/Stuff/Cards.Bmp";
+  return (std::filesystem::path(ORVANE_CARD_FACES) / arrangement / "Stuff" / "Cards.Bmp").string();
 }
 
 }  // namespace
@@ -153,9 +154,9 @@ TEST(CardFaces, TheBuildMadeBothFaceSets) {
 
 // One start folder with both: Cards.Bmp for the picture source, Stuff/Cards.Bmp for the engine.
 TEST(CardFaces, TheStartFolderHoldsBothArrangements) {
-  std::string start = std::string(ORVANE_CARD_FACES) + "/start/";
-  QImage top(QString::fromStdString(start + "Cards.Bmp"), "BMP");
-  QImage stuff(QString::fromStdString(start + "Stuff/Cards.Bmp"), "BMP");
+  const std::filesystem::path start = std::filesystem::path(ORVANE_CARD_FACES) / "start";
+  QImage top(QString::fromStdString((start / "Cards.Bmp").string()), "BMP");
+  QImage stuff(QString::fromStdString((start / "Stuff" / "Cards.Bmp").string()), "BMP");
   EXPECT_EQ(Rgb(top), Rgb(cardfaces::DrawSheet(*cardfaces::NamedArrangement("csdh"))));
   EXPECT_EQ(Rgb(stuff), Rgb(cardfaces::DrawSheet(*cardfaces::NamedArrangement("chsd"))));
 }
