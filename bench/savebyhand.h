@@ -16,7 +16,10 @@ namespace bench {
 
 inline void SaveByHand(const std::filesystem::path& target, const void* data, size_t size) {
   const std::filesystem::path folder = target.parent_path();
-  const std::string temp = (folder / ("." + target.filename().string() + ".tmp")).string();
+  std::string name = ".";  // appended, not prefixed: GCC 12 at -O3 warns falsely on a prefix
+  name += target.filename().string();
+  name += ".tmp";
+  const std::string temp = (folder / name).string();
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0 || ::write(fd, data, size) != static_cast<ssize_t>(size) || ::fsync(fd) != 0 || ::close(fd) != 0 ||
       std::rename(temp.c_str(), target.c_str()) != 0)
