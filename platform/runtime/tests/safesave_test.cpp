@@ -136,7 +136,11 @@ TEST_F(SafeSave, UpdatingAPartMatchesAPutThroughUpdateFileSafely) {
   const std::tuple<const char*, int16_t, int64_t> cases[] = {
       {"missing\\x.bin", 5, 1}, {"missing\\x.bin", 5, 0}, {"folder", 5, 2}, {"x.bin", 6, 1},
       {"x.bin", 600, 1},        {"", 5, 1},                 {"x.bin", 5, 0},  {"y.bin", 5, -3}};
-  for (const auto& [path, channel, position] : cases) {
+  for (const auto& c : cases) {
+    // Plain names, not a structured binding: clang 14 cannot capture one in a lambda.
+    const char* const path = std::get<0>(c);
+    const int16_t channel = std::get<1>(c);
+    const int64_t position = std::get<2>(c);
     const int expected =
         ErrorOf([&] { UpdateFileSafely(path, channel, OpenMode::Binary, 0, [&] { Put(channel, Bytes("x"), position); }); });
     EXPECT_NE(expected, 0) << path;
