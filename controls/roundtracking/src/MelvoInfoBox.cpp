@@ -43,7 +43,7 @@ void ShowGraded(morquell::LabeledData& box, const std::string& text, int32_t ban
   const auto back = static_cast<uint32_t>(band);
   box.Caption(text);
   box.DataBackColor(back);
-  box.DataColor(forms::ReadableTextOn(back) == 0x00FFFFFFu ? 0x00FFFFFFu : 0x80000012u);
+  box.DataColor(forms::ReadableTextOn(back, 0x80000012u));
 }
 
 }  // namespace

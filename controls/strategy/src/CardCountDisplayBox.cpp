@@ -81,7 +81,7 @@ void CardCountDisplayBox::Repaint() {
   const uint32_t back = shade == 0 || shade == kWhite ? kWhite : shade;
   labelCountValue_->BackColor(back);
   // The count in white on a dark shade (the black shadow box), else in the plain text colour.
-  labelCountValue_->ForeColor(forms::ReadableTextOn(back) == kWhite ? kWhite : 0x80000012u);
+  labelCountValue_->ForeColor(forms::ReadableTextOn(back, 0x80000012u));
 }
 
 DualCardCountDisplay::DualCardCountDisplay(QWidget* parent) : forms::UserControl(parent) {

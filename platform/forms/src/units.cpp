@@ -79,16 +79,18 @@ uint32_t ToOleColor(const QColor& c) {
          (static_cast<uint32_t>(c.blue()) << 16);
 }
 
-uint32_t ReadableTextOn(uint32_t back) {
-  const QColor c = FromOleColor(back);
+double RelativeLuminance(const QColor& c) {
   auto linear = [](int v) {
     double s = v / 255.0;
     return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
   };
-  const double luminance = 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+  return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+uint32_t ReadableTextOn(uint32_t back, uint32_t usual) {
   // Below this relative luminance white text stands out more than black.
   constexpr double kBlackAndWhiteAlike = 0.179;
-  return luminance < kBlackAndWhiteAlike ? 0x00FFFFFFu : 0x00000000u;
+  return RelativeLuminance(FromOleColor(back)) < kBlackAndWhiteAlike ? 0x00FFFFFFu : usual;
 }
 
 uint32_t QBColor(int16_t Color) {

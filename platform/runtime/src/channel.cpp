@@ -193,8 +193,7 @@ TempFile MakeTemp(const fs::path& path, const struct stat* known = nullptr) {
   struct stat st {};
   bool exists = known ? (st = *known, true) : ::lstat(path.c_str(), &st) == 0;
   if (exists && S_ISLNK(st.st_mode)) {
-    t.target = fs::weakly_canonical(path, ec);
-    if (ec) t.target = path;
+    t.target = detail::FileALinkNames(path);
     exists = ::stat(t.target.c_str(), &st) == 0;
   }
   if (exists && S_ISDIR(st.st_mode)) Raise(err::PathFileAccessError);

@@ -181,6 +181,12 @@ fs::path ResolvePathLooking(std::string_view path, fs::file_status& status) {
   return resolved;
 }
 
+fs::path FileALinkNames(const fs::path& link) {
+  std::error_code ec;
+  fs::path file = fs::weakly_canonical(link, ec);
+  return ec ? link : file;
+}
+
 fs::path ResolvePathToReplace(std::string_view path, struct stat& st, bool& regular) {
   std::string p = SlashedPath(path);
   // A regular file exists as written: what ResolvePath answers too.

@@ -16,4 +16,9 @@ std::filesystem::path ResolvePathLooking(std::string_view path, std::filesystem:
 // says so with its result in `st`; otherwise `regular` is false and `st` says nothing.
 std::filesystem::path ResolvePathToReplace(std::string_view path, struct stat& st, bool& regular);
 
+// The file a save through the link at `link` replaces: the path it leads to, or the link's
+// own path when that cannot be worked out. The save and the profile writers' lock agree
+// through it on what one file is.
+std::filesystem::path FileALinkNames(const std::filesystem::path& link);
+
 }  // namespace rt::detail

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "pathlook.h"
 #include "rt/error.h"
 #include "rt/format.h"
 #include "rt/path.h"
@@ -89,13 +90,9 @@ std::vector<Line> SplitLines(const std::string& bytes) {
 class FolderLock {
  public:
   FolderLock(const fs::path& file, bool exclusive) {
-    fs::path real = file;
     struct stat st {};
-    if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-      std::error_code ec;
-      real = fs::weakly_canonical(file, ec);
-      if (ec) real = file;
-    }
+    const bool link = ::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    const fs::path real = link ? detail::FileALinkNames(file) : file;
     const fs::path folder = real.parent_path();
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;

@@ -24,9 +24,11 @@ QColor FromOleColor(uint32_t ole);
 // what a system colour would.
 QPalette ClassicPalette();
 uint32_t ToOleColor(const QColor& c);
-// Black or white (0x00BBGGRR), whichever reads better on the back given (a colour number
-// or a system colour): for text whose colour is ours on a back that changes.
-uint32_t ReadableTextOn(uint32_t back);
+// A colour's relative luminance, 0 (black) to 1 (white), as contrast is judged by.
+double RelativeLuminance(const QColor& c);
+// White (0x00FFFFFF) where it reads better than black on the back given (a colour number or
+// a system colour), else `usual`: for text whose colour is ours on a back that changes.
+uint32_t ReadableTextOn(uint32_t back, uint32_t usual = 0x00000000u);
 
 // The classic 16-colour palette by number (0 black, 1 blue, 2 green, 3 cyan, 4 red,
 // 5 magenta, 6 yellow, 7 white, 8 grey, 9 to 15 their light forms, 15 bright white) as a
