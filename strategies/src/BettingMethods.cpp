@@ -357,8 +357,7 @@ void BetTreeBet::ComputeUnits(BettingInformationBlock& b) {
   const auto aggression = static_cast<uint32_t>(static_cast<int32_t>(b.BettingAgression) + 1);
   const int16_t level = aggression < 3 ? kLevelOfAggression[aggression] : LevelOfUnits(b.PreviousUnits);
   const bool countAbove0 = CountAbove0(b.TrueCount);
-  if (level < 1) rt::Raise(rt::err::SubscriptOutOfRange);
-  b.UnitsBet = tree_[std::min<int16_t>(level, 4)][b.PlayerHistory > 0 ? 2 : 0][countAbove0 ? 2 : 0];
+  b.UnitsBet = BettingTreeValue(level, b.PlayerHistory, countAbove0 ? 1 : 0);
 }
 
 }  // namespace pellarow
