@@ -100,8 +100,16 @@ TEST(Program, ACutFileChosenAfterTheSampleIsNamedInABoxAndTheCardsStay) {
   choose("Sample.Cards");
   ASSERT_TRUE(WaitFor([&] { return GreenPixels(x.Screen(), canvas) < canvas.width() * canvas.height() / 4; }, 30000))
       << "no cards were drawn";
-  QThread::msleep(500);
-  const QImage cards = x.Screen().copy(canvas);
+  // The canvas as it stands once two looks half a second apart agree: a busy machine may
+  // still be painting when the cards first cover it.
+  QImage cards = x.Screen().copy(canvas);
+  ASSERT_TRUE(WaitFor([&] {
+    QThread::msleep(500);
+    const QImage now = x.Screen().copy(canvas);
+    const bool same = now == cards;
+    cards = now;
+    return same;
+  }, 30000)) << "the cards did not settle";
 
   choose("Cut.Cards");
   ASSERT_TRUE(WaitFor([&] { return ViewerWindows(x) == 2; }, 30000)) << "no box came";
@@ -109,8 +117,9 @@ TEST(Program, ACutFileChosenAfterTheSampleIsNamedInABoxAndTheCardsStay) {
   forms::testing::SaveScreenshot(x.Screen(), "palvuren_xvfb_cut_file");
   x.XDo({"key", "--clearmodifiers", "Return"});
   EXPECT_TRUE(WaitFor([&] { return ViewerWindows(x) == 1; }, 30000)) << "the box did not close";
-  QThread::msleep(500);
-  EXPECT_EQ(x.Screen().copy(canvas), cards);
+  // Where the box stood is painted again in its own time; the cards come back unchanged.
+  EXPECT_TRUE(WaitFor([&] { return x.Screen().copy(canvas) == cards; }, 30000))
+      << "the canvas no longer shows the sample's cards";
 
   x.Keys(window, "ctrl+q");
   ASSERT_TRUE(x.Program().waitForFinished(60000)) << "the program did not end";
