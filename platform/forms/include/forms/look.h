@@ -62,11 +62,10 @@ class Look {
   WidgetFont font_;
 };
 
-// The base of a stand-in: its Qt widget, then its Look. The Look is shown (font and colours)
-// in this constructor's body, where the object is a WithLook: the change events Qt sends
-// then reach the Qt widget's own handlers and never the stand-in's, whose members are not
-// made yet. (Shown from the Look's own constructor, a base beside the widget, they reached
-// the stand-in's handlers in a clang build.)
+// The base of a stand-in: its Qt widget, then its Look, shown (font, colours) in this body,
+// where the object is a WithLook: the change events Qt sends reach the Qt widget's handlers,
+// never the stand-in's, whose members are not made yet (from the Look's own constructor, a
+// base beside the widget, they reached them under clang).
 template <class Widget>
 class WithLook : public Widget, public Look {
  protected:
