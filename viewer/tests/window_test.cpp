@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "contrast.h"
 #include "designtest.h"
 #include "forms/label.h"
 #include "forms/picture.h"
@@ -265,6 +266,11 @@ TEST_F(MainWindow, TheDesignMatchesItsGoldenDumpAndEveryCaptionFits) {
   // The time of day is no part of the design.
   w.ShoeviewerStatusBar().Panels(4).Text("12:00 PM");
   forms::testing::SaveScreenshot(w, "palvuren_window");
+  // The greyed "Shuffles/Washes" title is etched into the grey menu bar.
+  ASSERT_FALSE(Menu("menuShufflesAndWashes").Enabled());
+  QMenuBar& bar = *w.MenuBar();
+  const QRect title = bar.actionGeometry(Menu("menuShufflesAndWashes").Action());
+  EXPECT_EQ(forms::testing::EtchProblems(w.grab().toImage(), title.translated(bar.mapTo(&w, QPoint(0, 0)))), "");
   // The label lies behind the frame and the two scroll bars share a corner pixel, as
   // designed; the hidden picture maker and the template card sit at the canvas's corner.
   // The canvas is larger than the 10635 x 7680 twips frame through which it scrolls.

@@ -23,7 +23,11 @@
 #include "fenmorrow/paneledSeatBoxes.h"
 #include "fenmorrow/ssOKCancel.h"
 #include "fenmorrow/verticalOK.h"
+#include "contrast.h"
 #include "designtest.h"
+#include "forms/commandbutton.h"
+#include "forms/look.h"
+#include "forms/optionbutton.h"
 
 namespace {
 
@@ -92,6 +96,29 @@ const DesignCase kDesigns[] = {
      Placed<DeckButtons>([](DeckButtons& c) { c.ObjectWidth(ObjectWidthPossibilities::NarrowObject); }), {}},
     {"SpinCounter", Placed<SpinCounter>([](SpinCounter& c) { c.InitProperties(); }), {}},
 };
+
+// What a user sees of the disabled parts as designed: the deck counts the wide deck
+// buttons offer but do not allow, and the OK before there is anything to accept. Their
+// captions are etched into the grey, not grey alone.
+TEST(DisabledCaptions, AreEtched) {
+  rt::testing::TempStartFolder start;
+  forms::HostWindow host;
+  auto* decks = host.Place<DeckButtons>("DeckButtons1", 0, 0);
+  auto* okCancel = host.Place<ssOKCancel>("OKCancel1", 0, 1000);
+  host.resize(decks->width(), okCancel->geometry().bottom() + 1);
+  host.show();
+  const QImage shown = host.grab().toImage();
+  auto at = [&](const QWidget& part, const QRect& local) { return QRect(part.mapTo(&host, local.topLeft()), local.size()); };
+  for (int n : {7, 9, 10, 12}) {
+    auto& option = forms::testing::Element<forms::OptionButton>(*decks, "optDeckCount", n);
+    ASSERT_FALSE(option.isEnabled());
+    EXPECT_EQ(forms::testing::EtchProblems(shown, at(option, forms::detail::IndicatorCaptionRect(option))), "")
+        << "optDeckCount(" << n << ")";
+  }
+  auto& ok = forms::testing::Child<forms::CommandButton>(*okCancel, "cmdOK");
+  ASSERT_FALSE(ok.isEnabled());
+  EXPECT_EQ(forms::testing::EtchProblems(shown, at(ok, ok.rect().adjusted(4, 4, -4, -4))), "") << "cmdOK";
+}
 
 class ControlDesign : public forms::testing::DesignTest {};
 

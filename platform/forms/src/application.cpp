@@ -1,5 +1,7 @@
 #include "forms/application.h"
 
+#include <QPainter>
+#include <QProxyStyle>
 #include <QWidget>
 
 #include "forms/text.h"
@@ -22,9 +24,37 @@ QString TitleFor(const QObject* where) {
   return QGuiApplication::applicationDisplayName();
 }
 
+// The platform's style, but disabled text it draws as an item (menu bar titles, button
+// and label captions) is etched: the default style draws it grey alone, which on the grey
+// face hardly reads. The etch takes the palette's light colour.
+class EtchingStyle : public QProxyStyle {
+ public:
+  void drawItemText(QPainter* p, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                    const QString& text, QPalette::ColorRole role) const override {
+    if (enabled || text.isEmpty()) {
+      QProxyStyle::drawItemText(p, rect, flags, pal, enabled, text, role);
+      return;
+    }
+    // Both copies are drawn as enabled text in the colours chosen here, so a base style
+    // that etches on its own does not etch again.
+    if (role == QPalette::NoRole) {
+      const QPen pen = p->pen();
+      p->setPen(pal.color(QPalette::Light));
+      QProxyStyle::drawItemText(p, rect.translated(1, 1), flags, pal, true, text, role);
+      p->setPen(pen);
+    } else {
+      QPalette light = pal;
+      light.setBrush(pal.currentColorGroup(), role, pal.light());
+      QProxyStyle::drawItemText(p, rect.translated(1, 1), flags, light, true, text, role);
+    }
+    QProxyStyle::drawItemText(p, rect, flags, pal, true, text, role);
+  }
+};
+
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  setStyle(new EtchingStyle);
   // Widgets that set no colour of their own show the scheme the system colours map to.
   setPalette(ClassicPalette());
 }

@@ -69,8 +69,8 @@ void Command3D::PaintFace(QPainter& p, const QRect& face, bool down) {
   p.restore();
   if (caption.isEmpty()) return;
   p.setFont(font());
-  p.setPen(isEnabled() ? FromOleColor(ForeColor()) : QColor(128, 128, 128));
-  p.drawText(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextDontClip, text());
+  detail::DrawControlText(p, caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextDontClip,
+                          text(), isEnabled(), FromOleColor(ForeColor()));
 }
 
 }  // namespace forms

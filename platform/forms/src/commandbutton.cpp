@@ -126,9 +126,8 @@ void CommandButton::PaintFace(QPainter& p, const QRect& face, bool down) {
   QRect text = detail::CommandCaptionRect(face);
   if (down) text.translate(1, 1);
   p.setFont(font());
-  p.setPen(isEnabled() ? FromOleColor(ForeColor()) : QColor(128, 128, 128));
-  p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap | Qt::TextDontClip,
-             QPushButton::text());
+  detail::DrawControlText(p, text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap | Qt::TextDontClip,
+                          QPushButton::text(), isEnabled(), FromOleColor(ForeColor()));
 }
 
 void CommandButton::mousePressEvent(QMouseEvent* e) {

@@ -10,6 +10,12 @@
 
 namespace forms {
 
+namespace {
+// The system colours disabled text is etched in: grey text over the button highlight.
+constexpr uint32_t kGrayText = 0x80000011u;
+constexpr uint32_t kButtonHighlight = 0x80000014u;
+}  // namespace
+
 Look::Look(QWidget* self, Colours colours, uint32_t back, uint32_t fore)
     : self_(self), colours_(colours), backColor_(back), foreColor_(fore), font_(nullptr) {}
 
@@ -57,6 +63,18 @@ void Look::ToolTipText(const std::string& v) { self_->setToolTip(ToQString(v)); 
 
 namespace detail {
 
+void DrawControlText(QPainter& p, const QRect& box, int flags, const QString& text, bool enabled,
+                     const QColor& colour) {
+  if (enabled) {
+    p.setPen(colour);
+  } else {
+    p.setPen(FromOleColor(kButtonHighlight));
+    p.drawText(box.translated(1, 1), flags, text);
+    p.setPen(FromOleColor(kGrayText));
+  }
+  p.drawText(box, flags, text);
+}
+
 QRect IndicatorRect(const QWidget& w) {
   int top = (w.height() - kIndicatorSize) / 2;
   int left = w.layoutDirection() == Qt::RightToLeft ? w.width() - kIndicatorSize : 0;
@@ -81,9 +99,9 @@ void PaintIndicatorButton(QAbstractButton& b, bool radio) {
   if (b.isDown()) opt.state |= QStyle::State_Sunken;
   b.style()->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &opt, &p, &b);
   p.setFont(b.font());
-  p.setPen(b.isEnabled() ? b.palette().color(QPalette::WindowText) : QColor(128, 128, 128));
   int align = b.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-  p.drawText(IndicatorCaptionRect(b), align | kIndicatorCaptionFlags, b.text());
+  DrawControlText(p, IndicatorCaptionRect(b), align | kIndicatorCaptionFlags, b.text(), b.isEnabled(),
+                  b.palette().color(QPalette::WindowText));
   if (b.hasFocus()) {
     QPen pen(Qt::black);
     pen.setStyle(Qt::DotLine);

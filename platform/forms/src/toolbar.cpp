@@ -89,15 +89,8 @@ void ToolBarButton::paintEvent(QPaintEvent*) {
   if (Caption().empty()) return;
   p.setFont(font());
   const QRect box = detail::ToolBarCaptionRect(*this).translated(off, off);
-  const QString text = ToQString(Caption());
-  if (!isEnabled()) {
-    p.setPen(Qt::white);
-    p.drawText(box.translated(1, 1), detail::kToolBarCaptionFlags, text);
-    p.setPen(QColor(128, 128, 128));
-  } else {
-    p.setPen(FromOleColor(ForeColor()));
-  }
-  p.drawText(box, detail::kToolBarCaptionFlags, text);
+  detail::DrawControlText(p, box, detail::kToolBarCaptionFlags, ToQString(Caption()), isEnabled(),
+                          FromOleColor(ForeColor()));
 }
 
 void ToolBarButton::mousePressEvent(QMouseEvent* e) {

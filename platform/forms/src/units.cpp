@@ -69,8 +69,10 @@ QPalette ClassicPalette() {
   p.setColor(QPalette::ToolTipBase, c(24));
   p.setColor(QPalette::ToolTipText, c(23));
   p.setColor(QPalette::PlaceholderText, c(17));
+  // Disabled text is grey, etched over a copy in the light colour (the button highlight).
   for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     p.setColor(QPalette::Disabled, text, c(17));
+  p.setColor(QPalette::Disabled, QPalette::Light, c(20));
   return p;
 }
 

@@ -13,7 +13,10 @@
 namespace forms {
 
 // The QApplication of the programs and of the control tests. Its palette is the classic
-// scheme of the system colours (ClassicPalette, forms/units.h).
+// scheme of the system colours (ClassicPalette, forms/units.h), and its style (the
+// platform's own) etches disabled text as that scheme does: a copy in the palette's light
+// colour one pixel down and to the right under the grey text (menu titles, Qt's buttons
+// and labels).
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);

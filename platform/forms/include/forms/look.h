@@ -4,6 +4,7 @@
 // which palette roles carry its colours (or that it paints them itself) and, when its
 // caption is a Qt text, how to show it.
 #include <QAbstractButton>
+#include <QColor>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -13,6 +14,8 @@
 #include <string>
 
 #include "forms/font.h"
+
+class QPainter;
 
 namespace forms {
 
@@ -77,6 +80,13 @@ class WithLook : public Widget, public Look {
 };
 
 namespace detail {
+// Draws a control's text: in `colour` while the control is enabled; disabled, as the
+// classic scheme etches it, in the grey text colour over a white copy one pixel down and to
+// the right, so it still reads on the grey face. The stand-ins that draw their own caption
+// greyed while disabled (buttons, check boxes, option buttons, tool bar buttons) draw it
+// through here.
+void DrawControlText(QPainter& p, const QRect& box, int flags, const QString& text, bool enabled,
+                     const QColor& colour);
 // Check boxes and option buttons draw as the platform does: a 13-pixel indicator, 4
 // pixels of gap, and the caption wrapped at blanks in the rest of the width (the
 // indicator at the right and the caption before it when laid out right to left).
