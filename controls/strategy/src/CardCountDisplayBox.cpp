@@ -86,10 +86,8 @@ void CardCountDisplayBox::Repaint() {
 
 DualCardCountDisplay::DualCardCountDisplay(QWidget* parent) : forms::UserControl(parent) {
   resize(forms::SizeTwips(1365, 585));
+  // White, the gap between the two boxes too.
   UserControl::BackColor(kWhite);
-  // Its colour is kept, but the display draws no back of its own: the gap between the
-  // two boxes shows whatever it is placed on.
-  UserControl::BackStyle(0);
   RunningCountDisplay_ = forms::Make<CardCountDisplayBox>(this, "RunningCountDisplay", {0, 0, 540, 615});
   TrueCountDisplay_ = forms::Make<CardCountDisplayBox>(this, "TrueCountDisplay", {800, 0, 540, 615});
   LoadDesign(*RunningCountDisplay_, TypeOfCountBox::CountBoxIsRunningCount);

@@ -17,11 +17,9 @@ std::shared_ptr<forms::StdFont> Comic(float size, bool bold) {
 }
 
 forms::Label* PanelLabel(forms::Label* l, const char* caption, std::shared_ptr<forms::StdFont> font) {
+  // White blocks cut to each text, black words, on the panel's grey.
   l->BackColor(kWindow);
   l->ForeColor(kWindowText);
-  // Drawn without a back of their own, so the words stand on the panel's grey rather
-  // than in white blocks cut to each text.
-  l->Opaque(false);
   l->Font(std::move(font));
   if (*caption) {
     l->Caption(caption);

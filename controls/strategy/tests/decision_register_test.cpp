@@ -75,23 +75,33 @@ TEST(DecisionRegister, AfterAdviceShowsTheCorrectPlay) {
   }
 }
 
-// The panel's labels keep their window colours but stand on the panel's grey; the
-// yellow verdict has a back it reads on.
-TEST(DecisionRegister, TheLabelsStandOnThePanelAndTheVerdictReads) {
+// The panel's labels are white blocks (the window colour) with black words on the panel's
+// grey; the yellow verdict has a back it reads on.
+TEST(DecisionRegister, TheLabelsAreWhiteBlocksOnThePanelAndTheVerdictReads) {
   DecisionRegister r;
   r.TypeOfDecisionRegister(DecisionRegisterType::AfterAdviceDecisionRegister);
   int16_t decisions = 16, correct = 12;
   r.DisplayTheDrillResults(decisions, correct);
   r.show();
   const QImage shown = r.grab().toImage();
+  const QColor white(0xFF, 0xFF, 0xFF), black(0, 0, 0), grey(0xC0, 0xC0, 0xC0);
   for (const char* name : {"lblDecisions", "theNumberOfDecisions", "lblCorrectDecisions",
                            "theNumberOfCorrectDecisions", "lblBreakDecisions", "lblBreakPercent"}) {
     const auto& l = Child<forms::Label>(r, name);
     EXPECT_EQ(l.BackColor(), 0x80000005u) << name;
-    EXPECT_FALSE(l.Opaque()) << name;
-    // The label's top left corner, above its text: the panel's grey.
-    EXPECT_EQ(shown.pixelColor(l.mapTo(&r, QPoint(1, 1))), QColor(0xC0, 0xC0, 0xC0)) << name;
+    EXPECT_EQ(l.ForeColor(), 0x80000008u) << name;
+    // The label's top corners, above its text: white.
+    EXPECT_EQ(shown.pixelColor(l.mapTo(&r, QPoint(1, 1))), white) << name;
+    EXPECT_EQ(shown.pixelColor(l.mapTo(&r, QPoint(l.width() - 2, 1))), white) << name;
+    // Its words are black on it.
+    bool ink = false;
+    for (int y = 0; y < l.height() && !ink; ++y)
+      for (int x = 0; x < l.width() && !ink; ++x) ink = shown.pixelColor(l.mapTo(&r, QPoint(x, y))) == black;
+    EXPECT_TRUE(ink) << name;
   }
+  // Between the blocks, the panel's grey.
+  const auto& decisionsLabel = Child<forms::Label>(r, "lblDecisions");
+  EXPECT_EQ(shown.pixelColor(decisionsLabel.mapTo(&r, QPoint(decisionsLabel.width() + 2, 1))), grey);
   const auto& verdict = forms::testing::Element<forms::Label>(r, "labelAfterAdvice", 2);
   EXPECT_EQ(verdict.ForeColor(), 0x0000FFFFu);
   EXPECT_GE(forms::testing::ContrastRatio(forms::FromOleColor(verdict.ForeColor()), forms::FromOleColor(verdict.BackColor())),

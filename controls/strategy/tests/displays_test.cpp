@@ -13,6 +13,7 @@
 #include "kelvadrin/HitStandLegend.h"
 #include "kelvadrin/StrategyDataPanel.h"
 #include "kelvadrin_test_support.h"
+#include "screenshot.h"
 
 namespace {
 
@@ -152,15 +153,23 @@ TEST_F(Displays, TheCountReadsOnEveryShade) {
   EXPECT_EQ(value.ForeColor(), 0x80000012u);  // on white, the plain text colour again
 }
 
-// The dual display keeps its white back colour but draws no back: between its boxes
-// shows what it stands on.
-TEST_F(Displays, TheDualDisplaysGapShowsWhatItStandsOn) {
+// The dual display is white, on whatever it stands: the gap between its boxes too.
+TEST_F(Displays, TheDualDisplaysGapIsWhite) {
   host.BackColor(0x00808000u);
   auto& dual = Place<DualCardCountDisplay>();
   EXPECT_EQ(dual.BackColor(), 0x00FFFFFFu);
+  // Teal all round it in the picture.
+  dual.move(10, 10);
+  host.resize(dual.width() + 20, dual.height() + 20);
+  forms::testing::SaveScreenshot(host, "kelvadrin_DualCardCountDisplay_on_teal");
   const QImage shown = host.grab().toImage();
-  const QPoint gap = dual.mapTo(&host, QPoint(forms::TwipsToPixels(670), 10));
-  EXPECT_EQ(shown.pixelColor(gap), QColor(0, 0x80, 0x80));
+  for (int top : {1, 10, 35}) {
+    const QPoint gap = dual.mapTo(&host, QPoint(forms::TwipsToPixels(670), top));
+    EXPECT_EQ(shown.pixelColor(gap), QColor(0xFF, 0xFF, 0xFF)) << top;
+  }
+  // The boxes keep their own colours beside it.
+  const auto& caption = Child<forms::Label>(Child<CardCountDisplayBox>(dual, "TrueCountDisplay"), "labelCountLabel");
+  EXPECT_EQ(shown.pixelColor(caption.mapTo(&host, QPoint(5, 5))), forms::FromOleColor(0x0080C0FFu));
 }
 
 TEST_F(Displays, TheCountBoxSavesItsTypeAndRepaintsOnLoad) {
