@@ -24,6 +24,14 @@ constexpr int16_t kCardsInADeck = 52;
 
 int16_t Lesser(int16_t a, int16_t b) { return ebbrith::MathSubs().LesserOfTheTwo(a, b); }
 
+// The bar in the palette colour numbered `colour` (a number outside the palette raises 5),
+// its caption in black or white, whichever reads on that colour.
+void ColourTheBar(forms::Label& bar, int16_t colour) {
+  const uint32_t back = forms::QBColor(colour);
+  bar.BackColor(back);
+  bar.ForeColor(forms::ReadableTextOn(back, 0x80000012u));
+}
+
 // The fixed cut of each listed automatic player type: the offset, and the direction from
 // the present cut position (0: none, the offset is the position).
 struct PlayerCut {
@@ -110,7 +118,7 @@ void DiscardTray::DrawTheTray() {
   const int top = barBottom_ + 3 - barHeight_;
   forms::MoveTwips(*DiscardTray_, DiscardTray_->x() * kTwips, top * kTwips, DiscardTray_->width() * kTwips,
                    barHeight_ * kTwips);
-  DiscardTray_->BackColor(forms::QBColor(deckColor_));
+  ColourTheBar(*DiscardTray_, deckColor_);
   if (displayNumberOfDecks_) DiscardTray_->Caption(" (" + rt::Format(decks, "0") + kBarTag);
   DiscardTray_->setVisible(true);
 }
@@ -324,7 +332,7 @@ void DiscardTray::UpdateTheExtraLabels() {
 
 void DiscardTray::DeckColor(DiscardTrayColorPossibilities v) {
   const int16_t colour = rt::CheckInt16(static_cast<int32_t>(v));
-  DiscardTray_->BackColor(forms::QBColor(colour));
+  ColourTheBar(*DiscardTray_, colour);
   deckColor_ = colour;
   Announce("DeckColor");
 }

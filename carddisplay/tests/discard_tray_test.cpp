@@ -7,9 +7,12 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "contrast.h"
 #include "fenmorrow/DeckButtons.h"
 #include "forms/commandbutton.h"
 #include "forms/image.h"
@@ -447,4 +450,43 @@ TEST(TrayDesign, GoldenDumpFitAndScreenshot) {
   host.resize(tray->width() + 20, tray->height() + 20);
   host.show();
   forms::testing::SaveScreenshot(host, "tessivar_DiscardTray");
+}
+
+// The bar's caption, " (6-Decks)", reads on every colour the bar can take: the sixteen of
+// the palette, the design's red and the page's blue among them.
+TEST(TrayDesign, TheCaptionReadsOnEveryColourOfTheBar) {
+  rt::testing::TempStartFolder temp;
+  BuiltFaces faces;
+  forms::HostWindow host;
+  std::vector<DiscardTray*> trays;
+  const int width = DiscardTray::kWidthTwips, height = DiscardTray::kHeightTwips;
+  for (int16_t colour = 0; colour <= 15; ++colour) {
+    auto* tray = host.Place<DiscardTray>("DiscardTray" + std::to_string(colour + 1), static_cast<float>(colour % 8 * width),
+                                         static_cast<float>(colour / 8 * height));
+    tray->InitProperties();
+    tray->DeckColor(static_cast<DiscardTrayColorPossibilities>(colour));
+    for (int n = 1; n <= 6 * 52; ++n) tray->HereIsACard(Discard(n));
+    tray->DisplayNumberOfDecks(true);
+    trays.push_back(tray);
+  }
+  host.resize(forms::TwipsToPixels(8 * width), forms::TwipsToPixels(2 * height));
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  forms::testing::SaveScreenshot(host, "tessivar_DiscardTray_colours");
+  const QImage shown = host.grab().toImage();
+  for (int16_t colour = 0; colour <= 15; ++colour) {
+    const auto& bar = forms::testing::Child<forms::Label>(*trays[static_cast<size_t>(colour)], "DiscardTray");
+    ASSERT_EQ(bar.Caption(), " (6-Decks)");
+    const QColor back = forms::FromOleColor(forms::QBColor(colour));
+    EXPECT_GE(forms::testing::ContrastRatio(forms::FromOleColor(bar.ForeColor()), back), 4.5) << colour;
+    // In the picture: the bar is its colour below the caption, and the caption's ink (the
+    // pixel most unlike the bar) stands out from it as much.
+    const QRect drawn(bar.mapTo(&host, QPoint(0, 0)), bar.size());
+    EXPECT_EQ(shown.pixelColor(drawn.bottomLeft() + QPoint(2, -2)), back) << colour;
+    double ink = 1;
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+      for (int x = drawn.left(); x <= drawn.right(); ++x)
+        ink = std::max(ink, forms::testing::ContrastRatio(shown.pixelColor(x, y), back));
+    EXPECT_GE(ink, 4.5) << colour;
+  }
 }
