@@ -183,18 +183,19 @@ void RemoveLeftoverTemps(const fs::path& folder, const std::string& name) {
   ::closedir(dir);
 }
 
-// `known`: an lstat of `path` already made, which found a regular file.
+// `known`: an lstat of `path` already made, which found something there.
 TempFile MakeTemp(const fs::path& path, const struct stat* known = nullptr) {
   TempFile t;
   std::error_code ec;
-  t.target = path;
-  // A link is saved through: the file it names is replaced and the link stays. For any
-  // other path the one look at it says all.
   struct stat st {};
-  bool exists = known ? (st = *known, true) : ::lstat(path.c_str(), &st) == 0;
-  if (exists && S_ISLNK(st.st_mode)) {
-    t.target = detail::FileALinkNames(path);
-    exists = ::stat(t.target.c_str(), &st) == 0;
+  bool exists = true;
+  // A link is saved through: the name it leads to is replaced and the link stays. For
+  // any other path the one look at it says all.
+  if (known && !S_ISLNK(known->st_mode)) {
+    st = *known;
+    t.target = path;
+  } else {
+    t.target = detail::FileALinkNames(path, st, exists);
   }
   if (exists && S_ISDIR(st.st_mode)) Raise(err::PathFileAccessError);
   if (exists && !S_ISREG(st.st_mode)) {
@@ -733,9 +734,9 @@ void ValidateNewChannel(int16_t channel, std::string_view path, OpenMode mode, i
 // once where that answers both.
 TempFile MakeTempFor(std::string_view path) {
   struct stat st {};
-  bool regular = false;
-  const fs::path resolved = detail::ResolvePathToReplace(path, st, regular);
-  return MakeTemp(resolved, regular ? &st : nullptr);
+  bool looked = false;
+  const fs::path resolved = detail::ResolvePathToReplace(path, st, looked);
+  return MakeTemp(resolved, looked ? &st : nullptr);
 }
 
 }  // namespace
@@ -878,14 +879,15 @@ void UpdateFilePartSafely(std::string_view path, int16_t channel, int64_t positi
   ValidateNewChannel(channel, path, OpenMode::Binary, noRecordLength);
   const int64_t from = position - 1, to = from + static_cast<int64_t>(bytes.size());
   struct stat st {};
-  bool regular = false;
-  const fs::path resolved = detail::ResolvePathToReplace(path, st, regular);
+  bool looked = false;
+  const fs::path resolved = detail::ResolvePathToReplace(path, st, looked);
+  const bool regular = looked && S_ISREG(st.st_mode);
   std::error_code ec;
   const fs::file_status status = regular ? fs::file_status(fs::file_type::regular) : fs::status(resolved, ec);
   // A folder by that name cannot be opened; a missing folder raises 76 from the temporary
   // file.
   if (fs::is_directory(status)) Raise(err::PathFileAccessError);
-  TempFile temp = MakeTemp(resolved, regular ? &st : nullptr);
+  TempFile temp = MakeTemp(resolved, looked ? &st : nullptr);
   try {
     // As the put would, once the temporary file is made.
     if (position < 1) Raise(err::BadRecordNumber);

@@ -91,8 +91,14 @@ class FolderLock {
  public:
   FolderLock(const fs::path& file, bool exclusive) {
     struct stat st {};
+    bool exists = false;
     const bool link = ::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-    const fs::path real = link ? detail::FileALinkNames(file) : file;
+    fs::path real = file;
+    try {
+      if (link) real = detail::FileALinkNames(file, st, exists);
+    } catch (const RuntimeError&) {
+      // A loop of links: the save refuses it, under any lock.
+    }
     const fs::path folder = real.parent_path();
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;

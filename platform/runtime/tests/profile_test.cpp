@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "rt/profile.h"
@@ -145,35 +146,57 @@ TEST_F(Profile, PathsAreResolvedRegardlessOfCase) {
   EXPECT_EQ(Read("S", "K", "none", (start.Path() / "Sub" / "settings.ini").string()), "again");
 }
 
-// Two processes writing keys to one file, one of them through a link in another folder:
-// both paths take the one lock, so each keeps the other's keys.
-TEST_F(Profile, WritersThroughALinkFromAnotherFolderKeepEachOthersKeys) {
-  namespace fs = std::filesystem;
-  start.WriteFile("Real/Shared.Ini", "[Start]\r\nKey=0\r\n");
-  start.MakeFolder("Links");
-  fs::create_symlink("../Real/Shared.Ini", start.Path() / "Links" / "Shared.Ini");
+// Two processes writing 500 keys each to one file, `file` and `other`: each keeps the
+// other's keys. The number of processes that failed a write, and the keys found in `read`.
+struct KeysKept {
+  int failed = 0;
+  int found = 0;
+};
+KeysKept WriteKeysFromTwoProcesses(const char* file, const char* other, const char* read,
+                                   const std::function<void()>& inEach = {}) {
   constexpr int kKeys = 500;
-  auto writeKeys = [](const char* who, const char* file) {
+  auto writeKeys = [&](const char* who, const char* path) {
+    if (inEach) inEach();
     int failed = 0;
     for (int i = 0; i < kKeys; ++i)
-      if (!WritePrivateProfileString(who, std::string("Key") + std::to_string(i), std::to_string(i), file)) ++failed;
+      if (!WritePrivateProfileString(who, std::string("Key") + std::to_string(i), std::to_string(i), path)) ++failed;
     return failed;
   };
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) _exit(writeKeys("Linked", "Links\\Shared.Ini") == 0 ? 0 : 1);
-  EXPECT_EQ(writeKeys("Direct", "Real\\Shared.Ini"), 0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  int found = 0;
-  for (const char* who : {"Direct", "Linked"})
+  KeysKept kept;
+  pid_t children[2];
+  for (int n = 0; n < 2; ++n) {
+    children[n] = fork();
+    if (children[n] == 0) _exit(writeKeys(n ? "Second" : "First", n ? other : file) == 0 ? 0 : 1);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ++kept.failed;
+  }
+  for (const char* who : {"First", "Second"})
     for (int i = 0; i < kKeys; ++i)
-      if (GetPrivateProfileInt(who, std::string("Key") + std::to_string(i), -1, "Real\\Shared.Ini") == i) ++found;
-  EXPECT_EQ(found, 2 * kKeys);
-  EXPECT_EQ(Read("Start", "Key", "none", "Real\\Shared.Ini"), "0");
-  EXPECT_TRUE(fs::is_symlink(start.Path() / "Links" / "Shared.Ini"));
+      if (GetPrivateProfileInt(who, std::string("Key") + std::to_string(i), -1, read) == i) ++kept.found;
+  return kept;
+}
+
+// Two processes writing keys to one file, one of them through a link in another folder,
+// to the file or to where it is made: both paths take the one lock, so each keeps the
+// other's keys, and the link stays a link.
+TEST_F(Profile, WritersThroughALinkFromAnotherFolderKeepEachOthersKeys) {
+  namespace fs = std::filesystem;
+  start.MakeFolder("Links");
+  for (const bool exists : {true, false}) {
+    SCOPED_TRACE(exists ? "a link to the file" : "a link to a file not there yet");
+    fs::remove_all(start.Path() / "Real");
+    if (exists) start.WriteFile("Real/Shared.Ini", "[Start]\r\nKey=0\r\n");
+    else start.MakeFolder("Real");
+    fs::remove(start.Path() / "Links" / "Shared.Ini");
+    fs::create_symlink("../Real/Shared.Ini", start.Path() / "Links" / "Shared.Ini");
+    const KeysKept kept = WriteKeysFromTwoProcesses("Real\\Shared.Ini", "Links\\Shared.Ini", "Real\\Shared.Ini");
+    EXPECT_EQ(kept.failed, 0);
+    EXPECT_EQ(kept.found, 1000);
+    EXPECT_EQ(Read("Start", "Key", "none", "Real\\Shared.Ini"), exists ? "0" : "none");
+    EXPECT_TRUE(fs::is_symlink(start.Path() / "Links" / "Shared.Ini"));
+  }
 }
 
 }  // namespace

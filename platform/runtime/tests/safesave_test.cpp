@@ -5,9 +5,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "rt/error.h"
 #include "rt/file.h"
@@ -342,6 +345,103 @@ TEST_F(SafeSave, ASaveRemovesTheTemporaryFilesThatKilledSavesOfItsFileLeft) {
   EXPECT_FALSE(fs::exists(start.Path() / liveTemp));
   EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 2);  // other.bin's and notTemp
   EXPECT_EQ(Load("f.bin"), "last");
+}
+
+// Saves through links: a chain of links is followed, each relative target read from its
+// own link's folder, to the first name that is no link, which is replaced or made; the
+// links stay links. Each writer makes there what it makes in a plain file.
+TEST_F(SafeSave, ASaveThroughLinksReplacesTheNameTheyLeadTo) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> links;  // link, its target
+    const char* path;   // saved through
+    const char* file;   // what the links lead to
+    bool exists;        // the file is there before
+    int error;          // what the save raises instead
+  };
+  const Case cases[] = {
+      {"to a link", {{"a.lnk", "b.lnk"}, {"b.lnk", "real/f.Ini"}}, "a.lnk", "real/f.Ini", true, 0},
+      {"to a missing file", {{"m.lnk", "real/new.Ini"}}, "m.lnk", "real/new.Ini", false, 0},
+      {"relative, from a sub folder",
+       {{"sub/r.lnk", "../other/o.lnk"}, {"other/o.lnk", "f.Ini"}},
+       "sub\\r.lnk", "other/f.Ini", false, 0},
+      {"through a folder that is a link",
+       {{"into", "deep/er"}, {"deep/er/up.lnk", "../u.Ini"}},
+       "into\\up.lnk", "deep/u.Ini", false, 0},
+      {"to a missing folder", {{"x.lnk", "nowhere/f.Ini"}}, "x.lnk", "nowhere/f.Ini", false, err::PathNotFound},
+      {"round in a loop", {{"l1.lnk", "l2.lnk"}, {"l2.lnk", "l1.lnk"}}, "l1.lnk", "l1.lnk", false,
+       err::PathFileAccessError},
+  };
+  const std::string old = "[S]\r\nK=old\r\nL=the rest of the old file\r\n";
+  struct Writer {
+    const char* name;
+    std::function<void(const std::string&)> save;
+    bool needsAFile;
+  };
+  const Writer writers[] = {
+      {"SaveFileSafely", [](const std::string& p) { SaveFileSafely(p, std::string_view("[S]\r\nK=new\r\n")); }, false},
+      {"SafeSaveChannel",
+       [](const std::string& p) {
+         SafeSaveChannel file(p, 5);
+         Put(5, Bytes("[S]\r\nK=new\r\n"));
+         file.Commit();
+       },
+       false},
+      {"UpdateFileSafely",
+       [](const std::string& p) { UpdateFileSafely(p, 5, OpenMode::Binary, 0, [] { Put(5, Bytes("[S]\r\nK=new"), 1); }); },
+       false},
+      {"UpdateFilePartSafely", [](const std::string& p) { UpdateFilePartSafely(p, 5, 6, Bytes("K=new")); }, false},
+      {"RewriteSafely",
+       [](const std::string& p) {
+         ScopedChannel file(p, 5, OpenMode::Binary);
+         RewriteSafely(5, [] { Put(5, Bytes("K=new"), 6); }, RewriteFrom::OldFile);
+       },
+       true},
+      {"WritePrivateProfileString",
+       [](const std::string& p) {
+         if (!WritePrivateProfileString("S", "K", "new", p)) Raise(err::PathFileAccessError);
+       },
+       false},
+  };
+  for (const Writer& w : writers) {
+    // What the writer makes of a plain file, there or not.
+    std::string made[2];
+    for (const bool exists : {false, true}) {
+      fs::remove(start.Path() / "plain.Ini");
+      if (exists) start.WriteFile("plain.Ini", old);
+      if (exists || !w.needsAFile) w.save("plain.Ini");
+      made[exists] = Load("plain.Ini");
+    }
+    for (const Case& c : cases) {
+      if (w.needsAFile && !c.exists) continue;
+      SCOPED_TRACE(std::string(w.name) + ", " + c.name);
+      for (const char* folder : {"real", "sub", "other", "deep", "into"}) fs::remove_all(start.Path() / folder);
+      for (const char* folder : {"real", "sub", "other", "deep/er"}) start.MakeFolder(folder);
+      if (c.exists) start.WriteFile(c.file, old);
+      for (const auto& [link, to] : c.links) {
+        fs::remove(start.Path() / link);
+        fs::create_symlink(to, start.Path() / link);
+      }
+      const int raised = ErrorOf([&] { w.save(c.path); });
+      if (std::string(w.name) == "WritePrivateProfileString" && c.error) {
+        EXPECT_EQ(raised, err::PathFileAccessError);  // it answers false
+      } else {
+        EXPECT_EQ(raised, c.error);
+      }
+      if (c.error) {
+        EXPECT_FALSE(fs::exists(start.Path() / "nowhere"));
+      } else {
+        EXPECT_EQ(Load(c.file), made[c.exists]);
+      }
+      for (const auto& [link, to] : c.links) {
+        std::error_code ec;
+        EXPECT_EQ(fs::read_symlink(start.Path() / link, ec).string(), to) << link;  // still the link it was
+      }
+      for (const char* folder : {".", "real", "sub", "other", "deep", "deep/er"})
+        EXPECT_EQ(rt::testing::LeftoverTemporaryFiles(folder), 0) << folder;
+    }
+  }
+  EXPECT_FALSE(fs::exists(start.Path() / "u.Ini"));  // a ".." after a linked folder is not taken lexically
 }
 
 // With the syncs skipped, as the test mains and fuzz targets run, the sync is still a step
