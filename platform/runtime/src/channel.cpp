@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "pathlook.h"
+#include "savelock.h"
 #include "rt/detail/filefault.h"
 #include "rt/error.h"
 #include "rt/format.h"
@@ -1025,6 +1026,29 @@ void SaveFileSafely(std::string_view path, std::span<const uint8_t> bytes) {
   }
   FilesChangedOutsideChannels();
 }
+
+namespace detail {
+
+bool SaveFileMadeFromIt(const fs::path& path,
+                        const std::function<std::optional<std::string>(const fs::path& file, bool exists)>& make) {
+  TempFile temp = MakeTemp(path, nullptr, true);
+  // Looked at under the lock: a save that came in before it made or replaced the file.
+  struct stat st {};
+  const std::optional<std::string> bytes = make(temp.target, ::stat(temp.target.c_str(), &st) == 0);
+  if (!bytes) return false;
+  try {
+    WriteAllAt(fileno(temp.file), reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), 0);
+    CommitTemp(temp, false);
+  } catch (...) {
+    Discard(temp);
+    FilesChangedOutsideChannels();
+    throw;
+  }
+  FilesChangedOutsideChannels();
+  return true;
+}
+
+}  // namespace detail
 
 void SaveFileSafely(std::string_view path, std::string_view bytes) {
   SaveFileSafely(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "rt/profile.h"
+#include "rt/testing/savefaults.h"
 #include "testsupport.h"
 
 using namespace rt;
@@ -197,6 +200,48 @@ TEST_F(Profile, WritersThroughALinkFromAnotherFolderKeepEachOthersKeys) {
     EXPECT_EQ(Read("Start", "Key", "none", "Real\\Shared.Ini"), exists ? "0" : "none");
     EXPECT_TRUE(fs::is_symlink(start.Path() / "Links" / "Shared.Ini"));
   }
+}
+
+// Gives up the root user's right to override file permissions, for this process (a child
+// with one thread): a folder it may not read is then closed to it, as to any other user.
+void WithoutPermissionOverride() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+  if (::syscall(SYS_capget, &header, caps) != 0) _exit(3);
+  for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+    caps[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+    caps[CAP_TO_INDEX(cap)].permitted &= ~CAP_TO_MASK(cap);
+  }
+  if (::syscall(SYS_capset, &header, caps) != 0) _exit(3);
+}
+
+// Writers in a folder they may write in but not list keep each other's keys. In a folder
+// they may not write in, a write changes nothing and says so.
+TEST_F(Profile, WritersInAFolderTheyMayNotListKeepEachOthersKeys) {
+  namespace fs = std::filesystem;
+  start.MakeFolder("WriteOnly");
+  fs::permissions(start.Path() / "WriteOnly", fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                                  fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec);
+  const KeysKept kept = WriteKeysFromTwoProcesses("WriteOnly\\Shared.Ini", "WriteOnly\\Shared.Ini",
+                                                  "WriteOnly\\Shared.Ini", WithoutPermissionOverride);
+  fs::permissions(start.Path() / "WriteOnly", fs::perms::owner_all);
+  EXPECT_EQ(kept.failed, 0);
+  EXPECT_EQ(kept.found, 1000);
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("WriteOnly"), 0);
+
+  start.WriteFile("ReadOnly/Shared.Ini", "[S]\r\nK=old\r\n");
+  fs::permissions(start.Path() / "ReadOnly", fs::perms::owner_read | fs::perms::owner_exec);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    WithoutPermissionOverride();
+    _exit(WritePrivateProfileString("S", "K", "new", "ReadOnly\\Shared.Ini") ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(start.Path() / "ReadOnly", fs::perms::owner_all);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(start.ReadFile("ReadOnly/Shared.Ini"), "[S]\r\nK=old\r\n");
 }
 
 }  // namespace
