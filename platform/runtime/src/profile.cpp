@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "rt/error.h"
@@ -221,7 +222,10 @@ bool WritePrivateProfileString(std::string_view AppName, std::string_view KeyNam
         if (lines.back().ending.empty()) lines.back().ending = EndingFor(lines.back().text, newline);
         if (!TrimBlanks(lines.back().text).empty()) lines.push_back({"", newline});
       }
-      lines.push_back({"[" + std::string(section) + "]", newline});
+      // Appended, not prefixed: GCC 12 at -O3 warns falsely on a prefix here.
+      std::string header = "[";
+      header.append(section).append("]");
+      lines.push_back({std::move(header), newline});
       lines.push_back({entry, newline});
     }
     std::string out;
