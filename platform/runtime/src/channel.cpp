@@ -215,8 +215,8 @@ std::string TempName(const std::string& name, int nth, bool shortened) {
 }
 
 // Makes the temporary file of a save of the file `name` in `folder`, locked and empty,
-// open read-write as `t.file`.
-void LockTempFile(TempFile& t, const fs::path& folder, const std::string& name) {
+// open read-write as `t.file`; answers the permissions it was made with.
+mode_t LockTempFile(TempFile& t, const fs::path& folder, const std::string& name) {
   bool tooLong = false;
   for (int nth = 0;;) {
     if (nth == kMostNestedSaves) Raise(err::PathFileAccessError);
@@ -291,7 +291,7 @@ void LockTempFile(TempFile& t, const fs::path& folder, const std::string& name) 
     t.lock = fd;
     t.dev = held.st_dev;
     t.ino = held.st_ino;
-    return;
+    return held.st_mode & 07777;
   }
 }
 
@@ -324,9 +324,9 @@ TempFile MakeTemp(const fs::path& path, const struct stat* known = nullptr, bool
   if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
   // A file that may not be written is not replaced either.
   if (exists && ::access(t.target.c_str(), W_OK) != 0) Raise(errno == EROFS ? err::PathFileAccessError : err::PermissionDenied);
-  LockTempFile(t, folder, t.target.filename().string());
+  const mode_t made = LockTempFile(t, folder, t.target.filename().string());
   // The new file keeps the old one's permissions.
-  if (exists) (void)::fchmod(t.lock, st.st_mode & 07777);
+  if (exists && made != (st.st_mode & 07777)) (void)::fchmod(t.lock, st.st_mode & 07777);
   return t;
 }
 
