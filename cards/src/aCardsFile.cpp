@@ -61,11 +61,21 @@ void LoadCardsFile(BunchOfCards& cards, CardsFileHeaderBlock& header) {
     cards.LoadYourOlderSelf();
 }
 
-CardsFileFault JudgeSharedCardsFile() {
+namespace {
+
+// The fault of the shared card file and, past a whole header, the card records it holds
+// whole and the number its header counts.
+struct Judgement {
+  CardsFileFault fault = CardsFileFault::None;
+  int64_t held = 0;
+  int64_t counted = 0;
+};
+
+Judgement JudgeTheSharedFile() {
   constexpr int32_t kNew = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID2004);
   constexpr int32_t kOld = static_cast<int32_t>(CardsFileGoodies::CardsFileStampID);
   const int64_t length = SharedCardFileLength();
-  if (length == 0) return CardsFileFault::Empty;
+  if (length == 0) return {CardsFileFault::Empty};
   CardsFileHeaderBlock header;
   const bool whole = ReadHeaderOfSharedFile(header);
   const int64_t after = SharedCardFileRemaining();
@@ -80,13 +90,18 @@ CardsFileFault JudgeSharedCardsFile() {
     const size_t n = static_cast<size_t>(std::min<int64_t>(length, static_cast<int64_t>(w.Size())));
     return std::equal(w.Bytes().begin(), w.Bytes().begin() + n, held.Bytes().begin());
   };
-  if (!agrees(kOld) && !agrees(kNew)) return CardsFileFault::NotACardsFile;
-  if (!whole) return CardsFileFault::CutShort;
+  if (!agrees(kOld) && !agrees(kNew)) return {CardsFileFault::NotACardsFile};
+  if (!whole) return {CardsFileFault::CutShort};
   const int32_t stamp = header.ID.CardsFileStamp;
   const int64_t record = stamp == kNew ? kCardDataLength : kCardData2003Length;
   const int64_t counted = std::max<int64_t>(header.NumberOfCardsInFile, 0);
-  return after < counted * record ? CardsFileFault::CutShort : CardsFileFault::None;
+  const int64_t held = after / record;
+  return {held < counted ? CardsFileFault::CutShort : CardsFileFault::None, held, counted};
 }
+
+}  // namespace
+
+CardsFileFault JudgeSharedCardsFile() { return JudgeTheSharedFile().fault; }
 
 std::string NoCardsMessage(const std::string& name, CardsFileFault fault) {
   const char* why = fault == CardsFileFault::Empty      ? "the file is empty."
@@ -94,6 +109,16 @@ std::string NoCardsMessage(const std::string& name, CardsFileFault fault) {
                     : fault == CardsFileFault::NotACardsFile ? "it is not a .Cards file."
                                                              : "it holds none.";
   return name + " gave no cards: " + why;
+}
+
+std::string LoadedCardsFileMessage(const std::string& name, int16_t given) {
+  const Judgement judged = JudgeTheSharedFile();
+  if (judged.fault == CardsFileFault::None) return "";
+  if (given <= 0) return NoCardsMessage(name, judged.fault);
+  // Cards from a file without both stamps of a .Cards header: no header counts them.
+  if (judged.fault != CardsFileFault::CutShort) return "";
+  return name + " holds " + std::to_string(judged.held) + " of the " + std::to_string(judged.counted) +
+         " cards its header counts: the file is cut short.";
 }
 
 void SaveCardsFile(aBunchOfCards& cards, CardsFileHeaderBlock& header) {

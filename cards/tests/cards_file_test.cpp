@@ -246,6 +246,46 @@ TEST_F(CardsFile, AFileIsJudgedEmptyCutShortNotACardsFileOrWhole) {
   EXPECT_EQ(NoCardsMessage("A.Cards", CardsFileFault::None), "A.Cards gave no cards: it holds none.");
 }
 
+// What a person is told after a load: why a file gave no card, or that it gave fewer than
+// its header counts; nothing for a file that gave what it should.
+TEST_F(CardsFile, AfterALoadAPersonIsToldOfAFileThatGaveNoneOrFewerThanItsHeaderCounts) {
+  const std::string good = Header(kOrvaneFileStamp, 692169, "a .Cards File", 2) + Records({101, 102});
+  const std::string cut = " holds 2 of the 4 cards its header counts: the file is cut short.";
+  const struct {
+    std::string bytes;
+    int16_t cards;
+    std::string told;  // after the file's name
+  } cases[] = {
+      {"", 0, " gave no cards: the file is empty."},
+      {good.substr(0, 100), 0, " gave no cards: the file is cut short."},
+      {Header(kOrvaneFileStamp, 692169, "a .Cards File", 3) + Records({0}), 0, " gave no cards: the file is cut short."},
+      {Records({101, 102}), 0, " gave no cards: it is not a .Cards file."},
+      {good, 2, ""},
+      {Header(kOrvaneFileStamp, 692169), 0, ""},
+      {Header(kOrvaneFileStamp, 692169, "a .Cards File", 1) + Records({101, 102}), 2, ""},
+      {Header(kOrvaneFileStamp, 692169, "a .Cards File", 4) + Records({101, 102}), 2, cut},
+      {Header(kOrvaneFileStamp, 692169, "a .Cards File", 4) + Records({101, 102, 103}).substr(0, 300), 2, cut},
+      {Header(kOrvaneFileStamp, 69216921, "a .Cards File", 4) + OldRecords({101, 102}), 2, cut},
+      {Header(kOrvaneFileStamp, 692169, "a .Cards File", 2) + Records({101, 0}).substr(0, 140), 1,
+       " holds 1 of the 2 cards its header counts: the file is cut short."},
+      // The load stops at 416 cards; the file is told by the records it holds.
+      {Header(kOrvaneFileStamp, 692169, "a .Cards File", 500) + Records(Range(1, 450)), 416,
+       " holds 450 of the 500 cards its header counts: the file is cut short."},
+  };
+  for (const auto& c : cases) {
+    start.WriteFile("told.Cards", c.bytes);
+    aCardsFile file;
+    persistence.UseThisBOCFileConditionally("told.Cards");
+    file.LoadYourSelf();
+    EXPECT_EQ(file.NumberOfCards(), c.cards) << c.bytes.size();
+    EXPECT_EQ(LoadedCardsFileMessage("/d/told.Cards", file.NumberOfCards()), c.told.empty() ? "" : "/d/told.Cards" + c.told)
+        << c.bytes.size();
+    EXPECT_EQ(SharedCardFilePosition(), 1);
+    persistence.CloseTheABOCFile();
+    EXPECT_EQ(start.ReadFile("told.Cards"), c.bytes);
+  }
+}
+
 TEST_F(CardsFile, LoadAndSaveNeedTheSharedFile) {
   aCardsFile file;
   EXPECT_EQ(ErrorOf([&] { file.LoadYourSelf(); }), 52);

@@ -7,6 +7,10 @@
 
 namespace quillane {
 
+void CheckTheValueReadsBackWhole(const std::string& value) {
+  if (value.size() > kLongestValueRead) rt::Raise(rt::err::InvalidCall);
+}
+
 namespace detail {
 
 int16_t ReadProfileString(const std::string& section, const std::string& key, std::string& buffer,

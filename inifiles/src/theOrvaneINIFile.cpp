@@ -162,6 +162,8 @@ std::string theOrvaneINIFile::ObtainInternetInfo(int16_t WhichItem) {
 
 void theOrvaneINIFile::OutputOrvaneFolderName(const std::optional<rt::Variant>& OrvaneFolderName) {
   std::string text = OrvaneFolderName ? OrvaneFolderName->ToText() : rt::CurDir().string();
+  // InputOrvaneFolderName reads 127 characters: a longer folder would come back cut.
+  CheckTheValueReadsBackWhole(text);
   INICharsRead() = detail::WriteProfileString(kOperational, "OrvaneFolder", text, MainFile());
 }
 

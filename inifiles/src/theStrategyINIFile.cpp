@@ -101,6 +101,8 @@ bool theStrategyINIFile::StrategyIniProperlyInitialized() const {
 
 void theStrategyINIFile::WriteEntry(const char* section, int16_t id, const std::string& text) {
   const std::string& file = StrategyFile();
+  // The entry readers take 127 characters.
+  CheckTheValueReadsBackWhole(text);
   INIReturnBuffer() = text;
   INICharsRead() = detail::WriteProfileString(section, rt::Format(id, "0#"), text, file);
 }

@@ -120,6 +120,8 @@ std::shared_ptr<ostrevin::aListOfENVFiles> theUserINIFile::theTopTenList() {
 
 void theUserINIFile::Top10ListAddition(const std::string& Top10FileName) {
   if (Top10FileName.empty()) return;
+  // The list is read back through Top10ListEntry: a name it would cut changes nothing.
+  CheckTheValueReadsBackWhole(Top10FileName);
   TopTenList_ = theTopTenList();
   try {
     TopTenList_->HereIsAFileName(Top10FileName);
@@ -141,6 +143,7 @@ std::string theUserINIFile::Top10ListEntry(int16_t WhichEntry) {
 
 void theUserINIFile::Top10ListEntry(int16_t WhichEntry, const std::string& Top10FileName) {
   if (Top10FileName.empty()) return;
+  CheckTheValueReadsBackWhole(Top10FileName);
   INIFile_->WriteIniFileUserString(kTopTen, "ENVFile" + rt::Str(WhichEntry), Top10FileName);
 }
 

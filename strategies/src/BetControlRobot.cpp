@@ -1,6 +1,7 @@
 #include "pellarow/BetControlRobot.h"
 
 #include "pellarow/DLLGoodies.h"
+#include "quillane/GenericINIFile.h"
 #include "rt/error.h"
 #include "rt/variant.h"
 
@@ -22,7 +23,7 @@ std::string ComposeBettingEntry(const std::string& scrambledName, const std::str
   if (!scrambledName.empty() && (scrambledName.front() == ' ' || scrambledName.front() == '\t'))
     rt::Raise(rt::err::InvalidCall);
   std::string entry = scrambledName + "," + scrambledDescription + ",1\\";
-  if (entry.size() > 127) rt::Raise(rt::err::InvalidCall);
+  quillane::CheckTheValueReadsBackWhole(entry);
   return entry;
 }
 }  // namespace detail

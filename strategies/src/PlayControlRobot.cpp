@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "pellarow/DLLGoodies.h"
+#include "quillane/GenericINIFile.h"
 #include "rt/arith.h"
 #include "rt/error.h"
 #include "rt/format.h"
@@ -150,6 +151,9 @@ std::string PlayControlRobot::ComposeEntry() const {
   entry += rt::Format(entry_.HighCardIndicator, "0") + " ";
   for (int16_t card = 1; card <= 13; ++card)
     entry += rt::Format(entry_.CardValue[ValueIndex(card <= 10 ? card : 10, 1)], "0") + " ";
+  // The read takes 127 characters: a longer entry would come back cut, its last card
+  // values or more lost.
+  quillane::CheckTheValueReadsBackWhole(entry);
   return entry;
 }
 

@@ -12,6 +12,7 @@
 #include "rt/format.h"
 #include "rt/path.h"
 #include "rt/record.h"
+#include "rt/safesave.h"
 
 namespace pellarow {
 
@@ -28,7 +29,7 @@ class HeldChannel {
     try {
       owner_.CloseTheStrategyFile();
     } catch (const rt::RuntimeError&) {
-      // Only a written file's close can fail, and the writer closes it itself.
+      // Only a written file's close can fail, and the writer closes its file itself.
     }
   }
   HeldChannel(const HeldChannel&) = delete;
@@ -62,12 +63,14 @@ bool StrategyObject::OpenStrategyFile(const std::string& StrategyName, int16_t S
   if (FileShouldExist && !rt::Need(detail::Lib().HostFileIoObject).FileExistsRetryCancel(StrategyName)) return false;
   if (StrategyLength < 1) {
     rt::Open(StrategyName, kChannel, rt::OpenMode::Input, rt::OpenAccess::Read);
+    strategyFileIsWritable_ = false;
   } else {
     // A database that may only be read still loads; an absent one is made. A file that may
     // be written needs no second look to be known as there.
     const bool readOnly = !rt::FileIsWritable(StrategyName) && rt::FileExists(StrategyName);
     rt::Open(StrategyName, kChannel, rt::OpenMode::Random, readOnly ? rt::OpenAccess::Read : rt::OpenAccess::ReadWrite,
              StrategyLength);
+    strategyFileIsWritable_ = !readOnly;
   }
   strategyFileIsOpen_ = true;
   return true;
@@ -97,12 +100,14 @@ bool StrategyObject::OpenPresentFileToRead(const std::string& StrategyName, int1
   if (name.empty() || name[0] == '.' || name.find_first_of("*?:") != std::string::npos) return false;
   if (!rt::OpenToRead(StrategyName.substr(0, at) + name, kChannel, rt::OpenMode::Random, StrategyLength)) return false;
   strategyFileIsOpen_ = true;
+  strategyFileIsWritable_ = false;
   return true;
 }
 
 void StrategyObject::CloseTheStrategyFile() {
   const bool open = strategyFileIsOpen_;
   strategyFileIsOpen_ = false;
+  strategyFileIsWritable_ = false;
   if (open) rt::Close(kChannel);
 }
 
@@ -184,17 +189,28 @@ void StrategyObject::OutPutSDTData() {
   OpenStrategyFile(path, static_cast<int16_t>(StrategyRecord::kLength), false);
   HeldChannel held(*this);
   OutPutSDTRecord();
-  CloseTheStrategyFile();  // a failed close of the written file raises
+  // The rewrite has flushed, synced and placed the file: its close has nothing left to
+  // lose, and an error of it would report a save that was made as failed.
+  strategyFileIsOpen_ = false;
+  strategyFileIsWritable_ = false;
+  rt::CloseQuietly(kChannel);
 }
 
 void StrategyObject::OutPutSDTRecord() {
   // Channel 1 may hold another object's file: write only into this object's own.
   if (!strategyFileIsOpen_ || !rt::IsOpen(kChannel)) rt::Raise(rt::err::BadFileNameOrNumber);
   if (record_.StrategyID < 1) rt::Raise(rt::err::BadRecordNumber);
+  // The rewrite below would replace even a file opened to be read: refused as the put is.
+  if (!strategyFileIsWritable_) rt::Raise(rt::err::BadFileMode);
   // Marked written only once the write went through.
   StrategyRecord written = record_;
   written.RecordWritten = true;
-  rt::Put(kChannel, rt::Encode(written), record_.StrategyID);
+  const std::vector<uint8_t> bytes = rt::Encode(written);
+  const int64_t at = record_.StrategyID;
+  // A put in place is torn by a kill or a full disk, and the torn record would then load
+  // as whole. The record goes into a copy of the file instead, which replaces it once
+  // written; the channel goes on with the new file, at the position the put left.
+  rt::RewriteSafely(kChannel, [&] { rt::Put(kChannel, bytes, at); }, rt::RewriteFrom::OldFile);
   record_.RecordWritten = true;
 }
 

@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <random>
+#include <span>
 #include <string>
 
 #include "pellarow/StrategyObject.h"
@@ -8,6 +18,7 @@
 #include "rt/channel.h"
 #include "rt/record.h"
 #include "rt/testing/filefault.h"
+#include "rt/testing/savefaults.h"
 
 namespace pellarow {
 namespace {
@@ -248,8 +259,8 @@ TEST_F(StrategyTest, DatabaseWriteAndReadBack) {
   EXPECT_EQ(ErrorOf([&] { none.OutPutSDTData(); }), 63);
 }
 
-// Records are written in place: a write that fails raises and leaves the records before
-// it; a record the file cuts short is refused, not read as zeros.
+// A write that fails raises and leaves the file; a record the file cuts short (torn by a
+// writer of old, in place) is refused, not read as zeros.
 TEST_F(StrategyTest, AFailedDatabaseWriteKeepsEarlierRecordsAndATornRecordIsRefused) {
   Initialize();
   const auto path = folder.Path() / "Strategy" / "BlackjackStrategies.SDB";
@@ -281,6 +292,181 @@ TEST_F(StrategyTest, AFailedDatabaseWriteKeepsEarlierRecordsAndATornRecordIsRefu
   readOnly.StrategyID(1);
   readOnly.InputSDTData();
   EXPECT_EQ(readOnly.Record(), first.Record());
+}
+
+// The bytes of record `id` as the database holds it: every table cell `cell`.
+std::string RecordBytes(int16_t id, int32_t cell) {
+  StrategyRecord r;
+  r.StrategyID = id;
+  r.RecordWritten = true;
+  r.StrategyTable.fill(cell);
+  const auto bytes = rt::Encode(r);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+constexpr const char* kDatabaseFile = "Strategy/BlackjackStrategies.SDB";
+
+// Equal bytes, or where they first differ (a whole database is too long to print).
+::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  const auto at = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+  return ::testing::AssertionFailure() << actual.size() << " bytes, expected " << expected.size()
+                                       << "; they first differ at offset " << (at.first - actual.begin());
+}
+
+// Replacing a record in the middle, the last one, adding one and adding one past a gap:
+// under every fault the file stays byte for byte, the error is raised, and the object is
+// not marked written.
+TEST_F(StrategyTest, ADatabaseRecordIsReplacedWholeOrNotAtAll) {
+  Initialize();
+  for (int16_t id : {1, 2, 3, 5}) {
+    SCOPED_TRACE("record " + std::to_string(id));
+    std::unique_ptr<StrategyObject> saved;
+    const auto prepare = [&] {
+      folder.WriteFile(kDatabaseFile, RecordBytes(1, 100) + RecordBytes(2, 200));
+      saved = std::make_unique<StrategyObject>();
+      saved->StrategyID(id);
+      saved->Record().StrategyTable.fill(9);
+    };
+    rt::testing::ExpectSafeUnderEveryFault({
+        "Strategy\\BlackjackStrategies.SDB",
+        prepare,
+        [&] { saved->OutPutSDTData(); },
+        [&] {
+          std::string loaded = saved->Record().RecordWritten ? "marked written\n" : "not marked\n";
+          for (int16_t r : {int16_t{1}, int16_t{2}, id}) {
+            StrategyObject l;
+            l.StrategyID(r);
+            const int32_t error = ErrorOf([&] { l.InputSDTData(); });
+            loaded += error ? "error " + std::to_string(error) + "\n" : rt::Dump(l.Record());
+          }
+          return loaded;
+        },
+    });
+    // A write cut short part way, as a file size limit cuts it after its first KiB.
+    {
+      prepare();
+      const std::string before = folder.ReadFile(kDatabaseFile);
+      rlimit limit{};
+      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+      const rlimit cut{1024, limit.rlim_max};
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &cut), 0);
+      const int32_t error = ErrorOf([&] { saved->OutPutSDTData(); });
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+      EXPECT_EQ(error, 61);
+      EXPECT_TRUE(SameBytes(folder.ReadFile(kDatabaseFile), before));
+      EXPECT_FALSE(saved->Record().RecordWritten);
+      EXPECT_EQ(rt::testing::LeftoverTemporaryFiles(Cur() + "\\Strategy"), 0);
+      saved->OutPutSDTData();
+    }
+    // Without a fault the record is there and the others are as they were.
+    const std::string file = folder.ReadFile(kDatabaseFile);
+    ASSERT_EQ(file.size(), std::max<size_t>(2, static_cast<size_t>(id)) * 5776);
+    EXPECT_TRUE(SameBytes(file.substr(0, 5776), id == 1 ? RecordBytes(1, 9) : RecordBytes(1, 100)));
+    EXPECT_TRUE(SameBytes(file.substr(5776, 5776), id == 2 ? RecordBytes(2, 9) : RecordBytes(2, 200)));
+    EXPECT_TRUE(SameBytes(file.substr((id - 1) * size_t{5776}, 5776), RecordBytes(id, 9)));
+    EXPECT_TRUE(saved->Record().RecordWritten);
+    EXPECT_FALSE(rt::IsOpen(1));
+  }
+}
+
+// A host that holds the database on channel 1 reads, after the write, the file as written.
+TEST_F(StrategyTest, ChannelOneReadsTheRecordJustWritten) {
+  Initialize();
+  folder.WriteFile(kDatabaseFile, RecordBytes(1, 100) + RecordBytes(2, 200));
+  StrategyObject s;
+  ASSERT_TRUE(s.OpenStrategyFile(Cur() + "\\Strategy\\BlackjackStrategies.SDB", 5776, false));
+  s.StrategyID(2);
+  s.Record().StrategyTable.fill(9);
+  s.OutPutSDTRecord();
+  EXPECT_EQ(rt::Seek(1), 3);
+  std::string read(5776, '\0');
+  auto span = std::span(reinterpret_cast<uint8_t*>(read.data()), read.size());
+  rt::Get(1, span, 2);
+  EXPECT_TRUE(SameBytes(read, RecordBytes(2, 9)));
+  rt::Get(1, span, 1);
+  EXPECT_TRUE(SameBytes(read, RecordBytes(1, 100)));
+  s.StrategyID(3);
+  s.OutPutSDTRecord();
+  s.CloseTheStrategyFile();
+  EXPECT_TRUE(SameBytes(folder.ReadFile(kDatabaseFile), RecordBytes(1, 100) + RecordBytes(2, 9) + RecordBytes(3, 9)));
+  // A strategy file open for text input is not written: 54, as a put would answer.
+  folder.WriteFile("Strategy/Text.SDF", "text");
+  ASSERT_TRUE(s.OpenStrategyFile(Cur() + "\\Strategy\\Text.SDF", 0, false));
+  EXPECT_EQ(ErrorOf([&] { s.OutPutSDTRecord(); }), 54);
+  s.CloseTheStrategyFile();
+  EXPECT_EQ(folder.ReadFile("Strategy/Text.SDF"), "text");
+}
+
+// A process saving record 1 over and over, every cell 7 and then 9, killed at random
+// points: record 1 reads whole every time, one value in every cell, and record 2 stays.
+// The files lie in memory where the system offers it: a kill there stops a write between
+// its pages, so a record written in place is seen torn.
+TEST_F(StrategyTest, AKilledSaveLeavesTheRecordWhole) {
+  Initialize();
+  const char* const tmp = std::getenv("TMPDIR");
+  const std::string restore = tmp ? tmp : "";
+  if (::access("/dev/shm", W_OK | X_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 1);
+  rt::testing::TempStartFolder memory("test-kills");
+  if (tmp) ::setenv("TMPDIR", restore.c_str(), 1);
+  else ::unsetenv("TMPDIR");
+  fileSystem->OrvaneDirectory(Cur());
+  memory.WriteFile(kDatabaseFile, RecordBytes(1, 7) + RecordBytes(2, 200));
+  const std::string path = Cur() + "\\Strategy\\BlackjackStrategies.SDB";
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> delay(0, 2000);  // microseconds
+  int whole7 = 0, whole9 = 0;
+  for (int kill = 0; kill < 150; ++kill) {
+    int saving[2];
+    ASSERT_EQ(::pipe(saving), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      ::close(saving[0]);
+      // As a host that holds the database open and writes record after record.
+      StrategyObject s;
+      s.StrategyID(1);
+      if (!s.OpenStrategyFile(path, 5776, false)) ::_exit(1);
+      for (int32_t cell = 9;; cell = cell == 7 ? 9 : 7) {
+        s.Record().StrategyTable.fill(cell);
+        try {
+          s.OutPutSDTRecord();
+        } catch (...) {
+          ::_exit(1);
+        }
+        // The first save made: from now on the kill may come at any point of a save.
+        if (saving[1] >= 0) {
+          ::close(saving[1]);
+          saving[1] = -1;
+        }
+      }
+    }
+    ::close(saving[1]);
+    char none;
+    ASSERT_EQ(::read(saving[0], &none, 1), 0);
+    ::close(saving[0]);
+    ::usleep(static_cast<useconds_t>(delay(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process stopped by itself";
+    StrategyObject r;
+    r.StrategyID(1);
+    ASSERT_EQ(ErrorOf([&] { r.InputSDTData(); }), 0) << "after kill " << kill;
+    const auto& table = r.Record().StrategyTable;
+    const int32_t first = table[0];
+    const auto same = std::count(table.begin(), table.end(), first);
+    ASSERT_TRUE((first == 7 || first == 9) && same == static_cast<std::ptrdiff_t>(table.size()))
+        << "after kill " << kill << ": " << same << " cells of " << first << " in " << table.size();
+    (first == 7 ? whole7 : whole9)++;
+    ASSERT_TRUE(SameBytes(memory.ReadFile(kDatabaseFile).substr(5776), RecordBytes(2, 200))) << "after kill " << kill;
+  }
+  // The kills came while saves of both kinds went on.
+  EXPECT_GT(whole7, 0);
+  EXPECT_GT(whole9, 0);
 }
 
 TEST_F(StrategyTest, RecordWritesOnlyIntoItsOwnChannel) {

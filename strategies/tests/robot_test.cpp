@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
+#include "pellarow/BetControlRobot.h"
 #include "pellarow/PlayControlRobot.h"
 #include "pellarow_test_support.h"
 
@@ -162,6 +165,78 @@ TEST_F(RobotTest, NamesThatWouldNotReadBackAreRefused) {
   w.Description("x)");
   EXPECT_EQ(ErrorOf([&] { w.OutPutThisPlayingStrategyEntry(); }), 5);
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Strategy.Ini"));
+}
+
+// The entry read takes 127 characters: each robot saves an entry of exactly 127 that
+// reads back, and refuses one longer with 5, the file and the robot as they were.
+TEST_F(RobotTest, AnEntryTheReadWouldCutIsRefused) {
+  settings->MaxBettingStrategies(45);
+  folder.WriteFile("Strategy.Ini", "[Playing Strategies]\n08=kept\n[Betting Strategies]\n08=kept\n");
+  PlayControlRobot playing;
+  BetControlRobot betting;
+  struct Row {
+    const char* robot;
+    size_t fixed;  // the entry beside the description: "Hilo", separators, flag, numbers
+    std::function<void(const std::string&)> describe;
+    std::function<std::string()> compose;
+    std::function<bool()> save;
+    std::function<std::string()> readBack;
+    std::function<std::string()> state;
+  };
+  const Row rows[] = {
+      {"PlayControlRobot", 4 + 1 + 3 + 8 + 26,
+       [&](const std::string& d) {
+         playing = PlayControlRobot();
+         playing.StrategyID(9);
+         playing.FileName("Hilo");
+         playing.Description(d);
+         playing.HasBeenModified(true);
+       },
+       [&] { return playing.ComposeEntry(); }, [&] { return playing.OutPutThisPlayingStrategyEntry(); },
+       [&] {
+         PlayControlRobot r;
+         r.YouAreGOForLaunch(9);
+         return r.FileName() + "," + r.Description();
+       },
+       [&] {
+         return playing.FileName() + "," + playing.Description() + (playing.HasBeenModified() ? " modified" : "");
+       }},
+      {"BetControlRobot", 4 + 1 + 3,
+       [&](const std::string& d) {
+         betting = BetControlRobot();
+         betting.StrategyID(9);
+         betting.FileName("Hilo");
+         betting.Description(d);
+         betting.HasBeenModified(true);
+       },
+       [&] { return detail::ComposeBettingEntry(fileIo->EncryptMessage(betting.FileName()),
+                                                fileIo->EncryptMessage(betting.Description())); },
+       [&] { return betting.OutPutThisBettingStrategyEntry(); },
+       [&] {
+         BetControlRobot r;
+         r.YouAreGOForLaunch(9);
+         return r.FileName() + "," + r.Description();
+       },
+       [&] {
+         return betting.FileName() + "," + betting.Description() + (betting.HasBeenModified() ? " modified" : "");
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.robot);
+    const std::string longest(127 - row.fixed, 'd');
+    row.describe(longest);
+    ASSERT_EQ(row.compose().size(), 127u);
+    EXPECT_TRUE(row.save());
+    EXPECT_EQ(row.readBack(), "Hilo," + longest);
+    row.describe(longest + "d");
+    const std::string file = folder.ReadFile("Strategy.Ini");
+    const std::string state = row.state();
+    EXPECT_EQ(ErrorOf([&] { row.compose(); }), 5);
+    EXPECT_EQ(ErrorOf([&] { row.save(); }), 5);
+    EXPECT_EQ(folder.ReadFile("Strategy.Ini"), file);
+    EXPECT_EQ(row.state(), state);
+  }
+  EXPECT_NE(folder.ReadFile("Strategy.Ini").find("08=kept"), std::string::npos);
 }
 
 }  // namespace

@@ -50,26 +50,41 @@ void UnderChosenName(std::string& current, const std::string& chosen, Read read)
   }
 }
 
+void Tell(const std::string& text, const std::string& title) {
+  rt::MsgBox(text, rt::MsgButtons::OKOnly, rt::MsgIcon::Exclamation, title);
+}
+
 // The named file read into a card file of its own, with the shared card file closed on
-// every path. A file that gives no card because it is empty, cut short or no card file
-// at all is named in a box with the reason, and gives nullptr.
-std::shared_ptr<ulvarine::aCardsFile> ReadCardFile(const std::string& name, const std::string& title) {
+// every path, and what a person is to be told of it. A file that gives no card because it
+// is empty, cut short or no card file at all is named in a box with the reason, and gives
+// nullptr; a file cut short that gives some of its cards gives them, with the box's text.
+struct ReadFile {
+  std::shared_ptr<ulvarine::aCardsFile> file;
+  std::string told;
+};
+ReadFile ReadCardFile(const std::string& name, const std::string& title) {
   auto file = std::make_shared<ulvarine::aCardsFile>();
-  ulvarine::CardsFileFault fault = ulvarine::CardsFileFault::None;
+  std::string told;
   {
     ulvarine::SharedCardFileScope shared(name);
     file->LoadYourSelf();
-    if (file->NumberOfCards() == 0) fault = ulvarine::JudgeSharedCardsFile();
+    told = ulvarine::LoadedCardsFileMessage(name, file->NumberOfCards());
   }
-  if (fault == ulvarine::CardsFileFault::None) return file;
-  rt::MsgBox(ulvarine::NoCardsMessage(name, fault), rt::MsgButtons::OKOnly, rt::MsgIcon::Exclamation, title);
-  return nullptr;
+  if (file->NumberOfCards() > 0 || told.empty()) return {file, told};
+  Tell(told, title);
+  return {};
 }
 
 }  // namespace
 
 template <class P>
 std::string ShoeViewer::Prompt(P prompt) {
+  // The prompt opens no dialog and says nothing when it finds no folder to look in: the
+  // folder it misses is named instead.
+  const std::string folder = rt::CurDir().string() + kDeckShoe;
+  if (!rt::FolderExists(folder))
+    rt::Raise(rt::err::PathNotFound, "",
+              rt::StandardErrorText(rt::err::PathNotFound) + ": " + rt::ResolvePath(folder).string());
   // A fresh name for every prompt: a cancel then hands back nothing, not the last file.
   fileIOShoeFiles_->FileName("");
   return ((*diskIO_).*prompt)(kDeckShoe, fileIOShoeFiles_);
@@ -86,14 +101,16 @@ void ShoeViewer::menuInputDealtCardsFile_Click() {
 bool ShoeViewer::ReloadTheCardsFile() {
   if (cardsFileName_.empty()) return true;
   // Read into a new card file first: a file that fails leaves the grid as it was.
-  auto file = ReadCardFile(cardsFileName_, Caption());
-  if (!file) return false;
+  ReadFile read = ReadCardFile(cardsFileName_, Caption());
+  if (!read.file) return false;
   UnloadAnyOldDisplayCards();
   DisplayCardsFileName(cardsFileName_);
-  cardFile_ = file;
+  cardFile_ = read.file;
   menuWhatToDisplay_->Enabled(false);
   HereIsABunchOfCards(cardFile_);
   LayOutTheDisplayCards();
+  // Said over the cards the file gave.
+  if (!read.told.empty()) Tell(read.told, Caption());
   return true;
 }
 
@@ -105,14 +122,15 @@ void ShoeViewer::menuAppendCardsFromFile_Click() {
 
 bool ShoeViewer::AppendTheCardsFile() {
   if (cardsFileName_.empty()) return true;
-  auto second = ReadCardFile(cardsFileName_, Caption());
-  if (!second) return false;
+  ReadFile second = ReadCardFile(cardsFileName_, Caption());
+  if (!second.file) return false;
   UnloadAnyOldDisplayCards();
   DisplayCardsFileName(cardsFileName_);
-  cardFile_->AppendThisBunchOfCardsToOurCards(second->GiveMeYourBunchOfCards());
+  cardFile_->AppendThisBunchOfCardsToOurCards(second.file->GiveMeYourBunchOfCards());
   menuWhatToDisplay_->Enabled(false);
   HereIsABunchOfCards(cardFile_);
   LayOutTheDisplayCards();
+  if (!second.told.empty()) Tell(second.told, Caption());
   return true;
 }
 

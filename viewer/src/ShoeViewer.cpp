@@ -106,8 +106,11 @@ void ShoeViewer::BuildMenus() {
   menuMakeAShoeFile_ = Menu("menuMakeAShoeFile", "&Make a .SHOE File", menuFile_, "Ctrl+M");
   menuFileSep3_ = Menu("menuFileSep3", "-", menuFile_);
   for (int16_t i = 1; i <= 7; ++i) {
-    const std::string caption = "&" + std::to_string(i) + ".";
-    const std::string keys = "Shift+F" + std::to_string(i);
+    std::string caption = "&";
+    caption += std::to_string(i);
+    caption += '.';
+    std::string keys = "Shift+F";
+    keys += std::to_string(i);
     Indexed(menuLoadRecentFile, i, caption.c_str(), menuFile_, keys.c_str())->Enabled(false);
   }
   Menu("menuFileSep4", "-", menuFile_);

@@ -34,8 +34,8 @@ formAboutPalvuren::formAboutPalvuren(QWidget* owner) : forms::Form(owner) {
 
   text_ = forms::MakeAboutBoxText(
       this, "Palvuren Card-Shoe Viewer", VersionCaption(PALVUREN_VERSION_MAJOR, PALVUREN_VERSION_MINOR),
-      "Shows the cards of a .Cards or .SHO file as a shoe laid out in rows of card pictures, "
-      "with a choice of card faces.");
+      "Shows the cards of a .Cards file as a shoe laid out in rows of card pictures, with a "
+      "choice of card faces.");
 
   connect(text_.cmdOK, &forms::CommandButton::Click, this, &formAboutPalvuren::cmdOK_Click);
   connect(text_.cmdSysInfo, &forms::CommandButton::Click, this, &formAboutPalvuren::cmdSysInfo_Click);

@@ -1,11 +1,13 @@
 // Card files and shoe files: reading, appending, the shoe's parts, the cut, the shoe made
-// of the cards, saving, the conversion of headerless files, and bad input.
+// of the cards, saving, the conversion of headerless files, bad input and a missing DeckShoe.
+#include <QTest>
 #include <fstream>
 
 #include "rt/error.h"
 #include "rt/file.h"
 #include "rt/path.h"
 #include "rt/record.h"
+#include "rt/unhandled.h"
 #include "viewertest.h"
 
 namespace {
@@ -360,6 +362,100 @@ TEST_F(Files, AChosenFileThatGivesNoCardIsNamedWithItsReasonAndTheGridStays) {
   EXPECT_EQ(boxes->Shown().size(), 6u);
   EXPECT_EQ(Panel(2), "None.Cards");
   EXPECT_EQ(ShownPlaces(), 0);
+}
+
+// A file cut short after some of its cards gives them, and says so over them: Input shows
+// them in place of the cards, Append below them.
+TEST_F(Files, AChosenFileCutShortAfterSomeCardsGivesThemAndSaysHowManyOfItsHeaderCount) {
+  WriteCardsFile(deckshoe / "One.Cards", Cards(52));
+  WriteCardsFile(deckshoe / "Whole.Cards", Cards(52, 53));
+  const std::string whole = start.ReadFile("DeckShoe/Whole.Cards");
+  const size_t header = whole.size() - 52 * ulvarine::kCardDataLength;
+  const struct {
+    const char* name;
+    size_t cut;  // the bytes kept after the header
+  } files[] = {{"Half.Cards", 26 * ulvarine::kCardDataLength},
+               {"HalfAndAPiece.Cards", 26 * ulvarine::kCardDataLength + 50},
+               {"AllButOne.Cards", 51 * ulvarine::kCardDataLength + 131}};
+  ShoeViewer& w = Window();
+  for (const auto& f : files) {
+    start.WriteFile(std::string("DeckShoe/") + f.name, whole.substr(0, header + f.cut));
+    const int held = static_cast<int>(f.cut / ulvarine::kCardDataLength);
+    const std::string told = In(f.name) + " holds " + std::to_string(held) +
+                             " of the 52 cards its header counts: the file is cut short.";
+    for (bool append : {false, true}) {
+      dialogs->Choose(In("One.Cards"));
+      w.menuInputCardsFile_Click();
+      const size_t boxesBefore = boxes->Shown().size();
+      const int shownWith = append ? 52 + held : held;
+      int shownAtTheBox = -1;
+      boxes->AnswerWith([&](const rt::MessageBoxRequest&) {
+        shownAtTheBox = ShownPlaces();
+        return rt::MsgResult::OK;
+      });
+      dialogs->Choose(In(f.name));
+      EXPECT_EQ(ErrorOf([&] { append ? w.menuAppendCardsFromFile_Click() : w.menuInputCardsFile_Click(); }), 0);
+      ASSERT_EQ(boxes->Shown().size(), boxesBefore + 1) << f.name << append;
+      EXPECT_EQ(boxes->Shown().back(), (rt::MessageBoxRequest{"Palvuren Card-Shoe Viewer", told,
+                                                             rt::MsgIcon::Exclamation, rt::MsgButtons::OKOnly}));
+      EXPECT_EQ(shownAtTheBox, shownWith) << f.name << append;
+      std::vector<int16_t> want = append ? RawsOf(52) : std::vector<int16_t>{};
+      for (int16_t r : RawsOf(held, 53)) want.push_back(r);
+      EXPECT_EQ(Raws(*w.CardFile()), want) << f.name << append;
+      EXPECT_EQ(w.CardsFileName(), In(f.name));
+      EXPECT_EQ(Panel(2), f.name);
+      EXPECT_EQ(w.CurrentShoeSize(), shownWith);
+      EXPECT_EQ(ShownPlaces(), shownWith);
+      EXPECT_TRUE(palvuren::testing::SharedCardFileClosed());
+    }
+  }
+  // A whole file says nothing.
+  const size_t boxesBefore = boxes->Shown().size();
+  dialogs->Choose(In("Whole.Cards"));
+  w.menuInputCardsFile_Click();
+  EXPECT_EQ(boxes->Shown().size(), boxesBefore);
+  EXPECT_EQ(Raws(*w.CardFile()), RawsOf(52, 53));
+}
+
+// Every prompt looks in DeckShoe: without it no dialog opens and the folder it misses is
+// named, in the run time's box when a menu item or its key asks.
+TEST_F(Files, WithoutDeckShoeEveryPromptNamesTheMissingFolderAndOpensNoDialog) {
+  WriteCardsFile(deckshoe / "One.Cards", Cards(52));
+  dialogs->Choose(In("One.Cards"));
+  ShoeViewer& w = Window();
+  w.menuInputCardsFile_Click();  // a card file, so that Append and Save prompt too
+  std::filesystem::rename(deckshoe, start.Path() / "Elsewhere");
+  const std::string missing = "Path not found: " + deckshoe.string();
+  for (auto item : {&ShoeViewer::menuInputCardsFile_Click, &ShoeViewer::menuInputDealtCardsFile_Click,
+                    &ShoeViewer::menuAppendCardsFromFile_Click, &ShoeViewer::menuLoadSHO_Click,
+                    &ShoeViewer::menuSaveCardsFile_Click}) {
+    try {
+      (w.*item)();
+      ADD_FAILURE() << "nothing was raised";
+    } catch (const rt::RuntimeError& e) {
+      EXPECT_EQ(e.Number(), rt::err::PathNotFound);
+      EXPECT_EQ(e.Description(), missing);
+    }
+  }
+  EXPECT_EQ(dialogs->Shown().size(), 1u);
+  EXPECT_EQ(rt::CurDir(), start.Path());
+  EXPECT_EQ(w.CardsFileName(), In("One.Cards"));
+  EXPECT_EQ(Raws(*w.CardFile()), RawsOf(52));
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
+  const std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, rt::err::PathNotFound);
+  EXPECT_EQ(errors[0].description, missing);
+  EXPECT_EQ(errors[0].title, "Palvuren Card-Shoe Viewer");
+  EXPECT_EQ(dialogs->Shown().size(), 1u);
+  // Back in place, the prompt opens again.
+  std::filesystem::rename(start.Path() / "Elsewhere", deckshoe);
+  dialogs->Choose(In("One.Cards"));
+  w.menuInputCardsFile_Click();
+  EXPECT_EQ(dialogs->Shown().size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The real program under an X server of its own, started on a folder named on its command
 // line: it opens empty, reads the sample card file the user picks, shows its cards, and
-// closes cleanly.
+// closes cleanly; a cut file and a missing DeckShoe are named in boxes.
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -34,18 +34,30 @@ fs::path LayOutWorkFolder(rt::testing::TempStartFolder& start) {
   return folder;
 }
 
+// The viewer started elsewhere on `folder`, named on its command line, and its window
+// found; "" when it did not open.
+QString OpenViewer(XServerSession& x, rt::testing::TempStartFolder& start, const fs::path& folder) {
+  if (!x.Start(start.MakeFolder("framebuffer"))) return "";
+  if (!x.StartProgram(PALVUREN_PROGRAM, {"," + QString::fromStdString(folder.string())}, start.Path(), start.Path()))
+    return "";
+  const QString window = x.FindWindow("Palvuren Card-Shoe Viewer", 60000);
+  QThread::msleep(500);
+  return window;
+}
+
+// Visible windows named as the viewer: its window, and a box it shows has its caption.
+int ViewerWindows(XServerSession& x) {
+  return static_cast<int>(
+      x.XDo({"search", "--onlyvisible", "--name", "Palvuren Card-Shoe Viewer"}).split('\n', Qt::SkipEmptyParts).size());
+}
+
 TEST(Program, ReadsTheSampleChosenInTheDialogAndClosesCleanly) {
   if (!XServerSession::Available()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
   rt::testing::TempStartFolder start("palvuren");
   const fs::path folder = LayOutWorkFolder(start);
   XServerSession x;
-  ASSERT_TRUE(x.Start(start.MakeFolder("framebuffer")));
-  // Started elsewhere; the command line names the folder.
-  ASSERT_TRUE(x.StartProgram(PALVUREN_PROGRAM, {"," + QString::fromStdString(folder.string())}, start.Path(),
-                             start.Path()));
-  const QString window = x.FindWindow("Palvuren Card-Shoe Viewer", 60000);
+  const QString window = OpenViewer(x, start, folder);
   ASSERT_FALSE(window.isEmpty()) << "the window did not open";
-  QThread::msleep(500);
   // The window lies at the screen's top left; its canvas is plain green at first.
   const QRect canvas(20, 60, 600, 300);
   ASSERT_TRUE(WaitFor([&] { return GreenPixels(x.Screen(), canvas) == canvas.width() * canvas.height(); }, 10000));
@@ -75,12 +87,8 @@ TEST(Program, ACutFileChosenAfterTheSampleIsNamedInABoxAndTheCardsStay) {
   const std::string sample = start.ReadFile("Orvane/DeckShoe/Sample.Cards");
   start.WriteFile("Orvane/DeckShoe/Cut.Cards", sample.substr(0, 100));
   XServerSession x;
-  ASSERT_TRUE(x.Start(start.MakeFolder("framebuffer")));
-  ASSERT_TRUE(x.StartProgram(PALVUREN_PROGRAM, {"," + QString::fromStdString(folder.string())}, start.Path(),
-                             start.Path()));
-  const QString window = x.FindWindow("Palvuren Card-Shoe Viewer", 60000);
+  const QString window = OpenViewer(x, start, folder);
   ASSERT_FALSE(window.isEmpty()) << "the window did not open";
-  QThread::msleep(500);
   const QRect canvas(20, 60, 600, 300);
   auto choose = [&](const char* name) {
     x.Keys(window, "ctrl+i");
@@ -92,21 +100,80 @@ TEST(Program, ACutFileChosenAfterTheSampleIsNamedInABoxAndTheCardsStay) {
   choose("Sample.Cards");
   ASSERT_TRUE(WaitFor([&] { return GreenPixels(x.Screen(), canvas) < canvas.width() * canvas.height() / 4; }, 30000))
       << "no cards were drawn";
-  QThread::msleep(500);
-  const QImage cards = x.Screen().copy(canvas);
+  // The canvas as it stands once two looks half a second apart agree: a busy machine may
+  // still be painting when the cards first cover it.
+  QImage cards = x.Screen().copy(canvas);
+  ASSERT_TRUE(WaitFor([&] {
+    QThread::msleep(500);
+    const QImage now = x.Screen().copy(canvas);
+    const bool same = now == cards;
+    cards = now;
+    return same;
+  }, 30000)) << "the cards did not settle";
 
   choose("Cut.Cards");
-  // The box has the window's caption: a second window of that name.
-  auto windows = [&] {
-    return x.XDo({"search", "--onlyvisible", "--name", "Palvuren Card-Shoe Viewer"}).split('\n', Qt::SkipEmptyParts).size();
-  };
-  ASSERT_TRUE(WaitFor([&] { return windows() == 2; }, 30000)) << "no box came";
+  ASSERT_TRUE(WaitFor([&] { return ViewerWindows(x) == 2; }, 30000)) << "no box came";
   QThread::msleep(500);
   forms::testing::SaveScreenshot(x.Screen(), "palvuren_xvfb_cut_file");
   x.XDo({"key", "--clearmodifiers", "Return"});
-  EXPECT_TRUE(WaitFor([&] { return windows() == 1; }, 30000)) << "the box did not close";
+  EXPECT_TRUE(WaitFor([&] { return ViewerWindows(x) == 1; }, 30000)) << "the box did not close";
+  // Where the box stood is painted again in its own time; the cards come back unchanged.
+  EXPECT_TRUE(WaitFor([&] { return x.Screen().copy(canvas) == cards; }, 30000))
+      << "the canvas no longer shows the sample's cards";
+
+  x.Keys(window, "ctrl+q");
+  ASSERT_TRUE(x.Program().waitForFinished(60000)) << "the program did not end";
+  EXPECT_EQ(x.Program().exitCode(), 0);
+}
+
+TEST(Program, AFileCutInHalfShowsItsHalfUnderABoxThatSaysSo) {
+  if (!XServerSession::Available()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+  rt::testing::TempStartFolder start("palvuren");
+  const fs::path folder = LayOutWorkFolder(start);
+  const std::string sample = start.ReadFile("Orvane/DeckShoe/Sample.Cards");
+  // The header and the first 156 of its 312 cards.
+  start.WriteFile("Orvane/DeckShoe/Halved.Cards", sample.substr(0, sample.size() - 156 * 132));
+  XServerSession x;
+  const QString window = OpenViewer(x, start, folder);
+  ASSERT_FALSE(window.isEmpty()) << "the window did not open";
+  const QRect canvas(20, 60, 600, 300);
+  ASSERT_TRUE(WaitFor([&] { return GreenPixels(x.Screen(), canvas) == canvas.width() * canvas.height(); }, 10000));
+
+  x.Keys(window, "ctrl+i");
+  ASSERT_FALSE(x.FindWindow("Open", 30000).isEmpty()) << "the file dialog did not open";
   QThread::msleep(500);
-  EXPECT_EQ(x.Screen().copy(canvas), cards);
+  x.Type(QString::fromStdString((folder / "DeckShoe" / "Halved.Cards").string()));
+  x.XDo({"key", "--clearmodifiers", "Return"});
+  ASSERT_TRUE(WaitFor([&] { return ViewerWindows(x) == 2; }, 30000)) << "no box came";
+  QThread::msleep(500);
+  // The box stands below the cards the file gave: three rows of 52.
+  const QRect rows(20, 60, 600, 150);
+  EXPECT_LT(GreenPixels(x.Screen(), rows), rows.width() * rows.height() / 4) << "no cards were drawn";
+  forms::testing::SaveScreenshot(x.Screen(), "palvuren_xvfb_half_file");
+  x.XDo({"key", "--clearmodifiers", "Return"});
+  EXPECT_TRUE(WaitFor([&] { return ViewerWindows(x) == 1; }, 30000)) << "the box did not close";
+
+  x.Keys(window, "ctrl+q");
+  ASSERT_TRUE(x.Program().waitForFinished(60000)) << "the program did not end";
+  EXPECT_EQ(x.Program().exitCode(), 0);
+}
+
+TEST(Program, WithoutDeckShoeCtrlIOpensNoDialogAndABoxNamesTheFolder) {
+  if (!XServerSession::Available()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+  rt::testing::TempStartFolder start("palvuren");
+  const fs::path folder = LayOutWorkFolder(start);
+  fs::remove_all(folder / "DeckShoe");
+  XServerSession x;
+  const QString window = OpenViewer(x, start, folder);
+  ASSERT_FALSE(window.isEmpty()) << "the window did not open";
+
+  x.Keys(window, "ctrl+i");
+  ASSERT_TRUE(WaitFor([&] { return ViewerWindows(x) == 2; }, 30000)) << "no box came";
+  QThread::msleep(500);
+  EXPECT_TRUE(x.XDo({"search", "--onlyvisible", "--name", "Open"}).isEmpty()) << "a file dialog opened";
+  forms::testing::SaveScreenshot(x.Screen(), "palvuren_xvfb_no_deckshoe");
+  x.XDo({"key", "--clearmodifiers", "Return"});
+  EXPECT_TRUE(WaitFor([&] { return ViewerWindows(x) == 1; }, 30000)) << "the box did not close";
 
   x.Keys(window, "ctrl+q");
   ASSERT_TRUE(x.Program().waitForFinished(60000)) << "the program did not end";

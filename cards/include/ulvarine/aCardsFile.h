@@ -53,6 +53,12 @@ enum class CardsFileFault { None, Empty, CutShort, NotACardsFile };
 CardsFileFault JudgeSharedCardsFile();
 // "<name> gave no cards: " and why, as a person reads it.
 std::string NoCardsMessage(const std::string& name, CardsFileFault fault);
+// What a person is told of the shared card file, named `name`, once a load from it gave
+// `given` cards: with none, why (NoCardsMessage); with some from a file that ends before
+// the last record its header counts, "<name> holds N of the M cards its header counts: the
+// file is cut short." (N the records it holds whole); otherwise nothing (""). The position
+// is left at the start of the file.
+std::string LoadedCardsFileMessage(const std::string& name, int16_t given);
 
 class aCardsFile final : public BunchOfCardsHolder {
  public:

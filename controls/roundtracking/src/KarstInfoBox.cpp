@@ -18,9 +18,6 @@ constexpr int16_t kCut = 2;
 
 std::shared_ptr<forms::StdFont> CaptionFont() { return forms::StdFont::Create("Comic Sans MS", 8.25f); }
 
-// A number as the run time's Str writes it: a blank before a number that is not negative.
-std::string StrText(int32_t v) { return (v < 0 ? "" : " ") + rt::Str(v); }
-
 }  // namespace
 
 KarstInfoBox::KarstInfoBox(QWidget* parent) : forms::UserControl(parent) {
@@ -183,10 +180,10 @@ void KarstInfoBox::DrawGraph() {
   chartKarstCount_->ColumnCount(0);
   if (strategy_ > 0 && n >= 1) {
     chartKarstCount_->Row(1);
-    chartKarstCount_->RowLabel(StrText(afterFirst));
+    chartKarstCount_->RowLabel(rt::SignedStr(afterFirst));
     for (int16_t k = 2; k <= n; ++k) {
       chartKarstCount_->Row(k);
-      if (k % 13 == 0) chartKarstCount_->RowLabel(StrText(k));
+      if (k % 13 == 0) chartKarstCount_->RowLabel(rt::SignedStr(k));
     }
   }
   mode1_ = rt::CheckInt16(density_->DensityMode());
@@ -201,7 +198,7 @@ void KarstInfoBox::DrawGraph() {
   }
   for (int16_t r = 2; r <= n - 1; ++r) {
     chartKarstCount_->Row(r);
-    chartKarstCount_->RowLabel(StrText(r));
+    chartKarstCount_->RowLabel(rt::SignedStr(r));
   }
 }
 

@@ -12,7 +12,7 @@ void BlinkTime(forms::Timer& timer, bool& done, float seconds) {
   done = false;
   timer.Interval(static_cast<int32_t>(ms));
   timer.Enabled(true);
-  forms::WaitForTick(done, "BlinkTimer", "BlinkTime", seconds);
+  forms::WaitForTick(timer, done, "BlinkTimer", "BlinkTime", seconds);
 }
 
 void CopyDecisionBlock(pellarow::DecisionBlock& own, const pellarow::DecisionBlock& from) {

@@ -8,7 +8,8 @@
 namespace kelvadrin::detail {
 
 // Waits `seconds` (0 to 999; anything else raises 380 before any wait) on `timer`, letting
-// events run, until the timer's tick sets `done`.
+// events run, until the timer's tick sets `done`; a time that rounds to 0 ms lets events run
+// once.
 void BlinkTime(forms::Timer& timer, bool& done, float seconds);
 
 // Copies into `own` the fields of the host's block that the controls read.

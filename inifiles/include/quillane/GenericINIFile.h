@@ -4,6 +4,7 @@
 // characters, a signed 16-bit whole number, and text writes. The main INI file is this
 // object's own (IniFileName); the user, drills and strategy files are looked up in the
 // library's file system at every call. Nothing is cached: an outside edit is seen at once.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +56,13 @@ class GenericINIFile {
   std::string profileBuffer_;
   int16_t charsRead_ = 0;
 };
+
+// The longest value a read into the 128-character buffer gives back whole.
+inline constexpr size_t kLongestValueRead = GenericINIFile::kBufferSize - 1;
+
+// Raises 5 when `value` is longer than kLongestValueRead: the read would cut it. Every
+// writer of a key that is read with the buffer calls it before it changes anything.
+void CheckTheValueReadsBackWhole(const std::string& value);
 
 // The profile calls of the library with the 128-character buffer and 16-bit results.
 namespace detail {

@@ -81,6 +81,7 @@ class theOrvaneINIFile {
   // Items 1 to 3: "WebPage1" to "WebPage3" or "***"; any other item "".
   std::string ObtainInternetInfo(int16_t WhichItem);
   // Writes "OrvaneFolder": the argument as text, or the current folder when it is left out.
+  // A folder longer than the 127 characters the read takes raises 5 and writes nothing.
   void OutputOrvaneFolderName(const std::optional<rt::Variant>& OrvaneFolderName = std::nullopt);
   bool QuickExitIsSet();
   // The number of characters of "Denominations".

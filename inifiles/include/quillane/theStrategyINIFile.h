@@ -50,7 +50,8 @@ class theStrategyINIFile {
   int32_t SetupPlayForTheseShoes();
   bool StrategyIniProperlyInitialized() const;
   // Writes the entry text under the number formatted "0#"; the write's result goes to
-  // INICharsRead.
+  // INICharsRead. A text longer than the 127 characters the entry read takes raises 5
+  // before anything changes.
   void WriteTheBettingStrategyEntry(int16_t thisStrategyID, const std::string& EntryText);
   void WriteThePlayingStrategyEntry(int16_t thisStrategyID, const std::string& EntryText);
 

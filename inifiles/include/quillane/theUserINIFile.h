@@ -59,13 +59,15 @@ class theUserINIFile {
   // A new list of the file's entries, ENVFile1 first, up to "MaxEntries".
   std::shared_ptr<ostrevin::aListOfENVFiles> theTopTenList();
   // Puts the name in front of the file's list and writes the list back with its count;
-  // an empty name does nothing. Entries beyond the new count stay in the file.
+  // an empty name does nothing. Entries beyond the new count stay in the file. A name
+  // longer than the 127 characters an entry read takes raises 5 and changes nothing.
   void Top10ListAddition(const std::string& Top10FileName);
   int32_t Top10ListDisplayMode() const;
   void Top10ListDisplayMode(int32_t v);
   // "" when absent.
   std::string Top10ListEntry(int16_t WhichEntry);
-  // An empty name writes nothing.
+  // An empty name writes nothing; one longer than 127 characters raises 5 and writes
+  // nothing.
   void Top10ListEntry(int16_t WhichEntry, const std::string& Top10FileName);
   int16_t Top10ListEntryCount() const;
   void Top10ListEntryCount(int16_t v);

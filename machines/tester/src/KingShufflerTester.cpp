@@ -19,13 +19,18 @@ namespace gastrove {
 namespace {
 constexpr const char* kCaption = "VarurozEzivad ZODE Zozuvuvo - Mechanism Tester - Version 1.13";
 
-// What is wrong with the named card file when it gives no card; None when it gives cards
-// or is a whole card file that holds none.
-ulvarine::CardsFileFault FaultOfAFileWithoutCards(const std::string& name) {
+// What a person is told of the named card file (nothing when it is whole), and whether it
+// gives cards.
+struct Judged {
+  std::string told;
+  bool givesCards = false;
+};
+Judged JudgeCardFile(const std::string& name) {
   ulvarine::aCardsFile file;
   ulvarine::SharedCardFileScope shared(name);
   file.LoadYourSelf();
-  return file.NumberOfCards() == 0 ? ulvarine::JudgeSharedCardsFile() : ulvarine::CardsFileFault::None;
+  return {ulvarine::LoadedCardsFileMessage(rt::ResolvePath(name).string(), file.NumberOfCards()),
+          file.NumberOfCards() > 0};
 }
 }  // namespace
 
@@ -163,18 +168,25 @@ void KingShufflerTester::menuInputFile_Click(int16_t Index) {
     rt::Raise(rt::err::FileNotFound, "",
               rt::StandardErrorText(rt::err::FileNotFound) + ": " + rt::ResolvePath(name).string());
   // A file that gives no card because it is empty, cut short or no card file is named
-  // with the reason, and the hopper keeps what it holds.
-  if (const ulvarine::CardsFileFault fault = FaultOfAFileWithoutCards(name); fault != ulvarine::CardsFileFault::None) {
-    rt::MsgBox(ulvarine::NoCardsMessage(rt::ResolvePath(name).string(), fault), rt::MsgButtons::OKOnly,
-               rt::MsgIcon::Exclamation, Caption());
+  // with the reason, and the hopper keeps what it holds; one cut short that gives some of
+  // its cards fills the hopper with them, and says so.
+  const Judged judged = JudgeCardFile(name);
+  auto tell = [&] {
+    rt::MsgBox(judged.told, rt::MsgButtons::OKOnly, rt::MsgIcon::Exclamation, Caption());
+  };
+  if (!judged.givesCards && !judged.told.empty()) {
+    tell();
     return;
   }
-  // Shelving is offered only for cards in the hopper, also when reading the file fails.
-  struct After {
-    KingShufflerTester* self;
-    ~After() { self->commandShelveCards_->setEnabled(self->KingShufflerFramework_->CardsInHopper() > 0); }
-  } after{this};
-  KingShufflerFramework_->InputACardsFile(static_cast<int16_t>(Index / 10));
+  {
+    // Shelving is offered only for cards in the hopper, also when reading the file fails.
+    struct After {
+      KingShufflerTester* self;
+      ~After() { self->commandShelveCards_->setEnabled(self->KingShufflerFramework_->CardsInHopper() > 0); }
+    } after{this};
+    KingShufflerFramework_->InputACardsFile(static_cast<int16_t>(Index / 10));
+  }
+  if (!judged.told.empty()) tell();
 }
 
 void KingShufflerTester::commandShelveCards_Click() {

@@ -203,6 +203,55 @@ TEST_F(Window, AFileThatGivesNoCardIsNamedWithItsReasonAndTheHopperKeepsItsCards
   }
 }
 
+// A file cut short after some of its cards fills the hopper with them, and says over the
+// filled hopper how many of the cards its header counts it holds.
+TEST_F(Window, AFileCutShortAfterSomeCardsFillsTheHopperWithThemAndSaysHowManyOfItsHeaderCount) {
+  MakeDeckShoe();
+  const std::string four = start.ReadFile("DeckShoe/King4DeckOrder1.Cards");
+  const std::string five = start.ReadFile("DeckShoe/King5DeckOrder1.Cards");
+  const size_t header = four.size() - 209 * ulvarine::kCardDataLength;
+  const struct {
+    Qt::Key key;
+    const char* name;
+    std::string bytes;
+    int held;
+    int counted;
+  } files[] = {
+      {Qt::Key_F4, "King4DeckOrder1.Cards", four.substr(0, header + 104 * ulvarine::kCardDataLength), 104, 209},
+      {Qt::Key_F4, "King4DeckOrder1.Cards", four.substr(0, header + 104 * ulvarine::kCardDataLength + 66), 104, 209},
+      // One card short of the file, so the hopper keeps every card it gives.
+      {Qt::Key_F5, "King5DeckOrder1.Cards", five.substr(0, header + 260 * ulvarine::kCardDataLength), 260, 261},
+  };
+  auto w = Open();
+  std::string shownAtTheBox;
+  boxes->AnswerWith([&](const rt::MessageBoxRequest&) {
+    shownAtTheBox = Label(Framework(*w), "CardInputHopper");
+    return rt::MsgResult::OK;
+  });
+  for (const auto& f : files) {
+    start.WriteFile(std::string("DeckShoe/") + f.name, f.bytes);
+    const size_t boxesBefore = boxes->Shown().size();
+    Key(*w, f.key);
+    EXPECT_TRUE(rt::testing::TakeUnhandledErrors().empty());
+    ASSERT_EQ(boxes->Shown().size(), boxesBefore + 1) << f.bytes.size();
+    EXPECT_EQ(boxes->Shown().back(),
+              (rt::MessageBoxRequest{w->Caption(),
+                                     (deckshoe / f.name).string() + " holds " + std::to_string(f.held) + " of the " +
+                                         std::to_string(f.counted) + " cards its header counts: the file is cut short.",
+                                     rt::MsgIcon::Exclamation, rt::MsgButtons::OKOnly}));
+    EXPECT_EQ(shownAtTheBox, std::to_string(f.held)) << f.bytes.size();
+    EXPECT_EQ(Framework(*w).CardsInHopper(), f.held) << f.bytes.size();
+    EXPECT_TRUE(Button(*w, "commandShelveCards").isEnabled()) << f.bytes.size();
+    EXPECT_EQ(start.ReadFile(std::string("DeckShoe/") + f.name), f.bytes);
+  }
+  // A whole file says nothing.
+  WriteCards(deckshoe, "King4DeckOrder1.Cards", 209);
+  const size_t boxesBefore = boxes->Shown().size();
+  Key(*w, Qt::Key_F4);
+  EXPECT_EQ(boxes->Shown().size(), boxesBefore);
+  EXPECT_EQ(Framework(*w).CardsInHopper(), 208);
+}
+
 TEST_F(Window, ARunShufflesTheFileIntoTheShoeAndEachDisplayShowsTheCardsHeld) {
   MakeDeckShoe();
   auto w = Open();

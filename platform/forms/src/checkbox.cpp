@@ -11,7 +11,7 @@
 
 namespace forms {
 
-CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Look(this, Colours::Window) {
+CheckBox::CheckBox(QWidget* parent) : WithLook(parent, Colours::Window) {
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Window);
   connect(this, &QCheckBox::stateChanged, this, [this] { Dispatch(this, [this] { emit Click(); }); });

@@ -15,7 +15,7 @@ constexpr int32_t kTextIsReadOnly = 383;
 }  // namespace
 
 // Window background and window text, as a text box.
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Look(this, Colours::Base, 0x80000005u, 0x80000008u) {
+ComboBox::ComboBox(QWidget* parent) : WithLook(parent, Colours::Base, 0x80000005u, 0x80000008u) {
   setEditable(false);
   // Qt would add typed texts as items and complete them from the list; the platform does
   // neither.

@@ -55,7 +55,7 @@ void InstallKeys() {
 
 }  // namespace
 
-CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Look(this, Colours::Button) {
+CommandButton::CommandButton(QWidget* parent) : WithLook(parent, Colours::Button) {
   setAutoDefault(false);
   // Moves arrive with no button held too.
   setMouseTracking(true);

@@ -129,6 +129,11 @@ void WidgetFont::Set(std::shared_ptr<StdFont> font) {
   Apply();
 }
 
+void WidgetFont::Show(QWidget* widget) {
+  widget_ = widget;
+  Apply();
+}
+
 void WidgetFont::Apply() {
   if (!widget_) return;
   widget_->setFont(font_->ToQFont());

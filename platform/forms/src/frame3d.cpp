@@ -8,7 +8,7 @@
 
 namespace forms {
 
-Frame3D::Frame3D(QWidget* parent) : QWidget(parent), Look(this, Colours::Painted) {}
+Frame3D::Frame3D(QWidget* parent) : WithLook(parent, Colours::Painted) {}
 
 void Frame3D::paintEvent(QPaintEvent*) {
   QPainter p(this);

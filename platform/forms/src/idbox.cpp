@@ -20,7 +20,7 @@ IdentificationBox::IdentificationBox(QWidget* parent) : Label(parent) {
 
 void IdentificationBox::Visible(bool v) { Label::Visible(v && !AmbientOf(this).UserMode); }
 
-IdentificationControl::IdentificationControl(QWidget* parent) : QWidget(parent), Look(this, Colours::Painted) {}
+IdentificationControl::IdentificationControl(QWidget* parent) : WithLook(parent, Colours::Painted) {}
 
 void IdentificationControl::BackStyle(int16_t v) {
   if (v != 0 && v != 1) rt::Raise(rt::err::InvalidPropertyValue);

@@ -13,7 +13,7 @@
 
 namespace forms {
 
-Label::Label(QWidget* parent) : QWidget(parent), Look(this, Colours::Painted) {}
+Label::Label(QWidget* parent) : WithLook(parent, Colours::Painted) {}
 
 void Label::Opaque(bool v) {
   opaque_ = v;

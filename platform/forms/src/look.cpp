@@ -11,7 +11,10 @@
 namespace forms {
 
 Look::Look(QWidget* self, Colours colours, uint32_t back, uint32_t fore)
-    : self_(self), colours_(colours), backColor_(back), foreColor_(fore), font_(self) {
+    : self_(self), colours_(colours), backColor_(back), foreColor_(fore), font_(nullptr) {}
+
+void Look::ShowLook() {
+  font_.Show(self_);
   ApplyColours();
 }
 

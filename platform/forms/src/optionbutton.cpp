@@ -10,7 +10,7 @@
 
 namespace forms {
 
-OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Look(this, Colours::Window) {
+OptionButton::OptionButton(QWidget* parent) : WithLook(parent, Colours::Window) {
   // Qt's own exclusive groups cannot be cleared from code; these buttons clear their
   // neighbours themselves.
   setAutoExclusive(false);

@@ -33,7 +33,7 @@ void DrawBevel(QPainter& p, const QRect& r, Bevel bevel, int width) {
 
 }  // namespace detail
 
-Panel3D::Panel3D(QWidget* parent) : QWidget(parent), Look(this, Colours::Painted) {
+Panel3D::Panel3D(QWidget* parent) : WithLook(parent, Colours::Painted) {
   // Moves arrive with no button held too.
   setMouseTracking(true);
 }

@@ -13,7 +13,7 @@
 namespace forms {
 
 // Window background and window text.
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Look(this, Colours::Base, 0x80000005u, 0x80000008u) {
+TextBox::TextBox(QWidget* parent) : WithLook(parent, Colours::Base, 0x80000005u, 0x80000008u) {
   connect(this, &QLineEdit::textChanged, this, [this] { Dispatch(this, [this] { emit Change(); }); });
 }
 

@@ -33,8 +33,9 @@ void Timer::Apply() {
   else timer_.stop();
 }
 
-void WaitForTick(const bool& done, const std::string& who, const std::string& call, double seconds) {
-  if (rt::LogZeroTimeWait(who, call, seconds)) {
+void WaitForTick(const Timer& timer, const bool& done, const std::string& who, const std::string& call,
+                 double seconds) {
+  if (rt::LogZeroTimeWait(who, call, seconds) || timer.Interval() == 0) {
     rt::DoEvents();
     return;
   }

@@ -48,7 +48,7 @@ QPixmap Greyed(const QPixmap& pm) {
 // ---------------------------------------------------------------- button
 
 ToolBarButton::ToolBarButton(ToolBar& bar, std::string key, ButtonStyle style)
-    : QWidget(&bar), Look(this, Colours::Painted), key_(std::move(key)), style_(style) {
+    : WithLook(&bar, Colours::Painted), key_(std::move(key)), style_(style) {
   if (!key_.empty()) setObjectName(ToQString(key_));
   if (style_ == ButtonStyle::Separator) setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -128,7 +128,7 @@ void ToolBarButton::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------- bar
 
-ToolBar::ToolBar(QWidget* parent) : QWidget(parent), Look(this, Colours::Painted) {
+ToolBar::ToolBar(QWidget* parent) : WithLook(parent, Colours::Painted) {
   if (parent) parent->installEventFilter(this);
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole + 1;
 }
 
-TreeView::TreeView(QWidget* parent) : QTreeWidget(parent), Look(this, Colours::Base, 0x80000005u, 0x80000008u) {
+TreeView::TreeView(QWidget* parent) : WithLook(parent, Colours::Base, 0x80000005u, 0x80000008u) {
   setHeaderHidden(true);
   setColumnCount(1);
   setRootIsDecorated(true);

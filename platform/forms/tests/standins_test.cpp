@@ -7,23 +7,31 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstddef>
+#include <cstdint>
 
 #include "forms/checkbox.h"
+#include "forms/combobox.h"
 #include "forms/command3d.h"
 #include "forms/commandbutton.h"
 #include "forms/controlarray.h"
 #include "forms/design.h"
 #include "forms/frame3d.h"
 #include "forms/hostwindow.h"
+#include "forms/idbox.h"
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/line.h"
+#include "forms/maskededit.h"
 #include "forms/optionbutton.h"
 #include "forms/panel3d.h"
 #include "forms/popupmenu.h"
 #include "forms/ribbonbutton.h"
 #include "forms/shape.h"
 #include "forms/spinbutton.h"
+#include "forms/textbox.h"
+#include "forms/toolbar.h"
+#include "forms/treeview.h"
 #include "rt/error.h"
 #include "formstest.h"
 #include "screenshot.h"
@@ -753,6 +761,70 @@ TEST(Frame3DAndImage, Draw) {
   EXPECT_EQ(clicks.count(), 1);
   EXPECT_EQ(frame.grab().toImage().pixelColor(25, 35), QColor(Qt::green));
   forms::testing::SaveScreenshot(frame, "forms_frame3d");
+}
+
+// ---------------------------------------------------------------- made whole, then shown
+
+// A stand-in made in storage that holds stale bytes, as a fresh allocation may: nothing that
+// runs while it is made may read a member not made yet (a tool bar laid itself out when its
+// font was first shown, and walked a vector of stale pointers).
+template <class T>
+struct InStaleStorage final : T {
+  using T::T;
+  static void* operator new(std::size_t n) {
+    void* p = ::operator new(n);
+    // An address no process can reach, another in each word.
+    auto* words = static_cast<std::uintptr_t*>(p);
+    for (std::size_t i = 0; i < n / sizeof(std::uintptr_t); ++i) words[i] = 0xDEAD000000000000u + 64 * i;
+    return p;
+  }
+};
+
+template <class T>
+forms::Look* MadeInStaleStorage(QWidget* parent) {
+  return new InStaleStorage<T>(parent);
+}
+
+TEST(Look, EveryStandInIsMadeWholeBeforeItsFontIsShown) {
+  struct Case {
+    const char* name;
+    forms::Look* (*make)(QWidget*);
+  };
+  const Case cases[] = {
+      {"ToolBar", MadeInStaleStorage<forms::ToolBar>},
+      {"Label", MadeInStaleStorage<forms::Label>},
+      {"IdentificationBox", MadeInStaleStorage<forms::IdentificationBox>},
+      {"IdentificationControl", MadeInStaleStorage<forms::IdentificationControl>},
+      {"Frame3D", MadeInStaleStorage<forms::Frame3D>},
+      {"Panel3D", MadeInStaleStorage<forms::Panel3D>},
+      {"CommandButton", MadeInStaleStorage<forms::CommandButton>},
+      {"Command3D", MadeInStaleStorage<forms::Command3D>},
+      {"CheckBox", MadeInStaleStorage<forms::CheckBox>},
+      {"OptionButton", MadeInStaleStorage<forms::OptionButton>},
+      {"TextBox", MadeInStaleStorage<forms::TextBox>},
+      {"MaskedEdit", MadeInStaleStorage<forms::MaskedEdit>},
+      {"ComboBox", MadeInStaleStorage<forms::ComboBox>},
+      {"WindowlessComboBox", MadeInStaleStorage<forms::WindowlessComboBox>},
+      {"TreeView", MadeInStaleStorage<forms::TreeView>},
+  };
+  QWidget host;
+  host.resize(400, 300);
+  for (const Case& c : cases) {
+    // On a container (a tool bar docks in it) and alone.
+    for (QWidget* parent : {&host, static_cast<QWidget*>(nullptr)}) {
+      forms::Look* look = c.make(parent);
+      auto* widget = dynamic_cast<QWidget*>(look);
+      ASSERT_NE(widget, nullptr) << c.name;
+      // The font is shown all the same, once the stand-in is whole.
+      EXPECT_EQ(widget->font(), look->Font()->ToQFont()) << c.name;
+      if (!parent) delete widget;
+    }
+  }
+  // The tool bar, whole, lays out what it is given.
+  auto* bar = new forms::ToolBar(&host);
+  bar->AddButton("one", "One");
+  EXPECT_EQ(bar->width(), host.width());
+  EXPECT_EQ(bar->Buttons("one").size(), bar->ButtonSize());
 }
 
 }  // namespace

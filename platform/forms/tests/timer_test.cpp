@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <chrono>
 #include <thread>
 
@@ -29,7 +30,9 @@ TEST(FormsTimer, InZeroTimeAWaitIsLoggedAndLetsEventsRunOnce) {
   rt::ClearWaitLog();
   bool done = false;
   auto before = rt::DoEventsCount();
-  forms::WaitForTick(done, "BlinkTimer", "BlinkTime", 0.2);
+  forms::Timer t;
+  t.Interval(200);
+  forms::WaitForTick(t, done, "BlinkTimer", "BlinkTime", 0.2);
   EXPECT_EQ(rt::DoEventsCount(), before + 1);
   EXPECT_EQ(rt::WaitLog(), (std::vector<rt::WaitRecord>{{"BlinkTimer", "BlinkTime", 0.2}}));
 }
@@ -43,11 +46,36 @@ TEST(FormsTimer, OutsideZeroTimeAWaitEndsAtTheTick) {
   QObject::connect(&t, &forms::Timer::Tick, [&] { done = true, ++ticks; });
   t.Interval(1);
   t.Enabled(true);
-  forms::WaitForTick(done, "BlinkTimer", "BlinkTime", 0);
+  forms::WaitForTick(t, done, "BlinkTimer", "BlinkTime", 0.001);
   t.Enabled(false);
   rt::PauseTimer::SetZeroTime(true);
   EXPECT_TRUE(done);
   EXPECT_GE(ticks, 1);
+  EXPECT_TRUE(rt::WaitLog().empty());
+}
+
+TEST(FormsTimer, OutsideZeroTimeAWaitOnATimerAt0LetsEventsRunOnceAndReturns) {
+  rt::PauseTimer::SetZeroTime(false);
+  rt::ClearWaitLog();
+  forms::Timer t;
+  bool done = false;
+  QObject::connect(&t, &forms::Timer::Tick, [&] { done = true; });
+  // A watchdog: a wait that does not end by itself fails the test instead of hanging it.
+  bool watchdog = false;
+  QTimer dog;
+  dog.setSingleShot(true);
+  QObject::connect(&dog, &QTimer::timeout, [&] { watchdog = done = true; });
+  dog.start(5000);
+  bool pending = false;
+  QMetaObject::invokeMethod(&t, [&] { pending = true; }, Qt::QueuedConnection);
+  t.Interval(0);
+  t.Enabled(true);
+  const auto before = rt::DoEventsCount();
+  forms::WaitForTick(t, done, "BlinkTimer", "BlinkTime", 0.0004);
+  rt::PauseTimer::SetZeroTime(true);
+  EXPECT_FALSE(watchdog);
+  EXPECT_EQ(rt::DoEventsCount(), before + 1);
+  EXPECT_TRUE(pending);
   EXPECT_TRUE(rt::WaitLog().empty());
 }
 

@@ -76,10 +76,14 @@ void RaiseTypeMismatch() { Raise(err::TypeMismatch); }
 
 std::string DumpVariant(const Variant& v) {
   const int16_t type = static_cast<int16_t>(v.Type());
-  std::string out = "(" + std::to_string(type) + ")";
+  std::string out = "(";
+  out += std::to_string(type);
+  out += ')';
   if (v.Type() != VarType::Empty && v.Type() != VarType::Null) {
     try {
-      out += " " + DumpText(v.ToText());
+      const std::string text = DumpText(v.ToText());
+      out += ' ';
+      out += text;
     } catch (const RuntimeError&) {
     }
   }

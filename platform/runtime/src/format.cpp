@@ -93,7 +93,12 @@ std::string Format(double value, std::string_view pattern) {
 }
 
 std::string Str(int64_t value) { return std::to_string(value); }
-std::string SignedStr(int64_t value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
+std::string SignedStr(int64_t value) {
+  // Appended, not prefixed: GCC 12 at -O3 warns falsely (-Wrestrict) on a prefix.
+  std::string out = value < 0 ? "" : " ";
+  out += std::to_string(value);
+  return out;
+}
 
 namespace {
 

@@ -49,9 +49,9 @@ class PlayControlRobot {
   bool IsPresent() const { return entry_.StrategyIsPresent; }
   void IsPresent(bool v) { entry_.StrategyIsPresent = v; }
   // Composes the entry in the form it is read (names scrambled, flag 1) and writes it;
-  // False when StrategyID is outside 1..MaxPlayingStrategies. A name that would not read
-  // back (scrambled "," or zero character, or a name leaving the strategy folder) raises
-  // 5 and writes nothing.
+  // False when StrategyID is outside 1..MaxPlayingStrategies. An entry that would not read
+  // back (scrambled "," or zero character, a name leaving the strategy folder, or an
+  // entry beyond the 127 characters a value holds) raises 5 and writes nothing.
   bool OutPutThisPlayingStrategyEntry();
   bool ReadInFromIni() const { return entry_.ReadInFromIni; }
   void ReadInFromIni(bool v) { entry_.ReadInFromIni = v; }
@@ -69,7 +69,7 @@ class PlayControlRobot {
   void StrategyID(int16_t v) { strategyID_ = v; }
   const PlayingStrategyTableEntry& Entry() const { return entry_; }
   PlayingStrategyTableEntry& Entry() { return entry_; }
-  // The entry text as it would be written.
+  // The entry text as it would be written; raises 5 as the write does.
   std::string ComposeEntry() const;
 
  private:

@@ -163,7 +163,10 @@ class StrategyObject {
   bool OpenStrategyFile(const std::string& StrategyName, int16_t StrategyLength, bool FileShouldExist);
   void CloseTheStrategyFile();
   void OutPutSDTData();
-  // Writes the record on channel 1 while this object holds it; else 52.
+  // Writes the record on channel 1 while this object holds it; else 52 (54 when it holds
+  // the file to read only). The record is replaced whole or not at all, every other
+  // record byte for byte: on a failure the numbered error is raised, the file and
+  // RecordWritten stay as they were. Channel 1 then reads the file as written.
   void OutPutSDTRecord();
 
   // The persistent record and the working state the tests and the support module read.
@@ -192,6 +195,7 @@ class StrategyObject {
   std::string strategyFilePath_;
   std::string databasePath_;
   bool strategyFileIsOpen_ = false;
+  bool strategyFileIsWritable_ = false;
   bool useDuplicateCounts_ = false;
   bool typeFlag_ = false;
   int16_t countValueColumn_ = 1;

@@ -106,9 +106,13 @@ std::optional<CasinoDescriptorSummaryBlock> CasinoDatabaseFile::MoveTo(int32_t n
   return SummaryOf(entry_, currentData_);
 }
 
-int32_t CasinoDatabaseFile::LastDataRecordReached() const {
+int32_t CasinoDatabaseFile::LastDataRecordNamed() const {
+  // Every index record the file holds, counted or not: a count damaged low leaves entries
+  // beyond it whose records are still theirs. A record past the largest count the 16-bit
+  // field holds is never an entry, so a huge file is not read to its end.
+  const int64_t records = std::min<int64_t>(RecordsIn(kIndexChannel, kCasinoIndexRecordLength), INT16_MAX);
   int32_t last = 0;
-  for (int32_t n = 1; n <= count_.Value(); ++n) last = std::max(last, ReadIndexRecord(n).DataRecordNumber);
+  for (int32_t n = 1; n <= records; ++n) last = std::max(last, ReadIndexRecord(n).DataRecordNumber);
   return last;
 }
 
@@ -136,19 +140,16 @@ void CasinoDatabaseFile::Add() {
   // The count is a 16-bit field of index record 1.
   const int32_t newCount = count_.Value() + 1;
   if (newCount > INT16_MAX) rt::Raise(rt::err::Overflow);
-  // Records beyond the last one an entry reaches are left by an Add that was stopped
-  // before its index was written; no entry can ever reach them, so they are cut and the
-  // new record goes where they began. An index that holds records but counts no entry is
-  // damaged, not empty: its data records are kept, and the new one goes after them.
-  const int64_t records = RecordsIn(kDataChannel, kCasinoDataRecordLength);
-  const bool indexTrusted = count_.Value() > 0 || RecordsIn(kIndexChannel, kCasinoIndexRecordLength) == 0;
-  const int64_t reached = indexTrusted ? LastDataRecordReached() : records;
-  const int64_t dataRecord = std::min(records, reached) + 1;
+  // The new record goes after every whole data record and every record an index record
+  // names, so it is nobody's yet: a record no entry reaches may be what an Add stopped
+  // before its index left, or what an older writer that kept no index wrote, and stays to
+  // be recovered; a data file that lost its last records (never synced before the index
+  // was) does not hand their numbers out again. Only a piece shorter than a record past
+  // all of them, which no entry reaches, is written over.
+  const int64_t oldRecords = RecordsIn(kDataChannel, kCasinoDataRecordLength);
+  const int64_t wholeRecords = rt::Lof(kDataChannel) / kCasinoDataRecordLength;
+  const int64_t dataRecord = std::max<int64_t>(wholeRecords, LastDataRecordNamed()) + 1;
   if (dataRecord > INT32_MAX) rt::Raise(rt::err::Overflow);
-  if (records > reached) {
-    rt::Seek(kDataChannel, dataRecord);
-    rt::Truncate(kDataChannel);
-  }
 
   CasinoIndexRecord added = ReadIndexRecord(newCount);
   added.DateStamp = rt::Date::Now();
@@ -158,8 +159,8 @@ void CasinoDatabaseFile::Add() {
   if (newCount == 1) added.EntryCount = 1;
   header.EntryCount = static_cast<int16_t>(newCount);
 
-  // The data record goes at the end first; should it or the index fail, the data file is
-  // cut back, so nothing of the entry is left.
+  // The data record goes first; should it or the index fail, the data file is cut back, so
+  // nothing of the entry is left.
   try {
     rt::Put(kDataChannel, EncodeCasinoEntry(entry_), dataRecord);
     rt::RewriteSafely(
@@ -171,9 +172,10 @@ void CasinoDatabaseFile::Add() {
         rt::RewriteFrom::OldFile);
   } catch (const rt::RuntimeError&) {
     try {
-      // Cut where the new record starts: the old length, or (after a short last record)
-      // the end of that record, which reads the same.
-      rt::Seek(kDataChannel, dataRecord);
+      // Cut back to where the new record starts or, when records named but missing lay
+      // before it, to the old end; a short last record there keeps its bytes, filled up
+      // with the zeros it reads with.
+      rt::Seek(kDataChannel, std::min(dataRecord, oldRecords + 1));
       rt::Truncate(kDataChannel);
     } catch (const rt::RuntimeError&) {
       // The write's error is the one to report.

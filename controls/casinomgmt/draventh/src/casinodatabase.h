@@ -43,10 +43,11 @@ class CasinoDatabaseFile {
   // Writes the entry buffer over its data record. 70 when the files are open for reading.
   void Update();
   // Appends the entry buffer as a new data record and a new index entry pointing at it,
-  // and counts it in index record 1. Data records beyond the last one an entry reaches
-  // (what an Add stopped between its two writes leaves) are cut first, so the new record
-  // takes their place. Nothing an entry reaches changes when a write fails. 70 when the
-  // files are open for reading.
+  // and counts it in index record 1. The new record goes after the last whole data record
+  // and after the highest one any index record names, counted or not; no whole data record
+  // is ever removed (one an Add stopped before its index left stays, to be recovered), only
+  // a piece shorter than a record beyond all of them is written over. When a write fails,
+  // the index and every data record read as before. 70 when the files are open for reading.
   void Add();
 
   int32_t EntryCount() const { return count_.Value(); }
@@ -57,8 +58,8 @@ class CasinoDatabaseFile {
 
  private:
   CasinoIndexRecord ReadIndexRecord(int32_t n) const;
-  // The highest data record number among the entries (0 when none names one).
-  int32_t LastDataRecordReached() const;
+  // The highest data record number any index record names (0 when none names one).
+  int32_t LastDataRecordNamed() const;
   void RequireWritable() const;
 
   ostrevin::CasinoDescriptorEntry entry_{};

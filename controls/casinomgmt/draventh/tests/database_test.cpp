@@ -458,21 +458,23 @@ TEST_F(CasinoDatabase, ReadOnlyFilesAreBrowsedAndNeitherUpdateNorAddWritesThem) 
   }
 }
 
-// Every data record is reached by an entry: the data file holds records 1 to the highest
-// an entry names, and each of them is named.
-void ExpectEveryDataRecordReached(const std::string& index, const std::string& data) {
+// The data records, of those the data file holds, that no counted entry names.
+std::set<int32_t> DataRecordsUnreached(const std::string& index, const std::string& data) {
   auto record = [&](int n) {
     return rt::Decode<CasinoIndexRecord>(std::span(reinterpret_cast<const uint8_t*>(index.data()) + (n - 1) * 302, 302));
   };
-  const size_t records = (data.size() + 757) / 758;
-  std::set<int32_t> reached;
-  for (int n = 1; n <= record(1).EntryCount; ++n) reached.insert(record(n).DataRecordNumber);
-  for (size_t r = 1; r <= records; ++r) EXPECT_TRUE(reached.count(static_cast<int32_t>(r))) << "data record " << r;
+  std::set<int32_t> unreached;
+  for (int32_t r = 1; r <= static_cast<int32_t>((data.size() + 757) / 758); ++r) unreached.insert(r);
+  for (int n = 1; n <= record(1).EntryCount; ++n) unreached.erase(record(n).DataRecordNumber);
+  return unreached;
 }
 
-// An Add stopped between its data record and its index (the process killed there) leaves a
-// data record no entry names; the next Add takes its place.
-TEST_F(CasinoDatabase, AnAddKilledAtAnyStepLeavesNoDataRecordUnreached) {
+// An Add stopped at any step (the process killed there) leaves the entries as they were or
+// with the new one. Stopped between its data record and its index, it leaves that record
+// whole with no entry reaching it; it is not known to be a stray, so the next Add keeps it
+// and goes after it.
+TEST_F(CasinoDatabase, AnAddKilledAtAnyStepLeavesAtMostItsOwnRecordUnreachedAndTheNextAddKeepsIt) {
+  const std::string killed = DataRecord(NamedEntry("Killed", 4));
   bool killedBetweenTheWrites = false;
   for (int step = 1;; ++step) {
     SCOPED_TRACE("killed at file step " + std::to_string(step));
@@ -505,9 +507,13 @@ TEST_F(CasinoDatabase, AnAddKilledAtAnyStepLeavesNoDataRecordUnreached) {
     }
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
-    if (start.ReadFile(kIndex) == index && start.ReadFile(kData).size() > 3u * 758u) killedBetweenTheWrites = true;
+    const bool stray = start.ReadFile(kIndex) == index && start.ReadFile(kData).size() > 3u * 758u;
+    if (stray) {
+      killedBetweenTheWrites = true;
+      EXPECT_EQ(start.ReadFile(kData).substr(3 * 758), killed);
+    }
 
-    // The entries read as before the Add or with it; the next Add leaves nothing unreached.
+    // The entries read as before the Add or with it; the next Add goes after every record.
     detail::CasinoDatabaseFile file;
     const int32_t count = file.Open(detail::DatabaseNames::New);
     ASSERT_TRUE(count == 3 || count == 4);
@@ -516,47 +522,77 @@ TEST_F(CasinoDatabase, AnAddKilledAtAnyStepLeavesNoDataRecordUnreached) {
     file.Add();
     EXPECT_EQ(file.MoveTo(count + 1)->CasinoName, draventh_test::Name25("Next"));
     file.Close();
-    ExpectEveryDataRecordReached(start.ReadFile(kIndex), start.ReadFile(kData));
-    EXPECT_EQ(start.ReadFile(kData).size(), (count + 1) * 758u);
+    const std::string data = start.ReadFile(kData);
+    if (stray) {
+      EXPECT_EQ(DataRecordsUnreached(start.ReadFile(kIndex), data), std::set<int32_t>{4});
+      EXPECT_EQ(data.substr(3 * 758, 758), killed);
+      EXPECT_EQ(data.size(), 5u * 758u);
+    } else {
+      EXPECT_TRUE(DataRecordsUnreached(start.ReadFile(kIndex), data).empty());
+      EXPECT_EQ(data.size(), (count + 1) * 758u);
+    }
     for (const auto& entry : std::filesystem::directory_iterator(start.Path() / "Casinos"))
       if (entry.path().filename().string()[0] == '.') std::filesystem::remove(entry.path());
   }
   EXPECT_TRUE(killedBetweenTheWrites);
 }
 
-// What a stopped Add leaves beyond the last data record an entry names is cut before the
-// next one appends; records an entry names, and those before them, stay.
-TEST_F(CasinoDatabase, AddCutsADataTailNoEntryReaches) {
+// Add removes no whole data record: the new one goes after the last whole record and after
+// the highest record any index record names, counted or not, so it is no one's yet. Only
+// a piece shorter than a record beyond all of them, what a torn append leaves, goes.
+TEST_F(CasinoDatabase, AddKeepsEveryWholeDataRecordAndTakesARecordNoIndexRecordNames) {
   const std::string first = DataRecord(NamedEntry("First", 1));
   const std::string second = DataRecord(NamedEntry("Second", 2));
+  const std::string third = DataRecord(NamedEntry("Third", 3));
   const std::string stray = DataRecord(NamedEntry("Stray", 5));
+  // Records named but not in the data file, which read as zeros, before the new one.
+  auto missing = [](int records) { return std::string(records * 758, '\0'); };
   struct Case {
     const char* name;
-    std::string index;
+    std::optional<std::string> index;  // none: no index file
     std::string data;
     int32_t newRecord;   // where the added entry's data goes
     std::string before;  // the data file's bytes before the new record
   } cases[] = {
-      {"nothing beyond", IndexRecord(2, 1) + IndexRecord(0, 2), first + second, 3, first + second},
-      {"a whole record beyond", IndexRecord(2, 1) + IndexRecord(0, 2), first + second + stray, 3, first + second},
-      {"part of a record beyond", IndexRecord(2, 1) + IndexRecord(0, 2), first + second + stray.substr(0, 100), 3,
-       first + second},
-      {"two records beyond", IndexRecord(1, 1), first + second + stray, 2, first},
-      {"an unnamed record before a named one", IndexRecord(1, 2), first + second + stray, 3, first + second},
-      {"an entry beyond the data file", IndexRecord(2, 1) + IndexRecord(0, 9), first + second, 3, first + second},
+      {"nothing beyond the entries", IndexRecord(2, 1) + IndexRecord(0, 2), first + second, 3, first + second},
+      // Data records without an index may be an older writer's, which kept none, or a first
+      // Add's stopped before its index.
+      {"no index file and three data records", std::nullopt, first + second + third, 4, first + second + third},
+      {"an empty index and three data records", "", first + second + third, 4, first + second + third},
+      {"an index counting no entry", IndexRecord(0, 1) + IndexRecord(0, 2), first + second, 3, first + second},
+      // What an Add stopped before its index left stays, to be recovered.
+      {"a whole record beyond the entries", IndexRecord(2, 1) + IndexRecord(0, 2), first + second + stray, 4,
+       first + second + stray},
+      {"two records beyond the entries", IndexRecord(1, 1), first + second + stray, 4, first + second + stray},
+      {"an unnamed record before a named one", IndexRecord(1, 2), first + second + stray, 4, first + second + stray},
+      // A count damaged low: the index records after it still name their data records.
+      {"a count damaged low", IndexRecord(1, 1) + IndexRecord(0, 2) + IndexRecord(0, 3), first + second + third, 4,
+       first + second + third},
+      {"a record past the count naming one past the data file",
+       IndexRecord(2, 1) + IndexRecord(0, 2) + IndexRecord(0, 5), first + second + third, 6,
+       first + second + third + missing(2)},
+      // The data file lost the last records entries name (never synced before the index
+      // was): their numbers are not handed out again.
+      {"a data file short of the last named record", IndexRecord(3, 1) + IndexRecord(0, 2) + IndexRecord(0, 3),
+       first + second, 4, first + second + missing(1)},
+      {"an entry far beyond the data file", IndexRecord(2, 1) + IndexRecord(0, 9), first + second, 10,
+       first + second + missing(7)},
+      // A piece of a record beyond every named one is cut.
+      {"a torn tail", IndexRecord(2, 1) + IndexRecord(0, 2), first + second + stray.substr(0, 100), 3, first + second},
+      {"a torn tail and no index file", std::nullopt, first + stray.substr(0, 757), 2, first},
+      // A short last record an entry names is that entry's: it stays, and reads as before.
       {"a short last record named", IndexRecord(2, 1) + IndexRecord(0, 2), first + second.substr(0, 100), 3,
        first + second.substr(0, 100) + std::string(658, '\0')},
-      {"a first Add stopped before its index", "", stray, 1, ""},
-      // An index that holds records but counts none is damaged: what it named may still be
-      // recovered, so nothing is cut.
-      {"a damaged index counting no entry", IndexRecord(0, 1) + IndexRecord(0, 2), first + second, 3,
-       first + second},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    start.WriteFile(kIndex, c.index);
+    std::filesystem::remove(start.Path() / kIndex);
+    if (c.index) start.WriteFile(kIndex, *c.index);
     start.WriteFile(kData, c.data);
-    const int16_t count = c.index.empty() ? 0 : std::max<int16_t>(IndexOnDisk(1).EntryCount, 0);
+    const int16_t count = c.index && !c.index->empty() ? std::max<int16_t>(IndexOnDisk(1).EntryCount, 0) : 0;
+    const int32_t indexRecords = c.index ? static_cast<int32_t>(c.index->size() / 302) : 0;
+    std::vector<int32_t> named;
+    for (int32_t n = 1; n <= indexRecords; ++n) named.push_back(IndexOnDisk(n).DataRecordNumber);
     detail::CasinoDatabaseFile file;
     file.Open(detail::DatabaseNames::New);
     file.Accept(ToCasinoDescriptorRecord(NamedEntry("Added", 4)));
@@ -565,26 +601,18 @@ TEST_F(CasinoDatabase, AddCutsADataTailNoEntryReaches) {
     EXPECT_EQ(IndexOnDisk(1).EntryCount, count + 1);
     EXPECT_EQ(IndexOnDisk(count + 1).DataRecordNumber, c.newRecord);
     EXPECT_EQ(start.ReadFile(kData), c.before + DataRecord(NamedEntry("Added", 4)));
+    // Every other index record names what it named before.
+    for (int32_t n = 1; n <= indexRecords; ++n) {
+      if (n == count + 1) continue;
+      EXPECT_EQ(IndexOnDisk(n).DataRecordNumber, named[n - 1]) << "index record " << n;
+    }
   }
 }
 
-// The index and every data record an entry names, as a load reads them.
-std::string ReachableBytes(const std::string& index, const std::string& data) {
-  auto record = [&](int n) {
-    return rt::Decode<CasinoIndexRecord>(std::span(reinterpret_cast<const uint8_t*>(index.data()) + (n - 1) * 302, 302));
-  };
-  std::string bytes = index;
-  const int count = index.size() < 302 ? 0 : std::min<int>(record(1).EntryCount, static_cast<int>(index.size() / 302));
-  for (int n = 1; n <= count; ++n) {
-    const size_t at = static_cast<size_t>(record(n).DataRecordNumber - 1) * 758;
-    bytes += "|" + (at < data.size() ? data.substr(at, 758) : std::string());
-  }
-  return bytes;
-}
-
-// An Add under every injected fault of its writes keeps the index byte for byte and every
-// data record an entry names; a stray record beyond them may go.
-TEST_F(CasinoDatabase, AFailedAddKeepsEveryEntryUnderEveryFault) {
+// An Add under every injected fault of its writes keeps both files byte for byte: the
+// index, every data record, named or not, and records named but missing from the data file.
+TEST_F(CasinoDatabase, AFailedAddKeepsBothFilesUnderEveryFault) {
+  const std::string first = DataRecord(NamedEntry("First", 1));
   const std::string stray = DataRecord(NamedEntry("Stray", 5));
   struct Case {
     const char* name;
@@ -592,8 +620,9 @@ TEST_F(CasinoDatabase, AFailedAddKeepsEveryEntryUnderEveryFault) {
     std::string data;
   } cases[] = {
       {"three entries", IndexRecord(3, 3) + IndexRecord(0, 1) + IndexRecord(0, 2),
-       DataRecord(NamedEntry("First", 1)) + DataRecord(NamedEntry("Second", 2)) + DataRecord(NamedEntry("Third", 6))},
-      {"a stray record beyond the entries", IndexRecord(1, 1), DataRecord(NamedEntry("First", 1)) + stray},
+       first + DataRecord(NamedEntry("Second", 2)) + DataRecord(NamedEntry("Third", 6))},
+      {"a stray record beyond the entries", IndexRecord(1, 1), first + stray},
+      {"a data file short of the last named record", IndexRecord(2, 1) + IndexRecord(0, 3), first},
       {"an empty database", "", ""},
   };
   for (const Case& c : cases) {
@@ -611,7 +640,7 @@ TEST_F(CasinoDatabase, AFailedAddKeepsEveryEntryUnderEveryFault) {
            file->Accept(ToCasinoDescriptorRecord(NamedEntry("Added", 4)));
          },
          [&] { file->Add(); },
-         [&] { return ReachableBytes(start.ReadFile(kIndex), start.ReadFile(kData)); }});
+         [&] { return start.ReadFile(kIndex) + "|" + start.ReadFile(kData); }});
     file.reset();
     rt::CloseAll();
   }

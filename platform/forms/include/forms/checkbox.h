@@ -12,7 +12,7 @@
 
 namespace forms {
 
-class CheckBox : public QCheckBox, public Look {
+class CheckBox : public WithLook<QCheckBox> {
   Q_OBJECT
 
  public:

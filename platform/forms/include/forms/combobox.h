@@ -16,7 +16,7 @@ namespace forms {
 // The styles as the platform numbers them.
 enum class ComboStyle : int16_t { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
 
-class ComboBox : public QComboBox, public Look {
+class ComboBox : public WithLook<QComboBox> {
   Q_OBJECT
 
  public:

@@ -17,7 +17,7 @@ class QPainter;
 
 namespace forms {
 
-class CommandButton : public QPushButton, public Look, public Flashable {
+class CommandButton : public WithLook<QPushButton>, public Flashable {
   Q_OBJECT
 
  public:

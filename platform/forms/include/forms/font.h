@@ -70,7 +70,7 @@ rt::Variant FontVariant(const std::shared_ptr<StdFont>& font);
 std::shared_ptr<StdFont> FontFromVariant(const rt::Variant& v);
 
 // The font object a widget shows, kept in step with it: a change made through any
-// holder of the object is shown at once.
+// holder of the object is shown at once. Made with no widget, it shows nothing until Show.
 class WidgetFont {
  public:
   explicit WidgetFont(QWidget* widget, std::shared_ptr<StdFont> font = std::make_shared<StdFont>());
@@ -81,6 +81,8 @@ class WidgetFont {
   const std::shared_ptr<StdFont>& Get() const { return font_; }
   // The widget takes the object by reference. No object is an invalid property value (380).
   void Set(std::shared_ptr<StdFont> font);
+  // Shows the object on `widget` from now on.
+  void Show(QWidget* widget);
 
  private:
   void Apply();

@@ -11,7 +11,7 @@
 
 namespace forms {
 
-class Frame3D : public QWidget, public Look {
+class Frame3D : public WithLook<QWidget> {
   Q_OBJECT
 
  public:

@@ -34,7 +34,7 @@ class IdentificationBox : public Label {
   void Visible(bool v) override;
 };
 
-class IdentificationControl : public QWidget, public Look {
+class IdentificationControl : public WithLook<QWidget> {
   Q_OBJECT
 
  public:

@@ -32,7 +32,7 @@ class LeftClicks {
 };
 }  // namespace detail
 
-class Label : public QWidget, public Look, public rt::LabelSurface {
+class Label : public WithLook<QWidget>, public rt::LabelSurface {
   Q_OBJECT
 
  public:

@@ -1,8 +1,8 @@
 #pragma once
 // What every stand-in shows the same way: its caption, back and fore colours, font and
-// tool tip. The stand-ins inherit it beside their Qt widget; each says which palette
-// roles carry its colours (or that it paints them itself) and, when its caption is a
-// Qt text, how to show it.
+// tool tip. A stand-in inherits it with its Qt widget through WithLook<Widget>; each says
+// which palette roles carry its colours (or that it paints them itself) and, when its
+// caption is a Qt text, how to show it.
 #include <QAbstractButton>
 #include <QPalette>
 #include <QRect>
@@ -15,6 +15,9 @@
 #include "forms/font.h"
 
 namespace forms {
+
+template <class Widget>
+class WithLook;
 
 class Look {
  public:
@@ -38,7 +41,6 @@ class Look {
  protected:
   // The palette roles that carry the colours; Painted: the widget draws them itself.
   enum class Colours { Painted, Window, Button, Base };
-  Look(QWidget* self, Colours colours, uint32_t back = 0x8000000Fu, uint32_t fore = 0x80000012u);
   virtual ~Look() = default;
   // Shows a new caption; by default the widget is drawn again.
   virtual void ShowCaption(const QString& text);
@@ -46,6 +48,11 @@ class Look {
   QWidget* self_;
 
  private:
+  template <class Widget>
+  friend class WithLook;
+  // Keeps the settings only: the widget is shown them by ShowLook, once it is whole.
+  Look(QWidget* self, Colours colours, uint32_t back, uint32_t fore);
+  void ShowLook();
   void ApplyColours();
 
   Colours colours_;
@@ -53,6 +60,20 @@ class Look {
   uint32_t backColor_;
   uint32_t foreColor_;
   WidgetFont font_;
+};
+
+// The base of a stand-in: its Qt widget, then its Look, shown (font, colours) in this body,
+// where the object is a WithLook: the change events Qt sends reach the Qt widget's handlers,
+// never the stand-in's, whose members are not made yet (from the Look's own constructor, a
+// base beside the widget, they reached them under clang).
+template <class Widget>
+class WithLook : public Widget, public Look {
+ protected:
+  // Back: button face; fore: button text.
+  WithLook(QWidget* parent, Colours colours, uint32_t back = 0x8000000Fu, uint32_t fore = 0x80000012u)
+      : Widget(parent), Look(this, colours, back, fore) {
+    ShowLook();
+  }
 };
 
 namespace detail {

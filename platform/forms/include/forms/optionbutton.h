@@ -12,7 +12,7 @@
 
 namespace forms {
 
-class OptionButton : public QRadioButton, public Look {
+class OptionButton : public WithLook<QRadioButton> {
   Q_OBJECT
 
  public:

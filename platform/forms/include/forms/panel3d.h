@@ -19,7 +19,7 @@ namespace forms {
 
 enum class Bevel : int16_t { None = 0, Inset = 1, Raised = 2 };
 
-class Panel3D : public QWidget, public Look {
+class Panel3D : public WithLook<QWidget> {
   Q_OBJECT
 
  public:

@@ -12,7 +12,7 @@
 
 namespace forms {
 
-class TextBox : public QLineEdit, public Look {
+class TextBox : public WithLook<QLineEdit> {
   Q_OBJECT
 
  public:

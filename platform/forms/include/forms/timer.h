@@ -35,9 +35,12 @@ class Timer : public QObject {
   bool enabled_ = false;
 };
 
-// Lets pending events run until `done` is true. In the pause timer's zero-time mode it logs
-// the wait (timer `who`, call `call`, `seconds`) in rt's wait log and lets events run once,
-// so tests read the waits instead of a clock. Nothing guards against a wait inside a wait.
-void WaitForTick(const bool& done, const std::string& who, const std::string& call, double seconds);
+// Lets pending events run until `done` is true, which a handler of `timer`'s tick sets. A
+// wait on a timer at interval 0, which never ticks, is a wait of 0: it lets pending events
+// run once and returns. In the pause timer's zero-time mode it logs the wait (timer `who`,
+// call `call`, `seconds`) in rt's wait log and lets events run once, so tests read the waits
+// instead of a clock. Nothing guards against a wait inside a wait.
+void WaitForTick(const Timer& timer, const bool& done, const std::string& who, const std::string& call,
+                 double seconds);
 
 }  // namespace forms

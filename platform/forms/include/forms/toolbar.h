@@ -29,7 +29,7 @@ enum class ButtonStyle : int16_t { Push = 0, Group = 2, Separator = 3 };
 enum class ToolBarAlign : int16_t { None = 0, Top = 1, Bottom = 2, Left = 3, Right = 4 };
 
 // One button of a tool bar: a child widget of the bar, named by its key.
-class ToolBarButton : public QWidget, public Look, public Flashable {
+class ToolBarButton : public WithLook<QWidget>, public Flashable {
   Q_OBJECT
 
  public:
@@ -74,7 +74,7 @@ class ToolBarButton : public QWidget, public Look, public Flashable {
   bool visible_ = true;
 };
 
-class ToolBar : public QWidget, public Look {
+class ToolBar : public WithLook<QWidget> {
   Q_OBJECT
 
  public:

@@ -24,7 +24,7 @@ struct TreeNode {
   std::string Image;  // a key of the image list, "" for none
 };
 
-class TreeView : public QTreeWidget, public Look {
+class TreeView : public WithLook<QTreeWidget> {
   Q_OBJECT
 
  public:
