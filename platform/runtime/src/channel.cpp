@@ -242,15 +242,17 @@ mode_t LockTempFile(TempFile& t, const fs::path& folder, const std::string& name
       Raise(error == EACCES || error == EPERM ? err::PermissionDenied : err::PathFileAccessError);
     }
     struct stat held {};
-    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
-      // Not a save's file (a link there is refused by the open): left as it is.
-      ::close(fd);
-      Raise(err::PathFileAccessError);
-    }
-    if (!made && HeldHere(held)) {
-      ::close(fd);
-      ++nth;
-      continue;
+    if (!made) {
+      if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+        // Not a save's file (a link there is refused by the open): left as it is.
+        ::close(fd);
+        Raise(err::PathFileAccessError);
+      }
+      if (HeldHere(held)) {
+        ::close(fd);
+        ++nth;
+        continue;
+      }
     }
     int rc;
     while ((rc = ::flock(fd, nth == 0 ? LOCK_EX : LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
@@ -262,13 +264,20 @@ mode_t LockTempFile(TempFile& t, const fs::path& folder, const std::string& name
       ++nth;  // a nested save's name that another thread uses: the next one
       continue;
     }
-    // The save that held the lock may have put the file in place, or made it anew.
-    struct stat now {};
-    if (::lstat(temp.c_str(), &now) != 0 || now.st_dev != held.st_dev || now.st_ino != held.st_ino) {
-      ::close(fd);
-      continue;
-    }
-    if (!made) {
+    if (made) {
+      // Only a save that takes a file over removes it, and only under its lock, which it
+      // held before this one: a file made here and still linked is still at its name.
+      if (::fstat(fd, &held) != 0 || held.st_nlink == 0) {
+        ::close(fd);
+        continue;
+      }
+    } else {
+      // The save that held the lock may have put the file in place, or made it anew.
+      struct stat now {};
+      if (::lstat(temp.c_str(), &now) != 0 || now.st_dev != held.st_dev || now.st_ino != held.st_ino) {
+        ::close(fd);
+        continue;
+      }
       // Unlocked, so no save is using it: one that ended before it was done left it.
       // Removed under the lock, and made anew as this save's own.
       ::unlink(temp.c_str());
