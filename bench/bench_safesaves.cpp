@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,7 +106,12 @@ BENCHMARK(BM_Baseline_ProfileBytesByHand);
 void SaveInAFolderOf(benchmark::State& state, const char* name, int64_t others) {
   const fs::path folder = Folder() / name;
   fs::create_directories(folder);
-  for (int64_t i = 0; i < others; ++i) bench::SaveByHand(folder / ("Other" + std::to_string(i) + ".bin"), "x", 1);
+  // Made once a process: the benchmark runs this again for every repetition.
+  for (int64_t i = others - 1; i >= 0; --i) {
+    const fs::path other = folder / ("Other" + std::to_string(i) + ".bin");
+    if (fs::exists(other)) break;
+    std::ofstream(other, std::ios::binary) << 'x';
+  }
   const std::string bytes(4096, 's');
   const std::string path = (folder / "Saved.bin").string();
   for (auto _ : state) rt::SaveFileSafely(path, bytes);
