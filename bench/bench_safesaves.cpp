@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "rt/path.h"
 #include "rt/profile.h"
 #include "rt/record.h"
+#include "rt/safesave.h"
 #include "rt/testing/scratch.h"
 #include "savebyhand.h"
 #include "ulvarine/CardPersistence.h"
@@ -98,5 +100,27 @@ void BM_Baseline_ProfileBytesByHand(benchmark::State& state) {
   for (auto _ : state) bench::SaveByHand(target, text);
 }
 BENCHMARK(BM_Baseline_ProfileBytesByHand);
+
+// The same save in a folder of many other files and in a folder of its own: a save looks
+// at its own names only, so the other files cost it nothing.
+void SaveInAFolderOf(benchmark::State& state, const char* name, int64_t others) {
+  const fs::path folder = Folder() / name;
+  fs::create_directories(folder);
+  // Made once a process: the benchmark runs this again for every repetition.
+  for (int64_t i = others - 1; i >= 0; --i) {
+    const fs::path other = folder / ("Other" + std::to_string(i) + ".bin");
+    if (fs::exists(other)) break;
+    std::ofstream(other, std::ios::binary) << 'x';
+  }
+  const std::string bytes(4096, 's');
+  const std::string path = (folder / "Saved.bin").string();
+  for (auto _ : state) rt::SaveFileSafely(path, bytes);
+}
+
+void BM_SaveInAFolderOfManyFiles(benchmark::State& state) { SaveInAFolderOf(state, "Many", state.range(0)); }
+BENCHMARK(BM_SaveInAFolderOfManyFiles)->Arg(10000);
+
+void BM_Baseline_SaveInAnEmptyFolder(benchmark::State& state) { SaveInAFolderOf(state, "Empty", 0); }
+BENCHMARK(BM_Baseline_SaveInAnEmptyFolder);
 
 }  // namespace

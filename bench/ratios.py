@@ -26,6 +26,7 @@ ROWS = [
     (".Cards save 624 (safe-save pair)", "bench_safesaves", "BM_CardsFileSafeSave/624", "BM_Baseline_CardsFileByHand/624", 2.0),
     ("settings save (safe-save pair)", "bench_safesaves", "BM_SettingsSafeSave", "BM_Baseline_SettingsByHand", 2.0),
     ("profile string write vs its bytes saved", "bench_safesaves", "BM_ProfileWrite", "BM_Baseline_ProfileBytesByHand", None),
+    ("save in a folder of 10,000 files vs an empty one", "bench_safesaves", "BM_SaveInAFolderOfManyFiles/10000", "BM_Baseline_SaveInAnEmptyFolder", 1.1),
     (".Cards save 416", "bench_cards", "BM_CardsFileSave/416", "BM_Baseline_SafeWriteByHand/416", 2.0),
     (".Cards save 624", "bench_cards", "BM_CardsFileSave/624", "BM_Baseline_SafeWriteByHand/624", 2.0),
     (".Cards save 416 (second library)", "bench_cards2", "BM_Cards2_CardsFileSave/416", "BM_Cards2_Baseline_SafeWriteByHand/416", 2.0),
@@ -103,7 +104,7 @@ def main():
     print(f"\n{'row':<{width}}  " + "  ".join(f"round {k}" for k in range(1, args.rounds + 1)) + "   range          goal")
     for name, _, _, _, goal in rows:
         r = ratios[name]
-        met = "" if goal is None else (f"{goal:.0f}x met" if max(r) <= goal else f"{goal:.0f}x NOT met")
+        met = "" if goal is None else (f"{goal:g}x met" if max(r) <= goal else f"{goal:g}x NOT met")
         print(f"{name:<{width}}  " + "  ".join(f"{x:6.2f}x" for x in r) + f"   {min(r):.2f}-{max(r):.2f}x   {met}")
 
 

@@ -167,4 +167,14 @@ TEST_F(CardDesignCounterFile, AFailedSaveKeepsTheFileAndACutRecordIsRefused) {
   EXPECT_EQ(ErrorOf([&] { cut.LoadYourData(); }), 62);
 }
 
+TEST_F(CardDesignCounterFile, ASaveThroughLinksReachesTheNameTheyLeadTo) {
+  std::optional<PlayingCardCountObject> counts;
+  rt::testing::ExpectSavedThroughLinks({"DeckShoe/CardDesignCounters.Bjf", std::string(kCardCountRecordLength, '\x01'),
+                                        [&] {
+                                          counts.emplace();
+                                          counts->NumberOfCardsInStack(R(2), S(2), 7);
+                                        },
+                                        [&] { counts->SaveYourData(); }});
+}
+
 }  // namespace

@@ -349,4 +349,16 @@ TEST_F(ShoeFile, AFailedWriteKeepsThePreviousFile) {
        [&] { return std::to_string(Raws(*aShoeOfCards().InputTheShoe("out.SHO")).size()); }});
 }
 
+TEST_F(ShoeFile, AWriteThroughLinksReachesTheNameTheyLeadTo) {
+  std::optional<aShoeOfCards> shoe;
+  rt::testing::ExpectSavedThroughLinks(
+      {"out.SHO", Image(52, 52, 53).Bytes(),
+       [&] {
+         folder_.WriteFile("in.SHO", Image(312, static_cast<int16_t>(ShoeFilePointerEntries(312)), static_cast<int16_t>(ShoeFileCardEntries(312)), 20).Bytes());
+         shoe.emplace();
+         shoe->InputTheShoe("in.SHO");
+       },
+       [&] { shoe->OutputTheShoe("out.SHO"); }});
+}
+
 }  // namespace

@@ -182,5 +182,10 @@ TEST_F(PersistenceTest, AFailedWriteKeepsTheOldFile) {
   }
 }
 
+TEST_F(PersistenceTest, AWriteThroughLinksReachesTheNameTheyLeadTo) {
+  object->action = [](int16_t ch) { rt::Put(ch, std::vector<uint8_t>{'n', 'e', 'w'}); };
+  rt::testing::ExpectSavedThroughLinks({"Thing.Dat", "the old content", [] {}, [&] { io.WriteFile(object); }});
+}
+
 }  // namespace
 }  // namespace wystrel

@@ -468,6 +468,14 @@ TEST_F(SettingsTest, AFailedSaveKeepsThePreviousFileWhole) {
                                           }});
 }
 
+TEST_F(SettingsTest, ASaveThroughLinksReachesTheNameTheyLeadTo) {
+  settings.VersionID("older");
+  settings.SaveToSettingsFile();
+  const std::string older = Saved();
+  settings.VersionID("the newer version");
+  rt::testing::ExpectSavedThroughLinks({"Settings.Bjf", older, [] {}, [&] { settings.SaveToSettingsFile(); }});
+}
+
 TEST_F(SettingsTest, ASaveThroughALinkToAFullDeviceRaises61) {
   std::filesystem::create_symlink("/dev/full", folder.Path() / "Settings.Bjf");
   EXPECT_EQ(ErrorOf([&] { settings.SaveToSettingsFile(); }), 61);

@@ -5,7 +5,9 @@
 #include "quillane/GenericINIFile.h"
 #include "quillane/INIGoodies.h"
 #include "quillane/theStrategyINIFile.h"
+#include "rt/error.h"
 #include "rt/path.h"
+#include "rt/testing/savefaults.h"
 #include "testsupport.h"
 
 using namespace quillane;
@@ -53,6 +55,14 @@ TEST_F(IniTest, WritesKeepTheFileAndAnOutsideEditIsSeen) {
   start.WriteFile("W.Ini", "[A]\nK=edited\n");
   EXPECT_EQ(g.IniFileString("A", "K"), "edited");
   EXPECT_EQ(g.WriteIniFileString("A", "K", "bad\nvalue"), 0);
+}
+
+TEST_F(IniTest, AWriteThroughLinksReachesTheNameTheyLeadTo) {
+  GenericINIFile g;
+  g.theINIFileNameIs(Cur() + "\\W.Ini");
+  rt::testing::ExpectSavedThroughLinks({"W.Ini", "[A]\r\nK=old\r\nL=kept\r\n", [] {}, [&] {
+                                          if (g.WriteIniFileString("A", "K", "new") == 0) rt::Raise(rt::err::PathFileAccessError);
+                                        }});
 }
 
 TEST_F(IniTest, NamingTheMainFileByLetAlsoNamesTheDrillsFile) {

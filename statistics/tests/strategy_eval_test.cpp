@@ -84,6 +84,11 @@ TEST_F(SaveFile, AFailedSaveKeepsTheEarlierFile) {
                                           }});
 }
 
+TEST_F(SaveFile, ASaveThroughLinksReachesTheNameTheyLeadTo) {
+  std::optional<StrategyEvalObject> s;
+  rt::testing::ExpectSavedThroughLinks({"DummyStats.Bjf", PatternedFile(), [&] { s.emplace(); }, [&] { s->SaveYourData(); }});
+}
+
 }  // namespace
 
 // ---- tabulation ----------------------------------------------------------------------------

@@ -214,6 +214,14 @@ TEST_F(ExportFixture, AFailureAtAnyStepKeepsThePreviousExport) {
   EXPECT_EQ(folder.ReadFile("Stats.SHT"), kNewExport);
 }
 
+TEST_F(ExportFixture, AnExportThroughLinksReachesTheNameTheyLeadTo) {
+  rt::testing::ExpectSavedThroughLinks({"Stats.SHT", kPreviousExport, [] {}, [] {
+                                          genericDataExport x;
+                                          x.FileName("Stats.SHT");
+                                          ExportTable(x);
+                                        }});
+}
+
 TEST_F(ExportFixture, ThePreviousExportStaysUntilTheDataEnds) {
   folder.WriteFile("Stats.SHT", kPreviousExport);
   genericDataExport x;

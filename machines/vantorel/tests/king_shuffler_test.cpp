@@ -260,6 +260,18 @@ TEST_F(KingShufflerFile, AFailedSnapshotKeepsTheFile) {
                                           }});
 }
 
+TEST_F(KingShufflerFile, ASnapshotThroughLinksReachesTheNameTheyLeadTo) {
+  KingShufflerContents old;
+  old.ShufflerRecord = 2;
+  old.ShufflerCardCount = 7;
+  WriteRecord(1, old);
+  WriteRecord(2, old);
+  const std::string before = start.ReadFile("ShuffleMachines/King_Shuffler.cDB");
+  FillSample(king);
+  rt::testing::ExpectSavedThroughLinks(
+      {"ShuffleMachines/King_Shuffler.cDB", before, [] {}, [&] { king.SnapshotYourShelves(2); }});
+}
+
 TEST_F(KingShufflerFile, RecordLayoutAndRoundTrip) {
   KingShufflerContents c;
   c.ShufflerRecord = -2;

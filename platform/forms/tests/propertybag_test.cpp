@@ -122,6 +122,16 @@ TEST(PropertyBag, AFailedSaveKeepsTheFileSavedBefore) {
                                           [&] { return PropertyBag::LoadFromFile(path).ToText(); }});
 }
 
+TEST(PropertyBag, ASaveThroughLinksReachesTheNameTheyLeadTo) {
+  rt::testing::TempStartFolder folder;
+  PropertyBag older, newer;
+  older.WriteProperty("CounterValue", int16_t{1});
+  newer.WriteProperty("CounterValue", int16_t{2});
+  older.SaveToFile(folder.Path() / "older.txt");
+  rt::testing::ExpectSavedThroughLinks(
+      {"bag.txt", folder.ReadFile("older.txt"), [] {}, [&] { newer.SaveToFile(folder.Path() / "bag.txt"); }});
+}
+
 TEST(PropertyBag, BadLinesRaiseTypeMismatch) {
   const char* bad[] = {
       "NoEquals",           "=Integer:1",         "X=Integer",           "X=Integer:",

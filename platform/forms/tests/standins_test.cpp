@@ -778,8 +778,8 @@ struct InStaleStorage final : T {
     for (std::size_t i = 0; i < n / sizeof(std::uintptr_t); ++i) words[i] = 0xDEAD000000000000u + 64 * i;
     return p;
   }
-  // The pair of the operator new above, so what it hands out goes back the same way.
-  static void operator delete(void* p) { ::operator delete(p); }
+  // The pair of the operator new above, so that a delete frees what it made.
+  static void operator delete(void* p) noexcept { ::operator delete(p); }
 };
 
 template <class T>

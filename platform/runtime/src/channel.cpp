@@ -1,27 +1,31 @@
 #include "rt/channel.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "pathlook.h"
+#include "savelock.h"
 #include "rt/detail/filefault.h"
 #include "rt/error.h"
 #include "rt/format.h"
@@ -129,110 +133,209 @@ void SyncFolder(const fs::path& folder) {
 }
 
 // ---- The temporary file of a safe save.
+//
+// Every save of a target writes under one temporary name beside it and holds an exclusive
+// lock (flock) on that file from before its first write until the file is in place or
+// removed. Another save of the target, in this process or another, waits for the lock. A
+// save that is killed leaves its file, but its lock ends with its process: the next save
+// finds the file unlocked, so no save is using it, and makes it anew. So nothing is
+// removed while its lock is held, a killed save leaves at most one file, and a save never
+// looks at the rest of the folder. (Files of the form ".NAME.save-PID-N", which earlier
+// versions named per process, are left alone: only their process id would tell whether
+// they are in use.)
+
+// The longest file name that the usual file systems take. A temporary name that would be
+// longer, or that the file system refuses as too long, is shortened.
+constexpr size_t kMostNameBytes = NAME_MAX;
+// A save nested in a save of the same target on this thread would wait for itself: it
+// takes the next temporary name instead, up to this many.
+constexpr int kMostNestedSaves = 100;
 
 struct TempFile {
-  fs::path target;  // the file that is replaced (a link's target)
+  fs::path target;  // the file that is replaced (the name a link leads to)
   fs::path temp;    // empty when the target is written in place
   std::FILE* file = nullptr;
+  int lock = -1;  // the temporary file's open file description that holds the lock
+  dev_t dev = 0;  // the temporary file's identity
+  ino_t ino = 0;
   bool inPlace() const { return temp.empty(); }
+
+  TempFile() = default;
+  TempFile(TempFile&& o) noexcept
+      : target(std::move(o.target)), temp(std::exchange(o.temp, fs::path())), file(std::exchange(o.file, nullptr)),
+        lock(std::exchange(o.lock, -1)), dev(o.dev), ino(o.ino) {}
+  TempFile& operator=(TempFile&&) = delete;
+  ~TempFile();
 };
 
-uint64_t tempCounter = 0;
+// The temporary files whose lock this thread holds, by identity.
+thread_local std::vector<std::pair<dev_t, ino_t>> heldLocks;
 
-// The process id and number in the name of a save's temporary file of `name`
-// (".NAME.save-PID-N"); nothing for any other name.
-std::optional<std::pair<pid_t, uint64_t>> TempNameParts(std::string_view entry, std::string_view name) {
-  constexpr std::string_view kSave = ".save-";
-  if (entry.size() <= 1 + name.size() + kSave.size() || entry[0] != '.' || entry.substr(1, name.size()) != name ||
-      entry.substr(1 + name.size(), kSave.size()) != kSave)
-    return std::nullopt;
-  std::string_view rest = entry.substr(1 + name.size() + kSave.size());
-  // A number of at most `digits` digits, then what follows it.
-  auto number = [&rest](size_t digits) -> std::optional<uint64_t> {
-    size_t n = 0;
-    uint64_t value = 0;
-    while (n < rest.size() && rest[n] >= '0' && rest[n] <= '9') value = value * 10 + static_cast<uint64_t>(rest[n++] - '0');
-    if (n == 0 || n > digits) return std::nullopt;
-    rest.remove_prefix(n);
-    return value;
-  };
-  const auto pid = number(9);
-  if (!pid || *pid == 0 || rest.empty() || rest.front() != '-') return std::nullopt;
-  rest.remove_prefix(1);
-  const auto counter = number(19);
-  if (!counter || !rest.empty()) return std::nullopt;
-  return std::pair{static_cast<pid_t>(*pid), *counter};
+bool HeldHere(const struct stat& st) {
+  return std::find(heldLocks.begin(), heldLocks.end(), std::pair{st.st_dev, st.st_ino}) != heldLocks.end();
 }
 
-// Removes the temporary files that saves of `name` in `folder` left when their process
-// ended before the save did (a save that is killed cannot remove its own). A file whose
-// process still runs may be a save under way and stays; so do this process's own, which
-// its saves remove themselves, unless its number was never handed out here (a process of
-// the same id before this one left it). Best effort: what cannot be removed stays.
-void RemoveLeftoverTemps(const fs::path& folder, const std::string& name) {
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return;
-  const pid_t self = ::getpid();
-  while (const dirent* entry = ::readdir(dir)) {
-    const auto parts = TempNameParts(entry->d_name, name);
-    if (!parts) continue;
-    const auto [pid, counter] = *parts;
-    if (pid == self ? counter <= tempCounter : ::kill(pid, 0) == 0 || errno != ESRCH) continue;
-    (void)::unlinkat(::dirfd(dir), entry->d_name, 0);
+// Ends the lock of a temporary file (at the target's name by now, or removed). A channel
+// that goes on using the file has the same open file description: the lock is ended
+// explicitly there, as the close leaves it.
+void ReleaseLock(TempFile& t, bool fileStaysOpen = false) noexcept {
+  if (t.lock < 0) return;
+  const auto held = std::find(heldLocks.begin(), heldLocks.end(), std::pair{t.dev, t.ino});
+  if (held != heldLocks.end()) heldLocks.erase(held);
+  if (fileStaysOpen) (void)::flock(t.lock, LOCK_UN);
+  ::close(t.lock);
+  t.lock = -1;
+}
+
+// The temporary name of the `nth` (from 0) save of the file `name` under way on one
+// thread: ".NAME.save-tmp", ".NAME.save-tmp2", ... `shortened` cuts the name so that the
+// whole is no longer than the name itself (so it fits wherever the name does) and adds a
+// hash of the whole name, so that two long names still differ.
+std::string TempName(const std::string& name, int nth, bool shortened) {
+  std::string suffix = ".save-tmp";
+  if (nth > 0) suffix += std::to_string(nth + 1);
+  std::string temp = ".";
+  if (!shortened) {
+    temp += name;
+  } else {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+    char mark[18];
+    std::snprintf(mark, sizeof mark, "~%016llx", static_cast<unsigned long long>(hash));
+    // Room for the dot, the mark and the longest suffix.
+    constexpr size_t kRoom = 1 + 17 + 9 + 3;
+    size_t keep = name.size() > kRoom ? name.size() - kRoom : 0;
+    // Not in the middle of a character of several bytes.
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    temp.append(name, 0, keep);
+    temp += mark;
   }
-  ::closedir(dir);
+  temp += suffix;
+  return temp;
 }
 
-// `known`: an lstat of `path` already made, which found a regular file.
-TempFile MakeTemp(const fs::path& path, const struct stat* known = nullptr) {
+// Makes the temporary file of a save of the file `name` in `folder`, locked and empty,
+// open read-write as `t.file`; answers the permissions it was made with.
+mode_t LockTempFile(TempFile& t, const fs::path& folder, const std::string& name) {
+  bool tooLong = false;
+  for (int nth = 0;;) {
+    if (nth == kMostNestedSaves) Raise(err::PathFileAccessError);
+    std::string tempName = TempName(name, nth, false);
+    if (tooLong || tempName.size() > kMostNameBytes) tempName = TempName(name, nth, true);
+    const fs::path temp = folder / tempName;
+    bool made = true;
+    int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) {
+      // Another save's, under way or left behind: only locked, never written through this.
+      made = false;
+      fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0 && errno == EACCES) fd = ::open(temp.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0 && errno == ENOENT) continue;  // put in place meanwhile
+    }
+    if (fd < 0) {
+      const int error = errno;
+      if (error == ENAMETOOLONG && !tooLong) {
+        tooLong = true;
+        continue;
+      }
+      if (error == ENOSPC || error == EDQUOT) RaiseFileError(error);
+      Raise(error == EACCES || error == EPERM ? err::PermissionDenied : err::PathFileAccessError);
+    }
+    struct stat held {};
+    if (!made) {
+      if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+        // Not a save's file (a link there is refused by the open): left as it is.
+        ::close(fd);
+        Raise(err::PathFileAccessError);
+      }
+      if (HeldHere(held)) {
+        ::close(fd);
+        ++nth;
+        continue;
+      }
+    }
+    int rc;
+    while ((rc = ::flock(fd, nth == 0 ? LOCK_EX : LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (rc != 0) {
+      const int error = errno;
+      ::close(fd);
+      if (error != EWOULDBLOCK) RaiseFileError(error);
+      ++nth;  // a nested save's name that another thread uses: the next one
+      continue;
+    }
+    if (made) {
+      // Only a save that takes a file over removes it, and only under its lock, which it
+      // held before this one: a file made here and still linked is still at its name.
+      if (::fstat(fd, &held) != 0 || held.st_nlink == 0) {
+        ::close(fd);
+        continue;
+      }
+    } else {
+      // The save that held the lock may have put the file in place, or made it anew.
+      struct stat now {};
+      if (::lstat(temp.c_str(), &now) != 0 || now.st_dev != held.st_dev || now.st_ino != held.st_ino) {
+        ::close(fd);
+        continue;
+      }
+      // Unlocked, so no save is using it: one that ended before it was done left it.
+      // Removed under the lock, and made anew as this save's own.
+      ::unlink(temp.c_str());
+      ::close(fd);
+      continue;
+    }
+    // The stream has a descriptor of its own on the same open file description, so that
+    // its close before the rename keeps the lock.
+    const int data = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    std::FILE* file = data < 0 ? nullptr : ::fdopen(data, "w+b");
+    if (!file) {
+      if (data >= 0) ::close(data);
+      ::unlink(temp.c_str());
+      ::close(fd);
+      Raise(err::OutOfMemory);
+    }
+    heldLocks.emplace_back(held.st_dev, held.st_ino);
+    t.temp = temp;
+    t.file = file;
+    t.lock = fd;
+    t.dev = held.st_dev;
+    t.ino = held.st_ino;
+    return held.st_mode & 07777;
+  }
+}
+
+// The temporary file of a save of `path`. `known`: an lstat of `path` already made, which
+// found something there. With `regularOnly` a target that is no regular file raises 75
+// instead of being written in place.
+TempFile MakeTemp(const fs::path& path, const struct stat* known = nullptr, bool regularOnly = false) {
   TempFile t;
-  std::error_code ec;
-  t.target = path;
-  // A link is saved through: the file it names is replaced and the link stays. For any
-  // other path the one look at it says all.
   struct stat st {};
-  bool exists = known ? (st = *known, true) : ::lstat(path.c_str(), &st) == 0;
-  if (exists && S_ISLNK(st.st_mode)) {
-    t.target = detail::FileALinkNames(path);
-    exists = ::stat(t.target.c_str(), &st) == 0;
+  bool exists = true;
+  // A link is saved through: the name it leads to is replaced and the link stays. For
+  // any other path the one look at it says all.
+  if (known && !S_ISLNK(known->st_mode)) {
+    st = *known;
+    t.target = path;
+  } else {
+    t.target = detail::FileALinkNames(path, st, exists);
   }
   if (exists && S_ISDIR(st.st_mode)) Raise(err::PathFileAccessError);
   if (exists && !S_ISREG(st.st_mode)) {
+    if (regularOnly) Raise(err::PathFileAccessError);
     // A device or pipe cannot be replaced: written in place.
     t.file = std::fopen(t.target.c_str(), "wb");
     if (!t.file) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
     return t;
   }
   const fs::path folder = t.target.parent_path();
+  std::error_code ec;
   // A file that is there has its folder.
   if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
   // A file that may not be written is not replaced either.
   if (exists && ::access(t.target.c_str(), W_OK) != 0) Raise(errno == EROFS ? err::PathFileAccessError : err::PermissionDenied);
-  RemoveLeftoverTemps(folder, t.target.filename().string());
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    std::string name = ".";
-    name += t.target.filename().string();
-    name += ".save-";
-    name += std::to_string(::getpid());
-    name += '-';
-    name += std::to_string(++tempCounter);
-    t.temp = folder / name;
-    fd = ::open(t.temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno != EEXIST || attempt > 100)) {
-      const int error = errno;
-      if (error == ENOSPC || error == EDQUOT) RaiseFileError(error);
-      Raise(error == EACCES || error == EPERM ? err::PermissionDenied : err::PathFileAccessError);
-    }
-  }
+  const mode_t made = LockTempFile(t, folder, t.target.filename().string());
   // The new file keeps the old one's permissions.
-  if (exists) (void)::fchmod(fd, st.st_mode & 07777);
-  t.file = ::fdopen(fd, "w+b");
-  if (!t.file) {
-    ::close(fd);
-    ::unlink(t.temp.c_str());
-    Raise(err::OutOfMemory);
-  }
+  if (exists && made != (st.st_mode & 07777)) (void)::fchmod(t.lock, st.st_mode & 07777);
   return t;
 }
 
@@ -255,22 +358,30 @@ void CopyFileBytes(int from, int to, int64_t start = 0, int64_t end = INT64_MAX)
   }
 }
 
-// Removes what a save left; never raises.
+// Removes what a save left, under its lock; never raises.
 void Discard(TempFile& t) noexcept {
   if (t.file) std::fclose(t.file);
   t.file = nullptr;
   if (!t.inPlace()) ::unlink(t.temp.c_str());
+  t.temp.clear();
+  ReleaseLock(t);
 }
 
+TempFile::~TempFile() { Discard(*this); }
+
 // Puts the written file in place; `keepOpen` leaves its stream open (for a channel that
-// goes on using it). On failure the caller discards.
+// goes on using it, which then owns it). On failure the caller discards.
 void CommitTemp(TempFile& t, bool keepOpen) {
   CheckedFlush(t.file);
   CheckedSync(fileno(t.file), t.inPlace());
   if (!keepOpen) CheckedClose(t.file);
   if (t.inPlace()) return;
+  // Still locked: a save that waits for the lock then finds the file gone from its name,
+  // not half written.
   CheckedRename(t.temp, t.target);
   t.temp.clear();
+  if (keepOpen) t.file = nullptr;
+  ReleaseLock(t, keepOpen);
   SyncFolder(t.target.parent_path());
 }
 
@@ -733,9 +844,9 @@ void ValidateNewChannel(int16_t channel, std::string_view path, OpenMode mode, i
 // once where that answers both.
 TempFile MakeTempFor(std::string_view path) {
   struct stat st {};
-  bool regular = false;
-  const fs::path resolved = detail::ResolvePathToReplace(path, st, regular);
-  return MakeTemp(resolved, regular ? &st : nullptr);
+  bool looked = false;
+  const fs::path resolved = detail::ResolvePathToReplace(path, st, looked);
+  return MakeTemp(resolved, looked ? &st : nullptr);
 }
 
 }  // namespace
@@ -877,23 +988,14 @@ void UpdateFilePartSafely(std::string_view path, int16_t channel, int64_t positi
   int32_t noRecordLength = 0;
   ValidateNewChannel(channel, path, OpenMode::Binary, noRecordLength);
   const int64_t from = position - 1, to = from + static_cast<int64_t>(bytes.size());
-  struct stat st {};
-  bool regular = false;
-  const fs::path resolved = detail::ResolvePathToReplace(path, st, regular);
-  std::error_code ec;
-  const fs::file_status status = regular ? fs::file_status(fs::file_type::regular) : fs::status(resolved, ec);
-  // A folder by that name cannot be opened; a missing folder raises 76 from the temporary
-  // file.
-  if (fs::is_directory(status)) Raise(err::PathFileAccessError);
-  TempFile temp = MakeTemp(resolved, regular ? &st : nullptr);
+  TempFile temp = MakeTempFor(path);
   try {
     // As the put would, once the temporary file is made.
     if (position < 1) Raise(err::BadRecordNumber);
-    // A regular file looked at just now is known to have nothing before the new part, or
-    // beyond it, or both: nothing of it to keep.
-    const bool keep = !regular || from > 0 || st.st_size > static_cast<off_t>(to);
-    if (!temp.inPlace() && fs::is_regular_file(status) && keep) {
-      // The old file's bytes before and beyond the new part stay.
+    // The old file's bytes before and beyond the new part stay. Looked at under the save's
+    // lock: a save that came in before it is kept, and none comes in between.
+    struct stat now {};
+    if (!temp.inPlace() && ::stat(temp.target.c_str(), &now) == 0 && (from > 0 || now.st_size > static_cast<off_t>(to))) {
       const int old = ::open(temp.target.c_str(), O_RDONLY | O_CLOEXEC);
       if (old < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
       struct stat st {};
@@ -933,6 +1035,29 @@ void SaveFileSafely(std::string_view path, std::span<const uint8_t> bytes) {
   }
   FilesChangedOutsideChannels();
 }
+
+namespace detail {
+
+bool SaveFileMadeFromIt(const fs::path& path,
+                        const std::function<std::optional<std::string>(const fs::path& file, bool exists)>& make) {
+  TempFile temp = MakeTemp(path, nullptr, true);
+  // Looked at under the lock: a save that came in before it made or replaced the file.
+  struct stat st {};
+  const std::optional<std::string> bytes = make(temp.target, ::stat(temp.target.c_str(), &st) == 0);
+  if (!bytes) return false;
+  try {
+    WriteAllAt(fileno(temp.file), reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), 0);
+    CommitTemp(temp, false);
+  } catch (...) {
+    Discard(temp);
+    FilesChangedOutsideChannels();
+    throw;
+  }
+  FilesChangedOutsideChannels();
+  return true;
+}
+
+}  // namespace detail
 
 void SaveFileSafely(std::string_view path, std::string_view bytes) {
   SaveFileSafely(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -104,9 +106,9 @@ void ChDir(std::string_view path) {
 namespace {
 
 // ResolvePath after the slashes, name by name. With `replace`, the look at a path whose
-// names all exist as written is an lstat, kept there, and `regular` says whether it found
-// a regular file.
-fs::path ResolveSlashed(const std::string& p, struct stat* replace = nullptr, bool* regular = nullptr) {
+// names all exist as written is an lstat, kept there, and `looked` says whether it found
+// anything (a dangling link too).
+fs::path ResolveSlashed(const std::string& p, struct stat* replace = nullptr, bool* looked = nullptr) {
   bool rooted = false, hostRooted = false;
   if (!p.empty() && p[0] == '/') {
     // A host path (a temporary folder, a file a user picked, the current folder read
@@ -135,8 +137,8 @@ fs::path ResolveSlashed(const std::string& p, struct stat* replace = nullptr, bo
       }
       exact /= s;
     }
-    if (plain && replace && ::lstat(exact.c_str(), replace) == 0 && S_ISREG(replace->st_mode)) {
-      *regular = true;
+    if (plain && replace && ::lstat(exact.c_str(), replace) == 0) {
+      *looked = true;
       return exact.lexically_normal();
     }
     std::error_code ec;
@@ -181,22 +183,39 @@ fs::path ResolvePathLooking(std::string_view path, fs::file_status& status) {
   return resolved;
 }
 
-fs::path FileALinkNames(const fs::path& link) {
-  std::error_code ec;
-  fs::path file = fs::weakly_canonical(link, ec);
-  return ec ? link : file;
+fs::path FileALinkNames(const fs::path& path, struct stat& st, bool& exists) {
+  // As many links as the system follows in one path.
+  constexpr int kMostLinks = 40;
+  fs::path name = path;
+  for (int links = 0;; ++links) {
+    if (::lstat(name.c_str(), &st) != 0) {
+      if (errno == ELOOP || errno == ENAMETOOLONG) Raise(err::PathFileAccessError);
+      exists = false;
+      return name;
+    }
+    exists = true;
+    if (!S_ISLNK(st.st_mode)) return name;
+    if (links == kMostLinks) Raise(err::PathFileAccessError);
+    std::string to(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
+    const ssize_t n = ::readlink(name.c_str(), to.data(), to.size());
+    // Gone or changed meanwhile: looked at again.
+    if (n < 0 || static_cast<size_t>(n) >= to.size()) {
+      if (n < 0 && errno != ENOENT && errno != EINVAL) Raise(err::PathFileAccessError);
+      continue;
+    }
+    to.resize(static_cast<size_t>(n));
+    // Not normalised: a ".." after a folder that is a link is that link's parent, which
+    // only the system knows.
+    name = fs::path(to).is_absolute() ? fs::path(to) : name.parent_path() / to;
+  }
 }
 
-fs::path ResolvePathToReplace(std::string_view path, struct stat& st, bool& regular) {
+fs::path ResolvePathToReplace(std::string_view path, struct stat& st, bool& looked) {
   std::string p = SlashedPath(path);
-  // A regular file exists as written: what ResolvePath answers too.
-  regular = DirectHostPath(p) && ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-  if (regular) return fs::path(std::move(p));
-  if (DirectHostPath(p)) {
-    std::error_code ec;
-    if (fs::exists(fs::path(p), ec)) return fs::path(std::move(p));
-  }
-  return ResolveSlashed(p, &st, &regular);
+  // A name that exists as written (a file, a link, anything): what ResolvePath answers too.
+  looked = DirectHostPath(p) && ::lstat(p.c_str(), &st) == 0;
+  if (looked) return fs::path(std::move(p));
+  return ResolveSlashed(p, &st, &looked);
 }
 }  // namespace detail
 

@@ -12,13 +12,15 @@ namespace rt::detail {
 std::filesystem::path ResolvePathLooking(std::string_view path, std::filesystem::file_status& status);
 
 // ResolvePath for a file about to be replaced. Where the path is one the host has as
-// written and names a regular file (not a link), one lstat answers both, and `regular`
-// says so with its result in `st`; otherwise `regular` is false and `st` says nothing.
-std::filesystem::path ResolvePathToReplace(std::string_view path, struct stat& st, bool& regular);
+// written, one lstat answers both: `looked` then says so, with its result in `st` (the
+// name may be a link or anything else); otherwise `looked` is false and `st` says nothing.
+std::filesystem::path ResolvePathToReplace(std::string_view path, struct stat& st, bool& looked);
 
-// The file a save through the link at `link` replaces: the path it leads to, or the link's
-// own path when that cannot be worked out. The save and the profile writers' lock agree
-// through it on what one file is.
-std::filesystem::path FileALinkNames(const std::filesystem::path& link);
+// The name a save through `path` replaces: a link is followed, link by link (a relative
+// target read from its own link's folder), to the first name that is no link, which may
+// not exist yet. `st` gets that name's lstat and `exists` whether there is anything by
+// it. A chain longer than the system follows (a loop) raises 75, as an open would. The
+// save and the profile writers agree through it on what one file is.
+std::filesystem::path FileALinkNames(const std::filesystem::path& path, struct stat& st, bool& exists);
 
 }  // namespace rt::detail

@@ -1,23 +1,19 @@
 #include "rt/profile.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
-#include "pathlook.h"
 #include "rt/error.h"
 #include "rt/format.h"
 #include "rt/path.h"
-#include "rt/safesave.h"
+#include "savelock.h"
 
 namespace fs = std::filesystem;
 
@@ -79,36 +75,6 @@ std::vector<Line> SplitLines(const std::string& bytes) {
   return lines;
 }
 
-// The advisory lock of the profile files of a folder: writers hold it exclusively from
-// their read to their save, readers shared while they read. The folder is locked, not the
-// file, because a save puts a new file at the path (a lock on the old one would not keep
-// out a writer that opened the new one) and a file that does not exist yet has nothing to
-// lock. It is the folder of the file that the save replaces, so that every path to one
-// file takes the one lock: a path that is a link stands for the file it names, as it does
-// to the save (the folder's own links lead to the one folder when it is opened).
-// A folder that cannot be opened goes unlocked.
-class FolderLock {
- public:
-  FolderLock(const fs::path& file, bool exclusive) {
-    struct stat st {};
-    const bool link = ::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-    const fs::path real = link ? detail::FileALinkNames(file) : file;
-    const fs::path folder = real.parent_path();
-    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0) return;
-    while (::flock(fd_, exclusive ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) {
-    }
-  }
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int fd_ = -1;
-};
-
 // The file's bytes; nothing when it cannot be read (missing, a folder, no permission).
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::error_code ec;
@@ -149,12 +115,9 @@ std::optional<size_t> FindKey(const std::vector<Line>& lines, const SectionSpan&
 // Scans the lines in place (no copy of each line): the first section of the name, then
 // the first key of the name in it.
 std::optional<std::string> ReadValue(std::string_view section, std::string_view key, std::string_view fileName) {
-  const fs::path path = ResolvePath(fileName);
-  std::optional<std::string> bytes;
-  {
-    FolderLock shared(path, false);
-    bytes = ReadFile(path);
-  }
+  // Unlocked: every writer puts a whole new file at the path in one rename, so a read
+  // finds the old file or the new one, whole.
+  const std::optional<std::string> bytes = ReadFile(ResolvePath(fileName));
   if (!bytes) return std::nullopt;
   section = TrimBlanks(section);
   key = TrimBlanks(key);
@@ -227,50 +190,53 @@ bool WritePrivateProfileString(std::string_view AppName, std::string_view KeyNam
   if (key.find('=') != std::string_view::npos) return false;
   if (!key.empty() && (key.front() == '[' || key.front() == ';')) return false;
 
-  fs::path path = ResolvePath(FileName);
-  FolderLock exclusive(path, true);
-  std::error_code ec;
-  std::vector<Line> lines;
-  std::string newline = "\r\n";
-  if (fs::exists(path, ec)) {
-    auto bytes = ReadFile(path);
-    if (!bytes) return false;
-    lines = SplitLines(*bytes);
-    // New lines end as the file's lines do.
-    if (!lines.empty() && lines.front().ending == "\n") newline = "\n";
-  }
-  std::string entry = std::string(key) + "=" + std::string(String);
-
-  auto span = FindSection(lines, section);
-  if (span) {
-    if (auto at = FindKey(lines, *span, key)) {
-      lines[*at].text = std::string(Parse(lines[*at].text).name) + "=" + std::string(String);
+  // Read and saved under the save's lock of the file (the one a link leads to), which
+  // every save of it takes: writers in other processes keep each other's keys, and the
+  // lock needs no more right to the folder than the save does.
+  const std::string entry = std::string(key) + "=" + std::string(String);
+  auto make = [&](const fs::path& file, bool exists) -> std::optional<std::string> {
+    std::vector<Line> lines;
+    std::string newline = "\r\n";
+    if (exists) {
+      auto bytes = ReadFile(file);
+      if (!bytes) return std::nullopt;
+      lines = SplitLines(*bytes);
+      // New lines end as the file's lines do.
+      if (!lines.empty() && lines.front().ending == "\n") newline = "\n";
+    }
+    auto span = FindSection(lines, section);
+    if (span) {
+      if (auto at = FindKey(lines, *span, key)) {
+        lines[*at].text = std::string(Parse(lines[*at].text).name) + "=" + std::string(String);
+      } else {
+        // After the section's last line that is not blank, so the blank lines before the
+        // next section stay where they are.
+        size_t last = span->header;
+        for (size_t i = span->header + 1; i < span->end; ++i)
+          if (!TrimBlanks(lines[i].text).empty()) last = i;
+        if (lines[last].ending.empty()) lines[last].ending = EndingFor(lines[last].text, newline);
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), Line{entry, newline});
+      }
     } else {
-      // After the section's last line that is not blank, so the blank lines before the
-      // next section stay where they are.
-      size_t last = span->header;
-      for (size_t i = span->header + 1; i < span->end; ++i)
-        if (!TrimBlanks(lines[i].text).empty()) last = i;
-      if (lines[last].ending.empty()) lines[last].ending = EndingFor(lines[last].text, newline);
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), Line{entry, newline});
+      if (!lines.empty()) {
+        if (lines.back().ending.empty()) lines.back().ending = EndingFor(lines.back().text, newline);
+        if (!TrimBlanks(lines.back().text).empty()) lines.push_back({"", newline});
+      }
+      // Appended, not prefixed: GCC 12 at -O3 warns falsely on a prefix here.
+      std::string header = "[";
+      header.append(section).append("]");
+      lines.push_back({std::move(header), newline});
+      lines.push_back({entry, newline});
     }
-  } else {
-    if (!lines.empty()) {
-      if (lines.back().ending.empty()) lines.back().ending = EndingFor(lines.back().text, newline);
-      if (!TrimBlanks(lines.back().text).empty()) lines.push_back({"", newline});
-    }
-    lines.push_back({"[" + std::string(section) + "]", newline});
-    lines.push_back({entry, newline});
-  }
-
-  std::string out;
-  for (const auto& l : lines) out += l.text + l.ending;
+    std::string out;
+    for (const auto& l : lines) out += l.text + l.ending;
+    return out;
+  };
   try {
-    SaveFileSafely(path.string(), out);
+    return detail::SaveFileMadeFromIt(ResolvePath(FileName), make);
   } catch (const RuntimeError&) {
     return false;
   }
-  return true;
 }
 
 }  // namespace rt

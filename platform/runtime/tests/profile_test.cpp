@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "rt/profile.h"
+#include "rt/testing/savefaults.h"
 #include "testsupport.h"
 
 using namespace rt;
@@ -145,35 +149,99 @@ TEST_F(Profile, PathsAreResolvedRegardlessOfCase) {
   EXPECT_EQ(Read("S", "K", "none", (start.Path() / "Sub" / "settings.ini").string()), "again");
 }
 
-// Two processes writing keys to one file, one of them through a link in another folder:
-// both paths take the one lock, so each keeps the other's keys.
-TEST_F(Profile, WritersThroughALinkFromAnotherFolderKeepEachOthersKeys) {
-  namespace fs = std::filesystem;
-  start.WriteFile("Real/Shared.Ini", "[Start]\r\nKey=0\r\n");
-  start.MakeFolder("Links");
-  fs::create_symlink("../Real/Shared.Ini", start.Path() / "Links" / "Shared.Ini");
+// Two processes writing 500 keys each to one file, `file` and `other`: each keeps the
+// other's keys. The number of processes that failed a write, and the keys found in `read`.
+struct KeysKept {
+  int failed = 0;
+  int found = 0;
+};
+KeysKept WriteKeysFromTwoProcesses(const char* file, const char* other, const char* read,
+                                   const std::function<void()>& inEach = {}) {
   constexpr int kKeys = 500;
-  auto writeKeys = [](const char* who, const char* file) {
+  auto writeKeys = [&](const char* who, const char* path) {
+    if (inEach) inEach();
     int failed = 0;
     for (int i = 0; i < kKeys; ++i)
-      if (!WritePrivateProfileString(who, std::string("Key") + std::to_string(i), std::to_string(i), file)) ++failed;
+      if (!WritePrivateProfileString(who, std::string("Key") + std::to_string(i), std::to_string(i), path)) ++failed;
     return failed;
   };
+  KeysKept kept;
+  pid_t children[2];
+  for (int n = 0; n < 2; ++n) {
+    children[n] = fork();
+    if (children[n] == 0) _exit(writeKeys(n ? "Second" : "First", n ? other : file) == 0 ? 0 : 1);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ++kept.failed;
+  }
+  for (const char* who : {"First", "Second"})
+    for (int i = 0; i < kKeys; ++i)
+      if (GetPrivateProfileInt(who, std::string("Key") + std::to_string(i), -1, read) == i) ++kept.found;
+  return kept;
+}
+
+// Two processes writing keys to one file, one of them through a link in another folder,
+// to the file or to where it is made: both paths take the one lock, so each keeps the
+// other's keys, and the link stays a link.
+TEST_F(Profile, WritersThroughALinkFromAnotherFolderKeepEachOthersKeys) {
+  namespace fs = std::filesystem;
+  start.MakeFolder("Links");
+  for (const bool exists : {true, false}) {
+    SCOPED_TRACE(exists ? "a link to the file" : "a link to a file not there yet");
+    fs::remove_all(start.Path() / "Real");
+    if (exists) start.WriteFile("Real/Shared.Ini", "[Start]\r\nKey=0\r\n");
+    else start.MakeFolder("Real");
+    fs::remove(start.Path() / "Links" / "Shared.Ini");
+    fs::create_symlink("../Real/Shared.Ini", start.Path() / "Links" / "Shared.Ini");
+    const KeysKept kept = WriteKeysFromTwoProcesses("Real\\Shared.Ini", "Links\\Shared.Ini", "Real\\Shared.Ini");
+    EXPECT_EQ(kept.failed, 0);
+    EXPECT_EQ(kept.found, 1000);
+    EXPECT_EQ(Read("Start", "Key", "none", "Real\\Shared.Ini"), exists ? "0" : "none");
+    EXPECT_TRUE(fs::is_symlink(start.Path() / "Links" / "Shared.Ini"));
+  }
+}
+
+// Gives up the root user's right to override file permissions, for this process (a child
+// with one thread): a folder it may not read is then closed to it, as to any other user.
+void WithoutPermissionOverride() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+  if (::syscall(SYS_capget, &header, caps) != 0) _exit(3);
+  for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+    caps[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+    caps[CAP_TO_INDEX(cap)].permitted &= ~CAP_TO_MASK(cap);
+  }
+  if (::syscall(SYS_capset, &header, caps) != 0) _exit(3);
+}
+
+// Writers in a folder they may write in but not list keep each other's keys. In a folder
+// they may not write in, a write changes nothing and says so.
+TEST_F(Profile, WritersInAFolderTheyMayNotListKeepEachOthersKeys) {
+  namespace fs = std::filesystem;
+  start.MakeFolder("WriteOnly");
+  fs::permissions(start.Path() / "WriteOnly", fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                                  fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec);
+  const KeysKept kept = WriteKeysFromTwoProcesses("WriteOnly\\Shared.Ini", "WriteOnly\\Shared.Ini",
+                                                  "WriteOnly\\Shared.Ini", WithoutPermissionOverride);
+  fs::permissions(start.Path() / "WriteOnly", fs::perms::owner_all);
+  EXPECT_EQ(kept.failed, 0);
+  EXPECT_EQ(kept.found, 1000);
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("WriteOnly"), 0);
+
+  start.WriteFile("ReadOnly/Shared.Ini", "[S]\r\nK=old\r\n");
+  fs::permissions(start.Path() / "ReadOnly", fs::perms::owner_read | fs::perms::owner_exec);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  if (child == 0) _exit(writeKeys("Linked", "Links\\Shared.Ini") == 0 ? 0 : 1);
-  EXPECT_EQ(writeKeys("Direct", "Real\\Shared.Ini"), 0);
+  if (child == 0) {
+    WithoutPermissionOverride();
+    _exit(WritePrivateProfileString("S", "K", "new", "ReadOnly\\Shared.Ini") ? 1 : 0);
+  }
   int status = 0;
   waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  int found = 0;
-  for (const char* who : {"Direct", "Linked"})
-    for (int i = 0; i < kKeys; ++i)
-      if (GetPrivateProfileInt(who, std::string("Key") + std::to_string(i), -1, "Real\\Shared.Ini") == i) ++found;
-  EXPECT_EQ(found, 2 * kKeys);
-  EXPECT_EQ(Read("Start", "Key", "none", "Real\\Shared.Ini"), "0");
-  EXPECT_TRUE(fs::is_symlink(start.Path() / "Links" / "Shared.Ini"));
+  fs::permissions(start.Path() / "ReadOnly", fs::perms::owner_all);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(start.ReadFile("ReadOnly/Shared.Ini"), "[S]\r\nK=old\r\n");
 }
 
 }  // namespace

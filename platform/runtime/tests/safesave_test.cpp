@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "rt/error.h"
 #include "rt/file.h"
@@ -251,97 +258,468 @@ TEST_F(SafeSave, ANewFileKeepsTheFolderDefaultsAndAReplacedOneItsPermissions) {
   EXPECT_EQ(ErrorOf([] { SaveFileSafely("no/such/folder.bin", std::string_view("x")); }), err::PathNotFound);
 }
 
-// A save killed at its sync leaves its temporary file, and so do earlier processes of this
-// one's id; the next save of the same file removes them. The temporary file of a save still
-// under way in another process or in this one, and those of other files, stay.
-TEST_F(SafeSave, ASaveRemovesTheTemporaryFilesThatKilledSavesOfItsFileLeft) {
-  start.WriteFile("f.bin", "old");
-  // A child that saves f.bin and stops at the sync, killed there or waiting to be.
-  auto stoppedSave = [](bool killed) {
-    int ready[2];
-    EXPECT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    if (child < 0) {
-      ADD_FAILURE() << "no child";
-      return child;
-    }
-    if (child == 0) {
-      rt::detail::SetFileFaultHook([&](FileStep step) {
-        if (step == FileStep::Sync) {
-          if (killed) raise(SIGKILL);
-          (void)!write(ready[1], "x", 1);
-          for (;;) pause();
-        }
-        return 0;
-      });
+// ---- Saves in other processes: children, gates between them, and the locks they wait for.
+
+// A pipe one process waits at until another opens it.
+class Gate {
+ public:
+  Gate() { EXPECT_EQ(pipe(fds_), 0); }
+  ~Gate() {
+    close(fds_[0]);
+    close(fds_[1]);
+  }
+  Gate(const Gate&) = delete;
+  Gate& operator=(const Gate&) = delete;
+  void Open() { EXPECT_EQ(write(fds_[1], "x", 1), 1); }
+  void Pass() {
+    char c;
+    EXPECT_EQ(read(fds_[0], &c, 1), 1);
+  }
+
+ private:
+  int fds_[2] = {-1, -1};
+};
+
+// A child process whose exit status is what `run` returns (1 when it raises); killed and
+// reaped when its scope ends, however the test ends. It ends itself after a minute, so a
+// save that would wait for ever fails the test instead of stopping it.
+class Child {
+ public:
+  explicit Child(const std::function<int()>& run) : pid_(fork()) {
+    if (pid_ == 0) {
+      alarm(60);
+      int status = 1;
       try {
-        SaveFileSafely("f.bin", std::string_view("from a child"));
+        status = run();
       } catch (...) {
       }
-      _exit(1);
+      _exit(status);
     }
-    close(ready[1]);
-    if (killed) {
-      int status = 0;
-      waitpid(child, &status, 0);
-      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    } else {
-      char c;
-      EXPECT_EQ(read(ready[0], &c, 1), 1);
-    }
-    close(ready[0]);
-    return child;
-  };
-  // The live one first: a save of the other would remove the killed one's file. It ends
-  // with the test, whatever happens.
-  struct Live {
-    pid_t pid;
-    void End() {
-      if (pid <= 0) return;
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-      pid = -1;
-    }
-    ~Live() { End(); }
-  };
-  const pid_t live = stoppedSave(false);
-  Live liveChild{live};
-  const pid_t dead = stoppedSave(true);
-  auto temp = [](const std::string& name, pid_t pid, const std::string& n) {
-    return "." + name + ".save-" + std::to_string(pid) + "-" + n;
-  };
-  // A child's temporary file, numbered on from where this process's numbers stood.
-  auto childTemp = [&](pid_t pid) {
-    for (const auto& entry : fs::directory_iterator(start.Path()))
-      if (entry.path().filename().string().starts_with(temp("f.bin", pid, ""))) return entry.path().filename().string();
-    return std::string("none");
-  };
-  const std::string deadTemp = childTemp(dead);
-  const std::string liveTemp = childTemp(live);
-  const std::string mine = temp("f.bin", getpid(), "9999999999");
-  const std::string other = temp("other.bin", dead, "1");
-  const std::string notTemp = temp("f.bin", dead, "1.txt");
-  for (const std::string& name : {mine, other, notTemp}) start.WriteFile(name, "left over");
-  EXPECT_EQ(start.ReadFile(deadTemp), "from a child");
-  EXPECT_TRUE(fs::exists(start.Path() / liveTemp));
+    EXPECT_GT(pid_, 0) << "no child";
+  }
+  ~Child() {
+    if (pid_ > 0 && !ended_) Kill();
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
 
+  pid_t Pid() const { return pid_; }
+  bool Ended() {
+    if (!ended_ && pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+    return ended_ || pid_ <= 0;
+  }
+  // Its exit status, or 128 and the signal that ended it.
+  int Wait() {
+    if (pid_ <= 0) return -1;
+    if (!ended_) waitpid(pid_, &status_, 0);
+    ended_ = true;
+    return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+  }
+  int Kill() {
+    if (!ended_ && pid_ > 0) kill(pid_, SIGKILL);
+    return Wait();
+  }
+
+ private:
+  pid_t pid_;
+  bool ended_ = false;
+  int status_ = 0;
+};
+
+// Makes this process's saves stop at their sync step: killed there, or waiting at `go`
+// after opening `ready`.
+void StopSavesAtTheirSync(Gate* ready, Gate* go) {
+  rt::detail::SetFileFaultHook([ready, go](FileStep step) {
+    if (step == FileStep::Sync) {
+      if (!go) raise(SIGKILL);
+      ready->Open();
+      go->Pass();
+    }
+    return 0;
+  });
+}
+
+// Whether process `pid` waits for a file lock, as the system lists the locks.
+bool WaitsForALock(pid_t pid) {
+  std::ifstream locks("/proc/locks");
+  std::string line;
+  while (std::getline(locks, line)) {
+    std::istringstream words(line);
+    std::string number, arrow, kind, type, mode;
+    pid_t who = 0;
+    if (words >> number >> arrow >> kind >> type >> mode >> who && arrow == "->" && who == pid) return true;
+  }
+  return false;
+}
+
+// Whether the child comes to wait for a file lock (within half a minute, while it runs).
+bool SeenWaitingForALock(Child& child) {
+  for (int i = 0; i < 3000 && !child.Ended(); ++i) {
+    if (WaitsForALock(child.Pid())) return true;
+    usleep(10000);
+  }
+  return false;
+}
+
+// The names in the folder that start with `prefix`.
+std::vector<std::string> NamesStartingWith(const fs::path& folder, const std::string& prefix) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+// A save of a file that another process is saving waits for it and then goes on, whether
+// the other save ends well or is killed: the temporary file a live save holds is kept,
+// and the one a killed save leaves is taken over.
+TEST_F(SafeSave, ASaveWaitsForALiveSaveOfItsFileAndTakesOverTheFileOfAKilledOne) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "the first save killed" : "the first save let go");
+    start.WriteFile("f.bin", "old");
+    Gate ready, go;
+    Child first([&] {
+      StopSavesAtTheirSync(&ready, &go);
+      SaveFileSafely("f.bin", std::string_view("from the first"));
+      return 0;
+    });
+    ready.Pass();
+    ASSERT_EQ(Load(".f.bin.save-tmp"), "from the first");
+    Child second([] {
+      SaveFileSafely("f.bin", std::string_view("from the second"));
+      return 0;
+    });
+    ASSERT_TRUE(SeenWaitingForALock(second));
+    EXPECT_EQ(Load(".f.bin.save-tmp"), "from the first");
+    EXPECT_EQ(Load("f.bin"), "old");
+    if (killed) {
+      EXPECT_EQ(first.Kill(), 128 + SIGKILL);
+    } else {
+      go.Open();
+      EXPECT_EQ(first.Wait(), 0);
+    }
+    EXPECT_EQ(second.Wait(), 0);
+    EXPECT_EQ(Load("f.bin"), "from the second");
+    EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 0);
+  }
+}
+
+// Killed saves leave one temporary file between them, which the next save replaces. The
+// files of earlier versions' saves (named by process id) and another file's are left.
+TEST_F(SafeSave, KilledSavesLeaveAtMostOneFileWhichTheNextSaveReplaces) {
+  start.WriteFile("f.bin", "old");
+  const std::string earlier = ".f.bin.save-4194300-1", other = ".g.bin.save-tmp";
+  start.WriteFile(earlier, "an earlier version's");
+  start.WriteFile(other, "another file's");
+  for (int n = 1; n <= 3; ++n) {
+    Child save([n] {
+      StopSavesAtTheirSync(nullptr, nullptr);
+      SaveFileSafely("f.bin", "killed save " + std::to_string(n));
+      return 0;
+    });
+    EXPECT_EQ(save.Wait(), 128 + SIGKILL);
+    const auto left = NamesStartingWith(start.Path(), ".f.bin.save-");
+    EXPECT_EQ(left.size(), 2u) << n;  // its own and the earlier version's
+    EXPECT_EQ(Load(".f.bin.save-tmp"), "killed save " + std::to_string(n));
+  }
+  EXPECT_EQ(Load("f.bin"), "old");
+  SaveFileSafely("f.bin", std::string_view("new"));
+  EXPECT_EQ(Load("f.bin"), "new");
+  EXPECT_FALSE(fs::exists(start.Path() / ".f.bin.save-tmp"));
+  EXPECT_EQ(Load(earlier), "an earlier version's");
+  EXPECT_EQ(Load(other), "another file's");
+}
+
+// A save nested in a save of the same file on one thread goes on (it would wait for
+// itself): the one that ends last makes the file.
+TEST_F(SafeSave, ASaveNestedInASaveOfTheSameFileGoesOn) {
+  start.WriteFile("f.bin", "old");
   {
-    SafeSaveChannel open("f.bin", 5);  // this process's own save under way
+    SafeSaveChannel open("f.bin", 5);
     Put(5, Bytes("newer"));
     SaveFileSafely("f.bin", std::string_view("new"));
     EXPECT_EQ(Load("f.bin"), "new");
-    const std::pair<std::string, bool> kept[] = {
-        {deadTemp, false}, {mine, false}, {liveTemp, true}, {other, true}, {notTemp, true}};
-    for (const auto& [name, stays] : kept) EXPECT_EQ(fs::exists(start.Path() / name), stays) << name;
+    UpdateFilePartSafely("f.bin", 6, 2, Bytes("EW"));
+    EXPECT_EQ(Load("f.bin"), "nEW");
     open.Commit();
   }
   EXPECT_EQ(Load("f.bin"), "newer");
+  {
+    ScopedChannel file("f.bin", 5, OpenMode::Binary);
+    RewriteSafely(5, [] {
+      Put(5, Bytes("rewritten"));
+      SaveFileSafely("f.bin", std::string_view("inner"));
+    });
+  }
+  EXPECT_EQ(Load("f.bin"), "rewritten");
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 0);
+}
 
-  liveChild.End();
-  SaveFileSafely("f.bin", std::string_view("last"));
-  EXPECT_FALSE(fs::exists(start.Path() / liveTemp));
-  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 2);  // other.bin's and notTemp
-  EXPECT_EQ(Load("f.bin"), "last");
+// A rewrite keeps its channel on the new file; a save that was waiting for the rewrite's
+// lock goes on once the file is in place, without waiting for the channel to close.
+TEST_F(SafeSave, ARewriteWhoseChannelStaysOpenLetsAWaitingSaveGoOn) {
+  start.WriteFile("f.bin", "old");
+  Gate go;
+  Child other([&] {
+    go.Pass();
+    SaveFileSafely("f.bin", std::string_view("from the other"));
+    return 0;
+  });
+  ScopedChannel file("f.bin", 5, OpenMode::Binary);
+  RewriteSafely(5, [&] {
+    Put(5, Bytes("rewritten"));
+    go.Open();
+    EXPECT_TRUE(SeenWaitingForALock(other));
+  });
+  EXPECT_EQ(other.Wait(), 0);
+  EXPECT_EQ(Load("f.bin"), "from the other");
+  std::vector<uint8_t> got(9);
+  Get(5, got, 1);
+  EXPECT_EQ(got, Bytes("rewritten"));  // the channel still on the file it wrote
+}
+
+// A save in another process id namespace (a sandboxed program sharing the folder) holds
+// the same lock: a save here waits for it, and both end well. Its process id here means
+// nothing (the one it has there is chosen to be free here).
+TEST_F(SafeSave, ASaveInAnotherProcessIdNamespaceIsWaitedFor) {
+  start.WriteFile("f.bin", "old");
+  pid_t freeHere = 2;
+  while (kill(freeHere, 0) == 0 || errno != ESRCH) ++freeHere;
+  Gate ready, go, result;
+  Child sandbox([&] {
+    // The namespace's first process forks until its child has the chosen id there.
+    if (unshare(CLONE_NEWPID) != 0) return 77;
+    Child first([&] {
+      for (;;) {
+        const pid_t child = fork();
+        if (child == 0) {
+          if (getpid() != freeHere) _exit(0);
+          StopSavesAtTheirSync(&ready, &go);
+          SaveFileSafely("f.bin", std::string_view("from the sandbox"));
+          _exit(0);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child) return 2;
+        if (child == freeHere) return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+        if (child > freeHere) return 4;
+      }
+    });
+    return first.Wait();
+  });
+  // Either the sandbox's save is ready or the sandbox has ended (it could not be made).
+  Child watch([&] {
+    ready.Pass();
+    return 0;
+  });
+  while (!watch.Ended() && !sandbox.Ended()) usleep(10000);
+  if (sandbox.Ended()) {
+    const int status = sandbox.Wait();
+    if (status == 77) GTEST_SKIP() << "no process id namespace can be made here";
+    FAIL() << "the sandbox ended with " << status;
+  }
+  Child here([] {
+    SaveFileSafely("f.bin", std::string_view("from here"));
+    return 0;
+  });
+  EXPECT_TRUE(SeenWaitingForALock(here));
+  EXPECT_EQ(Load(".f.bin.save-tmp"), "from the sandbox");
+  go.Open();
+  EXPECT_EQ(sandbox.Wait(), 0);
+  EXPECT_EQ(here.Wait(), 0);
+  EXPECT_EQ(Load("f.bin"), "from here");
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 0);
+}
+
+// Every name the file system takes can be saved: a temporary name that would be too long
+// is shortened, with a hash of the whole name, so names alike but for their end still
+// differ.
+TEST_F(SafeSave, NamesAsLongAsTheFileSystemTakesSave) {
+  for (const size_t length : {240, 246, 250, 255}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'n') + ".Ini";
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"SaveFileSafely", [&] { SaveFileSafely(name, std::string_view("[S]\r\nK=1\r\n")); }},
+        {"SafeSaveChannel",
+         [&] {
+           SafeSaveChannel file(name, 5);
+           Put(5, Bytes("[S]\r\nK=1\r\n"));
+           file.Commit();
+         }},
+        {"UpdateFilePartSafely", [&] { UpdateFilePartSafely(name, 5, 1, Bytes("[S]\r\nK=1\r\n")); }},
+        {"RewriteSafely",
+         [&] {
+           ScopedChannel file(name, 5, OpenMode::Binary);
+           RewriteSafely(5, [] { Put(5, Bytes("[S]\r\nK=1\r\n")); });
+         }},
+        {"WritePrivateProfileString", [&] { EXPECT_TRUE(WritePrivateProfileString("S", "K", "1", name)); }},
+    };
+    for (const auto& [writer, save] : writers) {
+      fs::remove(start.Path() / name);
+      EXPECT_EQ(ErrorOf(save), 0) << writer;
+      EXPECT_EQ(Load(name), "[S]\r\nK=1\r\n") << writer;
+    }
+    rt::testing::ExpectSafeUnderEveryFault(
+        {name, [&] { start.WriteFile(name, "old"); }, [&] { SaveFileSafely(name, std::string_view("new")); },
+         [&] { return Load(name); }});
+    // Two names alike but for their last letter, saved at once.
+    const std::string twin = name.substr(0, name.size() - 1) + "X";
+    {
+      SafeSaveChannel open(twin, 6);
+      Put(6, Bytes("twin"));
+      SaveFileSafely(name, std::string_view("name"));
+      open.Commit();
+    }
+    EXPECT_EQ(Load(name), "name");
+    EXPECT_EQ(Load(twin), "twin");
+    EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 0);
+  }
+}
+
+// Saves through links: a chain of links is followed, each relative target read from its
+// own link's folder, to the first name that is no link, which is replaced or made; the
+// links stay links. Each writer makes there what it makes in a plain file.
+TEST_F(SafeSave, ASaveThroughLinksReplacesTheNameTheyLeadTo) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> links;  // link, its target
+    const char* path;   // saved through
+    const char* file;   // what the links lead to
+    bool exists;        // the file is there before
+    int error;          // what the save raises instead
+  };
+  const Case cases[] = {
+      {"to a link", {{"a.lnk", "b.lnk"}, {"b.lnk", "real/f.Ini"}}, "a.lnk", "real/f.Ini", true, 0},
+      {"to a missing file", {{"m.lnk", "real/new.Ini"}}, "m.lnk", "real/new.Ini", false, 0},
+      {"relative, from a sub folder",
+       {{"sub/r.lnk", "../other/o.lnk"}, {"other/o.lnk", "f.Ini"}},
+       "sub\\r.lnk", "other/f.Ini", false, 0},
+      {"through a folder that is a link",
+       {{"into", "deep/er"}, {"deep/er/up.lnk", "../u.Ini"}},
+       "into\\up.lnk", "deep/u.Ini", false, 0},
+      {"to a missing folder", {{"x.lnk", "nowhere/f.Ini"}}, "x.lnk", "nowhere/f.Ini", false, err::PathNotFound},
+      {"round in a loop", {{"l1.lnk", "l2.lnk"}, {"l2.lnk", "l1.lnk"}}, "l1.lnk", "l1.lnk", false,
+       err::PathFileAccessError},
+  };
+  const std::string old = "[S]\r\nK=old\r\nL=the rest of the old file\r\n";
+  struct Writer {
+    const char* name;
+    std::function<void(const std::string&)> save;
+    bool needsAFile;
+  };
+  const Writer writers[] = {
+      {"SaveFileSafely", [](const std::string& p) { SaveFileSafely(p, std::string_view("[S]\r\nK=new\r\n")); }, false},
+      {"SafeSaveChannel",
+       [](const std::string& p) {
+         SafeSaveChannel file(p, 5);
+         Put(5, Bytes("[S]\r\nK=new\r\n"));
+         file.Commit();
+       },
+       false},
+      {"UpdateFileSafely",
+       [](const std::string& p) { UpdateFileSafely(p, 5, OpenMode::Binary, 0, [] { Put(5, Bytes("[S]\r\nK=new"), 1); }); },
+       false},
+      {"UpdateFilePartSafely", [](const std::string& p) { UpdateFilePartSafely(p, 5, 6, Bytes("K=new")); }, false},
+      {"RewriteSafely",
+       [](const std::string& p) {
+         ScopedChannel file(p, 5, OpenMode::Binary);
+         RewriteSafely(5, [] { Put(5, Bytes("K=new"), 6); }, RewriteFrom::OldFile);
+       },
+       true},
+      {"WritePrivateProfileString",
+       [](const std::string& p) {
+         if (!WritePrivateProfileString("S", "K", "new", p)) Raise(err::PathFileAccessError);
+       },
+       false},
+  };
+  for (const Writer& w : writers) {
+    // What the writer makes of a plain file, there or not.
+    std::string made[2];
+    for (const bool exists : {false, true}) {
+      fs::remove(start.Path() / "plain.Ini");
+      if (exists) start.WriteFile("plain.Ini", old);
+      if (exists || !w.needsAFile) w.save("plain.Ini");
+      made[exists] = Load("plain.Ini");
+    }
+    for (const Case& c : cases) {
+      if (w.needsAFile && !c.exists) continue;
+      SCOPED_TRACE(std::string(w.name) + ", " + c.name);
+      for (const char* folder : {"real", "sub", "other", "deep", "into"}) fs::remove_all(start.Path() / folder);
+      for (const char* folder : {"real", "sub", "other", "deep/er"}) start.MakeFolder(folder);
+      if (c.exists) start.WriteFile(c.file, old);
+      for (const auto& [link, to] : c.links) {
+        fs::remove(start.Path() / link);
+        fs::create_symlink(to, start.Path() / link);
+      }
+      const int raised = ErrorOf([&] { w.save(c.path); });
+      if (std::string(w.name) == "WritePrivateProfileString" && c.error) {
+        EXPECT_EQ(raised, err::PathFileAccessError);  // it answers false
+      } else {
+        EXPECT_EQ(raised, c.error);
+      }
+      if (c.error) {
+        EXPECT_FALSE(fs::exists(start.Path() / "nowhere"));
+      } else {
+        EXPECT_EQ(Load(c.file), made[c.exists]);
+      }
+      for (const auto& [link, to] : c.links) {
+        std::error_code ec;
+        EXPECT_EQ(fs::read_symlink(start.Path() / link, ec).string(), to) << link;  // still the link it was
+      }
+      for (const char* folder : {".", "real", "sub", "other", "deep", "deep/er"})
+        EXPECT_EQ(rt::testing::LeftoverTemporaryFiles(folder), 0) << folder;
+    }
+  }
+  EXPECT_FALSE(fs::exists(start.Path() / "u.Ini"));  // a ".." after a linked folder is not taken lexically
+}
+
+// Two processes saving one file over and over, each with its own bytes: both succeed,
+// and the file read at any time is one of their saves, whole.
+TEST(SafeSaveProcesses, TwoProcessesSavingOneFileBothSucceedAndTheFileIsAlwaysOneOfTheirs) {
+  rt::testing::TempStartFolder start;
+  constexpr int kSaves = 300;
+  auto bytes = [](char who, int n) { return std::string(static_cast<size_t>(1000 + 7 * n), who); };
+  Child other([&] {
+    for (int n = 0; n < kSaves; ++n) SaveFileSafely("f.bin", bytes('c', n));
+    return 0;
+  });
+  int torn = 0;
+  for (int n = 0; n < kSaves; ++n) {
+    if (n % 2) {
+      SaveFileSafely("f.bin", bytes('p', n));
+    } else {
+      SafeSaveChannel file("f.bin", 5);
+      Put(5, Bytes(bytes('p', n)));
+      file.Commit();
+    }
+    const std::string now = start.ReadFile("f.bin");
+    const bool whole = (now.size() - 1000) % 7 == 0 && now.find_first_not_of(now.front()) == std::string::npos &&
+                       (now.front() == 'p' || now.front() == 'c');
+    if (!whole) ++torn;
+  }
+  EXPECT_EQ(other.Wait(), 0);
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 0);
+}
+
+// Two processes each changing their own records of one file: a part is changed on the
+// file as it is under the save's lock, so neither loses the other's records.
+TEST(SafeSaveProcesses, TwoProcessesChangingPartsOfOneFileKeepEachOthersParts) {
+  rt::testing::TempStartFolder start;
+  constexpr int kRecords = 100, kLength = 16;
+  auto record = [](char who, int n) { return Bytes(std::string(kLength - 3, who) + std::to_string(100 + n % 900)); };
+  auto change = [&](char who, int first) {
+    for (int n = 0; n < kRecords; ++n) UpdateFilePartSafely("f.bin", 5, 1 + (first + 2 * n) * kLength, record(who, n));
+    return 0;
+  };
+  Child other([&] { return change('c', 1); });
+  change('p', 0);
+  EXPECT_EQ(other.Wait(), 0);
+  const std::string file = start.ReadFile("f.bin");
+  ASSERT_EQ(file.size(), static_cast<size_t>(2 * kRecords * kLength));
+  int lost = 0;
+  for (int n = 0; n < kRecords; ++n)
+    for (const auto& [who, at] : {std::pair{'p', 2 * n}, std::pair{'c', 2 * n + 1}})
+      if (Bytes(file.substr(static_cast<size_t>(at * kLength), kLength)) != record(who, n)) ++lost;
+  EXPECT_EQ(lost, 0);
 }
 
 // With the syncs skipped, as the test mains and fuzz targets run, the sync is still a step

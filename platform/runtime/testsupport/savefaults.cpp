@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "rt/path.h"
 #include "testsupport.h"
@@ -18,6 +20,11 @@ namespace fs = std::filesystem;
 std::string Bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
 }
 
 const char* StepName(FileStep step) {
@@ -77,6 +84,66 @@ void ExpectSafeUnderEveryFault(const SaveCase& c) {
       }
     }
   }
+}
+
+void ExpectSavedThroughLinks(const LinkedSaveCase& c) {
+  const fs::path path = rt::ResolvePath(c.file);
+  const fs::path folder = path.parent_path();
+  const std::string name = path.filename().string();
+  auto clear = [&] {
+    std::error_code ec;
+    fs::remove(path, ec);
+    for (const char* made : {"Chain", "Real", "Nowhere"}) fs::remove_all(folder / made, ec);
+  };
+  // What the writer makes of a plain file, there before or not.
+  std::string made[2];
+  for (const bool exists : {false, true}) {
+    SCOPED_TRACE(c.file + (exists ? ", a plain file there before" : ", no file before"));
+    clear();
+    if (exists) WriteBytes(path, c.old);
+    c.prepare();
+    EXPECT_EQ(ErrorOf(c.save), 0);
+    made[exists] = Bytes(path);
+  }
+  struct Chain {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link, its target, from the file's folder
+    const char* target;                                      // the name the links lead to
+    bool exists;                                             // there before, holding `old`
+    bool fails;
+  };
+  const Chain chains[] = {
+      {"to a link", {{name, (folder / "Chain" / "a.lnk").string()}, {"Chain/a.lnk", "../Real/linked"}}, "Real/linked", true,
+       false},
+      {"to a missing file", {{name, (folder / "Real" / "new").string()}}, "Real/new", false, false},
+      {"relative, to a link in a sub folder", {{name, "Real/Sub/next.lnk"}, {"Real/Sub/next.lnk", "../relative"}},
+       "Real/relative", false, false},
+      {"to a missing folder", {{name, "Nowhere/f"}}, "Nowhere/f", false, true},
+  };
+  for (const Chain& chain : chains) {
+    SCOPED_TRACE(c.file + ", a link " + chain.name);
+    clear();
+    fs::create_directories(folder / "Chain");
+    fs::create_directories(folder / "Real" / "Sub");
+    if (chain.exists) WriteBytes(folder / chain.target, c.old);
+    for (const auto& [link, to] : chain.links) fs::create_symlink(to, folder / link);
+    c.prepare();
+    const int32_t raised = ErrorOf(c.save);
+    if (chain.fails) {
+      EXPECT_NE(raised, 0);
+      EXPECT_FALSE(fs::exists(folder / "Nowhere"));
+    } else {
+      EXPECT_EQ(raised, 0);
+      EXPECT_EQ(Bytes(folder / chain.target), made[chain.exists]);
+    }
+    for (const auto& [link, to] : chain.links) {
+      std::error_code ec;
+      EXPECT_EQ(fs::read_symlink(folder / link, ec).string(), to) << link << ": still the link it was";
+    }
+    for (const fs::path& f : {folder, folder / "Chain", folder / "Real", folder / "Real" / "Sub"})
+      EXPECT_EQ(LeftoverTemporaryFiles(f.string()), 0) << f;
+  }
+  clear();
 }
 
 }  // namespace rt::testing

@@ -10,9 +10,19 @@
 // size limit, 57 "Device I/O error" otherwise. An existing file without write permission
 // is not replaced (70). The new file keeps the old one's permissions.
 //
-// A path that is a symbolic link saves to the file it names, and stays a link. A target
-// that is not a regular file (a device, a pipe) cannot be replaced: it is written in
-// place, every step still checked.
+// The temporary file has one name for each file (".NAME.save-tmp"; a name too long for
+// that is cut and given a hash of the whole), and a save holds a lock on it until its
+// file is in place: a second save of the same file, in this process or another, waits for
+// the first and then goes on, so the file is always one of theirs, whole (a save nested
+// in one of the same file on the same thread takes a second name instead of waiting for
+// itself). A save that is killed leaves its temporary file, which the next save of the
+// file replaces.
+//
+// A path that is a symbolic link saves to the name the link leads to (through a chain of
+// links, each relative one read from its own link's folder), making the file when it is
+// not there yet (76 when its folder is missing), and stays a link. A target that is not a
+// regular file (a device, a pipe) cannot be replaced: it is written in place, every step
+// still checked.
 #include <cstdint>
 #include <functional>
 #include <span>
