@@ -705,7 +705,12 @@ TEST(SafeSaveProcesses, TwoProcessesSavingOneFileBothSucceedAndTheFileIsAlwaysOn
 TEST(SafeSaveProcesses, TwoProcessesChangingPartsOfOneFileKeepEachOthersParts) {
   rt::testing::TempStartFolder start;
   constexpr int kRecords = 100, kLength = 16;
-  auto record = [](char who, int n) { return Bytes(std::string(kLength - 3, who) + std::to_string(100 + n % 900)); };
+  // Appended, not joined with +, which GCC 12 warns of falsely (-Warray-bounds) when optimising.
+  auto record = [](char who, int n) {
+    std::string text(kLength - 3, who);
+    text += std::to_string(100 + n % 900);
+    return Bytes(text);
+  };
   auto change = [&](char who, int first) {
     for (int n = 0; n < kRecords; ++n) UpdateFilePartSafely("f.bin", 5, 1 + (first + 2 * n) * kLength, record(who, n));
     return 0;
