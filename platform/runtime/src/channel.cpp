@@ -849,6 +849,21 @@ TempFile MakeTempFor(std::string_view path) {
   return MakeTemp(resolved, looked ? &st : nullptr);
 }
 
+// Fills the temporary file through `write` and puts it in place; on any failure it is
+// removed and the failure goes on. Either way the channels learn that files changed.
+template <class Write>
+void WriteAndPutInPlace(TempFile& temp, Write&& write) {
+  try {
+    write();
+    CommitTemp(temp, false);
+  } catch (...) {
+    Discard(temp);
+    FilesChangedOutsideChannels();
+    throw;
+  }
+  FilesChangedOutsideChannels();
+}
+
 }  // namespace
 
 SafeSaveChannel::SafeSaveChannel(std::string_view path, int16_t channel, OpenMode mode, int32_t recordLength)
@@ -989,7 +1004,7 @@ void UpdateFilePartSafely(std::string_view path, int16_t channel, int64_t positi
   ValidateNewChannel(channel, path, OpenMode::Binary, noRecordLength);
   const int64_t from = position - 1, to = from + static_cast<int64_t>(bytes.size());
   TempFile temp = MakeTempFor(path);
-  try {
+  WriteAndPutInPlace(temp, [&] {
     // As the put would, once the temporary file is made.
     if (position < 1) Raise(err::BadRecordNumber);
     // The old file's bytes before and beyond the new part stay. Looked at under the save's
@@ -1010,13 +1025,7 @@ void UpdateFilePartSafely(std::string_view path, int16_t channel, int64_t positi
       ::close(old);
     }
     WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), from);
-    CommitTemp(temp, false);
-  } catch (...) {
-    Discard(temp);
-    FilesChangedOutsideChannels();
-    throw;
-  }
-  FilesChangedOutsideChannels();
+  });
 }
 
 void UpdateFileStartSafely(std::string_view path, int16_t channel, std::span<const uint8_t> bytes) {
@@ -1025,15 +1034,7 @@ void UpdateFileStartSafely(std::string_view path, int16_t channel, std::span<con
 
 void SaveFileSafely(std::string_view path, std::span<const uint8_t> bytes) {
   TempFile temp = MakeTempFor(path);
-  try {
-    WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), 0);
-    CommitTemp(temp, false);
-  } catch (...) {
-    Discard(temp);
-    FilesChangedOutsideChannels();
-    throw;
-  }
-  FilesChangedOutsideChannels();
+  WriteAndPutInPlace(temp, [&] { WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), 0); });
 }
 
 namespace detail {
@@ -1045,15 +1046,9 @@ bool SaveFileMadeFromIt(const fs::path& path,
   struct stat st {};
   const std::optional<std::string> bytes = make(temp.target, ::stat(temp.target.c_str(), &st) == 0);
   if (!bytes) return false;
-  try {
+  WriteAndPutInPlace(temp, [&] {
     WriteAllAt(fileno(temp.file), reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), 0);
-    CommitTemp(temp, false);
-  } catch (...) {
-    Discard(temp);
-    FilesChangedOutsideChannels();
-    throw;
-  }
-  FilesChangedOutsideChannels();
+  });
   return true;
 }
 
