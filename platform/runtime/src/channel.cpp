@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -51,6 +52,15 @@ constinit std::atomic<bool> syncsSkipped{false};
 
 void SetSyncsSkipped(bool skipped) { syncsSkipped.store(skipped, std::memory_order_relaxed); }
 bool SyncsSkipped() { return syncsSkipped.load(std::memory_order_relaxed); }
+
+namespace {
+// Longer than any save of this system takes, a sync on a busy disk included.
+constexpr std::chrono::milliseconds kSaveLockWait{10000};
+constinit std::atomic<int64_t> saveLockWaitMs{kSaveLockWait.count()};
+}  // namespace
+
+void SetSaveLockWait(std::chrono::milliseconds wait) { saveLockWaitMs.store(wait.count(), std::memory_order_relaxed); }
+std::chrono::milliseconds SaveLockWait() { return std::chrono::milliseconds(saveLockWaitMs.load(std::memory_order_relaxed)); }
 
 }  // namespace detail
 
@@ -136,13 +146,23 @@ void SyncFolder(const fs::path& folder) {
 //
 // Every save of a target writes under one temporary name beside it and holds an exclusive
 // lock (flock) on that file from before its first write until the file is in place or
-// removed. Another save of the target, in this process or another, waits for the lock. A
-// save that is killed leaves its file, but its lock ends with its process: the next save
-// finds the file unlocked, so no save is using it, and makes it anew. So nothing is
-// removed while its lock is held, a killed save leaves at most one file, and a save never
-// looks at the rest of the folder. (Files of the form ".NAME.save-PID-N", which earlier
-// versions named per process, are left alone: only their process id would tell whether
-// they are in use.)
+// removed. Another save of the target, in this process or another, waits for the lock, but
+// only so long (SaveLockWait): a save held up longer, by a stopped process or by anyone
+// else who can open the file and lock it, fails with 70 and changes nothing, instead of
+// freezing its program. A save that is killed leaves its file, but its lock ends with its
+// process: the next save finds the file unlocked, so no save is using it, and makes it
+// anew. So nothing is removed while its lock is held, a killed save leaves at most one
+// file, and a save never looks at the rest of the folder. (Files of the form
+// ".NAME.save-PID-N", which earlier versions named per process, are left alone: only their
+// process id would tell whether they are in use.)
+//
+// Where the file system takes no lock (a network file system without its lock manager),
+// the save goes on without one, as saves did before they locked: under a name of its own,
+// ".NAME.save-PID-N", which no other save takes over, and which it removes on any failure.
+//
+// The temporary file is made readable by its owner only and given the file's permissions
+// (or a new file's usual ones) just before it is put in place, so no one reads through it
+// what the file itself would not let them read.
 
 // The longest file name that the usual file systems take. A temporary name that would be
 // longer, or that the file system refuses as too long, is shortened.
@@ -150,20 +170,28 @@ constexpr size_t kMostNameBytes = NAME_MAX;
 // A save nested in a save of the same target on this thread would wait for itself: it
 // takes the next temporary name instead, up to this many.
 constexpr int kMostNestedSaves = 100;
+// Names of their own for saves without a lock, tried before giving up.
+constexpr int kMostUnlockedNames = 1000;
 
 struct TempFile {
   fs::path target;  // the file that is replaced (the name a link leads to)
-  fs::path temp;    // empty when the target is written in place
-  std::FILE* file = nullptr;
-  int lock = -1;  // the temporary file's open file description that holds the lock
-  dev_t dev = 0;  // the temporary file's identity
-  ino_t ino = 0;
+  fs::path temp;    // empty when the target is written in place, or when nothing was made
+  int fd = -1;      // the temporary file, or the target written in place
+  std::FILE* file = nullptr;  // a stream on `fd` for a channel, which then owns `fd`
+  bool locked = false;        // `fd` holds the save's lock
+  struct stat made {};        // the temporary file as it was made
+  // The file it replaces, whose owner and permissions it takes.
+  bool replaces = false;
+  mode_t mode = 0;
+  uid_t uid = 0;
+  gid_t gid = 0;
   bool inPlace() const { return temp.empty(); }
 
   TempFile() = default;
   TempFile(TempFile&& o) noexcept
-      : target(std::move(o.target)), temp(std::exchange(o.temp, fs::path())), file(std::exchange(o.file, nullptr)),
-        lock(std::exchange(o.lock, -1)), dev(o.dev), ino(o.ino) {}
+      : target(std::move(o.target)), temp(std::exchange(o.temp, fs::path())), fd(std::exchange(o.fd, -1)),
+        file(std::exchange(o.file, nullptr)), locked(std::exchange(o.locked, false)), made(o.made),
+        replaces(o.replaces), mode(o.mode), uid(o.uid), gid(o.gid) {}
   TempFile& operator=(TempFile&&) = delete;
   ~TempFile();
 };
@@ -175,25 +203,28 @@ bool HeldHere(const struct stat& st) {
   return std::find(heldLocks.begin(), heldLocks.end(), std::pair{st.st_dev, st.st_ino}) != heldLocks.end();
 }
 
-// Ends the lock of a temporary file (at the target's name by now, or removed). A channel
-// that goes on using the file has the same open file description: the lock is ended
-// explicitly there, as the close leaves it.
+// Ends the save's hold on its temporary file (at the target's name by now, or removed):
+// its lock, and its descriptor, unless a channel goes on using the file through its
+// stream (which then owns it).
 void ReleaseLock(TempFile& t, bool fileStaysOpen = false) noexcept {
-  if (t.lock < 0) return;
-  const auto held = std::find(heldLocks.begin(), heldLocks.end(), std::pair{t.dev, t.ino});
-  if (held != heldLocks.end()) heldLocks.erase(held);
-  if (fileStaysOpen) (void)::flock(t.lock, LOCK_UN);
-  ::close(t.lock);
-  t.lock = -1;
+  if (t.locked) {
+    const auto held = std::find(heldLocks.begin(), heldLocks.end(), std::pair{t.made.st_dev, t.made.st_ino});
+    if (held != heldLocks.end()) heldLocks.erase(held);
+    if (fileStaysOpen) (void)::flock(t.fd, LOCK_UN);
+    t.locked = false;
+  }
+  if (!fileStaysOpen) {
+    if (t.file) std::fclose(t.file);
+    else if (t.fd >= 0) ::close(t.fd);
+  }
+  t.file = nullptr;
+  t.fd = -1;
 }
 
-// The temporary name of the `nth` (from 0) save of the file `name` under way on one
-// thread: ".NAME.save-tmp", ".NAME.save-tmp2", ... `shortened` cuts the name so that the
-// whole is no longer than the name itself (so it fits wherever the name does) and adds a
-// hash of the whole name, so that two long names still differ.
-std::string TempName(const std::string& name, int nth, bool shortened) {
-  std::string suffix = ".save-tmp";
-  if (nth > 0) suffix += std::to_string(nth + 1);
+// A temporary name for the file `name`: ".NAME" and `suffix`. `shortened` cuts the name so
+// that the whole is no longer than the name itself (so it fits wherever the name does) and
+// adds a hash of the whole name, so that two long names still differ.
+std::string TempName(const std::string& name, const std::string& suffix, bool shortened) {
   std::string temp = ".";
   if (!shortened) {
     temp += name;
@@ -202,9 +233,10 @@ std::string TempName(const std::string& name, int nth, bool shortened) {
     for (const unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
     char mark[18];
     std::snprintf(mark, sizeof mark, "~%016llx", static_cast<unsigned long long>(hash));
-    // Room for the dot, the mark and the longest suffix.
-    constexpr size_t kRoom = 1 + 17 + 9 + 3;
-    size_t keep = name.size() > kRoom ? name.size() - kRoom : 0;
+    // Room for the dot, the mark and the suffix (at least that of the hundredth nested
+    // save, so every save of one file agrees on the name).
+    const size_t room = 1 + 17 + std::max<size_t>(suffix.size(), 12);
+    size_t keep = name.size() > room ? name.size() - room : 0;
     // Not in the middle of a character of several bytes.
     while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
     temp.append(name, 0, keep);
@@ -214,17 +246,90 @@ std::string TempName(const std::string& name, int nth, bool shortened) {
   return temp;
 }
 
-// Makes the temporary file of a save of the file `name` in `folder`, locked and empty,
-// open read-write as `t.file`; answers the permissions it was made with.
-mode_t LockTempFile(TempFile& t, const fs::path& folder, const std::string& name) {
+// The locked temporary name of the `nth` (from 0) save of one file under way on one
+// thread: ".NAME.save-tmp", ".NAME.save-tmp2", ...
+std::string LockedSuffix(int nth) { return nth > 0 ? ".save-tmp" + std::to_string(nth + 1) : ".save-tmp"; }
+
+// The errors of a file system that takes no lock.
+bool LockUnsupported(int error) {
+  return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EINVAL;
+}
+
+// What a temporary file that could not be made raises.
+[[noreturn]] void RaiseNotMade(int error) {
+  if (error == ENOSPC || error == EDQUOT) RaiseFileError(error);
+  Raise(error == EACCES || error == EPERM ? err::PermissionDenied : err::PathFileAccessError);
+}
+
+// Whether `error` says that a file may not be made in its folder.
+bool MayNotMake(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// Waits a little before the next look at a lock another save holds: briefly at first, as
+// most saves take a millisecond or two, then longer.
+void WaitALittle(int& looks) {
+  ::usleep(static_cast<useconds_t>(std::min(50 << std::min(looks, 8), 10000)));
+  ++looks;
+}
+
+// Removes the file at `temp` when it is still the one open on `fd`.
+void RemoveIfStillThere(const fs::path& temp, int fd) {
+  struct stat mine {}, now {};
+  if (::fstat(fd, &mine) == 0 && ::lstat(temp.c_str(), &now) == 0 && mine.st_dev == now.st_dev && mine.st_ino == now.st_ino)
+    ::unlink(temp.c_str());
+}
+
+// Makes a temporary file of the file `name` in `folder` under a name no other save takes
+// over, for a save that can have no lock.
+void MakeUnlockedTemp(TempFile& t, const fs::path& folder, const std::string& name) {
+  static std::atomic<uint32_t> made{0};
+  const std::string pid = std::to_string(::getpid());
   bool tooLong = false;
+  for (int tries = 0; tries < kMostUnlockedNames; ++tries) {
+    const std::string suffix = ".save-" + pid + "-" + std::to_string(made.fetch_add(1) + 1);
+    std::string tempName = TempName(name, suffix, tooLong);
+    if (!tooLong && tempName.size() > kMostNameBytes) tempName = TempName(name, suffix, true);
+    const fs::path temp = folder / tempName;
+    const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      const int error = errno;
+      if (error == EEXIST) continue;
+      if (error == ENAMETOOLONG && !tooLong) {
+        tooLong = true;
+        continue;
+      }
+      RaiseNotMade(error);
+    }
+    if (::fstat(fd, &t.made) != 0) {
+      const int error = errno;
+      ::unlink(temp.c_str());
+      ::close(fd);
+      RaiseFileError(error);
+    }
+    t.temp = temp;
+    t.fd = fd;
+    return;
+  }
+  Raise(err::PathFileAccessError);
+}
+
+// Makes the temporary file of a save of the file `name` in `folder`, locked and empty, as
+// `t.fd` (or, where the file system takes no lock, under a name of its own). With
+// `lockOnly` the file only serves as the lock: where the folder takes no new file, or the
+// file system no lock, nothing is made, `t.fd` stays -1, and no save can replace the file
+// either.
+void LockTempFile(TempFile& t, const fs::path& folder, const std::string& name, bool lockOnly = false) {
+  const auto deadline = std::chrono::steady_clock::now() + detail::SaveLockWait();
+  bool tooLong = false;
+  int looks = 0;
   for (int nth = 0;;) {
     if (nth == kMostNestedSaves) Raise(err::PathFileAccessError);
-    std::string tempName = TempName(name, nth, false);
-    if (tooLong || tempName.size() > kMostNameBytes) tempName = TempName(name, nth, true);
+    // Every way round the loop follows another save's progress; none goes on for ever.
+    if (std::chrono::steady_clock::now() > deadline) Raise(err::PermissionDenied);
+    std::string tempName = TempName(name, LockedSuffix(nth), false);
+    if (tooLong || tempName.size() > kMostNameBytes) tempName = TempName(name, LockedSuffix(nth), true);
     const fs::path temp = folder / tempName;
     bool made = true;
-    int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) {
       // Another save's, under way or left behind: only locked, never written through this.
       made = false;
@@ -238,8 +343,8 @@ mode_t LockTempFile(TempFile& t, const fs::path& folder, const std::string& name
         tooLong = true;
         continue;
       }
-      if (error == ENOSPC || error == EDQUOT) RaiseFileError(error);
-      Raise(error == EACCES || error == EPERM ? err::PermissionDenied : err::PathFileAccessError);
+      if (lockOnly && made && MayNotMake(error)) return;
+      RaiseNotMade(error);
     }
     struct stat held {};
     if (!made) {
@@ -254,15 +359,32 @@ mode_t LockTempFile(TempFile& t, const fs::path& folder, const std::string& name
         continue;
       }
     }
-    int rc;
-    while ((rc = ::flock(fd, nth == 0 ? LOCK_EX : LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    // The lock; while another save holds it, looked at again now and then, up to the bound.
+    int error = 0;
+    for (;;) {
+      error = Injected(FileStep::Lock);
+      if (!error && ::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+      if (!error) error = errno;
+      if (error == EINTR) continue;
+      if (error != EWOULDBLOCK || nth > 0) break;
+      if (Injected(FileStep::Wait) != 0 || std::chrono::steady_clock::now() > deadline) {
+        ::close(fd);
+        Raise(err::PermissionDenied);
+      }
+      WaitALittle(looks);
     }
-    if (rc != 0) {
-      const int error = errno;
+    if (error == EWOULDBLOCK) {
       ::close(fd);
-      if (error != EWOULDBLOCK) RaiseFileError(error);
       ++nth;  // a nested save's name that another thread uses: the next one
       continue;
+    }
+    if (error) {
+      // A file just made here that no save could lock: still this save's own, so removed.
+      if (made) RemoveIfStillThere(temp, fd);
+      ::close(fd);
+      if (!LockUnsupported(error)) RaiseFileError(error);
+      if (!lockOnly) MakeUnlockedTemp(t, folder, name);
+      return;
     }
     if (made) {
       // Only a save that takes a file over removes it, and only under its lock, which it
@@ -279,28 +401,20 @@ mode_t LockTempFile(TempFile& t, const fs::path& folder, const std::string& name
         continue;
       }
       // Unlocked, so no save is using it: one that ended before it was done left it.
-      // Removed under the lock, and made anew as this save's own.
-      ::unlink(temp.c_str());
+      // Removed under the lock, and made anew as this save's own. One that may not be
+      // removed (another user's in a shared folder, or in a folder this user may not
+      // write) stays, and the save fails.
+      const int removed = ::unlink(temp.c_str()) == 0 ? 0 : errno;
       ::close(fd);
+      if (removed != 0 && removed != ENOENT) RaiseNotMade(removed);
       continue;
-    }
-    // The stream has a descriptor of its own on the same open file description, so that
-    // its close before the rename keeps the lock.
-    const int data = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    std::FILE* file = data < 0 ? nullptr : ::fdopen(data, "w+b");
-    if (!file) {
-      if (data >= 0) ::close(data);
-      ::unlink(temp.c_str());
-      ::close(fd);
-      Raise(err::OutOfMemory);
     }
     heldLocks.emplace_back(held.st_dev, held.st_ino);
     t.temp = temp;
-    t.file = file;
-    t.lock = fd;
-    t.dev = held.st_dev;
-    t.ino = held.st_ino;
-    return held.st_mode & 07777;
+    t.fd = fd;
+    t.locked = true;
+    t.made = held;
+    return;
   }
 }
 
@@ -325,6 +439,7 @@ TempFile MakeTemp(const fs::path& path, const struct stat* known = nullptr, bool
     // A device or pipe cannot be replaced: written in place.
     t.file = std::fopen(t.target.c_str(), "wb");
     if (!t.file) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+    t.fd = fileno(t.file);
     return t;
   }
   const fs::path folder = t.target.parent_path();
@@ -333,14 +448,23 @@ TempFile MakeTemp(const fs::path& path, const struct stat* known = nullptr, bool
   if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
   // A file that may not be written is not replaced either.
   if (exists && ::access(t.target.c_str(), W_OK) != 0) Raise(errno == EROFS ? err::PathFileAccessError : err::PermissionDenied);
-  const mode_t made = LockTempFile(t, folder, t.target.filename().string());
-  // The new file keeps the old one's permissions.
-  if (exists && made != (st.st_mode & 07777)) (void)::fchmod(t.lock, st.st_mode & 07777);
+  LockTempFile(t, folder, t.target.filename().string());
+  t.replaces = exists;
+  t.mode = st.st_mode & 07777;
+  t.uid = st.st_uid;
+  t.gid = st.st_gid;
   return t;
 }
 
-// Copies a whole file's bytes (a rewrite that starts from the old file), or those from
-// `start` on, or up to `end` only, to the same place.
+// A stream on the temporary file, for a channel that writes it.
+std::FILE* StreamOn(TempFile& t) {
+  if (!t.file) t.file = ::fdopen(t.fd, "w+b");
+  if (!t.file) Raise(err::OutOfMemory);
+  return t.file;
+}
+
+// Copies a whole file's bytes, or those from `start` on, or up to `end` only, to the same
+// place.
 void CopyFileBytes(int from, int to, int64_t start = 0, int64_t end = INT64_MAX) {
   // Kept between copies: a save that copies a small file would otherwise spend more on
   // making and clearing the buffer than on the copy.
@@ -358,10 +482,30 @@ void CopyFileBytes(int from, int to, int64_t start = 0, int64_t end = INT64_MAX)
   }
 }
 
-// Removes what a save left, under its lock; never raises.
+// Opens the file a save replaces, to read what it holds now (under the save's lock): -1
+// when there is none.
+int OpenTheOldFile(const TempFile& t) {
+  const int fd = ::open(t.target.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && errno != ENOENT) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+  return fd;
+}
+
+// Copies the bytes of the file at the target's name into the temporary file, read under
+// the save's lock: what another save put there is what the rewrite starts from.
+void CopyTheOldFile(const TempFile& t) {
+  const int old = OpenTheOldFile(t);
+  if (old < 0) return;
+  try {
+    CopyFileBytes(old, t.fd);
+  } catch (...) {
+    ::close(old);
+    throw;
+  }
+  ::close(old);
+}
+
+// Removes what a save made; never raises. A locked file is removed under its lock.
 void Discard(TempFile& t) noexcept {
-  if (t.file) std::fclose(t.file);
-  t.file = nullptr;
   if (!t.inPlace()) ::unlink(t.temp.c_str());
   t.temp.clear();
   ReleaseLock(t);
@@ -369,18 +513,58 @@ void Discard(TempFile& t) noexcept {
 
 TempFile::~TempFile() { Discard(*this); }
 
+// 0666 less the process's umask: the permissions a new file is usually made with. Read
+// where the system shows it, as setting the umask to learn it would change it for a moment
+// for every thread.
+mode_t NewFileMode() {
+  unsigned mask = 0;
+  bool found = false;
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+  }
+  if (!found) {
+    mask = ::umask(022);
+    ::umask(static_cast<mode_t>(mask));
+  }
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+// The new file takes the old one's owner and group where this user may give them, and
+// then its permissions (or those of a new file); best effort, as the file is whole either
+// way. The owner first, as a change of owner clears the set-id bits.
+void GiveOwnerAndMode(TempFile& t) {
+  if (t.replaces && (t.uid != t.made.st_uid || t.gid != t.made.st_gid)) {
+    if (::fchown(t.fd, t.uid, t.gid) != 0 && t.gid != t.made.st_gid) (void)::fchown(t.fd, static_cast<uid_t>(-1), t.gid);
+  }
+  const mode_t mode = t.replaces ? t.mode : NewFileMode();
+  if (mode != (t.made.st_mode & 07777)) (void)::fchmod(t.fd, mode);
+}
+
 // Puts the written file in place; `keepOpen` leaves its stream open (for a channel that
 // goes on using it, which then owns it). On failure the caller discards.
 void CommitTemp(TempFile& t, bool keepOpen) {
-  CheckedFlush(t.file);
-  CheckedSync(fileno(t.file), t.inPlace());
-  if (!keepOpen) CheckedClose(t.file);
-  if (t.inPlace()) return;
+  // The flush is a step of every save, also of one that writes no stream (where it has
+  // nothing to do but may still be made to fail).
+  if (t.file) CheckedFlush(t.file);
+  else if (const int e = Injected(FileStep::Flush)) RaiseFileError(e);
+  if (t.inPlace()) {
+    CheckedSync(t.fd, true);
+    if (!keepOpen) {
+      CheckedClose(t.file);
+      t.fd = -1;
+    }
+    return;
+  }
+  GiveOwnerAndMode(t);
+  CheckedSync(t.fd);
   // Still locked: a save that waits for the lock then finds the file gone from its name,
   // not half written.
   CheckedRename(t.temp, t.target);
   t.temp.clear();
-  if (keepOpen) t.file = nullptr;
+  // Closed only now, which ends the lock: after the sync the close has nothing left to
+  // report.
   ReleaseLock(t, keepOpen);
   SyncFolder(t.target.parent_path());
 }
@@ -871,7 +1055,7 @@ SafeSaveChannel::SafeSaveChannel(std::string_view path, int16_t channel, OpenMod
   ValidateNewChannel(channel, path, mode, recordLength);
   auto temp = std::make_shared<TempFile>(MakeTempFor(path));
   Channel c;
-  c.file = temp->file;
+  c.file = StreamOn(*temp);
   c.path = temp->target;
   c.mode = mode;
   c.access = OpenAccess::Write;
@@ -912,10 +1096,10 @@ void SafeSaveChannel::Commit() {
 void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteFrom from) {
   Channel& c = Get(channel);
   if (IsText(c.mode)) Raise(err::BadFileMode);
-  TempFile temp = MakeTemp(c.path);
-  if (temp.inPlace()) {
+  auto temp = std::make_shared<TempFile>(MakeTemp(c.path));
+  if (temp->inPlace()) {
     // A device: the channel writes to it directly.
-    Discard(temp);
+    Discard(*temp);
     const OpenAccess access = c.access;
     c.access = OpenAccess::ReadWrite;
     try {
@@ -930,38 +1114,44 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
     CheckedSync(fileno(after.file), true);
     return;
   }
-  const Channel old = c;
-  c.file = temp.file;
-  c.access = OpenAccess::ReadWrite;
-  c.pos = 0;
-  c.streamPos = -1;
-  c.written = true;
-  c.onTemp = true;
+  // The old bytes come from the file at the name, under the save's lock, not from the
+  // channel's descriptor: another process may have put a new file there since the channel
+  // was opened, and a copy of the old one would undo its save.
+  if (from == RewriteFrom::OldFile) CopyTheOldFile(*temp);
+  std::FILE* stream = StreamOn(*temp);
+  Channel& on = Get(channel);
+  const Channel old = on;
+  on.file = stream;
+  on.access = OpenAccess::ReadWrite;
+  on.pos = from == RewriteFrom::OldFile ? old.pos : 0;
+  on.streamPos = -1;
+  on.written = true;
+  on.onTemp = true;
+  // Staged on the channel while `write` runs: should it close the channel, the temporary
+  // file goes with it, removed under its lock.
+  on.staged = temp;
   ++writeCount;
+  auto itsOwn = [&](Channel& now) { return now.file == stream && now.staged == temp; };
   try {
-    if (from == RewriteFrom::OldFile) {
-      CopyFileBytes(fileno(old.file), fileno(temp.file));
-      c.pos = old.pos;
-    }
     write();
     Channel& now = Get(channel);
-    if (now.file != temp.file) Raise(err::BadFileNameOrNumber);
-    CommitTemp(temp, true);
+    if (!itsOwn(now)) Raise(err::BadFileNameOrNumber);
+    CommitTemp(*temp, true);
   } catch (...) {
     auto it = Table().open.find(channel);
-    if (it != Table().open.end() && it->second.file == temp.file) {
+    if (it != Table().open.end() && itsOwn(it->second)) {
       Channel& back = it->second;
       back.file = old.file;
       back.access = old.access;
       back.pos = old.pos;
       back.written = old.written;
       back.onTemp = false;
+      back.staged.reset();
     } else {
       // `write` closed the channel, and the temporary file with it.
-      temp.file = nullptr;
       std::fclose(old.file);
     }
-    Discard(temp);
+    Discard(*temp);
     ++writeCount;
     throw;
   }
@@ -970,7 +1160,60 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
   now.access = old.access;
   now.streamPos = -1;
   now.onTemp = false;
+  now.staged.reset();
   ++writeCount;
+}
+
+namespace {
+
+// A lock on the file at `path` that saves of it respect, with no temporary file to put in
+// place (`fd` is -1 where no save can lock it, or none can replace it: a device, a folder
+// that takes no new file, a file system without locks).
+TempFile LockOnly(const fs::path& path) {
+  TempFile t;
+  struct stat st {};
+  bool exists = true;
+  t.target = detail::FileALinkNames(path, st, exists);
+  if (exists && !S_ISREG(st.st_mode)) return t;
+  LockTempFile(t, t.target.parent_path(), t.target.filename().string(), true);
+  return t;
+}
+
+// Another save may have replaced the file since the channel opened it: the channel's
+// descriptor is then on the old file, no longer at the name, and what it writes is lost.
+// The channel is opened again on the file at the name, with its access and position.
+void FollowTheFileAtItsName(Channel& c) {
+  struct stat mine {}, named {};
+  if (::fstat(fileno(c.file), &mine) == 0 && ::stat(c.path.c_str(), &named) == 0 && mine.st_dev == named.st_dev &&
+      mine.st_ino == named.st_ino)
+    return;
+  // Made again where it went, as a channel that writes makes a missing file.
+  const int fd = ::open(c.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+  std::FILE* f = ::fdopen(fd, "r+b");
+  if (!f) {
+    ::close(fd);
+    Raise(err::OutOfMemory);
+  }
+  std::fclose(c.file);
+  c.file = f;
+  c.streamPos = -1;
+  ++writeCount;
+}
+
+}  // namespace
+
+void WriteUnderSaveLock(int16_t channel, const std::function<void()>& write) {
+  Channel& c = Get(channel);
+  if (IsText(c.mode) || !CanWrite(c)) Raise(err::BadFileMode);
+  // A channel on a save's temporary file has the file to itself.
+  if (c.onTemp) {
+    write();
+    return;
+  }
+  TempFile lock = LockOnly(c.path);
+  FollowTheFileAtItsName(Get(channel));
+  write();
 }
 
 void UpdateFileSafely(std::string_view path, int16_t channel, OpenMode mode, int32_t recordLength,
@@ -1011,20 +1254,19 @@ void UpdateFilePartSafely(std::string_view path, int16_t channel, int64_t positi
     // lock: a save that came in before it is kept, and none comes in between.
     struct stat now {};
     if (!temp.inPlace() && ::stat(temp.target.c_str(), &now) == 0 && (from > 0 || now.st_size > static_cast<off_t>(to))) {
-      const int old = ::open(temp.target.c_str(), O_RDONLY | O_CLOEXEC);
-      if (old < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
-      struct stat st {};
-      try {
-        if (::fstat(old, &st) != 0) RaiseFileError(errno);
-        if (from > 0) CopyFileBytes(old, fileno(temp.file), 0, std::min<int64_t>(from, st.st_size));
-        if (st.st_size > static_cast<off_t>(to)) CopyFileBytes(old, fileno(temp.file), to);
-      } catch (...) {
+      const int old = OpenTheOldFile(temp);
+      if (old >= 0) {
+        try {
+          if (from > 0) CopyFileBytes(old, temp.fd, 0, std::min<int64_t>(from, now.st_size));
+          if (now.st_size > static_cast<off_t>(to)) CopyFileBytes(old, temp.fd, to);
+        } catch (...) {
+          ::close(old);
+          throw;
+        }
         ::close(old);
-        throw;
       }
-      ::close(old);
     }
-    WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), from);
+    WriteAllAt(temp.fd, bytes.data(), bytes.size(), from);
   });
 }
 
@@ -1034,7 +1276,7 @@ void UpdateFileStartSafely(std::string_view path, int16_t channel, std::span<con
 
 void SaveFileSafely(std::string_view path, std::span<const uint8_t> bytes) {
   TempFile temp = MakeTempFor(path);
-  WriteAndPutInPlace(temp, [&] { WriteAllAt(fileno(temp.file), bytes.data(), bytes.size(), 0); });
+  WriteAndPutInPlace(temp, [&] { WriteAllAt(temp.fd, bytes.data(), bytes.size(), 0); });
 }
 
 namespace detail {
@@ -1047,7 +1289,7 @@ bool SaveFileMadeFromIt(const fs::path& path,
   const std::optional<std::string> bytes = make(temp.target, ::stat(temp.target.c_str(), &st) == 0);
   if (!bytes) return false;
   WriteAndPutInPlace(temp, [&] {
-    WriteAllAt(fileno(temp.file), reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), 0);
+    WriteAllAt(temp.fd, reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), 0);
   });
   return true;
 }

@@ -183,6 +183,21 @@ fs::path ResolvePathLooking(std::string_view path, fs::file_status& status) {
   return resolved;
 }
 
+namespace {
+// Whether the link `link` (its lstat `st`) may be followed: in a sticky folder that others
+// may write (a shared temporary folder), only a link of this user's or of the folder's
+// owner, as the system follows links there. Another user's link must not lead a save to
+// make or replace a file of this user's.
+bool MayFollow(const fs::path& link, const struct stat& st) {
+  if (st.st_uid == ::geteuid()) return true;
+  const fs::path parent = link.parent_path();
+  struct stat folder {};
+  if (::stat(parent.empty() ? "." : parent.c_str(), &folder) != 0) return false;
+  if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return true;
+  return st.st_uid == folder.st_uid;
+}
+}  // namespace
+
 fs::path FileALinkNames(const fs::path& path, struct stat& st, bool& exists) {
   // As many links as the system follows in one path.
   constexpr int kMostLinks = 40;
@@ -196,6 +211,7 @@ fs::path FileALinkNames(const fs::path& path, struct stat& st, bool& exists) {
     exists = true;
     if (!S_ISLNK(st.st_mode)) return name;
     if (links == kMostLinks) Raise(err::PathFileAccessError);
+    if (!MayFollow(name, st)) Raise(err::PermissionDenied);
     std::string to(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
     const ssize_t n = ::readlink(name.c_str(), to.data(), to.size());
     // Gone or changed meanwhile: looked at again.

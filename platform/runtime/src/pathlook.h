@@ -19,8 +19,10 @@ std::filesystem::path ResolvePathToReplace(std::string_view path, struct stat& s
 // The name a save through `path` replaces: a link is followed, link by link (a relative
 // target read from its own link's folder), to the first name that is no link, which may
 // not exist yet. `st` gets that name's lstat and `exists` whether there is anything by
-// it. A chain longer than the system follows (a loop) raises 75, as an open would. The
-// save and the profile writers agree through it on what one file is.
+// it. A chain longer than the system follows (a loop) raises 75, as an open would. A link
+// in a sticky folder that others may write is followed only when it is this user's or the
+// folder owner's, as the system follows links there; another raises 70. The save and the
+// profile writers agree through it on what one file is.
 std::filesystem::path FileALinkNames(const std::filesystem::path& path, struct stat& st, bool& exists);
 
 }  // namespace rt::detail

@@ -7,10 +7,8 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -19,6 +17,7 @@
 #include "rt/error.h"
 #include "rt/file.h"
 #include "rt/profile.h"
+#include "rt/testing/processes.h"
 #include "rt/testing/savefaults.h"
 #include "testsupport.h"
 
@@ -260,71 +259,8 @@ TEST_F(SafeSave, ANewFileKeepsTheFolderDefaultsAndAReplacedOneItsPermissions) {
 
 // ---- Saves in other processes: children, gates between them, and the locks they wait for.
 
-// A pipe one process waits at until another opens it.
-class Gate {
- public:
-  Gate() { EXPECT_EQ(pipe(fds_), 0); }
-  ~Gate() {
-    close(fds_[0]);
-    close(fds_[1]);
-  }
-  Gate(const Gate&) = delete;
-  Gate& operator=(const Gate&) = delete;
-  void Open() { EXPECT_EQ(write(fds_[1], "x", 1), 1); }
-  void Pass() {
-    char c;
-    EXPECT_EQ(read(fds_[0], &c, 1), 1);
-  }
-
- private:
-  int fds_[2] = {-1, -1};
-};
-
-// A child process whose exit status is what `run` returns (1 when it raises); killed and
-// reaped when its scope ends, however the test ends. It ends itself after a minute, so a
-// save that would wait for ever fails the test instead of stopping it.
-class Child {
- public:
-  explicit Child(const std::function<int()>& run) : pid_(fork()) {
-    if (pid_ == 0) {
-      alarm(60);
-      int status = 1;
-      try {
-        status = run();
-      } catch (...) {
-      }
-      _exit(status);
-    }
-    EXPECT_GT(pid_, 0) << "no child";
-  }
-  ~Child() {
-    if (pid_ > 0 && !ended_) Kill();
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  pid_t Pid() const { return pid_; }
-  bool Ended() {
-    if (!ended_ && pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
-    return ended_ || pid_ <= 0;
-  }
-  // Its exit status, or 128 and the signal that ended it.
-  int Wait() {
-    if (pid_ <= 0) return -1;
-    if (!ended_) waitpid(pid_, &status_, 0);
-    ended_ = true;
-    return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
-  }
-  int Kill() {
-    if (!ended_ && pid_ > 0) kill(pid_, SIGKILL);
-    return Wait();
-  }
-
- private:
-  pid_t pid_;
-  bool ended_ = false;
-  int status_ = 0;
-};
+using Child = rt::testing::ChildProcess;
+using rt::testing::Gate;
 
 // Makes this process's saves stop at their sync step: killed there, or waiting at `go`
 // after opening `ready`.
@@ -339,27 +275,9 @@ void StopSavesAtTheirSync(Gate* ready, Gate* go) {
   });
 }
 
-// Whether process `pid` waits for a file lock, as the system lists the locks.
-bool WaitsForALock(pid_t pid) {
-  std::ifstream locks("/proc/locks");
-  std::string line;
-  while (std::getline(locks, line)) {
-    std::istringstream words(line);
-    std::string number, arrow, kind, type, mode;
-    pid_t who = 0;
-    if (words >> number >> arrow >> kind >> type >> mode >> who && arrow == "->" && who == pid) return true;
-  }
-  return false;
-}
-
-// Whether the child comes to wait for a file lock (within half a minute, while it runs).
-bool SeenWaitingForALock(Child& child) {
-  for (int i = 0; i < 3000 && !child.Ended(); ++i) {
-    if (WaitsForALock(child.Pid())) return true;
-    usleep(10000);
-  }
-  return false;
-}
+// Whether a save comes to wait for another's lock and says so at `waiting` (within half
+// a minute).
+bool SeenWaiting(Gate& waiting) { return waiting.PassWithin(30); }
 
 // The names in the folder that start with `prefix`.
 std::vector<std::string> NamesStartingWith(const fs::path& folder, const std::string& prefix) {
@@ -367,6 +285,42 @@ std::vector<std::string> NamesStartingWith(const fs::path& folder, const std::st
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename().string());
   return names;
+}
+
+// A save nested in a save of the same file on one thread goes on (it would wait for
+// itself): the one that ends last makes the file. In a child with a watchdog, so a nested
+// save that waits for itself fails the test instead of stopping the test program.
+TEST_F(SafeSave, ASaveNestedInASaveOfTheSameFileGoesOn) {
+  start.WriteFile("f.bin", "old");
+  Child nested([&] {
+    alarm(20);
+    {
+      SafeSaveChannel open("f.bin", 5);
+      Put(5, Bytes("newer"));
+      SaveFileSafely("f.bin", std::string_view("new"));
+      if (Load("f.bin") != "new") return 2;
+      UpdateFilePartSafely("f.bin", 6, 2, Bytes("EW"));
+      if (Load("f.bin") != "nEW") return 3;
+      open.Commit();
+    }
+    if (Load("f.bin") != "newer") return 4;
+    {
+      ScopedChannel file("f.bin", 5, OpenMode::Binary);
+      RewriteSafely(5, [] {
+        Put(5, Bytes("rewritten"));
+        SaveFileSafely("f.bin", std::string_view("inner"));
+      });
+      if (Load("f.bin") != "rewritten") return 5;
+      WriteUnderSaveLock(5, [] {
+        Put(5, Bytes("W"), 1);
+        RewriteSafely(5, [] { Put(5, Bytes("R"), 2); }, RewriteFrom::OldFile);
+        Put(5, Bytes("U"), 3);
+      });
+    }
+    if (Load("f.bin") != "WRUritten") return 6;
+    return rt::testing::LeftoverTemporaryFiles(".") == 0 ? 0 : 7;
+  });
+  EXPECT_EQ(nested.Wait(), 0) << "1: raised, 14 + 128: stopped by the watchdog, 2-7: a check failed";
 }
 
 // A save of a file that another process is saving waits for it and then goes on, whether
@@ -384,11 +338,13 @@ TEST_F(SafeSave, ASaveWaitsForALiveSaveOfItsFileAndTakesOverTheFileOfAKilledOne)
     });
     ready.Pass();
     ASSERT_EQ(Load(".f.bin.save-tmp"), "from the first");
-    Child second([] {
+    Gate waiting;
+    Child second([&] {
+      rt::testing::SayWhenSavesWait(waiting);
       SaveFileSafely("f.bin", std::string_view("from the second"));
       return 0;
     });
-    ASSERT_TRUE(SeenWaitingForALock(second));
+    ASSERT_TRUE(SeenWaiting(waiting));
     EXPECT_EQ(Load(".f.bin.save-tmp"), "from the first");
     EXPECT_EQ(Load("f.bin"), "old");
     if (killed) {
@@ -429,38 +385,15 @@ TEST_F(SafeSave, KilledSavesLeaveAtMostOneFileWhichTheNextSaveReplaces) {
   EXPECT_EQ(Load(other), "another file's");
 }
 
-// A save nested in a save of the same file on one thread goes on (it would wait for
-// itself): the one that ends last makes the file.
-TEST_F(SafeSave, ASaveNestedInASaveOfTheSameFileGoesOn) {
-  start.WriteFile("f.bin", "old");
-  {
-    SafeSaveChannel open("f.bin", 5);
-    Put(5, Bytes("newer"));
-    SaveFileSafely("f.bin", std::string_view("new"));
-    EXPECT_EQ(Load("f.bin"), "new");
-    UpdateFilePartSafely("f.bin", 6, 2, Bytes("EW"));
-    EXPECT_EQ(Load("f.bin"), "nEW");
-    open.Commit();
-  }
-  EXPECT_EQ(Load("f.bin"), "newer");
-  {
-    ScopedChannel file("f.bin", 5, OpenMode::Binary);
-    RewriteSafely(5, [] {
-      Put(5, Bytes("rewritten"));
-      SaveFileSafely("f.bin", std::string_view("inner"));
-    });
-  }
-  EXPECT_EQ(Load("f.bin"), "rewritten");
-  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("."), 0);
-}
 
 // A rewrite keeps its channel on the new file; a save that was waiting for the rewrite's
 // lock goes on once the file is in place, without waiting for the channel to close.
 TEST_F(SafeSave, ARewriteWhoseChannelStaysOpenLetsAWaitingSaveGoOn) {
   start.WriteFile("f.bin", "old");
-  Gate go;
+  Gate go, waiting;
   Child other([&] {
     go.Pass();
+    rt::testing::SayWhenSavesWait(waiting);
     SaveFileSafely("f.bin", std::string_view("from the other"));
     return 0;
   });
@@ -468,7 +401,7 @@ TEST_F(SafeSave, ARewriteWhoseChannelStaysOpenLetsAWaitingSaveGoOn) {
   RewriteSafely(5, [&] {
     Put(5, Bytes("rewritten"));
     go.Open();
-    EXPECT_TRUE(SeenWaitingForALock(other));
+    EXPECT_TRUE(SeenWaiting(waiting));
   });
   EXPECT_EQ(other.Wait(), 0);
   EXPECT_EQ(Load("f.bin"), "from the other");
@@ -516,11 +449,13 @@ TEST_F(SafeSave, ASaveInAnotherProcessIdNamespaceIsWaitedFor) {
     if (status == 77) GTEST_SKIP() << "no process id namespace can be made here";
     FAIL() << "the sandbox ended with " << status;
   }
-  Child here([] {
+  Gate waiting;
+  Child here([&] {
+    rt::testing::SayWhenSavesWait(waiting);
     SaveFileSafely("f.bin", std::string_view("from here"));
     return 0;
   });
-  EXPECT_TRUE(SeenWaitingForALock(here));
+  EXPECT_TRUE(SeenWaiting(waiting));
   EXPECT_EQ(Load(".f.bin.save-tmp"), "from the sandbox");
   go.Open();
   EXPECT_EQ(sandbox.Wait(), 0);
@@ -751,7 +686,9 @@ class SafeProfile : public SafeSave {};
 
 TEST_F(SafeProfile, AFailedWriteReturnsFalseAndKeepsEverySection) {
   const std::string old = "[A]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n";
-  for (FileStep step : {FileStep::Write, FileStep::Flush, FileStep::Sync, FileStep::Close, FileStep::Rename}) {
+  // A save's file is closed only once in place (the sync has said all the close could):
+  // no close step to fail.
+  for (FileStep step : {FileStep::Write, FileStep::Flush, FileStep::Sync, FileStep::Rename}) {
     start.WriteFile("Test.Ini", old);
     FileFault fault(step, 1, ENOSPC);
     EXPECT_FALSE(WritePrivateProfileString("B", "new", "value", "Test.Ini"));

@@ -28,4 +28,10 @@ RealSyncs::RealSyncs() : skipped_(rt::detail::SyncsSkipped()) { rt::detail::SetS
 
 RealSyncs::~RealSyncs() { rt::detail::SetSyncsSkipped(skipped_); }
 
+SaveLockWait::SaveLockWait(std::chrono::milliseconds wait) : before_(rt::detail::SaveLockWait()) {
+  rt::detail::SetSaveLockWait(wait);
+}
+
+SaveLockWait::~SaveLockWait() { rt::detail::SetSaveLockWait(before_); }
+
 }  // namespace rt::testing

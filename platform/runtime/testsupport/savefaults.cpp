@@ -34,6 +34,8 @@ const char* StepName(FileStep step) {
     case FileStep::Sync: return "sync";
     case FileStep::Close: return "close";
     case FileStep::Rename: return "rename";
+    case FileStep::Lock: return "lock";
+    case FileStep::Wait: return "wait";
   }
   return "?";
 }

@@ -1,16 +1,24 @@
 #pragma once
 // The seam through which the test support makes a file step fail. Only the test support
 // sets it (rt/testing/filefault.h); the process reset takes it away again.
+#include <chrono>
 #include <functional>
 
 namespace rt::detail {
 
-enum class FileStep { Write, Flush, Sync, Close, Rename };
+// Lock: the lock a save takes on its temporary file. Wait: a save finds that lock held by
+// another save and is about to wait for it (asked again at every look while it waits).
+enum class FileStep { Write, Flush, Sync, Close, Rename, Lock, Wait };
 
 // Called before each step is made: a non-zero errno makes the step fail with that error
-// instead of being made.
+// instead of being made (a failed wait ends the save as a wait past its bound does).
 using FileFaultHook = std::function<int(FileStep)>;
 void SetFileFaultHook(FileFaultHook hook);
+
+// How long a save waits for another save of the same file before it gives up. For the
+// tests of that bound only; the process reset leaves it as it is.
+void SetSaveLockWait(std::chrono::milliseconds wait);
+std::chrono::milliseconds SaveLockWait();
 
 // Whether syncs are skipped: the sync step of every write is then not made (the fault hook
 // is still asked for it), nor the folder's sync after a rename; every other step stays.

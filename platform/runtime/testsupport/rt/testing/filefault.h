@@ -1,6 +1,7 @@
 #pragma once
 // Injected file faults: makes the n-th write, flush, sync, close or rename that rt makes
-// fail as a full disk (ENOSPC) or a failing device (EIO) would.
+// fail as a full disk (ENOSPC) or a failing device (EIO) would, or the n-th lock of a
+// save's temporary file as a file system without locks (ENOLCK) would.
 #include <cerrno>
 #include <memory>
 
@@ -42,6 +43,18 @@ class RealSyncs {
 
  private:
   bool skipped_;
+};
+
+// A bound on how long a save waits for another save of its file, for its lifetime.
+class SaveLockWait {
+ public:
+  explicit SaveLockWait(std::chrono::milliseconds wait);
+  ~SaveLockWait();
+  SaveLockWait(const SaveLockWait&) = delete;
+  SaveLockWait& operator=(const SaveLockWait&) = delete;
+
+ private:
+  std::chrono::milliseconds before_;
 };
 
 }  // namespace rt::testing

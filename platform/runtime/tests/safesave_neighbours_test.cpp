@@ -1,0 +1,446 @@
+// Saves beside what shares their folder: other processes and users, stopped processes,
+// file systems without locks, links others made.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rt/error.h"
+#include "rt/file.h"
+#include "rt/profile.h"
+#include "rt/testing/processes.h"
+#include "rt/testing/savefaults.h"
+#include "testsupport.h"
+
+using namespace rt;
+
+namespace {
+
+namespace fs = std::filesystem;
+using rt::testing::ChildProcess;
+using rt::testing::ErrorOf;
+using rt::testing::FileStep;
+using rt::testing::Gate;
+using rt::testing::LeftoverTemporaryFiles;
+
+std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+
+class SaveNeighbours : public ::testing::Test {
+ protected:
+  rt::testing::TempStartFolder start;
+  std::string Load(const std::string& name) const { return start.ReadFile(name); }
+  fs::path At(const std::string& name) const { return start.Path() / name; }
+};
+
+// The writers of the run time, each saving "new" over f.bin (a file of 8 bytes or more).
+struct Writer {
+  const char* name;
+  std::function<void()> save;
+};
+std::vector<Writer> Writers(const std::string& file = "f.bin") {
+  return {
+      {"SaveFileSafely", [file] { SaveFileSafely(file, std::string_view("new")); }},
+      {"SafeSaveChannel",
+       [file] {
+         SafeSaveChannel save(file, 5);
+         Put(5, Bytes("new"));
+         save.Commit();
+       }},
+      {"RewriteSafely",
+       [file] {
+         ScopedChannel channel(file, 5, OpenMode::Binary);
+         RewriteSafely(5, [] { Put(5, Bytes("new")); });
+       }},
+      {"UpdateFileSafely",
+       [file] {
+         UpdateFileSafely(file, 5, OpenMode::Binary, 0, [] {
+           Put(5, Bytes("new"), 1);
+           Seek(5, 4);
+           Truncate(5);
+         });
+       }},
+      {"UpdateFilePartSafely", [file] { UpdateFilePartSafely(file, 5, 1, Bytes("new")); }},
+      {"WritePrivateProfileString",
+       [file] {
+         if (!WritePrivateProfileString("S", "K", "new", file)) Raise(err::PermissionDenied);
+       }},
+  };
+}
+
+// ---- What another process saved
+
+// A channel opened before another process saved the file: a rewrite from the old file, or
+// a write in place under the save's lock, changes the file that process saved, and reads
+// it, instead of a copy of what the channel opened.
+TEST_F(SaveNeighbours, ARewriteOrAWriteInPlaceChangesTheFileAnotherProcessSaved) {
+  start.WriteFile("f.bin", "AAAAAAAA");
+  Open("f.bin", 5, OpenMode::Binary);
+  std::vector<uint8_t> seen(8);
+  auto anotherSaves = [](const char* bytes) {
+    ChildProcess other([bytes] {
+      SaveFileSafely("f.bin", std::string_view(bytes));
+      return 0;
+    });
+    EXPECT_EQ(other.Wait(), 0);
+  };
+  anotherSaves("BBBBBBBB");
+  RewriteSafely(5, [&] {
+    Get(5, seen, 1);
+    Put(5, Bytes("x"), 2);
+  }, RewriteFrom::OldFile);
+  EXPECT_EQ(seen, Bytes("BBBBBBBB"));
+  EXPECT_EQ(Load("f.bin"), "BxBBBBBB");
+  anotherSaves("CCCCCCCC");
+  WriteUnderSaveLock(5, [&] {
+    Get(5, seen, 1);
+    Put(5, Bytes("y"), 3);
+  });
+  EXPECT_EQ(seen, Bytes("CCCCCCCC"));
+  EXPECT_EQ(Load("f.bin"), "CCyCCCCC");
+  // Gone from its name: a write in place makes it again, as a channel that writes does.
+  fs::remove(At("f.bin"));
+  WriteUnderSaveLock(5, [] { Put(5, Bytes("z"), 1); });
+  EXPECT_EQ(Load("f.bin"), "z");
+  Close(5);
+  // A channel opened to be read writes nothing in place.
+  Open("f.bin", 5, OpenMode::Binary, OpenAccess::Read);
+  EXPECT_EQ(ErrorOf([] { WriteUnderSaveLock(5, [] { Put(5, Bytes("w"), 1); }); }), err::BadFileMode);
+  Close(5);
+  EXPECT_EQ(Load("f.bin"), "z");
+  EXPECT_EQ(LeftoverTemporaryFiles("."), 0);
+}
+
+// Two processes, each holding the file open and rewriting its own records over and over:
+// every record is found where its process put it last.
+TEST(SaveNeighbourProcesses, TwoProcessesRewritingTheirOwnRecordsThroughOpenChannelsKeepEachOthers) {
+  rt::testing::TempStartFolder start;
+  constexpr int kRounds = 150, kRecords = 8, kLength = 16;
+  start.WriteFile("f.bin", std::string(2 * kRecords * kLength, '.'));
+  auto record = [](char who, int round) {
+    std::string text(kLength - 4, who);
+    text += std::to_string(1000 + round);
+    return Bytes(text);
+  };
+  auto rewrite = [&](char who, int first) {
+    ScopedChannel channel("f.bin", 5, OpenMode::Random, OpenAccess::ReadWrite, kLength);
+    for (int round = 0; round < kRounds; ++round) {
+      const int at = first + 2 * (round % kRecords);
+      if (round % 3 == 2) {
+        WriteUnderSaveLock(5, [&] { Put(5, record(who, round), at); });
+      } else {
+        RewriteSafely(5, [&] { Put(5, record(who, round), at); }, RewriteFrom::OldFile);
+      }
+    }
+    return 0;
+  };
+  ChildProcess other([&] { return rewrite('c', 2); });
+  rewrite('p', 1);
+  ASSERT_EQ(other.Wait(), 0);
+  const std::string file = start.ReadFile("f.bin");
+  ASSERT_EQ(file.size(), static_cast<size_t>(2 * kRecords * kLength));
+  int lost = 0;
+  for (int n = 0; n < kRecords; ++n) {
+    const int last = n + kRecords * ((kRounds - 1 - n) / kRecords);  // the last round to write record n
+    for (const auto& [who, at] : {std::pair{'p', 2 * n}, std::pair{'c', 2 * n + 1}})
+      if (Bytes(file.substr(static_cast<size_t>(at * kLength), kLength)) != record(who, last)) ++lost;
+  }
+  EXPECT_EQ(lost, 0);
+}
+
+// ---- Waits that end
+
+// A save held up for longer than the bound (another process holding a lock on the
+// temporary file, a save stopped where it was) raises 70 and changes nothing; the
+// temporary file in use stays.
+TEST_F(SaveNeighbours, ASaveHeldUpPastTheBoundRaises70AndChangesNothing) {
+  rt::testing::SaveLockWait bound(std::chrono::milliseconds(200));
+  struct HeldBy {
+    const char* name;
+    std::function<void(Gate& held)> hold;  // opens `held` once it holds the lock
+  };
+  const HeldBy holders[] = {
+      {"another process's shared lock on the temporary file",
+       [&](Gate& held) {
+         start.WriteFile(".f.bin.save-tmp", "a left-over");
+         const int fd = ::open(At(".f.bin.save-tmp").c_str(), O_RDONLY);
+         if (fd < 0 || ::flock(fd, LOCK_SH) != 0) return;
+         held.Open();
+         ::pause();
+       }},
+      {"a save stopped before it put its file in place",
+       [&](Gate& held) {
+         rt::detail::SetFileFaultHook([&](FileStep step) {
+           if (step == FileStep::Sync) {
+             held.Open();
+             ::pause();
+           }
+           return 0;
+         });
+         SaveFileSafely("f.bin", std::string_view("the stopped save's"));
+       }},
+  };
+  for (const HeldBy& h : holders) {
+    for (const Writer& w : Writers()) {
+      SCOPED_TRACE(std::string(h.name) + ", " + w.name);
+      fs::remove(At(".f.bin.save-tmp"));
+      start.WriteFile("f.bin", "[S]\r\nK=old\r\n");
+      Gate held;
+      ChildProcess holder([&] {
+        h.hold(held);
+        return 0;
+      });
+      ASSERT_TRUE(held.PassWithin(30));
+      const std::string left = Load(".f.bin.save-tmp");
+      EXPECT_EQ(ErrorOf(w.save), err::PermissionDenied);
+      EXPECT_EQ(Load("f.bin"), "[S]\r\nK=old\r\n");
+      EXPECT_EQ(Load(".f.bin.save-tmp"), left);
+      holder.Kill();
+    }
+  }
+  // A write in place waits as long, and writes nothing.
+  start.WriteFile("f.bin", "old");
+  Open("f.bin", 6, OpenMode::Binary);
+  Gate held;
+  ChildProcess holder([&] {
+    const int fd = ::open(At(".f.bin.save-tmp").c_str(), O_RDONLY);
+    if (fd < 0 || ::flock(fd, LOCK_SH) != 0) return 1;
+    held.Open();
+    ::pause();
+    return 0;
+  });
+  ASSERT_TRUE(held.PassWithin(30));
+  bool wrote = false;
+  EXPECT_EQ(ErrorOf([&] { WriteUnderSaveLock(6, [&] { wrote = true; }); }), err::PermissionDenied);
+  EXPECT_FALSE(wrote);
+  Close(6);
+}
+
+// A save's left-over temporary file that this user may not remove (another user's in a
+// shared sticky folder, one in a folder this user may not write) fails the save with 70 at
+// once, changing nothing; it never waits for the bound, which is longer than the child's
+// watchdog here.
+TEST_F(SaveNeighbours, ALeftOverThatMayNotBeRemovedFailsTheSaveAtOnce) {
+  if (!rt::testing::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+  rt::testing::SaveLockWait bound(std::chrono::minutes(5));
+  struct Case {
+    const char* name;
+    fs::perms folder;
+    fs::perms leftOver;
+  };
+  const Case cases[] = {
+      {"another user's readable left-over in a sticky folder", fs::perms::all | fs::perms::sticky_bit,
+       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+      {"another user's private left-over in a sticky folder", fs::perms::all | fs::perms::sticky_bit,
+       fs::perms::owner_read | fs::perms::owner_write},
+      {"a left-over in a folder this user may not write", fs::perms::owner_all | fs::perms::group_read |
+                                                              fs::perms::group_exec | fs::perms::others_read |
+                                                              fs::perms::others_exec,
+       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+  };
+  for (const Case& c : cases) {
+    for (const Writer& w : Writers("Shared\\f.bin")) {
+      SCOPED_TRACE(std::string(c.name) + ", " + w.name);
+      fs::remove_all(At("Shared"));
+      start.WriteFile("Shared/f.bin", "[S]\r\nK=old\r\n");
+      start.WriteFile("Shared/.f.bin.save-tmp", "a left-over");
+      // The file is the other user's, the folder and the left-over root's.
+      ASSERT_EQ(::chown(At("Shared/f.bin").c_str(), rt::testing::kOtherUser, rt::testing::kOtherGroup), 0);
+      fs::permissions(At("Shared/.f.bin.save-tmp"), c.leftOver);
+      fs::permissions(At("Shared"), c.folder);
+      ChildProcess other([&] {
+        if (!rt::testing::BecomeAnotherUser()) return 2;
+        return ErrorOf(w.save) == err::PermissionDenied ? 0 : 3;
+      }, 30);
+      EXPECT_EQ(other.Wait(), 0) << "2: no other user, 3: not 70, 14 + 128: it waited";
+      EXPECT_EQ(Load("Shared/f.bin"), "[S]\r\nK=old\r\n");
+      EXPECT_EQ(Load("Shared/.f.bin.save-tmp"), "a left-over");
+    }
+  }
+}
+
+// ---- File systems without locks
+
+// Where the lock is refused as a file system without locks refuses it, every save goes on
+// without it, under a name of its own, and leaves no file it made, also when it fails; a
+// left-over of a locking save is left alone. Another failure of the lock is an I/O error.
+TEST_F(SaveNeighbours, WhereTheFileSystemTakesNoLockSavesGoOnWithoutOne) {
+  for (const int refusal : {ENOLCK, EOPNOTSUPP, ENOSYS, EINVAL}) {
+    SCOPED_TRACE(refusal);
+    for (const Writer& w : Writers()) {
+      SCOPED_TRACE(w.name);
+      for (const bool leftOver : {false, true}) {
+        start.WriteFile("f.bin", "[S]\r\nK=old\r\n");
+        if (leftOver) start.WriteFile(".f.bin.save-tmp", "a left-over");
+        else fs::remove(At(".f.bin.save-tmp"));
+        int locks = 0;
+        rt::detail::SetFileFaultHook([&](FileStep step) { return step == FileStep::Lock ? (++locks, refusal) : 0; });
+        EXPECT_EQ(ErrorOf(w.save), 0);
+        rt::detail::SetFileFaultHook(nullptr);
+        EXPECT_GT(locks, 0);
+        EXPECT_NE(Load("f.bin"), "[S]\r\nK=old\r\n");
+        EXPECT_EQ(LeftoverTemporaryFiles("."), leftOver ? 1 : 0);
+        if (leftOver) {
+          EXPECT_EQ(Load(".f.bin.save-tmp"), "a left-over");
+        }
+      }
+      // A failure at any step afterwards leaves the old file and no file of the save's.
+      fs::remove(At(".f.bin.save-tmp"));
+      for (const FileStep failing : {FileStep::Write, FileStep::Flush, FileStep::Sync, FileStep::Rename}) {
+        start.WriteFile("f.bin", "[S]\r\nK=old\r\n");
+        rt::detail::SetFileFaultHook([&](FileStep step) {
+          if (step == FileStep::Lock) return refusal;
+          return step == failing ? EIO : 0;
+        });
+        EXPECT_NE(ErrorOf(w.save), 0);
+        rt::detail::SetFileFaultHook(nullptr);
+        EXPECT_EQ(Load("f.bin"), "[S]\r\nK=old\r\n");
+        EXPECT_EQ(LeftoverTemporaryFiles("."), 0);
+      }
+    }
+    // A write in place goes on without the lock too.
+    start.WriteFile("f.bin", "old");
+    Open("f.bin", 6, OpenMode::Binary);
+    rt::detail::SetFileFaultHook([&](FileStep step) { return step == FileStep::Lock ? refusal : 0; });
+    WriteUnderSaveLock(6, [] { Put(6, Bytes("N"), 1); });
+    rt::detail::SetFileFaultHook(nullptr);
+    Close(6);
+    EXPECT_EQ(Load("f.bin"), "Nld");
+    EXPECT_EQ(LeftoverTemporaryFiles("."), 0);
+  }
+  start.WriteFile("f.bin", "old");
+  rt::detail::SetFileFaultHook([](FileStep step) { return step == FileStep::Lock ? EIO : 0; });
+  EXPECT_EQ(ErrorOf([] { SaveFileSafely("f.bin", std::string_view("new")); }), err::DeviceIOError);
+  rt::detail::SetFileFaultHook(nullptr);
+  EXPECT_EQ(Load("f.bin"), "old");
+  EXPECT_EQ(LeftoverTemporaryFiles("."), 0);
+}
+
+// ---- Who may read and own it
+
+// The temporary file is made readable by its owner only, whatever the file's permissions;
+// the new file then has the old one's permissions (or, new, those the umask leaves), and,
+// where this user may give them, its owner and group.
+TEST_F(SaveNeighbours, TheTemporaryFileIsPrivateUntilItTakesTheFilesPermissionsAndOwner) {
+  struct Case {
+    const char* name;
+    bool exists;
+    mode_t mode;  // of the old file
+    bool otherOwner;
+  };
+  const Case cases[] = {
+      {"a file others may read", true, 0644, false},
+      {"a private file", true, 0600, false},
+      {"a file of the group", true, 0660, false},
+      {"a new file", false, 0, false},
+      {"another user's file", true, 0664, true},
+  };
+  struct Umask {
+    mode_t before = ::umask(027);
+    ~Umask() { ::umask(before); }
+  } umask027;
+  for (const Case& c : cases) {
+    if (c.otherOwner && !rt::testing::CanActAsAnotherUser()) continue;
+    for (const Writer& w : Writers()) {
+      SCOPED_TRACE(std::string(c.name) + ", " + w.name);
+      fs::remove(At("f.bin"));
+      if (c.exists) {
+        start.WriteFile("f.bin", "[S]\r\nK=old\r\n");
+        ASSERT_EQ(::chmod(At("f.bin").c_str(), c.mode), 0);
+        if (c.otherOwner) {
+          ASSERT_EQ(::chown(At("f.bin").c_str(), rt::testing::kOtherUser, rt::testing::kOtherGroup), 0);
+        }
+      } else if (std::string(w.name) == "RewriteSafely") {
+        continue;  // it rewrites an open file
+      }
+      std::vector<mode_t> seen;
+      rt::detail::SetFileFaultHook([&](FileStep step) {
+        struct stat st {};
+        if (step == FileStep::Write && ::lstat(At(".f.bin.save-tmp").c_str(), &st) == 0) seen.push_back(st.st_mode & 07777);
+        return 0;
+      });
+      EXPECT_EQ(ErrorOf(w.save), 0);
+      rt::detail::SetFileFaultHook(nullptr);
+      ASSERT_FALSE(seen.empty());
+      for (const mode_t m : seen) EXPECT_EQ(m, 0600u);
+      struct stat st {};
+      ASSERT_EQ(::stat(At("f.bin").c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, c.exists ? c.mode : 0640u);
+      if (c.otherOwner) {
+        EXPECT_EQ(st.st_uid, rt::testing::kOtherUser);
+        EXPECT_EQ(st.st_gid, rt::testing::kOtherGroup);
+      } else {
+        EXPECT_EQ(st.st_uid, ::geteuid());
+      }
+    }
+  }
+}
+
+// ---- Links others made
+
+// A link in a sticky folder that others may write is followed only when it is this user's
+// or the folder owner's, as the system follows links there: another user's link there
+// makes and replaces nothing. Elsewhere any link is followed.
+TEST_F(SaveNeighbours, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
+  if (!rt::testing::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to make another user's link";
+  const uid_t me = ::geteuid(), other = rt::testing::kOtherUser;
+  struct Case {
+    const char* name;
+    fs::perms folder;
+    uid_t folderOwner, linkOwner;
+    bool followed;
+  };
+  const fs::perms shared = fs::perms::all | fs::perms::sticky_bit;
+  const Case cases[] = {
+      {"this user's link in a shared folder", shared, me, me, true},
+      {"another user's link in a shared folder", shared, me, other, false},
+      {"the folder owner's link in a shared folder", shared, other, other, true},
+      {"another user's link in a folder that is not sticky", fs::perms::all, me, other, true},
+      {"another user's link in a sticky folder others may not write",
+       fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read | fs::perms::others_exec |
+           fs::perms::sticky_bit,
+       me, other, true},
+  };
+  for (const Case& c : cases) {
+    for (const Writer& w : Writers("Shared\\f.bin")) {
+      for (const bool exists : {false, true}) {
+        if (!exists && std::string(w.name) == "RewriteSafely") continue;
+        SCOPED_TRACE(std::string(c.name) + ", " + w.name + (exists ? ", to a file" : ", to no file yet"));
+        fs::remove_all(At("Shared"));
+        fs::remove_all(At("Home"));
+        start.MakeFolder("Shared");
+        start.MakeFolder("Home");
+        if (exists) start.WriteFile("Home/mine.bin", "[S]\r\nK=old\r\n");
+        fs::create_symlink(At("Home/mine.bin"), At("Shared/f.bin"));
+        ASSERT_EQ(::lchown(At("Shared/f.bin").c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chown(At("Shared").c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+        fs::permissions(At("Shared"), c.folder);
+        const int raised = ErrorOf(w.save);
+        if (c.followed) {
+          EXPECT_EQ(raised, 0);
+          EXPECT_TRUE(fs::exists(At("Home/mine.bin")));
+          EXPECT_NE(Load("Home/mine.bin"), "[S]\r\nK=old\r\n");
+        } else {
+          // Where the system applies the same rule, it refuses to open the link (70 too).
+          EXPECT_EQ(raised, err::PermissionDenied);
+          EXPECT_EQ(fs::exists(At("Home/mine.bin")), exists);
+          if (exists) {
+            EXPECT_EQ(Load("Home/mine.bin"), "[S]\r\nK=old\r\n");
+          }
+        }
+        EXPECT_TRUE(fs::is_symlink(At("Shared/f.bin")));
+        EXPECT_EQ(LeftoverTemporaryFiles("Shared"), 0);
+        EXPECT_EQ(LeftoverTemporaryFiles("Home"), 0);
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "rt/testing/processes.h"
+
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "rt/detail/filefault.h"
+
+namespace rt::testing {
+
+Gate::Gate() { EXPECT_EQ(::pipe(fds_), 0); }
+
+Gate::~Gate() {
+  ::close(fds_[0]);
+  ::close(fds_[1]);
+}
+
+void Gate::Open() { EXPECT_EQ(::write(fds_[1], "x", 1), 1); }
+
+void Gate::Pass() {
+  char c;
+  EXPECT_EQ(::read(fds_[0], &c, 1), 1);
+}
+
+bool Gate::PassWithin(int seconds) {
+  pollfd p{fds_[0], POLLIN, 0};
+  if (::poll(&p, 1, seconds * 1000) != 1) return false;
+  char c;
+  return ::read(fds_[0], &c, 1) == 1;
+}
+
+ChildProcess::ChildProcess(const std::function<int()>& run, unsigned watchdogSeconds) : pid_(::fork()) {
+  if (pid_ == 0) {
+    ::alarm(watchdogSeconds);
+    int status = 1;
+    try {
+      status = run();
+    } catch (...) {
+    }
+    ::_exit(status);
+  }
+  EXPECT_GT(pid_, 0) << "no child";
+}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ > 0 && !ended_) Kill();
+}
+
+bool ChildProcess::Ended() {
+  if (!ended_ && pid_ > 0 && ::waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+  return ended_ || pid_ <= 0;
+}
+
+int ChildProcess::Wait() {
+  if (pid_ <= 0) return -1;
+  if (!ended_) ::waitpid(pid_, &status_, 0);
+  ended_ = true;
+  return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+}
+
+int ChildProcess::Kill() {
+  if (!ended_ && pid_ > 0) ::kill(pid_, SIGKILL);
+  return Wait();
+}
+
+void SayWhenSavesWait(Gate& waiting) {
+  rt::detail::SetFileFaultHook([&waiting, said = false](rt::detail::FileStep step) mutable {
+    if (step == rt::detail::FileStep::Wait && !said) {
+      said = true;
+      waiting.Open();
+    }
+    return 0;
+  });
+}
+
+bool CanActAsAnotherUser() { return ::geteuid() == 0; }
+
+bool BecomeAnotherUser() {
+  return ::setgroups(0, nullptr) == 0 && ::setgid(kOtherGroup) == 0 && ::setuid(kOtherUser) == 0;
+}
+
+}  // namespace rt::testing

@@ -1,0 +1,66 @@
+#pragma once
+// Other processes in a test: a child process that runs a function and ends with its
+// answer, a gate one process waits at until another opens it, and another user to act as.
+#include <sys/types.h>
+
+#include <functional>
+
+namespace rt::testing {
+
+// A pipe one process waits at until another opens it; made before the fork, so both
+// sides have it.
+class Gate {
+ public:
+  Gate();
+  ~Gate();
+  Gate(const Gate&) = delete;
+  Gate& operator=(const Gate&) = delete;
+  void Open();
+  void Pass();
+  // Whether it is opened within `seconds`.
+  bool PassWithin(int seconds);
+
+ private:
+  int fds_[2] = {-1, -1};
+};
+
+// A child process whose exit status is what `run` returns (1 when it raises); killed and
+// reaped when its scope ends, however the test ends. It ends itself after
+// `watchdogSeconds`, so a child that would wait for ever fails the test instead of
+// stopping it.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::function<int()>& run, unsigned watchdogSeconds = 60);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  bool Ended();
+  // Its exit status, or 128 and the signal that ended it.
+  int Wait();
+  int Kill();
+
+ private:
+  pid_t pid_;
+  bool ended_ = false;
+  int status_ = 0;
+};
+
+// Makes this process's saves open `waiting` when one first finds its file's lock held by
+// another save and waits for it.
+void SayWhenSavesWait(Gate& waiting);
+
+// The user and group that a test takes the part of another user with.
+inline constexpr uid_t kOtherUser = 65534;
+inline constexpr gid_t kOtherGroup = 65534;
+
+// Whether this process may act as another user (it runs as root); a test that needs one
+// skips otherwise.
+bool CanActAsAnotherUser();
+
+// In a child process: becomes kOtherUser, with kOtherGroup and no other group; whether it
+// could.
+bool BecomeAnotherUser();
+
+}  // namespace rt::testing
