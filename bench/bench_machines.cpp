@@ -5,6 +5,7 @@
 // write and read of one record, in place and saved safely by hand.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -119,18 +120,16 @@ void BM_Machines_Baseline_RawRecordWriteAndRead(benchmark::State& state) {
 BENCHMARK(BM_Machines_Baseline_RawRecordWriteAndRead);
 
 // The same record saved by hand the way a safe save writes it (the file holds only
-// record 1), and read as above.
+// record 1), and read back by hand (open, read, close).
 void BM_Machines_Baseline_SafeRecordWriteAndRead(benchmark::State& state) {
   UseBenchFolder();
   std::vector<uint8_t> out(vantorel::kKingShufflerContentsLength, 7), in(out.size());
   const fs::path target = rt::CurDir() / "ShuffleMachines" / "Hand.cDB";
-  const std::string path = rt::CurDir().string() + "\\ShuffleMachines\\Hand.cDB";
   for (auto _ : state) {
     bench::SaveByHand(target, out);
-    {
-      rt::ScopedChannel file(path, 5, rt::OpenMode::Random, rt::OpenAccess::Read, vantorel::kKingShufflerContentsLength);
-      rt::Get(file, in, 1);
-    }
+    const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::pread(fd, in.data(), in.size(), 0) != static_cast<ssize_t>(in.size()) || ::close(fd) != 0)
+      std::abort();
     benchmark::DoNotOptimize(in.data());
   }
 }

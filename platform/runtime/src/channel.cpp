@@ -533,12 +533,25 @@ mode_t NewFileMode() {
 
 // The new file takes the old one's owner and group where this user may give them, and
 // then its permissions (or those of a new file); best effort, as the file is whole either
-// way. The owner first, as a change of owner clears the set-id bits.
+// way. The owner first, as a change of owner clears the set-id bits. What cannot be given
+// stays the saver's, and gives no one more than the old file did: a group that is not the
+// old file's gets only what others had, and no set-id bit goes to another owner or group.
 void GiveOwnerAndMode(TempFile& t) {
-  if (t.replaces && (t.uid != t.made.st_uid || t.gid != t.made.st_gid)) {
-    if (::fchown(t.fd, t.uid, t.gid) != 0 && t.gid != t.made.st_gid) (void)::fchown(t.fd, static_cast<uid_t>(-1), t.gid);
+  mode_t mode = t.replaces ? t.mode : NewFileMode();
+  if (t.replaces) {
+    uid_t uid = t.made.st_uid;
+    gid_t gid = t.made.st_gid;
+    if (t.uid != uid || t.gid != gid) {
+      if (::fchown(t.fd, t.uid, t.gid) == 0) {
+        uid = t.uid;
+        gid = t.gid;
+      } else if (t.gid != gid && ::fchown(t.fd, static_cast<uid_t>(-1), t.gid) == 0) {
+        gid = t.gid;
+      }
+    }
+    if (uid != t.uid) mode &= ~S_ISUID;
+    if (gid != t.gid) mode = (mode & ~(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
   }
-  const mode_t mode = t.replaces ? t.mode : NewFileMode();
   if (mode != (t.made.st_mode & 07777)) (void)::fchmod(t.fd, mode);
 }
 

@@ -383,6 +383,30 @@ TEST_F(SaveNeighbours, TheTemporaryFileIsPrivateUntilItTakesTheFilesPermissionsA
   }
 }
 
+// A file of a group its saver is not in keeps that group only where the saver may give
+// it; otherwise the new file's group (the saver's) gets no more than others had.
+TEST_F(SaveNeighbours, AGroupTheSaverMayNotGiveGetsNoMoreThanOthersHad) {
+  if (!rt::testing::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+  for (const Writer& w : Writers()) {
+    SCOPED_TRACE(w.name);
+    start.WriteFile("f.bin", "[S]\r\nK=old\r\n");
+    // The other user's file, of root's group, which that user is not in.
+    ASSERT_EQ(::chown(At("f.bin").c_str(), rt::testing::kOtherUser, 0), 0);
+    ASSERT_EQ(::chmod(At("f.bin").c_str(), 0654), 0);
+    ASSERT_EQ(::chmod(start.Path().c_str(), 0777), 0);
+    ChildProcess other([&] {
+      if (!rt::testing::BecomeAnotherUser()) return 2;
+      return ErrorOf(w.save) == 0 ? 0 : 3;
+    });
+    EXPECT_EQ(other.Wait(), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(At("f.bin").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, rt::testing::kOtherUser);
+    EXPECT_EQ(st.st_gid, rt::testing::kOtherGroup);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+  }
+}
+
 // ---- Links others made
 
 // A link in a sticky folder that others may write is followed only when it is this user's
