@@ -1,15 +1,18 @@
 // The playing-strategy engine: deciding plays for pre-made hands against the plain work of
 // reducing the same hands and reading the same cells, and loading a .STF file against a
-// raw read of its bytes with the same conversion. The betting methods: a wager asked with
+// raw read of its bytes with the same conversion; saving a record of the strategy database
+// against the same file rewritten by hand the safe way. The betting methods: a wager asked with
 // a block handed in against copying the same block and writing its units; the evaluation
 // count method's cards into its buffers against a plain ring buffer of the same depth.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +24,8 @@
 #include "pellarow/KemryDovan.h"
 #include "pellarow/StrategyObject.h"
 #include "rt/path.h"
+#include "rt/record.h"
+#include "savebyhand.h"
 
 namespace {
 
@@ -201,6 +206,63 @@ void BM_StfLoad_Baseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StfLoad_Baseline);
+
+// ---- The strategy database --------------------------------------------------------------
+
+constexpr int16_t kDatabaseRecords = 10, kSavedRecord = 5;
+
+// A database of 10 records at `name` in the strategy folder.
+void WriteDatabase(const char* name) {
+  std::ofstream out(Folder() / "Strategy" / name, std::ios::binary | std::ios::trunc);
+  for (int16_t id = 1; id <= kDatabaseRecords; ++id) {
+    pellarow::StrategyRecord r;
+    r.StrategyID = id;
+    r.RecordWritten = true;
+    r.StrategyTable.fill(id * 1000);
+    const std::vector<uint8_t> bytes = rt::Encode(r);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+}
+
+// One record saved as a host saves it: the database opened, the record put, the file
+// closed; each save a table cell different.
+void BM_StrategyRecordSave(benchmark::State& state) {
+  WriteDatabase("BlackjackStrategies.SDB");
+  pellarow::StrategyObject s;
+  s.StrategyID(kSavedRecord);
+  s.Record().StrategyTable.fill(7);
+  int32_t n = 0;
+  for (auto _ : state) {
+    s.Record().StrategyTable[0] = ++n;
+    s.OutPutSDTData();
+  }
+}
+BENCHMARK(BM_StrategyRecordSave);
+
+// Baseline: the same file rewritten by hand the safe way: read whole (open, read, close),
+// the record's bytes (made once) with the changed cell put in, and saved (savebyhand.h).
+void BM_StrategyRecordSave_Baseline(benchmark::State& state) {
+  WriteDatabase("Hand.SDB");
+  const fs::path path = Folder() / "Strategy" / "Hand.SDB";
+  pellarow::StrategyRecord r;
+  r.StrategyID = kSavedRecord;
+  r.RecordWritten = true;
+  r.StrategyTable.fill(7);
+  std::vector<uint8_t> record = rt::Encode(r);
+  constexpr size_t kLength = pellarow::StrategyRecord::kLength, kFirstCell = 576;
+  std::vector<uint8_t> file(kLength * kDatabaseRecords);
+  int32_t n = 0;
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::pread(fd, file.data(), file.size(), 0) != static_cast<ssize_t>(file.size()) || ::close(fd) != 0)
+      std::abort();
+    ++n;
+    std::memcpy(record.data() + kFirstCell, &n, sizeof n);
+    std::memcpy(file.data() + (kSavedRecord - 1) * kLength, record.data(), kLength);
+    bench::SaveByHand(path, file);
+  }
+}
+BENCHMARK(BM_StrategyRecordSave_Baseline);
 
 // ---- Betting methods -------------------------------------------------------------------
 

@@ -38,6 +38,7 @@ ROWS = [
     ("rows of 416 display cards", "bench_carddisplay", "BM_RowsOf416Cards", "BM_RowsOf416CachedImages", 3.0),
     ("BetTreeBet", "bench_strategies", "BM_Wager<pellarow::BetTreeBet>", "BM_Wager_Baseline", 3.0),
     (".STF load", "bench_strategies", "BM_StfLoad", "BM_StfLoad_Baseline", 2.0),
+    ("strategy record save", "bench_strategies", "BM_StrategyRecordSave", "BM_StrategyRecordSave_Baseline", 2.0),
     ("LoadTheShelves, a card's step", "bench_machinedrawing", "BM_LoadTheShelvesCardStep", "BM_FrameworkAreaFill", None),
     ("drawn box shuffle, a card's move", "bench_machinedrawing", "BM_BoxShuffleCardMove", "BM_BoxAreaFill", None),
 ]

@@ -8,7 +8,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <span>
 #include <string>
@@ -18,6 +21,7 @@
 #include "rt/channel.h"
 #include "rt/record.h"
 #include "rt/testing/filefault.h"
+#include "rt/testing/processes.h"
 #include "rt/testing/savefaults.h"
 
 namespace pellarow {
@@ -467,6 +471,213 @@ TEST_F(StrategyTest, AKilledSaveLeavesTheRecordWhole) {
   // The kills came while saves of both kinds went on.
   EXPECT_GT(whole7, 0);
   EXPECT_GT(whole9, 0);
+}
+
+// ---- Saves of other processes
+
+// Whether `file` holds `bytes` as record `id`.
+bool HoldsRecord(const std::string& file, int16_t id, const std::string& bytes) {
+  const size_t at = static_cast<size_t>(id - 1) * 5776;
+  return file.size() >= at + 5776 && file.compare(at, 5776, bytes) == 0;
+}
+
+// How a process saves: each save a whole call that opens and closes the database, or
+// through the database it holds open from before any process saved.
+enum class Way { OpenEachTime, HeldOpen };
+
+// Two processes' saves, in rounds: round r of process `who` (1 or 2) saves record
+// record(who, r) with every cell who * 100000 + r + 1, so no two saves put the same bytes.
+struct Turns {
+  const char* name;
+  int rounds;
+  int16_t (*record)(int who, int round);
+  Way way;
+};
+void PrintTo(const Turns& t, std::ostream* out) { *out << t.name; }
+
+int32_t CellOf(int who, int round) { return who * 100000 + round + 1; }
+
+// One process's part. `held` runs once the process holds the database (or is about to
+// save, when it holds none). Returns how many of its saves it found undone: no other
+// process writes its records, so before each save and at the end every record it saved
+// holds its last save in the file at the database's name.
+int SaveInTurn(const rt::testing::TempStartFolder& folder, const std::string& path, const Turns& turns, int who,
+               const std::function<void()>& held) {
+  StrategyObject s;
+  if (turns.way == Way::HeldOpen) s.OpenStrategyFile(path, 5776, false);
+  held();
+  struct Saved {
+    std::string bytes;
+    bool undone = false;
+  };
+  std::map<int16_t, Saved> saved;
+  int undone = 0;
+  const auto look = [&] {
+    const std::string file = folder.ReadFile(kDatabaseFile);
+    for (auto& [id, last] : saved)
+      if (!last.undone && !HoldsRecord(file, id, last.bytes)) {
+        last.undone = true;
+        ++undone;
+      }
+  };
+  for (int round = 0; round < turns.rounds; ++round) {
+    look();
+    const int16_t id = turns.record(who, round);
+    s.StrategyID(id);
+    s.Record().StrategyTable.fill(CellOf(who, round));
+    if (turns.way == Way::HeldOpen) s.OutPutSDTRecord();
+    else s.OutPutSDTData();
+    saved[id] = {RecordBytes(id, CellOf(who, round))};
+  }
+  look();
+  s.CloseTheStrategyFile();
+  return undone;
+}
+
+int16_t OwnRecord(int who, int) { return static_cast<int16_t>(who); }
+int16_t Interleaved(int who, int round) { return static_cast<int16_t>(2 * round + who); }
+
+const Turns kTurns[] = {
+    {"OwnRecord200TimesEachSaveACall", 200, OwnRecord, Way::OpenEachTime},
+    {"OwnRecord200TimesThroughTheHeldDatabase", 200, OwnRecord, Way::HeldOpen},
+    {"FortyRecordsInterleavedEachSaveACall", 40, Interleaved, Way::OpenEachTime},
+    {"FortyRecordsInterleavedThroughTheHeldDatabase", 40, Interleaved, Way::HeldOpen},
+};
+
+struct TwoProcessesSaving : StrategyTest, ::testing::WithParamInterface<Turns> {};
+
+// Two processes saving at the same time, each its own records: no save undoes another's.
+// Every save each process made stays until it saves that record again, and at the end
+// every record holds the last save of the process that owns it.
+TEST_P(TwoProcessesSaving, TheirOwnRecordsKeepEachOthersSaves) {
+  Initialize();
+  const Turns& t = GetParam();
+  const std::string path = Cur() + "\\Strategy\\BlackjackStrategies.SDB";
+  folder.WriteFile(kDatabaseFile, "");
+  rt::testing::Gate ready, go;
+  rt::testing::ChildProcess other([&] {
+    const int undone = SaveInTurn(folder, path, t, 2, [&] {
+      ready.Open();
+      go.Pass();
+    });
+    return undone == 0 ? 0 : 100 + std::min(undone, 100);
+  });
+  bool together = false;
+  const int undone = SaveInTurn(folder, path, t, 1, [&] {
+    together = ready.PassWithin(30);
+    go.Open();
+  });
+  ASSERT_TRUE(together) << "the other process never started";
+  EXPECT_EQ(undone, 0) << "saves of this process found undone";
+  EXPECT_EQ(other.Wait(), 0) << "1: a save raised; 100 + n: n of its saves found undone; 142: its watchdog";
+  std::map<int16_t, std::string> last;
+  for (int who : {1, 2})
+    for (int round = 0; round < t.rounds; ++round)
+      last[t.record(who, round)] = RecordBytes(t.record(who, round), CellOf(who, round));
+  const std::string file = folder.ReadFile(kDatabaseFile);
+  EXPECT_EQ(file.size(), last.size() * 5776);
+  int lost = 0;
+  for (const auto& [id, bytes] : last) lost += HoldsRecord(file, id, bytes) ? 0 : 1;
+  EXPECT_EQ(lost, 0) << "records without their last save, of " << last.size();
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles(Cur() + "\\Strategy"), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Pellarow, TwoProcessesSaving, ::testing::ValuesIn(kTurns),
+                         [](const ::testing::TestParamInfo<Turns>& info) { return std::string(info.param.name); });
+
+// A host holds the database open (as opened, or since its own last save) while another
+// process saves record 1; the host's save of record 2 then keeps that save, and channel 1
+// reads it.
+TEST_F(StrategyTest, ASaveThroughTheHeldDatabaseKeepsWhatAnotherProcessSavedMeanwhile) {
+  Initialize();
+  const std::string path = Cur() + "\\Strategy\\BlackjackStrategies.SDB";
+  for (const bool savedBefore : {false, true}) {
+    SCOPED_TRACE(savedBefore ? "held since its own save" : "held since it was opened");
+    folder.WriteFile(kDatabaseFile, RecordBytes(1, 100) + RecordBytes(2, 200));
+    rt::testing::Gate held;
+    rt::testing::ChildProcess other([&] {
+      held.Pass();
+      StrategyObject o;
+      o.StrategyID(1);
+      o.Record().StrategyTable.fill(11);
+      o.OutPutSDTData();
+      return 0;
+    }, 30);
+    StrategyObject s;
+    ASSERT_TRUE(s.OpenStrategyFile(path, 5776, false));
+    s.StrategyID(2);
+    if (savedBefore) {
+      s.Record().StrategyTable.fill(8);
+      s.OutPutSDTRecord();
+    }
+    held.Open();
+    ASSERT_EQ(other.Wait(), 0);
+    ASSERT_TRUE(SameBytes(folder.ReadFile(kDatabaseFile), RecordBytes(1, 11) + RecordBytes(2, savedBefore ? 8 : 200)));
+    s.Record().StrategyTable.fill(9);
+    s.OutPutSDTRecord();
+    EXPECT_TRUE(SameBytes(folder.ReadFile(kDatabaseFile), RecordBytes(1, 11) + RecordBytes(2, 9)));
+    std::string read(5776, '\0');
+    rt::Get(1, std::span(reinterpret_cast<uint8_t*>(read.data()), read.size()), 1);
+    EXPECT_TRUE(SameBytes(read, RecordBytes(1, 11)));
+    s.CloseTheStrategyFile();
+  }
+}
+
+// The database held to be read: a save through it is refused with 54 before anything is
+// made, the file stays byte for byte and the record is not marked written, also when the
+// file may be written by the time of the save. Each case runs in a process of its own,
+// which, as root (whom permissions do not stop), takes the part of another user for a
+// file that may not be written.
+TEST_F(StrategyTest, ASaveThroughTheDatabaseHeldToBeReadIsRefused) {
+  Initialize();
+  namespace fs = std::filesystem;
+  const std::string path = Cur() + "\\Strategy\\BlackjackStrategies.SDB";
+  const auto file = folder.Path() / "Strategy" / "BlackjackStrategies.SDB";
+  const std::string before = RecordBytes(1, 100) + RecordBytes(2, 200);
+  // The other user may reach the database and make files beside it.
+  fs::permissions(folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(folder.Path() / "Strategy", fs::perms::others_all, fs::perm_options::add);
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const struct {
+    const char* name;
+    int16_t length;
+    bool mayNotBeWritten;
+    bool madeWritable;  // once it is held
+  } cases[] = {
+      {"a database this user may not write, opened with its record length", 5776, true, false},
+      {"the same, which this user may write by the time of the save", 5776, true, true},
+      {"the database opened with no record length, as text to be read", 0, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file);
+    folder.WriteFile(kDatabaseFile, before);
+    if (c.mayNotBeWritten) fs::permissions(file, readOnly);
+    rt::testing::Gate held, writable;
+    rt::testing::ChildProcess reader([&] {
+      if (c.mayNotBeWritten && rt::testing::CanActAsAnotherUser() && !rt::testing::BecomeAnotherUser()) return 201;
+      StrategyObject s;
+      if (!s.OpenStrategyFile(path, c.length, false)) return 202;
+      if (c.madeWritable) {
+        held.Open();
+        writable.Pass();
+      }
+      s.StrategyID(2);
+      s.Record().StrategyTable.fill(9);
+      const int32_t error = ErrorOf([&] { s.OutPutSDTRecord(); });
+      if (s.Record().RecordWritten) return 203;
+      s.CloseTheStrategyFile();
+      return static_cast<int>(error);
+    }, 30);
+    if (c.madeWritable) {
+      ASSERT_TRUE(held.PassWithin(30));
+      fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::add);
+      writable.Open();
+    }
+    EXPECT_EQ(reader.Wait(), 54) << "the error raised (0: none); 201: no other user; 202: not opened; 203: marked written";
+    EXPECT_TRUE(SameBytes(folder.ReadFile(kDatabaseFile), before));
+    EXPECT_EQ(rt::testing::LeftoverTemporaryFiles(Cur() + "\\Strategy"), 0);
+  }
 }
 
 TEST_F(StrategyTest, RecordWritesOnlyIntoItsOwnChannel) {
