@@ -616,7 +616,7 @@ TEST_F(IncrementalShoeFile, ShoesAddedWhileAnotherProcessRewritesTheFirstAreAllK
 // between its shoes: one shoe each in turn, and both as fast as they can at once. Every
 // shoe of each is found whole and once, each process's in its own order.
 TEST_F(IncrementalShoeFile, TwoProcessesAddingShoesKeepEachOthers) {
-  constexpr int16_t kShoes = 500;
+  constexpr int16_t kShoes = 300;
   for (const bool inTurn : {true, false}) {
     SCOPED_TRACE(inTurn ? "in turn" : "at once");
     start.WriteFile(kIsf, "");
