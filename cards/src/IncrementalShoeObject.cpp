@@ -95,13 +95,18 @@ bool IncrementalShoeObject::InputIncrementalShoe(rt::Array<int16_t>& returnShoe,
   // A record that starts at or past the end of the file is not there.
   const int64_t slotStart = int64_t{kShoeDataBlockLength} * (next - 1);
   const int64_t length = rt::Lof(kChannel);
-  if (slotStart >= length) return false;
+  if (slotStart >= length) {
+    // This object now stands at the end: its next write adds a shoe.
+    atEnd_ = true;
+    return false;
+  }
   // A slot that the end of the file cuts short is what an append that never finished left:
   // it holds no shoe. It stays unread, so the next write goes over it.
   if (slotStart + kShoeDataBlockLength > length) rt::Raise(rt::err::InputPastEndOfFile);
   counter_.Value(next);
   slot_.resize(static_cast<size_t>(kShoeDataBlockLength));
   rt::Get(kChannel, slot_, next);
+  atEnd_ = false;
   buffer_ = ReadShoeDataBlock(slot_);
 
   const int16_t size = buffer_.ShoeSize;
@@ -175,28 +180,43 @@ void IncrementalShoeObject::Output(const rt::Array<int16_t>& PassedInShoe, const
   std::fill(slot_.begin() + static_cast<std::ptrdiff_t>(size), slot_.end(), uint8_t{0});
   const std::span<const uint8_t> bytes(slot_);
 
-  const int64_t slotStart = (rt::Seek(kChannel) - 1) * kShoeDataBlockLength;
-  if (slotStart < rt::Lof(kChannel)) {
+  const int64_t slot = rt::Seek(kChannel);
+  int64_t written = slot;
+  const bool append = atEnd_ || (slot - 1) * kShoeDataBlockLength >= rt::Lof(kChannel);
+  if (!append) {
     // A slot of the file is rewritten: in a copy of the file, which replaces it once on the
     // disk, so a failure keeps the shoe that was there.
     rt::RewriteSafely(kChannel, [&] { rt::Put(kChannel, bytes); }, rt::RewriteFrom::OldFile);
   } else {
-    // A slot added at the end: a failed write leaves no part of it behind.
-    try {
-      rt::Put(kChannel, bytes);
-    } catch (const rt::RuntimeError&) {
-      rt::Seek(kChannel, slotStart / kShoeDataBlockLength + 1);
+    // A slot added at the end, in place in the file now at the name, with every other save
+    // of it held off. Another process may have added shoes since this object looked; the
+    // channel's length knows nothing of them, so it is asked again. A whole shoe where this
+    // one was to go is theirs: this one goes after the last whole slot. A slot the end of
+    // the file cuts short holds no shoe and is written over.
+    rt::WriteUnderSaveLock(kChannel, [&] {
+      rt::FilesChangedOutsideChannels();
+      const int64_t whole = rt::Lof(kChannel) / kShoeDataBlockLength;
+      if (slot <= whole) written = whole + 1;
+      // A failed write leaves no part of it behind.
       try {
-        rt::Truncate(kChannel);
+        rt::Put(kChannel, bytes, written);
       } catch (const rt::RuntimeError&) {
-        // The write's error is the one to report.
+        try {
+          rt::Seek(kChannel, written);
+          rt::Truncate(kChannel);
+        } catch (const rt::RuntimeError&) {
+          // The write's error is the one to report.
+        }
+        rt::Seek(kChannel, slot);
+        throw;
       }
-      throw;
-    }
+    });
   }
-  // The object moves on only once the slot is written.
+  // The object moves on only once the slot is written, the count as far as the position
+  // (past the shoes of others it went after).
   buffer_ = std::move(block);
-  counter_.Increment();
+  atEnd_ = append;
+  counter_.Add(rt::CheckInt16(written - slot + 1));
 }
 
 void IncrementalShoeObject::OutputThisShoeOfCards(const std::shared_ptr<aBunchOfCards>& thisShoeOfCards) {

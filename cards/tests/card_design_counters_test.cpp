@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rt/file.h"
+#include "rt/testing/processes.h"
 #include "rt/testing/savefaults.h"
 #include "testsupport.h"
 #include "ulvarine/PlayingCardCountObject.h"
@@ -175,6 +176,57 @@ TEST_F(CardDesignCounterFile, ASaveThroughLinksReachesTheNameTheyLeadTo) {
                                           counts->NumberOfCardsInStack(R(2), S(2), 7);
                                         },
                                         [&] { counts->SaveYourData(); }});
+}
+
+// The file is the one record, and every save writes it whole: of two processes loading
+// and saving it over and over, each load finds the record of one save whole, never a mix
+// or a cut record, and the file ends as the last save left it, one process's last record.
+TEST_F(CardDesignCounterFile, TwoProcessesSavingOverAndOverLeaveOneWholeRecord) {
+  constexpr int kRounds = 100;
+  // Counter i of `who`'s record of `round`: each counter tells the save it came from.
+  const auto value = [](int who, int round, int i) { return static_cast<int16_t>(10000 * who + 52 * round + i); };
+  const auto fill = [&](PlayingCardCountObject& counts, int who, int round) {
+    for (int s = 1; s <= 4; ++s)
+      for (int r = 1; r <= 13; ++r) counts.NumberOfCardsInStack(R(r), S(s), value(who, round, 13 * (s - 1) + r - 1));
+  };
+  // The save a whole record came from (10000 * who + round), or -1.
+  const auto savedBy = [&](const PlayingCardCountObject& counts) {
+    const int16_t first = counts.NumberOfCardsInStack(R(1), S(1));
+    const int who = first / 10000, round = first % 10000 / 52;
+    for (int s = 1; s <= 4; ++s)
+      for (int r = 1; r <= 13; ++r)
+        if (counts.NumberOfCardsInStack(R(r), S(s)) != value(who, round, 13 * (s - 1) + r - 1)) return -1;
+    return 10000 * who + round;
+  };
+  {
+    PlayingCardCountObject counts;
+    fill(counts, 0, 0);
+    counts.SaveYourData();
+  }
+  rt::testing::Gate go;
+  const auto saveOverAndOver = [&](int who) {
+    if (!go.PassWithin(20)) return 2;
+    PlayingCardCountObject counts;
+    for (int round = 1; round <= kRounds; ++round) {
+      counts.LoadYourData();
+      if (savedBy(counts) < 0) return 3;
+      fill(counts, who, round);
+      counts.SaveYourData();
+    }
+    return 0;
+  };
+  rt::testing::ChildProcess first([&] { return saveOverAndOver(1); }, 30);
+  rt::testing::ChildProcess second([&] { return saveOverAndOver(2); }, 30);
+  go.Open();
+  go.Open();
+  EXPECT_EQ(first.Wait(), 0) << "2: never started, 3: a record not whole, 14 + 128: it hung";
+  EXPECT_EQ(second.Wait(), 0);
+  EXPECT_EQ(start.ReadFile("DeckShoe/CardDesignCounters.Bjf").size(), 104u);
+  PlayingCardCountObject last;
+  last.LoadYourData();
+  const int saved = savedBy(last);
+  EXPECT_TRUE(saved == 10000 + kRounds || saved == 20000 + kRounds) << saved;
+  EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("DeckShoe"), 0);
 }
 
 }  // namespace

@@ -2,19 +2,23 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rt/date.h"
 #include "rt/file.h"
+#include "rt/testing/processes.h"
 #include "rt/testing/savefaults.h"
 #include "testsupport.h"
 #include "ulvarine/IncrementalShoeObject.h"
 #include "ulvarine_test_support.h"
 
 using namespace ulvarine;
+using rt::testing::ChildProcess;
 using ulvarine::testing::ErrorOf;
 
 namespace {
@@ -491,6 +495,170 @@ TEST_F(IncrementalShoeFile, AFailedAdditionLeavesNothingOfItself) {
   std::vector<int16_t> firsts;
   while (isf.InputIncrementalShoe(shoe, discards)) firsts.push_back(shoe(0, 1));
   EXPECT_EQ(firsts, (std::vector<int16_t>{11, 31}));
+}
+
+// A file that may only be read still gives its shoes; a shoe added to it raises 54 and
+// leaves the file as it was.
+TEST_F(IncrementalShoeFile, AShoeAddedToAFileThatMayOnlyBeReadRaises54) {
+  {
+    IncrementalShoeObject isf;
+    isf.OutputThisShoeArray(ShoeArray({11, 12}));
+  }
+  const std::string before = FileBytes();
+  namespace fs = std::filesystem;
+  fs::permissions(start.Path() / kIsf, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  // In a process of its own, as another user where this one may write any file.
+  ChildProcess reader(
+      [&] {
+        if (rt::testing::CanActAsAnotherUser() && !rt::testing::BecomeAnotherUser()) return 2;
+        IncrementalShoeObject isf;
+        if (!isf.InputIncrementalShoe(shoe, discards) || shoe(0, 1) != 11) return 3;
+        if (isf.InputIncrementalShoe(shoe, discards)) return 3;
+        return ErrorOf([&] { isf.OutputThisShoeArray(ShoeArray({21})); }) == 54 ? 0 : 4;
+      },
+      30);
+  EXPECT_EQ(reader.Wait(), 0) << "2: no other user, 3: the shoe not read, 4: not 54";
+  EXPECT_EQ(FileBytes(), before);
+}
+
+// An object at the end of a file that another writer added to meanwhile: its shoe goes
+// after the last whole shoe, over a slot the end of the file cuts short, and its position
+// and count follow it (the next shoe goes right after, the next read finds the end).
+TEST_F(IncrementalShoeFile, AShoeAddedAtTheEndGoesAfterShoesAddedMeanwhile) {
+  ShoeDataBlock other;
+  other.ShoeSize = 1;
+  other.ShoeData[1] = 77;
+  const std::string theirs = SlotBytes(other);
+  const struct {
+    const char* name;
+    std::string added;
+    size_t whole;
+  } cases[] = {{"a shoe", theirs, 1},
+               {"two shoes", theirs + theirs, 2},
+               {"a cut slot", theirs.substr(0, 300), 0},
+               {"a shoe and a cut slot", theirs + theirs.substr(0, 861), 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(start.Path() / kIsf);
+    IncrementalShoeObject isf;
+    isf.OutputThisShoeArray(ShoeArray({1}));
+    std::ofstream(start.Path() / kIsf, std::ios::binary | std::ios::app) << c.added;
+    isf.OutputThisShoeArray(ShoeArray({2}));
+    isf.OutputThisShoeArray(ShoeArray({3}));
+    EXPECT_FALSE(isf.InputIncrementalShoe(shoe, discards));
+    std::vector<int16_t> expected{1};
+    expected.insert(expected.end(), c.whole, 77);
+    expected.insert(expected.end(), {2, 3});
+    EXPECT_EQ(FileBytes().size(), expected.size() * kShoeDataBlockLength);
+    isf.Reset();
+    std::vector<int16_t> firsts;
+    while (isf.InputIncrementalShoe(shoe, discards)) firsts.push_back(shoe(0, 1));
+    EXPECT_EQ(firsts, expected);
+  }
+}
+
+// ---- Other processes writing the same file
+
+// Shoes of two entries, a writer's marker and its sequence number, as the tests below
+// write them; the file read back as those pairs, slot by slot (a slot of any other size
+// reads as {0, 0}).
+using MarkedShoe = std::pair<int16_t, int16_t>;
+std::vector<MarkedShoe> MarkedShoes() {
+  std::vector<MarkedShoe> out;
+  IncrementalShoeObject isf;
+  for (;;) {
+    rt::Array<int16_t> shoe = ShoeArray(std::vector<int16_t>(416, -1)), discards = shoe;
+    if (!isf.InputIncrementalShoe(shoe, discards)) return out;
+    const auto entries = Entries(shoe, 3);
+    out.push_back(entries[1] != -1 && entries[2] == -1 ? MarkedShoe{entries[0], entries[1]} : MarkedShoe{0, 0});
+  }
+}
+
+// Shoes added by this process while another rewrites slot 1 over and over, each time
+// through an object of its own: every added shoe is found once and in order after slot 1,
+// and slot 1 holds the other's last shoe.
+TEST_F(IncrementalShoeFile, ShoesAddedWhileAnotherProcessRewritesTheFirstAreAllKept) {
+  constexpr int16_t kAdder = 1, kRewriter = 2, kRewrites = 120, kMostShoes = 20000;
+  {
+    IncrementalShoeObject isf;
+    isf.OutputThisShoeArray(ShoeArray({kAdder, 0}));
+  }
+  rt::testing::Gate adding;
+  ChildProcess rewriter(
+      [&] {
+        if (!adding.PassWithin(20)) return 2;
+        for (int16_t round = 1; round <= kRewrites; ++round) {
+          IncrementalShoeObject isf;  // stands on slot 1
+          isf.OutputThisShoeArray(ShoeArray({kRewriter, round}));
+        }
+        return 0;
+      },
+      30);
+  int16_t added = 0;
+  {
+    IncrementalShoeObject isf;
+    while (isf.InputIncrementalShoe(shoe, discards)) {
+    }
+    // Until the other is done; the bound only keeps a failed run short.
+    while (added < kMostShoes && (added == 0 || !rewriter.Ended())) {
+      isf.OutputThisShoeArray(ShoeArray({kAdder, ++added}));
+      if (added == 1) adding.Open();
+    }
+  }
+  ASSERT_EQ(rewriter.Wait(), 0) << "2: never started, 14 + 128: it hung";
+  std::vector<MarkedShoe> expected{{kRewriter, kRewrites}};
+  for (int16_t n = 1; n <= added; ++n) expected.emplace_back(kAdder, n);
+  EXPECT_EQ(FileBytes().size(), expected.size() * kShoeDataBlockLength);
+  EXPECT_EQ(MarkedShoes(), expected) << added << " shoes added";
+}
+
+// Two processes adding shoes, each after reading to the end and each saving another file
+// between its shoes: one shoe each in turn, and both as fast as they can at once. Every
+// shoe of each is found whole and once, each process's in its own order.
+TEST_F(IncrementalShoeFile, TwoProcessesAddingShoesKeepEachOthers) {
+  constexpr int16_t kShoes = 300;
+  for (const bool inTurn : {true, false}) {
+    SCOPED_TRACE(inTurn ? "in turn" : "at once");
+    start.WriteFile(kIsf, "");
+    rt::testing::Gate ready, go, turn[3];
+    auto add = [&](int16_t marker) {
+      IncrementalShoeObject isf;
+      if (isf.InputIncrementalShoe(shoe, discards)) return 3;
+      ready.Open();
+      if (!go.PassWithin(20)) return 2;
+      for (int16_t n = 1; n <= kShoes; ++n) {
+        if (inTurn && !turn[marker].PassWithin(20)) return 4;
+        isf.OutputThisShoeArray(ShoeArray({marker, n}));
+        // Another file saved between shoes, as a program does: the run time learns the
+        // lengths of its files anew.
+        rt::SaveFileSafely(marker == 1 ? "first.txt" : "second.txt", std::to_string(n));
+        if (inTurn) turn[3 - marker].Open();
+      }
+      return 0;
+    };
+    ChildProcess first([&] { return add(1); }, 30);
+    ChildProcess second([&] { return add(2); }, 30);
+    // Both have read to the end of the empty file before either adds a shoe.
+    EXPECT_TRUE(ready.PassWithin(20) && ready.PassWithin(20));
+    go.Open();
+    go.Open();
+    turn[1].Open();
+    ASSERT_EQ(first.Wait(), 0) << "2: never started, 3: the file was not empty, 4: no turn, 14 + 128: it hung";
+    ASSERT_EQ(second.Wait(), 0);
+    EXPECT_EQ(FileBytes().size(), 2u * kShoes * kShoeDataBlockLength);
+    int16_t next[3] = {0, 1, 1};
+    int foreign = 0;
+    for (const auto& [marker, n] : MarkedShoes()) {
+      if ((marker == 1 || marker == 2) && n == next[marker]) {
+        ++next[marker];
+      } else {
+        ++foreign;
+      }
+    }
+    EXPECT_EQ(foreign, 0) << "shoes out of order, twice or of neither";
+    EXPECT_EQ(next[1], kShoes + 1);
+    EXPECT_EQ(next[2], kShoes + 1);
+  }
 }
 
 }  // namespace

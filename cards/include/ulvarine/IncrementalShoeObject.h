@@ -61,7 +61,13 @@ class IncrementalShoeObject {
   bool InputIncrementalShoe(rt::Array<int16_t>& returnShoe, rt::Array<int16_t>& returnDiscards);
   void OutputThisShoeArray(const rt::Array<int16_t>& PassedInShoe);
   // Writes one record at the file's current position: the non-zero entries of the two
-  // arrays compacted to the front (shoe entries first at the same position).
+  // arrays compacted to the front (shoe entries first at the same position). A slot inside
+  // the file is rewritten in a copy of the file now at its name, which replaces it once
+  // written. A slot at or past the end, or any write once this object stands at the end
+  // (its last read found no record, or its last write added one), adds the shoe in place
+  // under the file's save lock: should another process have added shoes meanwhile, it goes
+  // after the last whole slot instead of over theirs, and the position and count follow it.
+  // A write that fails leaves the file and the object as they were.
   void OutputThisShoeCombo(const rt::Array<int16_t>& PassedInShoe, const rt::Array<int16_t>& PassedInDiscards);
   // Looks at the cards and stores nothing.
   void OutputThisShoeOfCards(const std::shared_ptr<aBunchOfCards>& thisShoeOfCards);
@@ -82,6 +88,7 @@ class IncrementalShoeObject {
   harrowel::IntegerData counter_;
   std::string fileName_;
   std::vector<uint8_t> slot_;  // a slot's bytes, kept between reads and writes
+  bool atEnd_ = false;         // the last read found no record, or the last write added one
 };
 
 }  // namespace ulvarine
