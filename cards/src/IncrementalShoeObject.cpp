@@ -189,12 +189,11 @@ void IncrementalShoeObject::Output(const rt::Array<int16_t>& PassedInShoe, const
     rt::RewriteSafely(kChannel, [&] { rt::Put(kChannel, bytes); }, rt::RewriteFrom::OldFile);
   } else {
     // A slot added at the end, in place in the file now at the name, with every other save
-    // of it held off. Another process may have added shoes since this object looked; the
-    // channel's length knows nothing of them, so it is asked again. A whole shoe where this
-    // one was to go is theirs: this one goes after the last whole slot. A slot the end of
-    // the file cuts short holds no shoe and is written over.
+    // of it held off. Another process may have added shoes since this object looked: the
+    // length is the file's under the lock. A whole shoe where this one was to go is theirs:
+    // this one goes after the last whole slot. A slot the end of the file cuts short holds
+    // no shoe and is written over.
     rt::WriteUnderSaveLock(kChannel, [&] {
-      rt::FilesChangedOutsideChannels();
       const int64_t whole = rt::Lof(kChannel) / kShoeDataBlockLength;
       if (slot <= whole) written = whole + 1;
       // A failed write leaves no part of it behind.

@@ -186,14 +186,18 @@ void StrategyObject::OutPutSDTData() {
   if (record_.StrategyID < 1) rt::Raise(rt::err::BadRecordNumber);
   const std::string path = StrategyFolder() + kDatabase;
   databasePath_ = path;
-  OpenStrategyFile(path, static_cast<int16_t>(StrategyRecord::kLength), false);
-  HeldChannel held(*this);
-  OutPutSDTRecord();
-  // The rewrite has flushed, synced and placed the file: its close has nothing left to
-  // lose, and an error of it would report a save that was made as failed.
-  strategyFileIsOpen_ = false;
-  strategyFileIsWritable_ = false;
-  rt::CloseQuietly(kChannel);
+  // Channel 1 is taken for the save, as by any open of it (55 while it holds a file).
+  if (rt::IsOpen(kChannel)) rt::Raise(rt::err::FileAlreadyOpen);
+  // A database that may only be read takes no record, as a put into it would not.
+  if (!rt::FileIsWritable(path) && rt::FileExists(path)) rt::Raise(rt::err::BadFileMode);
+  // Marked written only once the write went through.
+  StrategyRecord written = record_;
+  written.RecordWritten = true;
+  // Only the record is put; every other byte comes from the file as it is under the save's
+  // lock, and the new file replaces it once whole (a missing one is made).
+  rt::UpdateFilePartSafely(path, kChannel, int64_t{record_.StrategyID - 1} * StrategyRecord::kLength + 1,
+                           rt::Encode(written));
+  record_.RecordWritten = true;
 }
 
 void StrategyObject::OutPutSDTRecord() {

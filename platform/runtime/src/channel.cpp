@@ -128,13 +128,17 @@ void CheckedClose(std::FILE*& f) {
   if (rc != 0) RaiseFileError(error);
 }
 
-void CheckedRename(const fs::path& from, const fs::path& to) {
+void CheckedRename(const std::string& from, const fs::path& to) {
   if (int e = Injected(FileStep::Rename)) RaiseFileError(e);
-  if (std::rename(from.c_str(), to.c_str()) != 0) RaiseFileError(errno);
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    // A file that may not be replaced (an immutable one).
+    if (errno == EPERM || errno == EACCES) Raise(err::PermissionDenied);
+    RaiseFileError(errno);
+  }
 }
 
 // Best effort: the rename is made; a folder that cannot be synced leaves it to the system.
-void SyncFolder(const fs::path& folder) {
+void SyncFolder(const std::string& folder) {
   if (detail::SyncsSkipped()) return;
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -174,9 +178,10 @@ constexpr int kMostNestedSaves = 100;
 constexpr int kMostUnlockedNames = 1000;
 
 struct TempFile {
-  fs::path target;  // the file that is replaced (the name a link leads to)
-  fs::path temp;    // empty when the target is written in place, or when nothing was made
-  int fd = -1;      // the temporary file, or the target written in place
+  fs::path target;     // the file that is replaced (the name a link leads to)
+  std::string folder;  // the target's folder ("" for the current one)
+  std::string temp;    // empty when the target is written in place, or when nothing was made
+  int fd = -1;         // the temporary file, or the target written in place
   std::FILE* file = nullptr;  // a stream on `fd` for a channel, which then owns `fd`
   bool locked = false;        // `fd` holds the save's lock
   struct stat made {};        // the temporary file as it was made
@@ -185,13 +190,16 @@ struct TempFile {
   mode_t mode = 0;
   uid_t uid = 0;
   gid_t gid = 0;
+  // The target as looked at under the lock, where it was (`seen`).
+  bool seen = false;
+  struct stat now {};
   bool inPlace() const { return temp.empty(); }
 
   TempFile() = default;
   TempFile(TempFile&& o) noexcept
-      : target(std::move(o.target)), temp(std::exchange(o.temp, fs::path())), fd(std::exchange(o.fd, -1)),
-        file(std::exchange(o.file, nullptr)), locked(std::exchange(o.locked, false)), made(o.made),
-        replaces(o.replaces), mode(o.mode), uid(o.uid), gid(o.gid) {}
+      : target(std::move(o.target)), folder(std::move(o.folder)), temp(std::exchange(o.temp, std::string())),
+        fd(std::exchange(o.fd, -1)), file(std::exchange(o.file, nullptr)), locked(std::exchange(o.locked, false)),
+        made(o.made), replaces(o.replaces), mode(o.mode), uid(o.uid), gid(o.gid), seen(o.seen), now(o.now) {}
   TempFile& operator=(TempFile&&) = delete;
   ~TempFile();
 };
@@ -272,15 +280,20 @@ void WaitALittle(int& looks) {
 }
 
 // Removes the file at `temp` when it is still the one open on `fd`.
-void RemoveIfStillThere(const fs::path& temp, int fd) {
+void RemoveIfStillThere(const std::string& temp, int fd) {
   struct stat mine {}, now {};
   if (::fstat(fd, &mine) == 0 && ::lstat(temp.c_str(), &now) == 0 && mine.st_dev == now.st_dev && mine.st_ino == now.st_ino)
     ::unlink(temp.c_str());
 }
 
+// The path of the file `name` in `folder` ("" for the current one).
+std::string InFolder(const std::string& folder, const std::string& name) {
+  return folder.empty() ? name : folder + '/' + name;
+}
+
 // Makes a temporary file of the file `name` in `folder` under a name no other save takes
 // over, for a save that can have no lock.
-void MakeUnlockedTemp(TempFile& t, const fs::path& folder, const std::string& name) {
+void MakeUnlockedTemp(TempFile& t, const std::string& folder, const std::string& name) {
   static std::atomic<uint32_t> made{0};
   const std::string pid = std::to_string(::getpid());
   bool tooLong = false;
@@ -288,7 +301,7 @@ void MakeUnlockedTemp(TempFile& t, const fs::path& folder, const std::string& na
     const std::string suffix = ".save-" + pid + "-" + std::to_string(made.fetch_add(1) + 1);
     std::string tempName = TempName(name, suffix, tooLong);
     if (!tooLong && tempName.size() > kMostNameBytes) tempName = TempName(name, suffix, true);
-    const fs::path temp = folder / tempName;
+    const std::string temp = InFolder(folder, tempName);
     const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
       const int error = errno;
@@ -312,12 +325,18 @@ void MakeUnlockedTemp(TempFile& t, const fs::path& folder, const std::string& na
   Raise(err::PathFileAccessError);
 }
 
+// What a temporary file is made for: a save; the first try of a save, which takes another
+// way where its own file cannot be made (a missing folder, one it may not write); or only
+// the lock, which is gone without where the folder takes no new file or the file system no
+// lock (no save can replace the file there either).
+enum class Making { Save, FirstTry, LockOnly };
+
 // Makes the temporary file of a save of the file `name` in `folder`, locked and empty, as
-// `t.fd` (or, where the file system takes no lock, under a name of its own). With
-// `lockOnly` the file only serves as the lock: where the folder takes no new file, or the
-// file system no lock, nothing is made, `t.fd` stays -1, and no save can replace the file
-// either.
-void LockTempFile(TempFile& t, const fs::path& folder, const std::string& name, bool lockOnly = false) {
+// `t.fd` (or, where the file system takes no lock, under a name of its own); whether it
+// did (a first try or a lock only may not: then `t.fd` stays -1).
+bool LockTempFile(TempFile& t, const std::string& folder, const std::string& name, Making making = Making::Save) {
+  const bool lockOnly = making == Making::LockOnly;
+  t.folder = folder;
   const auto deadline = std::chrono::steady_clock::now() + detail::SaveLockWait();
   bool tooLong = false;
   int looks = 0;
@@ -327,7 +346,7 @@ void LockTempFile(TempFile& t, const fs::path& folder, const std::string& name, 
     if (std::chrono::steady_clock::now() > deadline) Raise(err::PermissionDenied);
     std::string tempName = TempName(name, LockedSuffix(nth), false);
     if (tooLong || tempName.size() > kMostNameBytes) tempName = TempName(name, LockedSuffix(nth), true);
-    const fs::path temp = folder / tempName;
+    const std::string temp = InFolder(folder, tempName);
     bool made = true;
     int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) {
@@ -343,7 +362,7 @@ void LockTempFile(TempFile& t, const fs::path& folder, const std::string& name, 
         tooLong = true;
         continue;
       }
-      if (lockOnly && made && MayNotMake(error)) return;
+      if (made && ((lockOnly && MayNotMake(error)) || making == Making::FirstTry)) return false;
       RaiseNotMade(error);
     }
     struct stat held {};
@@ -383,8 +402,9 @@ void LockTempFile(TempFile& t, const fs::path& folder, const std::string& name, 
       if (made) RemoveIfStillThere(temp, fd);
       ::close(fd);
       if (!LockUnsupported(error)) RaiseFileError(error);
-      if (!lockOnly) MakeUnlockedTemp(t, folder, name);
-      return;
+      if (lockOnly) return false;
+      MakeUnlockedTemp(t, folder, name);
+      return true;
     }
     if (made) {
       // Only a save that takes a file over removes it, and only under its lock, which it
@@ -414,8 +434,29 @@ void LockTempFile(TempFile& t, const fs::path& folder, const std::string& name, 
     t.fd = fd;
     t.locked = true;
     t.made = held;
-    return;
+    return true;
   }
+}
+
+// Whether this process may write the file `st` it is about to replace, told where the
+// owners of that file and of the temporary file (this process's) decide it, and asked of
+// the system otherwise. A file that root may not change (an immutable one) still fails
+// the rename, with 70.
+bool MayReplace(const fs::path& target, const struct stat& st, const struct stat& made) {
+  if (made.st_uid == 0) return true;
+  if (st.st_uid == made.st_uid) return (st.st_mode & S_IWUSR) != 0;
+  return ::access(target.c_str(), W_OK) == 0;
+}
+
+// The save replaces the regular file `st` at its target: it takes its owner and
+// permissions, once this process may write it (70 otherwise).
+void TakeTheOldFile(TempFile& t, const struct stat& st) {
+  // A file that may not be written is not replaced either.
+  if (!MayReplace(t.target, st, t.made)) Raise(err::PermissionDenied);
+  t.replaces = true;
+  t.mode = st.st_mode & 07777;
+  t.uid = st.st_uid;
+  t.gid = st.st_gid;
 }
 
 // The temporary file of a save of `path`. `known`: an lstat of `path` already made, which
@@ -446,13 +487,8 @@ TempFile MakeTemp(const fs::path& path, const struct stat* known = nullptr, bool
   std::error_code ec;
   // A file that is there has its folder.
   if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
-  // A file that may not be written is not replaced either.
-  if (exists && ::access(t.target.c_str(), W_OK) != 0) Raise(errno == EROFS ? err::PathFileAccessError : err::PermissionDenied);
-  LockTempFile(t, folder, t.target.filename().string());
-  t.replaces = exists;
-  t.mode = st.st_mode & 07777;
-  t.uid = st.st_uid;
-  t.gid = st.st_gid;
+  LockTempFile(t, folder.string(), t.target.filename().string());
+  if (exists) TakeTheOldFile(t, st);
   return t;
 }
 
@@ -480,6 +516,24 @@ void CopyFileBytes(int from, int to, int64_t start = 0, int64_t end = INT64_MAX)
     WriteAllAt(to, buffer.data(), static_cast<size_t>(n), offset);
     offset += n;
   }
+}
+
+// A file up to this long, changed in part, is read whole and written in one transfer.
+constexpr int64_t kMostReadWhole = 1 << 20;
+
+// Reads up to `size` bytes from `fd` at offset 0 into `data`: how many it got before the end.
+int64_t ReadAllAt(int fd, uint8_t* data, int64_t size) {
+  int64_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, data + got, static_cast<size_t>(size - got), static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      RaiseFileError(errno);
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  return got;
 }
 
 // Opens the file a save replaces, to read what it holds now (under the save's lock): -1
@@ -579,7 +633,7 @@ void CommitTemp(TempFile& t, bool keepOpen) {
   // Closed only now, which ends the lock: after the sync the close has nothing left to
   // report.
   ReleaseLock(t, keepOpen);
-  SyncFolder(t.target.parent_path());
+  SyncFolder(t.folder);
 }
 
 struct Channel {
@@ -603,6 +657,9 @@ struct Channel {
   bool onTemp = false;   // on the temporary file of a save (not yet at the path)
   // A channel of a SafeSaveChannel: on its temporary file until committed.
   std::shared_ptr<TempFile> staged;
+  // The stream's buffer, where the channel gives it one (the stream's own would cost a
+  // look at the file to size it); it outlives the stream, which is closed first.
+  std::shared_ptr<char[]> buffer;
 };
 
 void CloseChannel(Channel& c) noexcept {
@@ -765,6 +822,9 @@ bool OpenToRead(std::string_view path, int16_t channel, OpenMode mode, int32_t r
   std::FILE* f = std::fopen(p.c_str(), "rb");
   if (!f) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
   Channel c;
+  // Loads read small files once: a buffer of the usual size, given at once.
+  c.buffer = std::make_shared<char[]>(BUFSIZ);
+  std::setvbuf(f, c.buffer.get(), _IOFBF, BUFSIZ);
   c.file = f;
   c.path = std::move(p);
   c.mode = mode;
@@ -1037,9 +1097,37 @@ void ValidateNewChannel(int16_t channel, std::string_view path, OpenMode mode, i
   }
 }
 
-// The temporary file of a save of `path`, the path resolved and the target looked at
-// once where that answers both.
+// The temporary file of a save of `path`. A path the host has as written is locked first
+// and looked at once, under the lock, which says all that a save of a file there needs
+// (that it is a regular file, or none, its owner, permissions and length); any other
+// (through a link, a name in another case, a device) takes the long way round.
 TempFile MakeTempFor(std::string_view path) {
+  std::string direct;
+  if (detail::DirectHostPathOf(path, direct)) {
+    const size_t slash = direct.rfind('/');
+    TempFile t;
+    if (LockTempFile(t, direct.substr(0, slash), direct.substr(slash + 1), Making::FirstTry)) {
+      if (::lstat(direct.c_str(), &t.now) == 0) {
+        if (S_ISREG(t.now.st_mode)) {
+          t.target = std::move(direct);
+          t.seen = true;
+          TakeTheOldFile(t, t.now);
+          return t;
+        }
+      } else if (errno == ENOENT) {
+        // A file not there yet, under no other name that differs only in case.
+        struct stat st {};
+        bool looked = false;
+        const fs::path resolved = detail::ResolvePathToReplace(path, st, looked);
+        if (!looked && resolved == fs::path(direct)) {
+          t.target = std::move(direct);
+          t.seen = true;
+          return t;
+        }
+      }
+      Discard(t);
+    }
+  }
   struct stat st {};
   bool looked = false;
   const fs::path resolved = detail::ResolvePathToReplace(path, st, looked);
@@ -1188,7 +1276,7 @@ TempFile LockOnly(const fs::path& path) {
   bool exists = true;
   t.target = detail::FileALinkNames(path, st, exists);
   if (exists && !S_ISREG(st.st_mode)) return t;
-  LockTempFile(t, t.target.parent_path(), t.target.filename().string(), true);
+  LockTempFile(t, t.target.parent_path().string(), t.target.filename().string(), Making::LockOnly);
   return t;
 }
 
@@ -1226,6 +1314,8 @@ void WriteUnderSaveLock(int16_t channel, const std::function<void()>& write) {
   }
   TempFile lock = LockOnly(c.path);
   FollowTheFileAtItsName(Get(channel));
+  // Another process may have changed the file's length: learned anew under the lock.
+  ++writeCount;
   write();
 }
 
@@ -1265,13 +1355,27 @@ void UpdateFilePartSafely(std::string_view path, int16_t channel, int64_t positi
     if (position < 1) Raise(err::BadRecordNumber);
     // The old file's bytes before and beyond the new part stay. Looked at under the save's
     // lock: a save that came in before it is kept, and none comes in between.
-    struct stat now {};
-    if (!temp.inPlace() && ::stat(temp.target.c_str(), &now) == 0 && (from > 0 || now.st_size > static_cast<off_t>(to))) {
+    struct stat now = temp.now;
+    const bool there = temp.seen ? temp.replaces : !temp.inPlace() && ::stat(temp.target.c_str(), &now) == 0;
+    if (there && (from > 0 || now.st_size > static_cast<off_t>(to))) {
       const int old = OpenTheOldFile(temp);
       if (old >= 0) {
         try {
-          if (from > 0) CopyFileBytes(old, temp.fd, 0, std::min<int64_t>(from, now.st_size));
-          if (now.st_size > static_cast<off_t>(to)) CopyFileBytes(old, temp.fd, to);
+          const int64_t size = now.st_size;
+          if (size <= kMostReadWhole) {
+            // A file of a usual size is read whole, the part put in, and written in one
+            // transfer.
+            thread_local std::vector<uint8_t> whole;
+            whole.assign(static_cast<size_t>(std::max(size, to)), 0);
+            const int64_t got = ReadAllAt(old, whole.data(), size);
+            whole.resize(static_cast<size_t>(std::max(got, to)));
+            std::copy(bytes.begin(), bytes.end(), whole.begin() + from);
+            WriteAllAt(temp.fd, whole.data(), whole.size(), 0);
+            ::close(old);
+            return;
+          }
+          if (from > 0) CopyFileBytes(old, temp.fd, 0, std::min(from, size));
+          if (size > to) CopyFileBytes(old, temp.fd, to, size);
         } catch (...) {
           ::close(old);
           throw;

@@ -226,6 +226,11 @@ fs::path FileALinkNames(const fs::path& path, struct stat& st, bool& exists) {
   }
 }
 
+bool DirectHostPathOf(std::string_view path, std::string& slashed) {
+  slashed = SlashedPath(path);
+  return DirectHostPath(slashed);
+}
+
 fs::path ResolvePathToReplace(std::string_view path, struct stat& st, bool& looked) {
   std::string p = SlashedPath(path);
   // A name that exists as written (a file, a link, anything): what ResolvePath answers too.

@@ -16,6 +16,11 @@ std::filesystem::path ResolvePathLooking(std::string_view path, std::filesystem:
 // name may be a link or anything else); otherwise `looked` is false and `st` says nothing.
 std::filesystem::path ResolvePathToReplace(std::string_view path, struct stat& st, bool& looked);
 
+// Whether `path` names a file by the host's own path as it is written (from the root,
+// slashes, no "." or ".." names): what ResolvePath answers for it when it exists. `slashed`
+// gets that path.
+bool DirectHostPathOf(std::string_view path, std::string& slashed);
+
 // The name a save through `path` replaces: a link is followed, link by link (a relative
 // target read from its own link's folder), to the first name that is no link, which may
 // not exist yet. `st` gets that name's lstat and `exists` whether there is anything by
