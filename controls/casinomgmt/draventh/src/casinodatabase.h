@@ -43,11 +43,16 @@ class CasinoDatabaseFile {
   // Writes the entry buffer over its data record. 70 when the files are open for reading.
   void Update();
   // Appends the entry buffer as a new data record and a new index entry pointing at it,
-  // and counts it in index record 1. The new record goes after the last whole data record
-  // and after the highest one any index record names, counted or not; no whole data record
-  // is ever removed (one an Add stopped before its index left stays, to be recovered), only
-  // a piece shorter than a record beyond all of them is written over. When a write fails,
-  // the index and every data record read as before. 70 when the files are open for reading.
+  // and counts it in index record 1. The count and the new record's place are read under
+  // the saves' locks of both files (the index's first, then the data file's), from the
+  // files at their names: what another process added or saved since Open stays, and the
+  // new entry is the count found there plus one. The new record goes after the last whole
+  // data record and after the highest one any index record names, counted or not; no whole
+  // data record is ever removed (one an Add stopped before its index left stays, to be
+  // recovered), only a piece shorter than a record beyond all of them is written over.
+  // When a write fails, the index and every data record read as before: the record
+  // appended goes again, when the data file still ends with it. 70 when the files are open
+  // for reading.
   void Add();
 
   int32_t EntryCount() const { return count_.Value(); }
