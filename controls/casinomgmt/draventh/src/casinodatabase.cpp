@@ -160,13 +160,21 @@ std::optional<CasinoDescriptorSummaryBlock> CasinoDatabaseFile::MoveTo(int32_t n
   return SummaryOf(entry_, currentData_);
 }
 
-int32_t CasinoDatabaseFile::LastDataRecordNamed() const {
+int32_t CasinoDatabaseFile::LastDataRecordNamed(int64_t wholeRecords) const {
   // Every index record the file holds, counted or not: a count damaged low leaves entries
   // beyond it whose records are still theirs. A record past the largest count the 16-bit
   // field holds is never an entry, so a huge file is not read to its end.
-  const int64_t records = std::min<int64_t>(RecordsIn(kIndexChannel, kCasinoIndexRecordLength), INT16_MAX);
+  const int64_t records = std::min<int64_t>(RecordsIn(kIndexChannel, kCasinoIndexRecordLength), kMostEntries);
+  // A number counts only where an Add of this file could have put a record: each Add
+  // appends at most one past the whole records and one index record, and no entry is
+  // past the most the count holds. A number beyond that is damage, and following it
+  // would make a file of up to terabytes.
+  const int64_t bound = std::min<int64_t>(wholeRecords + records, kMostEntries);
   int32_t last = 0;
-  for (int32_t n = 1; n <= records; ++n) last = std::max(last, ReadIndexRecord(n).DataRecordNumber);
+  for (int32_t n = 1; n <= records; ++n) {
+    const int32_t named = ReadIndexRecord(n).DataRecordNumber;
+    if (named <= bound) last = std::max(last, named);
+  }
   return last;
 }
 
@@ -213,17 +221,18 @@ void CasinoDatabaseFile::Add() {
           newCount = static_cast<int32_t>(std::clamp<int64_t>(header.EntryCount, 0, indexRecords)) + 1;
           if (newCount > kMostEntries) rt::Raise(rt::err::Overflow);
           // The new record goes after every whole data record and every record an index
-          // record names, so it is nobody's yet: a record no entry reaches may be what an
-          // Add stopped before its index left, or what an older writer that kept no index
-          // wrote, and stays to be recovered; a data file that lost its last records (never
-          // synced before the index was) does not hand their numbers out again. Only a piece
-          // shorter than a record past all of them, which no entry reaches, is written over.
+          // record names (within what an Add could have written), so it is nobody's yet:
+          // a record no entry reaches may be what an Add stopped before its index left, or
+          // what an older writer that kept no index wrote, and stays to be recovered; a
+          // data file that lost its last records (never synced before the index was) does
+          // not hand their numbers out again. Only a piece shorter than a record past all
+          // of them, which no entry reaches, is written over.
           rt::WriteUnderSaveLock(kDataChannel, [&] {
             // Another process's Add may have appended in place: the length is learned anew.
             rt::FilesChangedOutsideChannels();
             appended.oldLength = rt::Lof(kDataChannel);
             const int64_t wholeRecords = appended.oldLength / kCasinoDataRecordLength;
-            appended.record = std::max<int64_t>(wholeRecords, LastDataRecordNamed()) + 1;
+            appended.record = std::max<int64_t>(wholeRecords, LastDataRecordNamed(wholeRecords)) + 1;
             if (appended.record > INT32_MAX) rt::Raise(rt::err::Overflow);
             if (appended.oldLength > wholeRecords * kCasinoDataRecordLength) {
               appended.piece.resize(static_cast<size_t>(appended.oldLength - wholeRecords * kCasinoDataRecordLength));

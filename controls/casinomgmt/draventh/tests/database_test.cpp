@@ -582,8 +582,10 @@ TEST_F(CasinoDatabase, AddKeepsEveryWholeDataRecordAndTakesARecordNoIndexRecordN
       // was): their numbers are not handed out again.
       {"a data file short of the last named record", IndexRecord(3, 1) + IndexRecord(0, 2) + IndexRecord(0, 3),
        first + second, 4, first + second + missing(1)},
-      {"an entry far beyond the data file", IndexRecord(2, 1) + IndexRecord(0, 9), first + second, 10,
-       first + second + missing(7)},
+      // As far as an Add could have written: past the whole records by as many as the
+      // index holds records (a number further is damage: see the table below).
+      {"an entry beyond the data file as far as an Add reaches", IndexRecord(2, 1) + IndexRecord(0, 4),
+       first + second, 5, first + second + missing(2)},
       // A piece of a record beyond every named one is cut.
       {"a torn tail", IndexRecord(2, 1) + IndexRecord(0, 2), first + second + stray.substr(0, 100), 3, first + second},
       {"a torn tail and no index file", std::nullopt, first + stray.substr(0, 757), 2, first},
@@ -655,6 +657,78 @@ TEST_F(CasinoDatabase, AFailedAddKeepsBothFilesUnderEveryFault) {
          [&] { return start.ReadFile(kIndex) + "|" + start.ReadFile(kData); }});
     file.reset();
     rt::CloseAll();
+  }
+}
+
+// ---- What an Add follows of a damaged index
+
+// A number an index record names counts for the new record's place only as far as an Add
+// of the file could have written: past the whole data records by no more than the index
+// holds records, and never past the most entries the count holds (32,767). A number beyond
+// that is damage: the data file stays within what the count reaches, never a huge file.
+TEST_F(CasinoDatabase, AnAddFollowsNoNumberPastWhatAnAddCouldHaveWritten) {
+  const std::string first = DataRecord(NamedEntry("First", 1));
+  const std::string second = DataRecord(NamedEntry("Second", 2));
+  const std::string added = DataRecord(NamedEntry("Added", 4));
+  struct Case {
+    const char* name;
+    std::string index;
+    int64_t wholeRecords;  // the data file: First, Second, then records of zeros
+    int32_t newRecord;     // where the added entry's data goes
+  } cases[] = {
+      {"just inside the bound (whole records and index records)", IndexRecord(2, 1) + IndexRecord(0, 4), 2, 5},
+      {"just past the bound", IndexRecord(2, 1) + IndexRecord(0, 5), 2, 3},
+      {"past the bound, uncounted", IndexRecord(1, 1) + IndexRecord(0, 2) + IndexRecord(0, 6), 2, 3},
+      {"far past the bound", IndexRecord(2, 1) + IndexRecord(0, 9), 2, 3},
+      {"2,000,000,000", IndexRecord(2, 1) + IndexRecord(0, 2'000'000'000), 2, 3},
+      {"2,000,000,000 in record 1", IndexRecord(1, 2'000'000'000), 2, 3},
+      {"INT32_MAX", IndexRecord(2, 1) + IndexRecord(0, INT32_MAX), 2, 3},
+      {"negative", IndexRecord(2, 1) + IndexRecord(0, -5), 2, 3},
+      {"INT32_MIN", IndexRecord(2, 1) + IndexRecord(0, INT32_MIN), 2, 3},
+      // Against the most entries the count holds, with room enough past the whole records.
+      {"the most entries the count holds", IndexRecord(3, 1) + IndexRecord(0, 2) + IndexRecord(0, 32767), 32765, 32768},
+      {"one past the most entries the count holds", IndexRecord(3, 1) + IndexRecord(0, 2) + IndexRecord(0, 32768),
+       32765, 32766},
+  };
+  // Record n of the data file, read alone (the file may be large).
+  auto recordOnDisk = [&](int64_t n) {
+    std::ifstream in(start.Path() / kData, std::ios::binary);
+    in.seekg((n - 1) * 758);
+    std::string bytes(758, '\0');
+    in.read(bytes.data(), 758);
+    return bytes;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(start.Path() / kData);
+    start.WriteFile(kIndex, c.index);
+    start.WriteFile(kData, first + second);
+    std::filesystem::resize_file(start.Path() / kData, c.wholeRecords * 758);
+    const int32_t indexRecords = static_cast<int32_t>(c.index.size() / 302);
+    const int16_t count = IndexOnDisk(1).EntryCount;
+    std::vector<int32_t> named;
+    for (int32_t n = 1; n <= indexRecords; ++n) named.push_back(IndexOnDisk(n).DataRecordNumber);
+
+    detail::CasinoDatabaseFile file;
+    file.Open(detail::DatabaseNames::New);
+    file.Accept(ToCasinoDescriptorRecord(NamedEntry("Added", 4)));
+    EXPECT_EQ(ErrorOf([&] { file.Add(); }), 0);
+    EXPECT_EQ(file.CurrentDataRecord(), c.newRecord);
+    file.Close();
+
+    const auto size = static_cast<int64_t>(std::filesystem::file_size(start.Path() / kData));
+    EXPECT_LE(size, (c.wholeRecords + indexRecords + 1) * 758);
+    if (size > (c.wholeRecords + indexRecords + 1) * 758) continue;  // not read: it may be huge
+    EXPECT_EQ(size, static_cast<int64_t>(c.newRecord) * 758);
+    EXPECT_EQ(recordOnDisk(c.newRecord), added);
+    EXPECT_EQ(recordOnDisk(1), first);
+    EXPECT_EQ(recordOnDisk(2), second);
+    EXPECT_EQ(IndexOnDisk(1).EntryCount, count + 1);
+    EXPECT_EQ(IndexOnDisk(count + 1).DataRecordNumber, c.newRecord);
+    for (int32_t n = 1; n <= indexRecords; ++n) {
+      if (n == count + 1) continue;
+      EXPECT_EQ(IndexOnDisk(n).DataRecordNumber, named[n - 1]) << "index record " << n;
+    }
   }
 }
 
@@ -867,6 +941,9 @@ TEST_F(CasinoDatabaseProcesses, AnAddWhoseIndexFailsTakesBackOnlyItsOwnRecord) {
   } cases[] = {
       // Entry 2 names record 3, not in the data file: the Add goes to 4, the other fills 3.
       {"a record before the Add's", IndexRecord(2, 1) + IndexRecord(0, 3), 3, first + zeros + other},
+      // Entry 2's 7 is further than an Add reaches: the Add goes to 2, the other writes 7.
+      {"a record past the Add's", IndexRecord(2, 1) + IndexRecord(0, 7), 7,
+       first + added + zeros + zeros + zeros + zeros + other},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
