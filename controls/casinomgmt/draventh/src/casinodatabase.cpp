@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "library.h"
@@ -33,10 +34,63 @@ int64_t RecordsIn(int16_t channel, int32_t length) { return (rt::Lof(channel) + 
 
 // A record of the file; one beyond its end reads as all zero.
 template <size_t N>
-std::array<uint8_t, N> ReadRecord(int16_t channel, int32_t n) {
+std::array<uint8_t, N> ReadRecord(int16_t channel, int64_t n) {
   std::array<uint8_t, N> bytes{};
   if (n >= 1 && n <= RecordsIn(channel, static_cast<int32_t>(N))) rt::Get(channel, bytes, n);
   return bytes;
+}
+
+// The most entries the 16-bit count holds.
+constexpr int32_t kMostEntries = INT16_MAX;
+
+// What an Add put into the data file, to take back when its index fails to follow.
+struct Appended {
+  int64_t record = 0;          // where the new record went
+  int64_t oldLength = 0;       // the data file's length before
+  std::vector<uint8_t> piece;  // a short last record the file ended with before, if any
+};
+
+// Under the data file's save lock: takes back what an Add appended, so the data file reads
+// as before, and cuts nothing that is not the Add's own. `confirm`: the lock was let go
+// since the append, so another save may have gone on from it: only a file that still ends
+// with exactly the appended record is cut; otherwise the record stays, unreached, as a
+// stopped Add's does. Without `confirm` (the put itself failed, the lock held throughout)
+// whatever lies past the old end is the put's.
+void TakeBack(const Appended& a, std::span<const uint8_t> bytes, bool confirm) {
+  constexpr int32_t length = kCasinoDataRecordLength;
+  if (confirm) {
+    // Another process may have changed the file in place since: learned anew.
+    rt::FilesChangedOutsideChannels();
+    if (rt::Lof(kDataChannel) != a.record * length) return;
+    const auto last = ReadRecord<kCasinoDataRecordLength>(kDataChannel, a.record);
+    if (!std::equal(bytes.begin(), bytes.end(), last.begin(), last.end())) return;
+  }
+  auto allZero = [](std::span<const uint8_t> b) {
+    return std::all_of(b.begin(), b.end(), [](uint8_t x) { return x == 0; });
+  };
+  const int64_t whole = a.oldLength / length;
+  const int64_t oldRecords = (a.oldLength + length - 1) / length;
+  // The records before the new one stay, less those past the old end that read as all
+  // zero: the gap the put left before a record named but missing, which reads as it did
+  // (a record beyond the end reads as zeros). One another save wrote into stays.
+  int64_t keep = a.record - 1;
+  while (keep > oldRecords && allZero(ReadRecord<kCasinoDataRecordLength>(kDataChannel, keep))) --keep;
+  // A short last record the file ended with is put back as it was: written over by the
+  // new record, or filled up with zeros behind it.
+  bool pieceBack = false;
+  if (!a.piece.empty()) {
+    if (keep < oldRecords) {
+      pieceBack = true;
+    } else if (keep == oldRecords) {
+      const auto filled = ReadRecord<kCasinoDataRecordLength>(kDataChannel, oldRecords);
+      pieceBack = std::equal(a.piece.begin(), a.piece.end(), filled.begin()) &&
+                  allZero(std::span(filled).subspan(a.piece.size()));
+    }
+    if (pieceBack) keep = whole;
+  }
+  rt::Seek(kDataChannel, keep + 1);
+  rt::Truncate(kDataChannel);
+  if (pieceBack) rt::Put(kDataChannel, a.piece, whole + 1);
 }
 
 }  // namespace
@@ -106,13 +160,21 @@ std::optional<CasinoDescriptorSummaryBlock> CasinoDatabaseFile::MoveTo(int32_t n
   return SummaryOf(entry_, currentData_);
 }
 
-int32_t CasinoDatabaseFile::LastDataRecordNamed() const {
+int32_t CasinoDatabaseFile::LastDataRecordNamed(int64_t wholeRecords) const {
   // Every index record the file holds, counted or not: a count damaged low leaves entries
   // beyond it whose records are still theirs. A record past the largest count the 16-bit
   // field holds is never an entry, so a huge file is not read to its end.
-  const int64_t records = std::min<int64_t>(RecordsIn(kIndexChannel, kCasinoIndexRecordLength), INT16_MAX);
+  const int64_t records = std::min<int64_t>(RecordsIn(kIndexChannel, kCasinoIndexRecordLength), kMostEntries);
+  // A number counts only where an Add of this file could have put a record: each Add
+  // appends at most one past the whole records and one index record, and no entry is
+  // past the most the count holds. A number beyond that is damage, and following it
+  // would make a file of up to terabytes.
+  const int64_t bound = std::min<int64_t>(wholeRecords + records, kMostEntries);
   int32_t last = 0;
-  for (int32_t n = 1; n <= records; ++n) last = std::max(last, ReadIndexRecord(n).DataRecordNumber);
+  for (int32_t n = 1; n <= records; ++n) {
+    const int32_t named = ReadIndexRecord(n).DataRecordNumber;
+    if (named <= bound) last = std::max(last, named);
+  }
   return last;
 }
 
@@ -137,54 +199,82 @@ void CasinoDatabaseFile::Update() {
 
 void CasinoDatabaseFile::Add() {
   RequireWritable();
-  // The count is a 16-bit field of index record 1.
-  const int32_t newCount = count_.Value() + 1;
-  if (newCount > INT16_MAX) rt::Raise(rt::err::Overflow);
-  // The new record goes after every whole data record and every record an index record
-  // names, so it is nobody's yet: a record no entry reaches may be what an Add stopped
-  // before its index left, or what an older writer that kept no index wrote, and stays to
-  // be recovered; a data file that lost its last records (never synced before the index
-  // was) does not hand their numbers out again. Only a piece shorter than a record past
-  // all of them, which no entry reaches, is written over.
-  const int64_t oldRecords = RecordsIn(kDataChannel, kCasinoDataRecordLength);
-  const int64_t wholeRecords = rt::Lof(kDataChannel) / kCasinoDataRecordLength;
-  const int64_t dataRecord = std::max<int64_t>(wholeRecords, LastDataRecordNamed()) + 1;
-  if (dataRecord > INT32_MAX) rt::Raise(rt::err::Overflow);
-
-  CasinoIndexRecord added = ReadIndexRecord(newCount);
-  added.DateStamp = rt::Date::Now();
-  added.DataRecordNumber = static_cast<int32_t>(dataRecord);
-  added.CasinoType = entry_.CasinoType;
-  CasinoIndexRecord header = newCount == 1 ? added : ReadIndexRecord(1);
-  if (newCount == 1) added.EntryCount = 1;
-  header.EntryCount = static_cast<int16_t>(newCount);
-
-  // The data record goes first; should it or the index fail, the data file is cut back, so
-  // nothing of the entry is left.
+  const std::vector<uint8_t> bytes = EncodeCasinoEntry(entry_);
+  int32_t newCount = 0;
+  CasinoIndexRecord added{};
+  Appended appended;
+  bool put = false;  // the data record is in the file
+  // What goes where is read again under the saves' locks, from the files as they are now:
+  // another process may have added or saved since this one opened them, and an Add made
+  // from what was read before would write over its entries or into a file no longer at
+  // the name. The index's lock first, then the data file's (an Update takes only the
+  // data file's), so no two processes each wait for a lock the other holds. The index's
+  // lock is held until its new file is in place, so no other Add comes in between.
   try {
-    rt::Put(kDataChannel, EncodeCasinoEntry(entry_), dataRecord);
     rt::RewriteSafely(
         kIndexChannel,
         [&] {
+          // The channel stands on a copy of the index at its name. The count is checked
+          // as Open checks it.
+          CasinoIndexRecord header = ReadIndexRecord(1);
+          const int64_t indexRecords = RecordsIn(kIndexChannel, kCasinoIndexRecordLength);
+          newCount = static_cast<int32_t>(std::clamp<int64_t>(header.EntryCount, 0, indexRecords)) + 1;
+          if (newCount > kMostEntries) rt::Raise(rt::err::Overflow);
+          // The new record goes after every whole data record and every record an index
+          // record names (within what an Add could have written), so it is nobody's yet:
+          // a record no entry reaches may be what an Add stopped before its index left, or
+          // what an older writer that kept no index wrote, and stays to be recovered; a
+          // data file that lost its last records (never synced before the index was) does
+          // not hand their numbers out again. Only a piece shorter than a record past all
+          // of them, which no entry reaches, is written over.
+          rt::WriteUnderSaveLock(kDataChannel, [&] {
+            // Another process's Add may have appended in place: the length is learned anew.
+            rt::FilesChangedOutsideChannels();
+            appended.oldLength = rt::Lof(kDataChannel);
+            const int64_t wholeRecords = appended.oldLength / kCasinoDataRecordLength;
+            appended.record = std::max<int64_t>(wholeRecords, LastDataRecordNamed(wholeRecords)) + 1;
+            if (appended.record > INT32_MAX) rt::Raise(rt::err::Overflow);
+            if (appended.oldLength > wholeRecords * kCasinoDataRecordLength) {
+              appended.piece.resize(static_cast<size_t>(appended.oldLength - wholeRecords * kCasinoDataRecordLength));
+              rt::Get(kDataChannel, appended.piece, wholeRecords + 1);
+            }
+            try {
+              rt::Put(kDataChannel, bytes, appended.record);
+            } catch (const rt::RuntimeError&) {
+              try {
+                TakeBack(appended, bytes, false);
+              } catch (const rt::RuntimeError&) {
+                // The write's error is the one to report.
+              }
+              throw;
+            }
+            put = true;
+          });
+          added = ReadIndexRecord(newCount);
+          added.DateStamp = rt::Date::Now();
+          added.DataRecordNumber = static_cast<int32_t>(appended.record);
+          added.CasinoType = entry_.CasinoType;
+          if (newCount == 1) added.EntryCount = 1;
+          header.EntryCount = static_cast<int16_t>(newCount);
           rt::Put(kIndexChannel, rt::Encode(added), newCount);
           if (newCount > 1) rt::Put(kIndexChannel, rt::Encode(header), 1);
         },
         rt::RewriteFrom::OldFile);
   } catch (const rt::RuntimeError&) {
-    try {
-      // Cut back to where the new record starts or, when records named but missing lay
-      // before it, to the old end; a short last record there keeps its bytes, filled up
-      // with the zeros it reads with.
-      rt::Seek(kDataChannel, std::min(dataRecord, oldRecords + 1));
-      rt::Truncate(kDataChannel);
-    } catch (const rt::RuntimeError&) {
-      // The write's error is the one to report.
+    // The index did not take the entry: its data record goes again, so nothing of the
+    // entry is left, when it is still the data file's last.
+    if (put) {
+      try {
+        rt::WriteUnderSaveLock(kDataChannel, [&] { TakeBack(appended, bytes, true); });
+      } catch (const rt::RuntimeError&) {
+        // The write's error is the one to report; the record stays, unreached.
+      }
     }
     throw;
   }
   count_.Value(newCount);
   currentIndex_ = newCount;
-  currentData_ = static_cast<int32_t>(dataRecord);
+  currentData_ = static_cast<int32_t>(appended.record);
   index_ = added;
 }
 

@@ -43,11 +43,16 @@ class CasinoDatabaseFile {
   // Writes the entry buffer over its data record. 70 when the files are open for reading.
   void Update();
   // Appends the entry buffer as a new data record and a new index entry pointing at it,
-  // and counts it in index record 1. The new record goes after the last whole data record
-  // and after the highest one any index record names, counted or not; no whole data record
-  // is ever removed (one an Add stopped before its index left stays, to be recovered), only
-  // a piece shorter than a record beyond all of them is written over. When a write fails,
-  // the index and every data record read as before. 70 when the files are open for reading.
+  // and counts it in index record 1. The count and the new record's place are read under
+  // the saves' locks of both files (the index's first, then the data file's), from the
+  // files at their names: what another process added or saved since Open stays, and the
+  // new entry is the count found there plus one. The new record goes after the last whole
+  // data record and after the highest one any index record names, counted or not, as far
+  // as an Add could have written (see LastDataRecordNamed); no whole data record is ever
+  // removed (one an Add stopped before its index left stays, to be recovered), only a
+  // piece shorter than a record beyond all of them is written over. When a write fails,
+  // the index and every data record read as before: the record appended goes again, when
+  // the data file still ends with it. 70 when the files are open for reading.
   void Add();
 
   int32_t EntryCount() const { return count_.Value(); }
@@ -58,8 +63,11 @@ class CasinoDatabaseFile {
 
  private:
   CasinoIndexRecord ReadIndexRecord(int32_t n) const;
-  // The highest data record number any index record names (0 when none names one).
-  int32_t LastDataRecordNamed() const;
+  // The highest data record number any index record names (0 when none names one), of
+  // those an Add of this file could have written: no further past the data file's
+  // `wholeRecords` than the index holds records, and none past the most entries the count
+  // holds (32,767). A number beyond that is damage and is not followed.
+  int32_t LastDataRecordNamed(int64_t wholeRecords) const;
   void RequireWritable() const;
 
   ostrevin::CasinoDescriptorEntry entry_{};

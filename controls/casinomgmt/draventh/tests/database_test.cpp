@@ -1,7 +1,8 @@
 // The casino database control over its two files: opening both generations, moving through
 // the entries with the navigator, the summary and descriptor it hands the host, Update and
-// Add writing the host's entry (the index kept so an added entry is found again), and
-// files that are empty, short or hold numbers out of range.
+// Add writing the host's entry (the index kept so an added entry is found again), files
+// that are empty, short or hold numbers out of range, and other processes saving the same
+// database.
 #include <gtest/gtest.h>
 
 #include <linux/capability.h>
@@ -11,7 +12,11 @@
 #include <unistd.h>
 
 #include <QSignalSpy>
+#include <array>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,7 +31,9 @@
 #include "rt/detail/filefault.h"
 #include "rt/msgbox.h"
 #include "rt/path.h"
+#include "rt/safesave.h"
 #include "rt/testing/filefault.h"
+#include "rt/testing/processes.h"
 #include "rt/testing/savefaults.h"
 #include "testsupport.h"
 
@@ -575,8 +582,10 @@ TEST_F(CasinoDatabase, AddKeepsEveryWholeDataRecordAndTakesARecordNoIndexRecordN
       // was): their numbers are not handed out again.
       {"a data file short of the last named record", IndexRecord(3, 1) + IndexRecord(0, 2) + IndexRecord(0, 3),
        first + second, 4, first + second + missing(1)},
-      {"an entry far beyond the data file", IndexRecord(2, 1) + IndexRecord(0, 9), first + second, 10,
-       first + second + missing(7)},
+      // As far as an Add could have written: past the whole records by as many as the
+      // index holds records (a number further is damage: see the table below).
+      {"an entry beyond the data file as far as an Add reaches", IndexRecord(2, 1) + IndexRecord(0, 4),
+       first + second, 5, first + second + missing(2)},
       // A piece of a record beyond every named one is cut.
       {"a torn tail", IndexRecord(2, 1) + IndexRecord(0, 2), first + second + stray.substr(0, 100), 3, first + second},
       {"a torn tail and no index file", std::nullopt, first + stray.substr(0, 757), 2, first},
@@ -624,6 +633,11 @@ TEST_F(CasinoDatabase, AFailedAddKeepsBothFilesUnderEveryFault) {
       {"a stray record beyond the entries", IndexRecord(1, 1), first + stray},
       {"a data file short of the last named record", IndexRecord(2, 1) + IndexRecord(0, 3), first},
       {"an empty database", "", ""},
+      // The piece of a record a torn append left, which the new record is written over, is
+      // put back.
+      {"a torn tail", IndexRecord(1, 1), first + stray.substr(0, 100)},
+      {"a torn tail before a record named but missing", IndexRecord(2, 1) + IndexRecord(0, 3),
+       first + stray.substr(0, 100)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -643,6 +657,323 @@ TEST_F(CasinoDatabase, AFailedAddKeepsBothFilesUnderEveryFault) {
          [&] { return start.ReadFile(kIndex) + "|" + start.ReadFile(kData); }});
     file.reset();
     rt::CloseAll();
+  }
+}
+
+// ---- What an Add follows of a damaged index
+
+// A number an index record names counts for the new record's place only as far as an Add
+// of the file could have written: past the whole data records by no more than the index
+// holds records, and never past the most entries the count holds (32,767). A number beyond
+// that is damage: the data file stays within what the count reaches, never a huge file.
+TEST_F(CasinoDatabase, AnAddFollowsNoNumberPastWhatAnAddCouldHaveWritten) {
+  const std::string first = DataRecord(NamedEntry("First", 1));
+  const std::string second = DataRecord(NamedEntry("Second", 2));
+  const std::string added = DataRecord(NamedEntry("Added", 4));
+  struct Case {
+    const char* name;
+    std::string index;
+    int64_t wholeRecords;  // the data file: First, Second, then records of zeros
+    int32_t newRecord;     // where the added entry's data goes
+  } cases[] = {
+      {"just inside the bound (whole records and index records)", IndexRecord(2, 1) + IndexRecord(0, 4), 2, 5},
+      {"just past the bound", IndexRecord(2, 1) + IndexRecord(0, 5), 2, 3},
+      {"past the bound, uncounted", IndexRecord(1, 1) + IndexRecord(0, 2) + IndexRecord(0, 6), 2, 3},
+      {"far past the bound", IndexRecord(2, 1) + IndexRecord(0, 9), 2, 3},
+      {"2,000,000,000", IndexRecord(2, 1) + IndexRecord(0, 2'000'000'000), 2, 3},
+      {"2,000,000,000 in record 1", IndexRecord(1, 2'000'000'000), 2, 3},
+      {"INT32_MAX", IndexRecord(2, 1) + IndexRecord(0, INT32_MAX), 2, 3},
+      {"negative", IndexRecord(2, 1) + IndexRecord(0, -5), 2, 3},
+      {"INT32_MIN", IndexRecord(2, 1) + IndexRecord(0, INT32_MIN), 2, 3},
+      // Against the most entries the count holds, with room enough past the whole records.
+      {"the most entries the count holds", IndexRecord(3, 1) + IndexRecord(0, 2) + IndexRecord(0, 32767), 32765, 32768},
+      {"one past the most entries the count holds", IndexRecord(3, 1) + IndexRecord(0, 2) + IndexRecord(0, 32768),
+       32765, 32766},
+  };
+  // Record n of the data file, read alone (the file may be large).
+  auto recordOnDisk = [&](int64_t n) {
+    std::ifstream in(start.Path() / kData, std::ios::binary);
+    in.seekg((n - 1) * 758);
+    std::string bytes(758, '\0');
+    in.read(bytes.data(), 758);
+    return bytes;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(start.Path() / kData);
+    start.WriteFile(kIndex, c.index);
+    start.WriteFile(kData, first + second);
+    std::filesystem::resize_file(start.Path() / kData, c.wholeRecords * 758);
+    const int32_t indexRecords = static_cast<int32_t>(c.index.size() / 302);
+    const int16_t count = IndexOnDisk(1).EntryCount;
+    std::vector<int32_t> named;
+    for (int32_t n = 1; n <= indexRecords; ++n) named.push_back(IndexOnDisk(n).DataRecordNumber);
+
+    detail::CasinoDatabaseFile file;
+    file.Open(detail::DatabaseNames::New);
+    file.Accept(ToCasinoDescriptorRecord(NamedEntry("Added", 4)));
+    EXPECT_EQ(ErrorOf([&] { file.Add(); }), 0);
+    EXPECT_EQ(file.CurrentDataRecord(), c.newRecord);
+    file.Close();
+
+    const auto size = static_cast<int64_t>(std::filesystem::file_size(start.Path() / kData));
+    EXPECT_LE(size, (c.wholeRecords + indexRecords + 1) * 758);
+    if (size > (c.wholeRecords + indexRecords + 1) * 758) continue;  // not read: it may be huge
+    EXPECT_EQ(size, static_cast<int64_t>(c.newRecord) * 758);
+    EXPECT_EQ(recordOnDisk(c.newRecord), added);
+    EXPECT_EQ(recordOnDisk(1), first);
+    EXPECT_EQ(recordOnDisk(2), second);
+    EXPECT_EQ(IndexOnDisk(1).EntryCount, count + 1);
+    EXPECT_EQ(IndexOnDisk(count + 1).DataRecordNumber, c.newRecord);
+    for (int32_t n = 1; n <= indexRecords; ++n) {
+      if (n == count + 1) continue;
+      EXPECT_EQ(IndexOnDisk(n).DataRecordNumber, named[n - 1]) << "index record " << n;
+    }
+  }
+}
+
+// ---- Other processes saving the same database
+
+// The entry of that name the tests below add and update (every other field zero).
+ostrevin::CasinoDescriptorEntry EntryNamed(const std::string& name) { return NamedEntry(name, 5); }
+
+// "P07": who and which.
+std::string Numbered(char who, int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%c%02d", who, n);
+  return text;
+}
+
+class CasinoDatabaseProcesses : public CasinoDatabase {
+ protected:
+  // A database of entries of these names, entry n on data record n.
+  void WriteEntries(const std::vector<std::string>& names) {
+    std::string index, data;
+    for (size_t n = 1; n <= names.size(); ++n) {
+      index += IndexRecord(n == 1 ? static_cast<int16_t>(names.size()) : 0, static_cast<int32_t>(n));
+      data += DataRecord(EntryNamed(names[n - 1]));
+    }
+    start.WriteFile(kIndex, index);
+    start.WriteFile(kData, data);
+  }
+
+  // The counted entries on disk by name, in index order; each must reach a data record of
+  // its own that holds exactly the entry of its name.
+  std::vector<std::string> EntriesOnDisk() {
+    const std::string data = start.ReadFile(kData);
+    std::set<int32_t> reached;
+    std::vector<std::string> names;
+    const int16_t count = IndexOnDisk(1).EntryCount;
+    for (int n = 1; n <= count; ++n) {
+      SCOPED_TRACE("entry " + std::to_string(n));
+      const int32_t r = IndexOnDisk(n).DataRecordNumber;
+      if (r < 1 || static_cast<size_t>(r) * 758 > data.size()) {
+        ADD_FAILURE() << "data record " << r << " is not in the data file";
+        continue;
+      }
+      EXPECT_TRUE(reached.insert(r).second) << "data record " << r << " is another entry's too";
+      const ostrevin::CasinoDescriptorEntry e = DataOnDisk(r);
+      const auto& bytes = e.Control.CasinoName.Data();
+      std::string name(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      name.resize(std::strlen(name.c_str()));
+      EXPECT_EQ(data.substr((r - 1) * 758, 758), DataRecord(EntryNamed(name)));
+      names.push_back(name);
+    }
+    return names;
+  }
+
+  // The database's count as Open gives it.
+  int32_t CountAtOpen() {
+    detail::CasinoDatabaseFile file;
+    const int32_t count = file.Open(detail::DatabaseNames::New);
+    file.Close();
+    return count;
+  }
+
+  // Runs `work` in two processes at once ('P' and 'C'), each on a database of its own,
+  // opened before either starts; their answers (0: all went as expected).
+  std::array<int, 2> InTwoProcesses(const std::function<int(detail::CasinoDatabaseFile&, char who)>& work) {
+    rt::testing::Gate opened, go;
+    std::vector<std::unique_ptr<rt::testing::ChildProcess>> children;
+    for (const char who : {'P', 'C'}) {
+      children.push_back(std::make_unique<rt::testing::ChildProcess>(
+          [&, who] {
+            detail::CasinoDatabaseFile file;
+            file.Open(detail::DatabaseNames::New);
+            opened.Open();
+            if (!go.PassWithin(60)) return 90;
+            return work(file, who);
+          },
+          120));
+    }
+    EXPECT_TRUE(opened.PassWithin(60) && opened.PassWithin(60)) << "not opened";
+    go.Open();
+    go.Open();
+    return {children[0]->Wait(), children[1]->Wait()};
+  }
+};
+
+// Two processes adding to one database at once: each gets every entry it added, each on
+// a data record of its own, and the count is the sum.
+TEST_F(CasinoDatabaseProcesses, TwoProcessesAddingAtOnceKeepEveryEntryEachAdded) {
+  constexpr int kAdds = 60;
+  WriteEntries({"First", "Second", "Third"});
+  const auto answers = InTwoProcesses([](detail::CasinoDatabaseFile& file, char who) {
+    for (int n = 0; n < kAdds; ++n) {
+      const std::string name = Numbered(who, n);
+      file.Accept(ToCasinoDescriptorRecord(EntryNamed(name)));
+      file.Add();
+      // The object stands on what it wrote.
+      if (file.CurrentIndexRecord() != file.EntryCount()) return 10;
+      const auto summary = file.MoveTo(file.EntryCount());
+      if (!summary || summary->CasinoName != draventh_test::Name25(name)) return 11;
+      if (summary->RecordNumber != file.CurrentDataRecord()) return 12;
+    }
+    return 0;
+  });
+  EXPECT_EQ(answers, (std::array<int, 2>{0, 0}));
+
+  EXPECT_EQ(CountAtOpen(), 3 + 2 * kAdds);
+  const std::vector<std::string> names = EntriesOnDisk();
+  std::multiset<std::string> expected{"First", "Second", "Third"};
+  for (const char who : {'P', 'C'})
+    for (int n = 0; n < kAdds; ++n) expected.insert(Numbered(who, n));
+  EXPECT_EQ(std::multiset<std::string>(names.begin(), names.end()), expected);
+  ASSERT_GE(names.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3),
+            (std::vector<std::string>{"First", "Second", "Third"}));
+  // No record left that no entry reaches.
+  EXPECT_EQ(start.ReadFile(kData).size(), (3u + 2 * kAdds) * 758u);
+}
+
+// Two processes, each holding the database open, updating entries of their own over and
+// over: each entry holds the last update made to it.
+TEST_F(CasinoDatabaseProcesses, TwoProcessesUpdatingTheirOwnEntriesKeepEachOthersLastUpdates) {
+  constexpr int kUpdates = 100;
+  WriteEntries({"A", "B", "C", "D", "E", "F"});
+  const std::string index = start.ReadFile(kIndex);
+  // 'P' updates entries 1, 3 and 5 in turn, 'C' entries 2, 4 and 6.
+  auto entryOf = [](char who, int round) { return 2 * (round % 3) + (who == 'P' ? 1 : 2); };
+  const auto answers = InTwoProcesses([&](detail::CasinoDatabaseFile& file, char who) {
+    for (int round = 0; round < kUpdates; ++round) {
+      if (!file.MoveTo(entryOf(who, round))) return 10;
+      file.Accept(ToCasinoDescriptorRecord(EntryNamed(Numbered(who, round))));
+      if (!file.CanUpdate()) return 11;
+      file.Update();
+    }
+    return 0;
+  });
+  EXPECT_EQ(answers, (std::array<int, 2>{0, 0}));
+
+  std::vector<std::string> last(6);
+  for (const char who : {'P', 'C'})
+    for (int round = 0; round < kUpdates; ++round) last[entryOf(who, round) - 1] = Numbered(who, round);
+  EXPECT_EQ(EntriesOnDisk(), last);
+  EXPECT_EQ(start.ReadFile(kIndex), index);
+  EXPECT_EQ(start.ReadFile(kData).size(), 6u * 758u);
+}
+
+// A process that opened the database before another added and updated entries adds and
+// updates after it: what the other saved stays, and the first's entry is counted after the
+// other's.
+TEST_F(CasinoDatabaseProcesses, AProcessThatOpenedBeforeAnotherSavedKeepsWhatTheOtherSaved) {
+  WriteEntries({"First", "Second", "Third"});
+  rt::testing::Gate opened, otherDone;
+  rt::testing::ChildProcess holder(
+      [&] {
+        detail::CasinoDatabaseFile file;
+        if (file.Open(detail::DatabaseNames::New) != 3) return 10;
+        opened.Open();
+        if (!otherDone.PassWithin(60)) return 90;
+        if (!file.MoveTo(2)) return 11;
+        file.Accept(ToCasinoDescriptorRecord(EntryNamed("P updated")));
+        file.Update();
+        file.Accept(ToCasinoDescriptorRecord(EntryNamed("P added")));
+        file.Add();
+        if (file.EntryCount() != 9 || file.CurrentIndexRecord() != 9) return 12;
+        const auto summary = file.MoveTo(9);
+        if (!summary || summary->CasinoName != draventh_test::Name25("P added")) return 13;
+        // What it added, updated again.
+        file.Accept(ToCasinoDescriptorRecord(EntryNamed("P added again")));
+        if (!file.CanUpdate()) return 14;
+        file.Update();
+        return 0;
+      },
+      120);
+  ASSERT_TRUE(opened.PassWithin(60));
+  rt::testing::ChildProcess other(
+      [&] {
+        detail::CasinoDatabaseFile file;
+        file.Open(detail::DatabaseNames::New);
+        for (int n = 0; n < 5; ++n) {
+          file.Accept(ToCasinoDescriptorRecord(EntryNamed(Numbered('C', n))));
+          file.Add();
+        }
+        if (!file.MoveTo(1)) return 10;
+        file.Accept(ToCasinoDescriptorRecord(EntryNamed("C updated")));
+        file.Update();
+        return 0;
+      },
+      120);
+  EXPECT_EQ(other.Wait(), 0);
+  otherDone.Open();
+  EXPECT_EQ(holder.Wait(), 0);
+
+  EXPECT_EQ(CountAtOpen(), 9);
+  EXPECT_EQ(EntriesOnDisk(), (std::vector<std::string>{"C updated", "P updated", "Third", "C00", "C01", "C02", "C03",
+                                                       "C04", "P added again"}));
+  EXPECT_EQ(start.ReadFile(kData).size(), 9u * 758u);
+}
+
+// Should the index not take the entry, the record appended for it goes again only while
+// the data file still ends with it: what another process saved in between stays, and a
+// record that process's save went on past stays too, unreached.
+TEST_F(CasinoDatabaseProcesses, AnAddWhoseIndexFailsTakesBackOnlyItsOwnRecord) {
+  const std::string first = DataRecord(EntryNamed("First"));
+  const std::string other = DataRecord(EntryNamed("Other"));
+  const std::string added = DataRecord(EntryNamed("Added"));
+  const std::string zeros(758, '\0');
+  struct Case {
+    const char* name;
+    std::string index;
+    int32_t otherRecord;  // where the other process saves "Other" while the Add's index is put in place
+    std::string data;     // the data file afterwards
+  } cases[] = {
+      // Entry 2 names record 3, not in the data file: the Add goes to 4, the other fills 3.
+      {"a record before the Add's", IndexRecord(2, 1) + IndexRecord(0, 3), 3, first + zeros + other},
+      // Entry 2's 7 is further than an Add reaches: the Add goes to 2, the other writes 7.
+      {"a record past the Add's", IndexRecord(2, 1) + IndexRecord(0, 7), 7,
+       first + added + zeros + zeros + zeros + zeros + other},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start.WriteFile(kIndex, c.index);
+    start.WriteFile(kData, first);
+    detail::CasinoDatabaseFile file;
+    file.Open(detail::DatabaseNames::New);
+    file.Accept(ToCasinoDescriptorRecord(EntryNamed("Added")));
+    // At the index's rename, which then fails, the other process saves its record.
+    bool saved = false;
+    int otherAnswer = -1;
+    rt::detail::SetFileFaultHook([&](rt::detail::FileStep step) {
+      if (step != rt::detail::FileStep::Rename || saved) return 0;
+      saved = true;
+      rt::testing::ChildProcess saver([&] {
+        const std::vector<uint8_t> bytes(other.begin(), other.end());
+        rt::UpdateFilePartSafely(kData, rt::FreeFile(), (c.otherRecord - 1) * 758 + 1, bytes);
+        return 0;
+      });
+      otherAnswer = saver.Wait();
+      return ENOSPC;
+    });
+    EXPECT_EQ(ErrorOf([&] { file.Add(); }), 61);
+    rt::detail::SetFileFaultHook(nullptr);
+    EXPECT_EQ(otherAnswer, 0);
+    EXPECT_EQ(file.EntryCount(), 2);
+    file.Close();
+    EXPECT_EQ(start.ReadFile(kIndex), c.index);
+    EXPECT_EQ(start.ReadFile(kData), c.data);
+    EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("Casinos"), 0);
   }
 }
 
