@@ -8,6 +8,12 @@ check_cxx_compiler_flag(-fno-semantic-interposition ORVANE_HAS_NO_SEMANTIC_INTER
 
 # The Qt and standard headers nearly every file of a control library or its tests includes.
 set(ORVANE_QT_PCH <QWidget> <QPainter> <QString> <QTimer> <functional> <memory> <string> <vector>)
+# clang records in a precompiled header the times of the headers it holds, so the header
+# differs in every fresh clone, even one in the same folder, and ccache misses every compile
+# that uses it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 
 # orvane_library(<name> [CONTROL] [DEPENDS <targets...>])
 # A deliverable: src/*.cpp into one shared library, headers under include/.

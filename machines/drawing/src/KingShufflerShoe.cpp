@@ -38,7 +38,7 @@ void KingShufflerShoe::HereAreSomeCards(const std::shared_ptr<ulvarine::aBunchOf
 int16_t KingShufflerShoe::NumberOfCardsInShoe() const { return Cards().NumberOfCards(); }
 
 void KingShufflerShoe::SaveYourCards() {
-  ulvarine::SharedCardFileScope file("KingShuffler.Cards");
+  ulvarine::SharedCardFileScope file(kShoeCardsFile);
   Cards().SaveYourSelf();
 }
 

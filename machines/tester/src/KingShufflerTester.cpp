@@ -6,6 +6,7 @@
 #include "forms/design.h"
 #include "forms/paint.h"
 #include "gastrove/DisplayShoe.h"
+#include "nembrook/KingShufflerShoe.h"
 #include "nembrook/paint/MachinePictures.h"
 #include "rt/error.h"
 #include "rt/msgbox.h"
@@ -206,7 +207,15 @@ void KingShufflerTester::commandShelveCards_Click() {
 
 void KingShufflerTester::commandStackCards_Click() {
   commandStackCards_->setEnabled(false);
-  KingShufflerFramework_->UnloadYourShelves();
+  try {
+    KingShufflerFramework_->UnloadYourShelves();
+  } catch (const rt::RuntimeError& e) {
+    // The unload writes the shoe's cards to their file, and the run time's file errors
+    // (52 to 76) do not say which file that is; the error goes on as it came otherwise.
+    if (e.Number() < rt::err::BadFileNameOrNumber || e.Number() > rt::err::PathNotFound) throw;
+    throw rt::RuntimeError(e.Number(), e.Source(),
+                           e.Description() + ": " + rt::ResolvePath(nembrook::kShoeCardsFile).string());
+  }
   commandDisplayShoeCards_->setEnabled(true);
 }
 

@@ -1,17 +1,24 @@
 // The test program's window, with a recording shoe display.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "designtest.h"
 #include "gastrove/DisplayShoe.h"
 #include "gastrove/KingShufflerTester.h"
+#include "nembrook/KingShufflerShoe.h"
 #include "palvuren/ShoeViewer.h"
 #include "forms/statusbar.h"
 #include "testfaces.h"
@@ -295,6 +302,108 @@ TEST_F(Window, ARunShufflesTheFileIntoTheShoeAndEachDisplayShowsTheCardsHeld) {
   ASSERT_EQ(shows.size(), 3u);
   ASSERT_EQ(shows[2].cards.size(), 416u);
   EXPECT_TRUE(std::equal(shows[0].cards.begin(), shows[0].cards.end(), shows[2].cards.begin()));
+}
+
+// For its scope, takes from this thread the root user's right to pass over file permissions,
+// so a read-only file or folder is closed to it as to any other user (the right is per
+// thread, and the window's work runs on this one). A user without the right loses nothing.
+class NoPermissionOverride {
+ public:
+  NoPermissionOverride() {
+    if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3];
+    std::copy(std::begin(saved_), std::end(saved_), std::begin(caps));
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) caps[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+    dropped_ = ::syscall(SYS_capset, &header_, caps) == 0;
+  }
+  ~NoPermissionOverride() {
+    if (dropped_) ::syscall(SYS_capset, &header_, saved_);
+  }
+  NoPermissionOverride(const NoPermissionOverride&) = delete;
+  NoPermissionOverride& operator=(const NoPermissionOverride&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3]{};
+  bool dropped_ = false;
+};
+
+// Whether this thread may open `path` for writing; with `make`, make it (as a new file, which
+// is then removed).
+bool MayWrite(const std::filesystem::path& path, bool make) {
+  const int fd = ::open(path.c_str(), O_WRONLY | (make ? O_CREAT | O_EXCL : 0), 0644);
+  if (fd < 0) return false;
+  ::close(fd);
+  if (make) ::unlink(path.c_str());
+  return true;
+}
+
+// A write of the shuffled cards that fails names their file in the run time's box, with
+// the error's own number and text; the program goes on as after any error of the click:
+// the shoe holds the cards, and the next run can write them.
+TEST_F(Window, AFailedWriteOfTheShuffledCardsNamesTheirFile) {
+  namespace fs = std::filesystem;
+  MakeDeckShoe();
+  const fs::path saved = deckshoe / "KingShuffler.Cards";
+  constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  const struct {
+    const char* what;
+    bool fileThere;
+    bool folderReadOnly;
+  } cases[] = {
+      {"a read-only folder", false, true},
+      {"a read-only folder holding the file", true, true},
+      {"a read-only file", true, false},
+  };
+  auto w = Open();
+  Key(*w, Qt::Key_V);
+  for (const auto& c : cases) {
+    fs::remove(saved);
+    if (c.fileThere) start.WriteFile("DeckShoe/KingShuffler.Cards", "old cards");
+    Key(*w, Qt::Key_F4);
+    Button(*w, "commandShelveCards").click();
+    ASSERT_TRUE(Button(*w, "commandStackCards").isEnabled()) << c.what;
+    const int inShoe = Child<nembrook::KingShufflerShoe>(*w, "KingShufflerShoe").NumberOfCardsInShoe();
+    struct Writable {
+      fs::path folder, file;
+      ~Writable() {
+        std::error_code ec;
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
+      }
+    } writable{deckshoe, saved};
+    if (c.folderReadOnly) fs::permissions(deckshoe, kReadOnly);
+    else fs::permissions(saved, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+      NoPermissionOverride closed;
+      if (c.folderReadOnly ? MayWrite(deckshoe / "probe.tmp", true) : MayWrite(saved, false))
+        GTEST_SKIP() << "this test's user writes into read-only files and folders, and cannot give up that right";
+      Button(*w, "commandStackCards").click();
+    }
+    std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
+    ASSERT_EQ(errors.size(), 1u) << c.what;
+    EXPECT_EQ(errors[0].number, rt::err::PermissionDenied) << c.what;
+    EXPECT_EQ(errors[0].Text(), "Run-time error 70\n\nPermission denied: " + saved.string()) << c.what;
+    EXPECT_EQ(errors[0].title, w->Caption()) << c.what;
+    EXPECT_EQ(fs::exists(saved), c.fileThere) << c.what;
+    if (c.fileThere) {
+      EXPECT_EQ(start.ReadFile("DeckShoe/KingShuffler.Cards"), "old cards") << c.what;
+    }
+    EXPECT_EQ(Child<nembrook::KingShufflerShoe>(*w, "KingShufflerShoe").NumberOfCardsInShoe(), inShoe + 208)
+        << c.what;
+    EXPECT_FALSE(Button(*w, "commandStackCards").isEnabled()) << c.what;
+    EXPECT_FALSE(Button(*w, "commandDisplayShoeCards").isEnabled()) << c.what;
+    EXPECT_TRUE(boxes->Shown().empty()) << c.what;
+  }
+  // Writable again, the next run writes every card the shoe holds.
+  fs::remove(saved);
+  Key(*w, Qt::Key_F4);
+  Button(*w, "commandShelveCards").click();
+  Button(*w, "commandStackCards").click();
+  EXPECT_TRUE(rt::testing::TakeUnhandledErrors().empty());
+  EXPECT_EQ(fs::file_size(saved), 25u + 132u * 208u * 4u);
+  EXPECT_TRUE(Button(*w, "commandDisplayShoeCards").isEnabled());
 }
 
 TEST_F(Window, FiveDecksAfterFourReplaceTheHopperAndWithoutADisplayNothingIsShown) {

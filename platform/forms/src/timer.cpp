@@ -39,9 +39,16 @@ void WaitForTick(const Timer& timer, const bool& done, const std::string& who, c
     rt::DoEvents();
     return;
   }
+  // A timer that an event stops or sets to 0 never ticks again by itself, so the wait ends
+  // there. One disabled on entry may yet be started by an event: only a stop after it was
+  // seen running ends the wait.
+  bool running = timer.Enabled();
   while (!done) {
     rt::DoEvents();
-    if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (done) return;
+    if (timer.Interval() == 0 || (running && !timer.Enabled())) return;
+    running = running || timer.Enabled();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "forms/timer.h"
@@ -77,6 +78,52 @@ TEST(FormsTimer, OutsideZeroTimeAWaitOnATimerAt0LetsEventsRunOnceAndReturns) {
   EXPECT_EQ(rt::DoEventsCount(), before + 1);
   EXPECT_TRUE(pending);
   EXPECT_TRUE(rt::WaitLog().empty());
+}
+
+// An event during a wait changes the timer. A timer stopped or set to 0 never ticks, so the
+// wait ends there without its tick; one disabled on entry that an event starts ends the
+// wait at its tick.
+TEST(FormsTimer, OutsideZeroTimeAWaitEndsWhenAnEventStopsItsTimerOrSetsItTo0) {
+  const struct {
+    const char* what;
+    int32_t interval;
+    bool enabled;
+    std::function<void(forms::Timer&)> change;
+    bool ticks;
+  } cases[] = {
+      {"set to 0", 60000, true, [](forms::Timer& t) { t.Interval(0); }, false},
+      {"disabled", 60000, true, [](forms::Timer& t) { t.Enabled(false); }, false},
+      {"enabled after a wait begun disabled", 1, false, [](forms::Timer& t) { t.Enabled(true); }, true},
+  };
+  for (const auto& c : cases) {
+    rt::PauseTimer::SetZeroTime(false);
+    rt::ClearWaitLog();
+    forms::Timer t;
+    bool done = false;
+    int ticks = 0;
+    QObject::connect(&t, &forms::Timer::Tick, [&] { done = true, ++ticks; });
+    // A watchdog: a wait that does not end by itself fails the test instead of hanging it.
+    bool watchdog = false;
+    QTimer dog;
+    dog.setSingleShot(true);
+    QObject::connect(&dog, &QTimer::timeout, [&] { watchdog = done = true; });
+    bool changed = false;
+    QTimer event;
+    event.setSingleShot(true);
+    QObject::connect(&event, &QTimer::timeout, [&] { c.change(t), changed = true; });
+    t.Interval(c.interval);
+    t.Enabled(c.enabled);
+    dog.start(5000);
+    event.start(20);
+    forms::WaitForTick(t, done, "BlinkTimer", "BlinkTime", c.interval / 1000.0);
+    t.Enabled(false);
+    rt::PauseTimer::SetZeroTime(true);
+    EXPECT_FALSE(watchdog) << c.what;
+    EXPECT_TRUE(changed) << c.what;
+    EXPECT_EQ(ticks > 0, c.ticks) << c.what;
+    EXPECT_EQ(done, c.ticks) << c.what;
+    EXPECT_TRUE(rt::WaitLog().empty()) << c.what;
+  }
 }
 
 // Events run for `ms` milliseconds of the clock, or until `ticks` is no longer 0.

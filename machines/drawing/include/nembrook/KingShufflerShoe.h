@@ -13,6 +13,9 @@
 
 namespace nembrook {
 
+// The file the shoe saves its cards to, in the current folder.
+inline constexpr char kShoeCardsFile[] = "KingShuffler.Cards";
+
 class KingShufflerShoe : public forms::UserControl {
   Q_OBJECT
 
@@ -24,7 +27,7 @@ class KingShufflerShoe : public forms::UserControl {
   // Appends the bunch's cards below the shoe's (the bunch ends empty) and shows the count.
   void HereAreSomeCards(const std::shared_ptr<ulvarine::aBunchOfCards>& SomeCards);
   int16_t NumberOfCardsInShoe() const;
-  // Writes the shoe's cards to "KingShuffler.Cards" in the current folder; they stay here.
+  // Writes the shoe's cards to kShoeCardsFile in the current folder; they stay here.
   void SaveYourCards();
 
  private:

@@ -37,9 +37,11 @@ class Timer : public QObject {
 
 // Lets pending events run until `done` is true, which a handler of `timer`'s tick sets. A
 // wait on a timer at interval 0, which never ticks, is a wait of 0: it lets pending events
-// run once and returns. In the pause timer's zero-time mode it logs the wait (timer `who`,
-// call `call`, `seconds`) in rt's wait log and lets events run once, so tests read the waits
-// instead of a clock. Nothing guards against a wait inside a wait.
+// run once and returns. A wait also ends, `done` still false, once an event during it sets
+// the timer's interval to 0 or disables a timer that was enabled (on entry or later in the
+// wait), as the tick would then never come. In the pause timer's zero-time mode it logs the
+// wait (timer `who`, call `call`, `seconds`) in rt's wait log and lets events run once, so
+// tests read the waits instead of a clock. Nothing guards against a wait inside a wait.
 void WaitForTick(const Timer& timer, const bool& done, const std::string& who, const std::string& call,
                  double seconds);
 
