@@ -1269,8 +1269,21 @@ namespace {
 
 // A lock on the file at `path` that saves of it respect, with no temporary file to put in
 // place (`fd` is -1 where no save can lock it, or none can replace it: a device, a folder
-// that takes no new file, a file system without locks).
+// that takes no new file, a file system without locks). A regular file at `path` itself is
+// locked first and looked at once, under the lock (`now`, `seen`); any other (a link, a
+// file not there) takes the long way round.
 TempFile LockOnly(const fs::path& path) {
+  const std::string direct = path.string();
+  const size_t slash = direct.rfind('/');
+  if (slash != std::string::npos && slash > 0 && slash + 1 < direct.size()) {
+    TempFile t;
+    if (LockTempFile(t, direct.substr(0, slash), direct.substr(slash + 1), Making::LockOnly) &&
+        ::lstat(direct.c_str(), &t.now) == 0 && S_ISREG(t.now.st_mode)) {
+      t.target = direct;
+      t.seen = true;
+      return t;
+    }
+  }  // a lock taken for a link or a missing file ends here
   TempFile t;
   struct stat st {};
   bool exists = true;
@@ -1283,11 +1296,18 @@ TempFile LockOnly(const fs::path& path) {
 // Another save may have replaced the file since the channel opened it: the channel's
 // descriptor is then on the old file, no longer at the name, and what it writes is lost.
 // The channel is opened again on the file at the name, with its access and position.
-void FollowTheFileAtItsName(Channel& c) {
-  struct stat mine {}, named {};
-  if (::fstat(fileno(c.file), &mine) == 0 && ::stat(c.path.c_str(), &named) == 0 && mine.st_dev == named.st_dev &&
-      mine.st_ino == named.st_ino)
+// Another process may also have changed the file's length: every channel learns it anew
+// (this one from the look it has just taken, where that was at the file it writes).
+// `named`: the file at the name as a look under the lock found it, where `seen`.
+void FollowTheFileAtItsName(Channel& c, struct stat named, bool seen) {
+  ++writeCount;
+  struct stat mine {};
+  if (::fstat(fileno(c.file), &mine) == 0 && (seen || ::stat(c.path.c_str(), &named) == 0) &&
+      mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
+    c.length = static_cast<int64_t>(named.st_size);
+    c.lengthStamp = writeCount;
     return;
+  }
   // Made again where it went, as a channel that writes makes a missing file.
   const int fd = ::open(c.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
@@ -1299,7 +1319,6 @@ void FollowTheFileAtItsName(Channel& c) {
   std::fclose(c.file);
   c.file = f;
   c.streamPos = -1;
-  ++writeCount;
 }
 
 }  // namespace
@@ -1313,9 +1332,7 @@ void WriteUnderSaveLock(int16_t channel, const std::function<void()>& write) {
     return;
   }
   TempFile lock = LockOnly(c.path);
-  FollowTheFileAtItsName(Get(channel));
-  // Another process may have changed the file's length: learned anew under the lock.
-  ++writeCount;
+  FollowTheFileAtItsName(Get(channel), lock.now, lock.seen);
   write();
 }
 
