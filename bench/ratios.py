@@ -34,6 +34,7 @@ ROWS = [
     (".SHO write 8 decks", "bench_shoes", "BM_WriteShoeFile/8", "BM_Baseline_SafeWriteShoeFile/8", 2.0),
     (".SHO write 12 decks", "bench_shoes", "BM_WriteShoeFile/12", "BM_Baseline_SafeWriteShoeFile/12", 2.0),
     ("statistics save", "bench_statistics", "BM_SaveYourData", "BM_Baseline_SafeSaveYourData", 2.0),
+    (".Isf 100 shoes written and read", "bench_generators", "BM_IncrementalShoe_WriteAndRead100", "BM_Baseline_RawSlots100", None),
     ("KING snapshot and reload", "bench_machines", "BM_Machines_King_SnapshotAndReload", "BM_Machines_Baseline_SafeRecordWriteAndRead", 2.0),
     ("rows of 416 display cards", "bench_carddisplay", "BM_RowsOf416Cards", "BM_RowsOf416CachedImages", 3.0),
     ("BetTreeBet", "bench_strategies", "BM_Wager<pellarow::BetTreeBet>", "BM_Wager_Baseline", 3.0),
