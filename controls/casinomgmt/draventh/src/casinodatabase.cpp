@@ -59,8 +59,6 @@ struct Appended {
 void TakeBack(const Appended& a, std::span<const uint8_t> bytes, bool confirm) {
   constexpr int32_t length = kCasinoDataRecordLength;
   if (confirm) {
-    // Another process may have changed the file in place since: learned anew.
-    rt::FilesChangedOutsideChannels();
     if (rt::Lof(kDataChannel) != a.record * length) return;
     const auto last = ReadRecord<kCasinoDataRecordLength>(kDataChannel, a.record);
     if (!std::equal(bytes.begin(), bytes.end(), last.begin(), last.end())) return;
@@ -228,8 +226,7 @@ void CasinoDatabaseFile::Add() {
           // not hand their numbers out again. Only a piece shorter than a record past all
           // of them, which no entry reaches, is written over.
           rt::WriteUnderSaveLock(kDataChannel, [&] {
-            // Another process's Add may have appended in place: the length is learned anew.
-            rt::FilesChangedOutsideChannels();
+            // The length is the data file's under the lock, another process's Add included.
             appended.oldLength = rt::Lof(kDataChannel);
             const int64_t wholeRecords = appended.oldLength / kCasinoDataRecordLength;
             appended.record = std::max<int64_t>(wholeRecords, LastDataRecordNamed(wholeRecords)) + 1;

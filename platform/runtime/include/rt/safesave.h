@@ -87,10 +87,11 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
 // this process or another, waits until `write` returns (and this waits for them, as a save
 // does, 70 past the bound). First the channel is brought onto the file now at its name,
 // should another save have replaced the file since the channel opened it (its access and
-// position stay), so what `write` reads and puts is the file as it is under the lock. A
-// rewrite of the same file nested in `write` goes on. Where no save can lock or replace
-// the file (a folder that takes no new file, a file system without locks, a device),
-// `write` runs without the lock.
+// position stay), so what `write` reads and puts is the file as it is under the lock, its
+// length learned anew (by every channel of this process). A rewrite of the same file
+// nested in `write` goes on. Where no save can lock or replace the file (a folder that
+// takes no new file, a file system without locks, a device), `write` runs without the
+// lock.
 void WriteUnderSaveLock(int16_t channel, const std::function<void()>& write);
 
 // Changes part of the file at `path` safely: `write` puts through `channel` (opened with
