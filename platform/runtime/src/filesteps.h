@@ -1,0 +1,36 @@
+#pragma once
+// The run time's checked file steps: each failure raises the run time's number for it, and
+// the test support can make any step fail (rt/detail/filefault.h).
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "rt/detail/filefault.h"
+
+namespace rt::detail {
+
+// The error the test support injects for `step`, or 0.
+int Injected(FileStep step);
+
+// 61 "Disk full" for no space or a file-size limit, 57 "Device I/O error" otherwise.
+[[noreturn]] void RaiseFileError(int error);
+
+// Writes all of `data` at `offset`, every write checked.
+void WriteAllAt(int fd, const uint8_t* data, size_t size, int64_t offset);
+// Reads up to `size` bytes from `fd` at offset 0 into `data`: how many it got before the end.
+int64_t ReadAllAt(int fd, uint8_t* data, int64_t size);
+// Copies a whole file's bytes, or those from `start` on, or up to `end` only, to the same
+// place.
+void CopyFileBytes(int from, int to, int64_t start = 0, int64_t end = INT64_MAX);
+
+void CheckedFlush(std::FILE* f);
+// `device`: a target that is no regular file, which may not support syncing.
+void CheckedSync(int fd, bool device = false);
+// Closes `f` (also when the close fails) and sets it to null.
+void CheckedClose(std::FILE*& f);
+void CheckedRename(const std::string& from, const std::filesystem::path& to);
+// Best effort: the rename is made; a folder that cannot be synced leaves it to the system.
+void SyncFolder(const std::string& folder);
+
+}  // namespace rt::detail

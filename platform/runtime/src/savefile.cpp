@@ -1,0 +1,511 @@
+#include "savefile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "filesteps.h"
+#include "pathlook.h"
+#include "rt/error.h"
+
+namespace fs = std::filesystem;
+
+namespace rt::detail {
+
+namespace {
+
+// The longest file name that the usual file systems take. A temporary name that would be
+// longer, or that the file system refuses as too long, is shortened.
+constexpr size_t kMostNameBytes = NAME_MAX;
+// A save nested in a save of the same target on this thread would wait for itself: it
+// takes the next temporary name instead, up to this many.
+constexpr int kMostNestedSaves = 100;
+// Names of their own for saves without a lock, tried before giving up.
+constexpr int kMostUnlockedNames = 1000;
+
+// The temporary files whose lock this thread holds, by identity.
+thread_local std::vector<std::pair<dev_t, ino_t>> heldLocks;
+
+bool HeldHere(const struct stat& st) {
+  return std::find(heldLocks.begin(), heldLocks.end(), std::pair{st.st_dev, st.st_ino}) != heldLocks.end();
+}
+
+// Ends the save's hold on its temporary file (at the target's name by now, or removed):
+// its lock, and its descriptor, unless a channel goes on using the file through its
+// stream (which then owns it).
+void ReleaseLock(TempFile& t, bool fileStaysOpen = false) noexcept {
+  if (t.locked) {
+    const auto held = std::find(heldLocks.begin(), heldLocks.end(), std::pair{t.made.st_dev, t.made.st_ino});
+    if (held != heldLocks.end()) heldLocks.erase(held);
+    if (fileStaysOpen) (void)::flock(t.fd, LOCK_UN);
+    t.locked = false;
+  }
+  if (!fileStaysOpen) {
+    if (t.file) std::fclose(t.file);
+    else if (t.fd >= 0) ::close(t.fd);
+  }
+  t.file = nullptr;
+  t.fd = -1;
+}
+
+// A temporary name for the file `name`: ".NAME" and `suffix`. `shortened` cuts the name so
+// that the whole is no longer than the name itself (so it fits wherever the name does) and
+// adds a hash of the whole name, so that two long names still differ.
+std::string TempName(const std::string& name, const std::string& suffix, bool shortened) {
+  std::string temp = ".";
+  if (!shortened) {
+    temp += name;
+  } else {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+    char mark[18];
+    std::snprintf(mark, sizeof mark, "~%016llx", static_cast<unsigned long long>(hash));
+    // Room for the dot, the mark and the suffix (at least that of the hundredth nested
+    // save, so every save of one file agrees on the name).
+    const size_t room = 1 + 17 + std::max<size_t>(suffix.size(), 12);
+    size_t keep = name.size() > room ? name.size() - room : 0;
+    // Not in the middle of a character of several bytes.
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    temp.append(name, 0, keep);
+    temp += mark;
+  }
+  temp += suffix;
+  return temp;
+}
+
+// The locked temporary name of the `nth` (from 0) save of one file under way on one
+// thread: ".NAME.save-tmp", ".NAME.save-tmp2", ...
+std::string LockedSuffix(int nth) { return nth > 0 ? ".save-tmp" + std::to_string(nth + 1) : ".save-tmp"; }
+
+// The path of the file `name` in `folder` ("" for the current one).
+std::string InFolder(const std::string& folder, const std::string& name) {
+  return folder.empty() ? name : folder + '/' + name;
+}
+
+// The errors of a file system that takes no lock.
+bool LockUnsupported(int error) {
+  return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EINVAL;
+}
+
+// What a temporary file that could not be made raises.
+[[noreturn]] void RaiseNotMade(int error) {
+  if (error == ENOSPC || error == EDQUOT) RaiseFileError(error);
+  Raise(error == EACCES || error == EPERM ? err::PermissionDenied : err::PathFileAccessError);
+}
+
+// Whether `error` says that a file may not be made in its folder.
+bool MayNotMake(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// Removes the file at `temp` when it is still the one open on `fd`.
+void RemoveIfStillThere(const std::string& temp, int fd) {
+  struct stat mine {}, now {};
+  if (::fstat(fd, &mine) == 0 && ::lstat(temp.c_str(), &now) == 0 && mine.st_dev == now.st_dev && mine.st_ino == now.st_ino)
+    ::unlink(temp.c_str());
+}
+
+// Makes a temporary file of the file `name` in `folder` under a name no other save takes
+// over, for a save that can have no lock.
+void MakeUnlockedTemp(TempFile& t, const std::string& folder, const std::string& name) {
+  static std::atomic<uint32_t> made{0};
+  const std::string pid = std::to_string(::getpid());
+  bool tooLong = false;
+  for (int tries = 0; tries < kMostUnlockedNames; ++tries) {
+    const std::string suffix = ".save-" + pid + "-" + std::to_string(made.fetch_add(1) + 1);
+    std::string tempName = TempName(name, suffix, tooLong);
+    if (!tooLong && tempName.size() > kMostNameBytes) tempName = TempName(name, suffix, true);
+    const std::string temp = InFolder(folder, tempName);
+    const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      const int error = errno;
+      if (error == EEXIST) continue;
+      if (error == ENAMETOOLONG && !tooLong) {
+        tooLong = true;
+        continue;
+      }
+      RaiseNotMade(error);
+    }
+    if (::fstat(fd, &t.made) != 0) {
+      const int error = errno;
+      ::unlink(temp.c_str());
+      ::close(fd);
+      RaiseFileError(error);
+    }
+    t.temp = temp;
+    t.fd = fd;
+    return;
+  }
+  Raise(err::PathFileAccessError);
+}
+
+// ---- The lock: the name made or opened, locked within the save's deadline, a left-over
+// taken over.
+
+// The temporary name as this save's own, made now (`made`), or another save's, under way
+// or left behind, opened only to be locked, never written through this. `fd` is -1 with
+// `error` when neither could be opened.
+struct OpenedName {
+  int fd = -1;
+  bool made = true;
+  int error = 0;
+};
+
+OpenedName MakeOrOpenName(const std::string& temp) {
+  OpenedName o;
+  o.fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (o.fd < 0 && errno == EEXIST) {
+    o.made = false;
+    o.fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (o.fd < 0 && errno == EACCES) o.fd = ::open(temp.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  }
+  if (o.fd < 0) o.error = errno;
+  return o;
+}
+
+// Waits a little before the next look at a lock another save holds: briefly at first, as
+// most saves take a millisecond or two, then longer.
+void WaitALittle(int& looks) {
+  ::usleep(static_cast<useconds_t>(std::min(50 << std::min(looks, 8), 10000)));
+  ++looks;
+}
+
+// Takes the lock on `fd`: 0 once it holds it, or the lock's error. While another save holds
+// it, a save that may wait looks again now and then, up to `deadline` (then 70, `fd`
+// closed); one that may not (a nested save's name that another thread uses) gets
+// EWOULDBLOCK.
+int LockWithin(int fd, std::chrono::steady_clock::time_point deadline, bool mayWait, int& looks) {
+  for (;;) {
+    int error = Injected(FileStep::Lock);
+    if (!error && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (!error) error = errno;
+    if (error == EINTR) continue;
+    if (error != EWOULDBLOCK || !mayWait) return error;
+    if (Injected(FileStep::Wait) != 0 || std::chrono::steady_clock::now() > deadline) {
+      ::close(fd);
+      Raise(err::PermissionDenied);
+    }
+    WaitALittle(looks);
+  }
+}
+
+// Whether the file `held`, another save's, is still the one at the name `temp`: the save
+// that held its lock may have put it in place, or made it anew.
+bool StillAtItsName(const std::string& temp, const struct stat& held) {
+  struct stat now {};
+  return ::lstat(temp.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino;
+}
+
+// Another save's file, locked now and still at its name: unlocked, so no save is using it:
+// one that ended before it was done left it. Removed under the lock (`fd` is closed after),
+// so the name can be made anew as this save's own. One that may not be removed (another
+// user's in a shared folder, or in a folder this user may not write) stays, and the save
+// fails.
+void TakeOver(const std::string& temp, int fd) {
+  const int removed = ::unlink(temp.c_str()) == 0 ? 0 : errno;
+  ::close(fd);
+  if (removed != 0 && removed != ENOENT) RaiseNotMade(removed);
+}
+
+// What a temporary file is made for: a save; the first try of a save, which takes another
+// way where its own file cannot be made (a missing folder, one it may not write); or only
+// the lock, which is gone without where the folder takes no new file or the file system no
+// lock (no save can replace the file there either).
+enum class Making { Save, FirstTry, LockOnly };
+
+// Makes the temporary file of a save of the file `name` in `folder`, locked and empty, as
+// `t.fd` (or, where the file system takes no lock, under a name of its own); whether it
+// did (a first try or a lock only may not: then `t.fd` stays -1).
+bool LockTempFile(TempFile& t, const std::string& folder, const std::string& name, Making making = Making::Save) {
+  const bool lockOnly = making == Making::LockOnly;
+  t.folder = folder;
+  const auto deadline = std::chrono::steady_clock::now() + SaveLockWait();
+  bool tooLong = false;
+  int looks = 0;
+  for (int nth = 0;;) {
+    if (nth == kMostNestedSaves) Raise(err::PathFileAccessError);
+    // Every way round the loop follows another save's progress; none goes on for ever.
+    if (std::chrono::steady_clock::now() > deadline) Raise(err::PermissionDenied);
+    std::string tempName = TempName(name, LockedSuffix(nth), false);
+    if (tooLong || tempName.size() > kMostNameBytes) tempName = TempName(name, LockedSuffix(nth), true);
+    const std::string temp = InFolder(folder, tempName);
+    const OpenedName opened = MakeOrOpenName(temp);
+    const int fd = opened.fd;
+    if (fd < 0) {
+      if (!opened.made && opened.error == ENOENT) continue;  // put in place meanwhile
+      if (opened.error == ENAMETOOLONG && !tooLong) {
+        tooLong = true;
+        continue;
+      }
+      if (opened.made && ((lockOnly && MayNotMake(opened.error)) || making == Making::FirstTry)) return false;
+      RaiseNotMade(opened.error);
+    }
+    struct stat held {};
+    if (!opened.made) {
+      if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+        // Not a save's file (a link there is refused by the open): left as it is.
+        ::close(fd);
+        Raise(err::PathFileAccessError);
+      }
+      if (HeldHere(held)) {
+        ::close(fd);
+        ++nth;
+        continue;
+      }
+    }
+    const int error = LockWithin(fd, deadline, nth == 0, looks);
+    if (error == EWOULDBLOCK) {
+      ::close(fd);
+      ++nth;  // a nested save's name that another thread uses: the next one
+      continue;
+    }
+    if (error) {
+      // A file just made here that no save could lock: still this save's own, so removed.
+      if (opened.made) RemoveIfStillThere(temp, fd);
+      ::close(fd);
+      if (!LockUnsupported(error)) RaiseFileError(error);
+      if (lockOnly) return false;
+      MakeUnlockedTemp(t, folder, name);
+      return true;
+    }
+    if (opened.made) {
+      // Only a save that takes a file over removes it, and only under its lock, which it
+      // held before this one: a file made here and still linked is still at its name.
+      if (::fstat(fd, &held) != 0 || held.st_nlink == 0) {
+        ::close(fd);
+        continue;
+      }
+    } else {
+      if (StillAtItsName(temp, held)) TakeOver(temp, fd);
+      else ::close(fd);
+      continue;
+    }
+    heldLocks.emplace_back(held.st_dev, held.st_ino);
+    t.temp = temp;
+    t.fd = fd;
+    t.locked = true;
+    t.made = held;
+    return true;
+  }
+}
+
+// Whether this process may write the file `st` it is about to replace, told where the
+// owners of that file and of the temporary file (this process's) decide it, and asked of
+// the system otherwise. A file that root may not change (an immutable one) still fails
+// the rename, with 70.
+bool MayReplace(const fs::path& target, const struct stat& st, const struct stat& made) {
+  if (made.st_uid == 0) return true;
+  if (st.st_uid == made.st_uid) return (st.st_mode & S_IWUSR) != 0;
+  return ::access(target.c_str(), W_OK) == 0;
+}
+
+// The save replaces the regular file `st` at its target: it takes its owner and
+// permissions, once this process may write it (70 otherwise).
+void TakeTheOldFile(TempFile& t, const struct stat& st) {
+  // A file that may not be written is not replaced either.
+  if (!MayReplace(t.target, st, t.made)) Raise(err::PermissionDenied);
+  t.replaces = true;
+  t.mode = st.st_mode & 07777;
+  t.uid = st.st_uid;
+  t.gid = st.st_gid;
+}
+
+// 0666 less the process's umask: the permissions a new file is usually made with. Read
+// where the system shows it, as setting the umask to learn it would change it for a moment
+// for every thread.
+mode_t NewFileMode() {
+  unsigned mask = 0;
+  bool found = false;
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+  }
+  if (!found) {
+    mask = ::umask(022);
+    ::umask(static_cast<mode_t>(mask));
+  }
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+// The new file takes the old one's owner and group where this user may give them, and
+// then its permissions (or those of a new file); best effort, as the file is whole either
+// way. The owner first, as a change of owner clears the set-id bits. What cannot be given
+// stays the saver's, and gives no one more than the old file did: a group that is not the
+// old file's gets only what others had, and no set-id bit goes to another owner or group.
+void GiveOwnerAndMode(TempFile& t) {
+  mode_t mode = t.replaces ? t.mode : NewFileMode();
+  if (t.replaces) {
+    uid_t uid = t.made.st_uid;
+    gid_t gid = t.made.st_gid;
+    if (t.uid != uid || t.gid != gid) {
+      if (::fchown(t.fd, t.uid, t.gid) == 0) {
+        uid = t.uid;
+        gid = t.gid;
+      } else if (t.gid != gid && ::fchown(t.fd, static_cast<uid_t>(-1), t.gid) == 0) {
+        gid = t.gid;
+      }
+    }
+    if (uid != t.uid) mode &= ~S_ISUID;
+    if (gid != t.gid) mode = (mode & ~(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
+  }
+  if (mode != (t.made.st_mode & 07777)) (void)::fchmod(t.fd, mode);
+}
+
+}  // namespace
+
+TempFile::TempFile(TempFile&& o) noexcept
+    : target(std::move(o.target)), folder(std::move(o.folder)), temp(std::exchange(o.temp, std::string())),
+      fd(std::exchange(o.fd, -1)), file(std::exchange(o.file, nullptr)), locked(std::exchange(o.locked, false)),
+      made(o.made), replaces(o.replaces), mode(o.mode), uid(o.uid), gid(o.gid), seen(o.seen), now(o.now) {}
+
+TempFile::~TempFile() { Discard(*this); }
+
+void Discard(TempFile& t) noexcept {
+  if (!t.inPlace()) ::unlink(t.temp.c_str());
+  t.temp.clear();
+  ReleaseLock(t);
+}
+
+TempFile MakeTemp(const fs::path& path, const struct stat* known, bool regularOnly) {
+  TempFile t;
+  struct stat st {};
+  bool exists = true;
+  // A link is saved through: the name it leads to is replaced and the link stays. For
+  // any other path the one look at it says all.
+  if (known && !S_ISLNK(known->st_mode)) {
+    st = *known;
+    t.target = path;
+  } else {
+    t.target = FileALinkNames(path, st, exists);
+  }
+  if (exists && S_ISDIR(st.st_mode)) Raise(err::PathFileAccessError);
+  if (exists && !S_ISREG(st.st_mode)) {
+    if (regularOnly) Raise(err::PathFileAccessError);
+    // A device or pipe cannot be replaced: written in place.
+    t.file = std::fopen(t.target.c_str(), "wb");
+    if (!t.file) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+    t.fd = fileno(t.file);
+    return t;
+  }
+  const fs::path folder = t.target.parent_path();
+  std::error_code ec;
+  // A file that is there has its folder.
+  if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
+  LockTempFile(t, folder.string(), t.target.filename().string());
+  if (exists) TakeTheOldFile(t, st);
+  return t;
+}
+
+TempFile MakeTempFor(std::string_view path) {
+  std::string direct;
+  if (DirectHostPathOf(path, direct)) {
+    const size_t slash = direct.rfind('/');
+    TempFile t;
+    if (LockTempFile(t, direct.substr(0, slash), direct.substr(slash + 1), Making::FirstTry)) {
+      if (::lstat(direct.c_str(), &t.now) == 0) {
+        if (S_ISREG(t.now.st_mode)) {
+          t.target = std::move(direct);
+          t.seen = true;
+          TakeTheOldFile(t, t.now);
+          return t;
+        }
+      } else if (errno == ENOENT) {
+        // A file not there yet, under no other name that differs only in case.
+        struct stat st {};
+        bool looked = false;
+        const fs::path resolved = ResolvePathToReplace(path, st, looked);
+        if (!looked && resolved == fs::path(direct)) {
+          t.target = std::move(direct);
+          t.seen = true;
+          return t;
+        }
+      }
+      Discard(t);
+    }
+  }
+  struct stat st {};
+  bool looked = false;
+  const fs::path resolved = ResolvePathToReplace(path, st, looked);
+  return MakeTemp(resolved, looked ? &st : nullptr);
+}
+
+TempFile LockOnly(const fs::path& path) {
+  const std::string direct = path.string();
+  const size_t slash = direct.rfind('/');
+  if (slash != std::string::npos && slash > 0 && slash + 1 < direct.size()) {
+    TempFile t;
+    if (LockTempFile(t, direct.substr(0, slash), direct.substr(slash + 1), Making::LockOnly) &&
+        ::lstat(direct.c_str(), &t.now) == 0 && S_ISREG(t.now.st_mode)) {
+      t.target = direct;
+      t.seen = true;
+      return t;
+    }
+  }  // a lock taken for a link or a missing file ends here
+  TempFile t;
+  struct stat st {};
+  bool exists = true;
+  t.target = FileALinkNames(path, st, exists);
+  if (exists && !S_ISREG(st.st_mode)) return t;
+  LockTempFile(t, t.target.parent_path().string(), t.target.filename().string(), Making::LockOnly);
+  return t;
+}
+
+std::FILE* StreamOn(TempFile& t) {
+  if (!t.file) t.file = ::fdopen(t.fd, "w+b");
+  if (!t.file) Raise(err::OutOfMemory);
+  return t.file;
+}
+
+int OpenTheOldFile(const TempFile& t) {
+  const int fd = ::open(t.target.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && errno != ENOENT) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+  return fd;
+}
+
+void CopyTheOldFile(const TempFile& t) {
+  const int old = OpenTheOldFile(t);
+  if (old < 0) return;
+  try {
+    CopyFileBytes(old, t.fd);
+  } catch (...) {
+    ::close(old);
+    throw;
+  }
+  ::close(old);
+}
+
+void CommitTemp(TempFile& t, bool keepOpen) {
+  // The flush is a step of every save, also of one that writes no stream (where it has
+  // nothing to do but may still be made to fail).
+  if (t.file) CheckedFlush(t.file);
+  else if (const int e = Injected(FileStep::Flush)) RaiseFileError(e);
+  if (t.inPlace()) {
+    CheckedSync(t.fd, true);
+    if (!keepOpen) {
+      CheckedClose(t.file);
+      t.fd = -1;
+    }
+    return;
+  }
+  GiveOwnerAndMode(t);
+  CheckedSync(t.fd);
+  // Still locked: a save that waits for the lock then finds the file gone from its name,
+  // not half written.
+  CheckedRename(t.temp, t.target);
+  t.temp.clear();
+  // Closed only now, which ends the lock: after the sync the close has nothing left to
+  // report.
+  ReleaseLock(t, keepOpen);
+  SyncFolder(t.folder);
+}
+
+}  // namespace rt::detail

@@ -1,0 +1,94 @@
+#pragma once
+// The temporary file of a safe save and the lock every save of one file takes on it.
+//
+// Every save of a target writes under one temporary name beside it and holds an exclusive
+// lock (flock) on that file from before its first write until the file is in place or
+// removed. Another save of the target, in this process or another, waits for the lock, but
+// only so long (SaveLockWait): a save held up longer, by a stopped process or by anyone
+// else who can open the file and lock it, fails with 70 and changes nothing, instead of
+// freezing its program. A save that is killed leaves its file, but its lock ends with its
+// process: the next save finds the file unlocked, so no save is using it, and makes it
+// anew. So nothing is removed while its lock is held, a killed save leaves at most one
+// file, and a save never looks at the rest of the folder. (Files of the form
+// ".NAME.save-PID-N", which earlier versions named per process, are left alone: only their
+// process id would tell whether they are in use.)
+//
+// Where the file system takes no lock (a network file system without its lock manager),
+// the save goes on without one, as saves did before they locked: under a name of its own,
+// ".NAME.save-PID-N", which no other save takes over, and which it removes on any failure.
+//
+// The temporary file is made readable by its owner only and given the file's permissions
+// (or a new file's usual ones) just before it is put in place, so no one reads through it
+// what the file itself would not let them read.
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rt::detail {
+
+struct TempFile {
+  std::filesystem::path target;  // the file that is replaced (the name a link leads to)
+  std::string folder;            // the target's folder ("" for the current one)
+  std::string temp;              // empty when the target is written in place, or when nothing was made
+  int fd = -1;                   // the temporary file, or the target written in place
+  std::FILE* file = nullptr;     // a stream on `fd` for a channel, which then owns `fd`
+  bool locked = false;           // `fd` holds the save's lock
+  struct stat made {};           // the temporary file as it was made
+  // The file it replaces, whose owner and permissions it takes.
+  bool replaces = false;
+  mode_t mode = 0;
+  uid_t uid = 0;
+  gid_t gid = 0;
+  // The target as looked at under the lock, where it was (`seen`).
+  bool seen = false;
+  struct stat now {};
+  bool inPlace() const { return temp.empty(); }
+
+  TempFile() = default;
+  TempFile(TempFile&& o) noexcept;
+  TempFile& operator=(TempFile&&) = delete;
+  ~TempFile();
+};
+
+// The temporary file of a save of `path` (a resolved path). `known`: an lstat of `path`
+// already made, which found something there. A link is saved through: the name it leads
+// to is replaced. A target that is no regular file is written in place, or with
+// `regularOnly` raises 75.
+TempFile MakeTemp(const std::filesystem::path& path, const struct stat* known = nullptr, bool regularOnly = false);
+
+// The temporary file of a save of `path` (as a program names it). A path the host has as
+// written is locked first and looked at once, under the lock, which says all that a save
+// of a file there needs (that it is a regular file, or none, its owner, permissions and
+// length); any other (through a link, a name in another case, a device) takes the long
+// way round.
+TempFile MakeTempFor(std::string_view path);
+
+// A lock on the file at `path` that saves of it respect, with no temporary file to put in
+// place (`fd` is -1 where no save can lock it, or none can replace it: a device, a folder
+// that takes no new file, a file system without locks). A regular file at `path` itself is
+// locked first and looked at once, under the lock (`now`, `seen`); any other (a link, a
+// file not there) takes the long way round.
+TempFile LockOnly(const std::filesystem::path& path);
+
+// A stream on the temporary file, for a channel that writes it.
+std::FILE* StreamOn(TempFile& t);
+
+// Opens the file a save replaces, to read what it holds now (under the save's lock): -1
+// when there is none.
+int OpenTheOldFile(const TempFile& t);
+// Copies the bytes of the file at the target's name into the temporary file, read under
+// the save's lock: what another save put there is what the rewrite starts from.
+void CopyTheOldFile(const TempFile& t);
+
+// Puts the written file in place; `keepOpen` leaves its stream open (for a channel that
+// goes on using it, which then owns it). On failure the caller discards.
+void CommitTemp(TempFile& t, bool keepOpen);
+
+// Removes what a save made; never raises. A locked file is removed under its lock.
+void Discard(TempFile& t) noexcept;
+
+}  // namespace rt::detail
