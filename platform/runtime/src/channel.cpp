@@ -182,6 +182,40 @@ void AddChannel(int16_t channel, Channel&& c) {
 
 }  // namespace
 
+namespace {
+
+// Opens the file at `p` for a channel (`flags`: its access, and what it makes) on a
+// stream, without waiting: a pipe is opened without blocking, so a pipe with no other end
+// never stops the program (and raises 75 at the look before it, as a socket does: a
+// channel's file is one it can seek in); a device is then put back to blocking. A file
+// opened to be written through a link is reached only where the saves' rule for links in
+// sticky folders allows (70 otherwise), before anything is made.
+std::FILE* OpenChannelFile(const fs::path& p, const fs::file_status& status, int flags, const char* streamMode) {
+  if (fs::is_fifo(status) || fs::is_socket(status)) Raise(err::PathFileAccessError);
+  const bool writes = (flags & O_ACCMODE) != O_RDONLY;
+  const int always = O_NONBLOCK | O_CLOEXEC | (writes ? O_NOFOLLOW : 0);
+  int fd = ::open(p.c_str(), flags | always, 0666);
+  if (fd < 0 && writes && errno == ELOOP) {
+    struct stat st {};
+    bool exists = false;
+    const fs::path target = detail::FileALinkNames(p, st, exists);
+    fd = ::open(target.c_str(), flags | always, 0666);
+  }
+  if (fd < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    const int now = ::fcntl(fd, F_GETFL);
+    if (now >= 0) (void)::fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
+  }
+  std::FILE* f = ::fdopen(fd, streamMode);
+  if (!f) {
+    ::close(fd);
+    Raise(err::OutOfMemory);
+  }
+  return f;
+}
+
+}  // namespace
+
 void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess access, int32_t recordLength) {
   CheckChannelToOpen(channel, path);
   // One look at the file; its folder is looked at only when the file is not there.
@@ -198,14 +232,14 @@ void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess acce
   std::FILE* f = nullptr;
   if (access == OpenAccess::Read) {
     if (!exists) Raise(err::FileNotFound);
-    f = std::fopen(p.c_str(), "rb");
+    f = OpenChannelFile(p, status, O_RDONLY, "rb");
   } else if (mode == OpenMode::Output) {
-    f = std::fopen(p.c_str(), "w+b");
+    f = OpenChannelFile(p, status, O_RDWR | O_CREAT | O_TRUNC, "w+b");
   } else {
-    // Read-write and write-only opens create a missing file and never truncate.
-    f = std::fopen(p.c_str(), exists ? "r+b" : "w+b");
+    // Read-write and write-only opens make a missing file and never cut one: another
+    // process may make and write the same file at the same time.
+    f = OpenChannelFile(p, status, O_RDWR | O_CREAT, "r+b");
   }
-  if (!f) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
   // A created or emptied file changes the length that other channels on it knew.
   if (!exists || mode == OpenMode::Output) ++writeCount;
 
@@ -226,8 +260,7 @@ bool OpenToRead(std::string_view path, int16_t channel, OpenMode mode, int32_t r
   fs::file_status status;
   fs::path p = detail::ResolvePathLooking(path, status);
   if (!fs::is_regular_file(status)) return false;
-  std::FILE* f = std::fopen(p.c_str(), "rb");
-  if (!f) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+  std::FILE* f = OpenChannelFile(p, status, O_RDONLY, "rb");
   Channel c;
   // Loads read small files once: a buffer of the usual size, given at once.
   c.buffer = std::make_shared<char[]>(BUFSIZ);
@@ -566,6 +599,8 @@ void SafeSaveChannel::Commit() {
 void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteFrom from) {
   Channel& c = Get(channel);
   if (IsText(c.mode)) Raise(err::BadFileMode);
+  // Every lock `write` takes is waited for within this save's time.
+  SaveDeadline deadline;
   auto temp = std::make_shared<TempFile>(MakeTemp(c.path));
   if (temp->inPlace()) {
     // A device: the channel writes to it directly.
@@ -638,23 +673,41 @@ namespace {
 
 // Another save may have replaced the file since the channel opened it: the channel's
 // descriptor is then on the old file, no longer at the name, and what it writes is lost.
-// The channel is opened again on the file at the name, with its access and position.
-// Another process may also have changed the file's length: every channel learns it anew
-// (this one from the look it has just taken, where that was at the file it writes).
-// `named`: the file at the name as a look under the lock found it, where `seen`.
-void FollowTheFileAtItsName(Channel& c, struct stat named, bool seen) {
+// The channel is opened again, with its access and position, on the file the lock's look
+// found at the name (`lock.target`, the name a link leads to): that regular file only,
+// through no link, and nothing made (75 where another kind of file or another file
+// stands there by the time it is opened, 53 where none does; the channel stays on its old
+// file). Another process may also have changed the file's length: every channel learns it
+// anew (this one from the look it has just taken). `mine`: the channel's file.
+void FollowTheFileAtItsName(Channel& c, const struct stat& mine, const TempFile& lock) {
   ++writeCount;
-  struct stat mine {};
-  if (::fstat(fileno(c.file), &mine) == 0 && (seen || ::stat(c.path.c_str(), &named) == 0) &&
-      mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
+  struct stat named = lock.now;
+  if (!lock.seen && ::lstat(lock.target.c_str(), &named) != 0) {
+    if (errno == ENOENT) Raise(err::FileNotFound);
+    Raise(err::PathFileAccessError);
+  }
+  if (!S_ISREG(named.st_mode)) {
+    // A device the channel writes to: as it is.
+    if (mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) return;
+    Raise(err::PathFileAccessError);
+  }
+  if (mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
     c.length = static_cast<int64_t>(named.st_size);
     c.lengthStamp = writeCount;
     return;
   }
-  // Made again where it went, as a channel that writes makes a missing file.
-  const int fd = ::open(c.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
-  std::FILE* f = ::fdopen(fd, "r+b");
+  const bool reads = CanRead(c);
+  const int fd = ::open(lock.target.c_str(), (reads ? O_RDWR : O_WRONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) Raise(err::FileNotFound);
+    Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+  }
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+    ::close(fd);
+    Raise(err::PathFileAccessError);
+  }
+  std::FILE* f = ::fdopen(fd, reads ? "r+b" : "wb");
   if (!f) {
     ::close(fd);
     Raise(err::OutOfMemory);
@@ -662,6 +715,8 @@ void FollowTheFileAtItsName(Channel& c, struct stat named, bool seen) {
   std::fclose(c.file);
   c.file = f;
   c.streamPos = -1;
+  c.length = static_cast<int64_t>(opened.st_size);
+  c.lengthStamp = writeCount;
 }
 
 }  // namespace
@@ -674,8 +729,11 @@ void WriteUnderSaveLock(int16_t channel, const std::function<void()>& write) {
     write();
     return;
   }
-  TempFile lock = LockOnly(c.path);
-  FollowTheFileAtItsName(Get(channel), lock.now, lock.seen);
+  SaveDeadline deadline;
+  struct stat mine {};
+  if (::fstat(fileno(c.file), &mine) != 0) RaiseFileError(errno);
+  TempFile lock = LockOnly(c.path, &mine);
+  FollowTheFileAtItsName(Get(channel), mine, lock);
   write();
 }
 

@@ -1,7 +1,9 @@
 #include "savefile.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -113,9 +116,66 @@ void RemoveIfStillThere(const std::string& temp, int fd) {
     ::unlink(temp.c_str());
 }
 
+// ---- Who may open the temporary file
+
+// A file made with this mode gets what an open of a new file gets in its folder: the
+// permissions the umask leaves, or those a default ACL of the folder gives.
+constexpr mode_t kNewFileMode = 0666;
+
+// The group a file made in `folder` gets: the folder's where it is set to give its own
+// (learned from the last file this thread made there), the process's otherwise. Only a
+// guess, which decides whether a temporary file is made readable by its group: what the
+// file got is looked at once made.
+struct LastMade {
+  std::string folder;
+  gid_t group = 0;
+};
+thread_local LastMade lastMade;
+
+gid_t GroupOfANewFileIn(const std::string& folder) {
+  return lastMade.folder == folder ? lastMade.group : ::getegid();
+}
+
+// Who may open the temporary file of a save of `file` while it is written: those who may
+// read the file, as they may wait on the save (a lock needs an open file) and take over
+// what a killed save left, and no one else; its owner also writes it. `group`: the
+// temporary file's group. A group that is not the file's gets what others may.
+mode_t ReadersOf(const struct stat& file, gid_t group) {
+  const mode_t read = file.st_mode & (S_IRUSR | S_IRGRP | S_IROTH);
+  mode_t mode = S_IWUSR | (read & (S_IRUSR | S_IROTH));
+  return mode | (group == file.st_gid ? read & S_IRGRP : (read & S_IROTH) << 3);
+}
+
+// The temporary file `fd` (`made`, as made in `folder`) of a save of `old` (nullptr: a
+// new file) gets the readers it should have while written, before it is written: the old
+// file's group (and, for root, its owner) where this user may give them, so that they can
+// wait on it, and no more readers than the old file has. False when it was made readable
+// by more (it was made in a group other than the one guessed): it must be made again.
+bool GiveItsReaders(int fd, struct stat& made, const std::string& folder, const struct stat* old) {
+  lastMade = {folder, made.st_gid};
+  if (!old) return true;
+  if (made.st_gid != old->st_gid || (made.st_uid == 0 && old->st_uid != 0)) {
+    // Root gives the file's owner too, so the owner's saves may open it.
+    if (made.st_uid == 0 && ::fchown(fd, old->st_uid, old->st_gid) == 0) {
+      made.st_uid = old->st_uid;
+      made.st_gid = old->st_gid;
+    } else if (made.st_gid != old->st_gid && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) == 0) {
+      made.st_gid = old->st_gid;
+    }
+    // A change of owner or group may clear set-id bits; there are none here.
+  }
+  const mode_t wanted = ReadersOf(*old, made.st_gid);
+  const mode_t has = made.st_mode & 07777;
+  if (has == wanted) return true;
+  if ((has & ~wanted) != 0) return false;
+  // Narrower (a umask, a group given only now): widened at once.
+  if (::fchmod(fd, wanted) == 0) made.st_mode = (made.st_mode & ~07777) | wanted;
+  return true;
+}
+
 // Makes a temporary file of the file `name` in `folder` under a name no other save takes
-// over, for a save that can have no lock.
-void MakeUnlockedTemp(TempFile& t, const std::string& folder, const std::string& name) {
+// over, for a save that can have no lock. `old`: as for LockTempFile.
+void MakeUnlockedTemp(TempFile& t, const std::string& folder, const std::string& name, const struct stat* old) {
   static std::atomic<uint32_t> made{0};
   const std::string pid = std::to_string(::getpid());
   bool tooLong = false;
@@ -124,7 +184,8 @@ void MakeUnlockedTemp(TempFile& t, const std::string& folder, const std::string&
     std::string tempName = TempName(name, suffix, tooLong);
     if (!tooLong && tempName.size() > kMostNameBytes) tempName = TempName(name, suffix, true);
     const std::string temp = InFolder(folder, tempName);
-    const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const mode_t mode = old ? ReadersOf(*old, GroupOfANewFileIn(folder)) : kNewFileMode;
+    const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) {
       const int error = errno;
       if (error == EEXIST) continue;
@@ -140,6 +201,11 @@ void MakeUnlockedTemp(TempFile& t, const std::string& folder, const std::string&
       ::close(fd);
       RaiseFileError(error);
     }
+    if (!GiveItsReaders(fd, t.made, folder, old)) {
+      ::unlink(temp.c_str());
+      ::close(fd);
+      continue;
+    }
     t.temp = temp;
     t.fd = fd;
     return;
@@ -150,6 +216,16 @@ void MakeUnlockedTemp(TempFile& t, const std::string& folder, const std::string&
 // ---- The lock: the name made or opened, locked within the save's deadline, a left-over
 // taken over.
 
+// The deadline of the save under way on this thread: every lock it takes (a link's and its
+// target's, an index's and its data file's) is waited for within it.
+struct SaveClock {
+  int depth = 0;
+  std::chrono::steady_clock::time_point deadline;
+};
+thread_local SaveClock saveClock;
+
+bool PastTheDeadline() { return std::chrono::steady_clock::now() > saveClock.deadline; }
+
 // The temporary name as this save's own, made now (`made`), or another save's, under way
 // or left behind, opened only to be locked, never written through this. `fd` is -1 with
 // `error` when neither could be opened.
@@ -159,9 +235,9 @@ struct OpenedName {
   int error = 0;
 };
 
-OpenedName MakeOrOpenName(const std::string& temp) {
+OpenedName MakeOrOpenName(const std::string& temp, mode_t mode) {
   OpenedName o;
-  o.fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  o.fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (o.fd < 0 && errno == EEXIST) {
     o.made = false;
     o.fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -171,32 +247,6 @@ OpenedName MakeOrOpenName(const std::string& temp) {
   return o;
 }
 
-// Waits a little before the next look at a lock another save holds: briefly at first, as
-// most saves take a millisecond or two, then longer.
-void WaitALittle(int& looks) {
-  ::usleep(static_cast<useconds_t>(std::min(50 << std::min(looks, 8), 10000)));
-  ++looks;
-}
-
-// Takes the lock on `fd`: 0 once it holds it, or the lock's error. While another save holds
-// it, a save that may wait looks again now and then, up to `deadline` (then 70, `fd`
-// closed); one that may not (a nested save's name that another thread uses) gets
-// EWOULDBLOCK.
-int LockWithin(int fd, std::chrono::steady_clock::time_point deadline, bool mayWait, int& looks) {
-  for (;;) {
-    int error = Injected(FileStep::Lock);
-    if (!error && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
-    if (!error) error = errno;
-    if (error == EINTR) continue;
-    if (error != EWOULDBLOCK || !mayWait) return error;
-    if (Injected(FileStep::Wait) != 0 || std::chrono::steady_clock::now() > deadline) {
-      ::close(fd);
-      Raise(err::PermissionDenied);
-    }
-    WaitALittle(looks);
-  }
-}
-
 // Whether the file `held`, another save's, is still the one at the name `temp`: the save
 // that held its lock may have put it in place, or made it anew.
 bool StillAtItsName(const std::string& temp, const struct stat& held) {
@@ -204,40 +254,126 @@ bool StillAtItsName(const std::string& temp, const struct stat& held) {
   return ::lstat(temp.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino;
 }
 
+// Told when the file open on `fd` (another save's temporary file) is closed, moved or
+// changed, so a save that waits for its lock looks again at once instead of at its next
+// turn; without it (no such notice here, or none left) the looks just come now and then.
+class Notices {
+ public:
+  explicit Notices(int fd) {
+    notices_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (notices_ < 0) return;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::inotify_add_watch(notices_, self.c_str(), IN_CLOSE | IN_MOVE_SELF | IN_DELETE_SELF | IN_ATTRIB) < 0) {
+      ::close(notices_);
+      notices_ = -1;
+    }
+  }
+  ~Notices() {
+    if (notices_ >= 0) ::close(notices_);
+  }
+  Notices(const Notices&) = delete;
+  Notices& operator=(const Notices&) = delete;
+
+  // Waits up to `wait`, or until a notice comes.
+  void Wait(std::chrono::microseconds wait) {
+    if (notices_ < 0) {
+      ::usleep(static_cast<useconds_t>(wait.count()));
+      return;
+    }
+    struct pollfd p {notices_, POLLIN, 0};
+    const struct timespec ts {static_cast<time_t>(wait.count() / 1000000), static_cast<long>(wait.count() % 1000000) * 1000};
+    if (::ppoll(&p, 1, &ts, nullptr) > 0) {
+      char drained[4096];
+      while (::read(notices_, drained, sizeof drained) > 0) {
+      }
+    }
+  }
+
+ private:
+  int notices_ = -1;
+};
+
+// Takes the lock on `fd`, the file at the name `temp`: 0 once it holds it, or the lock's
+// error. While another save holds it, a save that may wait looks again when that save
+// closes or moves the file, and now and then, up to the save's deadline (then 70, `fd`
+// closed); one that may not (a nested save's name that another thread uses) gets
+// EWOULDBLOCK. ENOENT: the file left its name meanwhile (put in place, or removed), so
+// the save that held it is done with the name.
+int LockWithin(int fd, const std::string& temp, bool mayWait) {
+  std::optional<Notices> notices;
+  struct stat held {};
+  for (int looks = 0;; ++looks) {
+    int error = Injected(FileStep::Lock);
+    if (!error && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (!error) error = errno;
+    if (error == EINTR) continue;
+    if (error != EWOULDBLOCK || !mayWait) return error;
+    if (notices) {
+      if (!StillAtItsName(temp, held)) return ENOENT;
+    } else {
+      // Watched from before the next look, so no notice falls between the two.
+      if (::fstat(fd, &held) != 0) RaiseFileError(errno);
+      notices.emplace(fd);
+      continue;
+    }
+    if (Injected(FileStep::Wait) != 0 || PastTheDeadline()) {
+      ::close(fd);
+      Raise(err::PermissionDenied);
+    }
+    // Briefly at first, as most saves take a millisecond or two, then longer.
+    notices->Wait(std::chrono::microseconds(std::min(50 << std::min(looks, 8), 10000)));
+  }
+}
+
 // Another save's file, locked now and still at its name: unlocked, so no save is using it:
 // one that ended before it was done left it. Removed under the lock (`fd` is closed after),
-// so the name can be made anew as this save's own. One that may not be removed (another
-// user's in a shared folder, or in a folder this user may not write) stays, and the save
-// fails.
-void TakeOver(const std::string& temp, int fd) {
+// so the name can be made anew as this save's own; whether it was. One that may not be
+// removed (another user's in a shared folder, or in a folder this user may not write)
+// stays: a save then fails (70), a lock only keeps its lock on it (false, `fd` open).
+bool TakeOver(const std::string& temp, int fd, bool lockOnly) {
   const int removed = ::unlink(temp.c_str()) == 0 ? 0 : errno;
+  if (lockOnly && (removed == EACCES || removed == EPERM || removed == EROFS)) return false;
   ::close(fd);
   if (removed != 0 && removed != ENOENT) RaiseNotMade(removed);
+  return true;
 }
 
 // What a temporary file is made for: a save; the first try of a save, which takes another
 // way where its own file cannot be made (a missing folder, one it may not write); or only
 // the lock, which is gone without where the folder takes no new file or the file system no
-// lock (no save can replace the file there either).
+// lock (no save can replace the file there either), or where something other than a save's
+// file stands at its name.
 enum class Making { Save, FirstTry, LockOnly };
+
+// Holds the lock on `fd`, the file `held` at `temp`: this save's own, or (`theirs`) a
+// left-over of another's that may not be removed.
+void Hold(TempFile& t, const std::string& temp, int fd, const struct stat& held, bool theirs) {
+  heldLocks.emplace_back(held.st_dev, held.st_ino);
+  if (!theirs) t.temp = temp;
+  t.fd = fd;
+  t.locked = true;
+  t.made = held;
+}
 
 // Makes the temporary file of a save of the file `name` in `folder`, locked and empty, as
 // `t.fd` (or, where the file system takes no lock, under a name of its own); whether it
-// did (a first try or a lock only may not: then `t.fd` stays -1).
-bool LockTempFile(TempFile& t, const std::string& folder, const std::string& name, Making making = Making::Save) {
+// did (a first try or a lock only may not: then `t.fd` stays -1). `old`: the file the save
+// replaces as looked at (nullptr for a new one), which says who may open it meanwhile.
+bool LockTempFile(TempFile& t, const std::string& folder, const std::string& name, Making making,
+                  const struct stat* old) {
   const bool lockOnly = making == Making::LockOnly;
   t.folder = folder;
-  const auto deadline = std::chrono::steady_clock::now() + SaveLockWait();
+  SaveDeadline deadline;
   bool tooLong = false;
-  int looks = 0;
-  for (int nth = 0;;) {
+  for (int nth = 0, round = 0;; ++round) {
     if (nth == kMostNestedSaves) Raise(err::PathFileAccessError);
     // Every way round the loop follows another save's progress; none goes on for ever.
-    if (std::chrono::steady_clock::now() > deadline) Raise(err::PermissionDenied);
+    if (round > 0 && PastTheDeadline()) Raise(err::PermissionDenied);
     std::string tempName = TempName(name, LockedSuffix(nth), false);
     if (tooLong || tempName.size() > kMostNameBytes) tempName = TempName(name, LockedSuffix(nth), true);
     const std::string temp = InFolder(folder, tempName);
-    const OpenedName opened = MakeOrOpenName(temp);
+    const mode_t mode = old ? ReadersOf(*old, GroupOfANewFileIn(folder)) : kNewFileMode;
+    const OpenedName opened = MakeOrOpenName(temp, mode);
     const int fd = opened.fd;
     if (fd < 0) {
       if (!opened.made && opened.error == ENOENT) continue;  // put in place meanwhile
@@ -246,13 +382,16 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
         continue;
       }
       if (opened.made && ((lockOnly && MayNotMake(opened.error)) || making == Making::FirstTry)) return false;
+      // A link there (refused by the open) is no save's file.
+      if (lockOnly && opened.error == ELOOP) return false;
       RaiseNotMade(opened.error);
     }
     struct stat held {};
     if (!opened.made) {
       if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
-        // Not a save's file (a link there is refused by the open): left as it is.
+        // Not a save's file: left as it is.
         ::close(fd);
+        if (lockOnly) return false;
         Raise(err::PathFileAccessError);
       }
       if (HeldHere(held)) {
@@ -261,10 +400,10 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
         continue;
       }
     }
-    const int error = LockWithin(fd, deadline, nth == 0, looks);
-    if (error == EWOULDBLOCK) {
+    const int error = LockWithin(fd, temp, nth == 0);
+    if (error == EWOULDBLOCK || error == ENOENT) {
       ::close(fd);
-      ++nth;  // a nested save's name that another thread uses: the next one
+      if (error == EWOULDBLOCK) ++nth;  // a nested save's name that another thread uses: the next one
       continue;
     }
     if (error) {
@@ -273,7 +412,7 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
       ::close(fd);
       if (!LockUnsupported(error)) RaiseFileError(error);
       if (lockOnly) return false;
-      MakeUnlockedTemp(t, folder, name);
+      MakeUnlockedTemp(t, folder, name, old);
       return true;
     }
     if (opened.made) {
@@ -283,84 +422,93 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
         ::close(fd);
         continue;
       }
+      if (!GiveItsReaders(fd, held, folder, old)) {
+        ::unlink(temp.c_str());
+        ::close(fd);
+        continue;
+      }
+    } else if (!StillAtItsName(temp, held)) {
+      ::close(fd);
+      continue;
     } else {
-      if (StillAtItsName(temp, held)) TakeOver(temp, fd);
-      else ::close(fd);
+      if (!TakeOver(temp, fd, lockOnly)) {
+        Hold(t, temp, fd, held, true);
+        return true;
+      }
       continue;
     }
-    heldLocks.emplace_back(held.st_dev, held.st_ino);
-    t.temp = temp;
-    t.fd = fd;
-    t.locked = true;
-    t.made = held;
+    Hold(t, temp, fd, held, false);
     return true;
   }
 }
 
-// Whether this process may write the file `st` it is about to replace, told where the
-// owners of that file and of the temporary file (this process's) decide it, and asked of
-// the system otherwise. A file that root may not change (an immutable one) still fails
-// the rename, with 70.
-bool MayReplace(const fs::path& target, const struct stat& st, const struct stat& made) {
-  if (made.st_uid == 0) return true;
-  if (st.st_uid == made.st_uid) return (st.st_mode & S_IWUSR) != 0;
-  return ::access(target.c_str(), W_OK) == 0;
+// Whether this process may write the file `st` it is about to replace: told by the owner
+// bits of the user's own file, and asked of the system otherwise (root too, which may have
+// given up its right to write any file). A file that root may not change (an immutable
+// one) still fails the rename, with 70.
+bool MayReplace(const fs::path& target, const struct stat& st) {
+  const uid_t user = ::geteuid();
+  if (user != 0 && st.st_uid == user) return (st.st_mode & S_IWUSR) != 0;
+  return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 // The save replaces the regular file `st` at its target: it takes its owner and
 // permissions, once this process may write it (70 otherwise).
 void TakeTheOldFile(TempFile& t, const struct stat& st) {
   // A file that may not be written is not replaced either.
-  if (!MayReplace(t.target, st, t.made)) Raise(err::PermissionDenied);
+  if (!MayReplace(t.target, st)) Raise(err::PermissionDenied);
   t.replaces = true;
   t.mode = st.st_mode & 07777;
   t.uid = st.st_uid;
   t.gid = st.st_gid;
 }
 
-// 0666 less the process's umask: the permissions a new file is usually made with. Read
-// where the system shows it, as setting the umask to learn it would change it for a moment
-// for every thread.
-mode_t NewFileMode() {
-  unsigned mask = 0;
-  bool found = false;
-  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
-    char line[256];
-    while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
-    std::fclose(status);
-  }
-  if (!found) {
-    mask = ::umask(022);
-    ::umask(static_cast<mode_t>(mask));
-  }
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
 // The new file takes the old one's owner and group where this user may give them, and
-// then its permissions (or those of a new file); best effort, as the file is whole either
-// way. The owner first, as a change of owner clears the set-id bits. What cannot be given
-// stays the saver's, and gives no one more than the old file did: a group that is not the
-// old file's gets only what others had, and no set-id bit goes to another owner or group.
+// then its permissions; best effort, as the file is whole either way. The owner first, as
+// a change of owner clears the set-id bits. What cannot be given stays the saver's, and
+// gives no one more than the old file did: a group that is not the old file's gets only
+// what others had, and no set-id bit goes to another owner or group. A new file keeps what
+// it was made with, what an open of a new file gets in its folder.
 void GiveOwnerAndMode(TempFile& t) {
-  mode_t mode = t.replaces ? t.mode : NewFileMode();
-  if (t.replaces) {
-    uid_t uid = t.made.st_uid;
-    gid_t gid = t.made.st_gid;
-    if (t.uid != uid || t.gid != gid) {
-      if (::fchown(t.fd, t.uid, t.gid) == 0) {
-        uid = t.uid;
-        gid = t.gid;
-      } else if (t.gid != gid && ::fchown(t.fd, static_cast<uid_t>(-1), t.gid) == 0) {
-        gid = t.gid;
-      }
+  if (!t.replaces) return;
+  mode_t mode = t.mode;
+  uid_t uid = t.made.st_uid;
+  gid_t gid = t.made.st_gid;
+  if (t.uid != uid || t.gid != gid) {
+    if (::fchown(t.fd, t.uid, t.gid) == 0) {
+      uid = t.uid;
+      gid = t.gid;
+    } else if (t.gid != gid && ::fchown(t.fd, static_cast<uid_t>(-1), t.gid) == 0) {
+      gid = t.gid;
     }
-    if (uid != t.uid) mode &= ~S_ISUID;
-    if (gid != t.gid) mode = (mode & ~(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
   }
+  if (uid != t.uid) mode &= ~S_ISUID;
+  if (gid != t.gid) mode = (mode & ~(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
   if (mode != (t.made.st_mode & 07777)) (void)::fchmod(t.fd, mode);
 }
 
+// Opens a target that is no regular file (a device, a pipe), to be written in place,
+// without waiting for a pipe's reader: a pipe nobody reads raises 75.
+std::FILE* OpenInPlace(const fs::path& target) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    ::close(fd);
+    Raise(err::OutOfMemory);
+  }
+  return f;
+}
+
 }  // namespace
+
+SaveDeadline::SaveDeadline() {
+  if (saveClock.depth++ == 0) saveClock.deadline = std::chrono::steady_clock::now() + SaveLockWait();
+}
+
+SaveDeadline::~SaveDeadline() { --saveClock.depth; }
 
 TempFile::TempFile(TempFile&& o) noexcept
     : target(std::move(o.target)), folder(std::move(o.folder)), temp(std::exchange(o.temp, std::string())),
@@ -376,6 +524,7 @@ void Discard(TempFile& t) noexcept {
 }
 
 TempFile MakeTemp(const fs::path& path, const struct stat* known, bool regularOnly) {
+  SaveDeadline deadline;
   TempFile t;
   struct stat st {};
   bool exists = true;
@@ -391,8 +540,7 @@ TempFile MakeTemp(const fs::path& path, const struct stat* known, bool regularOn
   if (exists && !S_ISREG(st.st_mode)) {
     if (regularOnly) Raise(err::PathFileAccessError);
     // A device or pipe cannot be replaced: written in place.
-    t.file = std::fopen(t.target.c_str(), "wb");
-    if (!t.file) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+    t.file = OpenInPlace(t.target);
     t.fd = fileno(t.file);
     return t;
   }
@@ -400,36 +548,49 @@ TempFile MakeTemp(const fs::path& path, const struct stat* known, bool regularOn
   std::error_code ec;
   // A file that is there has its folder.
   if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
-  LockTempFile(t, folder.string(), t.target.filename().string());
+  LockTempFile(t, folder.string(), t.target.filename().string(), Making::Save, exists ? &st : nullptr);
   if (exists) TakeTheOldFile(t, st);
   return t;
 }
 
 TempFile MakeTempFor(std::string_view path) {
+  SaveDeadline deadline;
   std::string direct;
   if (DirectHostPathOf(path, direct)) {
     const size_t slash = direct.rfind('/');
-    TempFile t;
-    if (LockTempFile(t, direct.substr(0, slash), direct.substr(slash + 1), Making::FirstTry)) {
+    const std::string folder = direct.substr(0, slash), name = direct.substr(slash + 1);
+    // Looked at before the temporary file is made, which says who may open it, and again
+    // under its lock, which says all else. Should another process change the file between
+    // the two so that others could read through it what they may not read now, it is made
+    // again.
+    for (int round = 0;; ++round) {
+      if (round > 0 && PastTheDeadline()) Raise(err::PermissionDenied);
+      struct stat before {};
+      const bool there = ::lstat(direct.c_str(), &before) == 0;
+      if (there ? !S_ISREG(before.st_mode) : errno != ENOENT) break;
+      TempFile t;
+      if (!LockTempFile(t, folder, name, Making::FirstTry, there ? &before : nullptr)) break;
       if (::lstat(direct.c_str(), &t.now) == 0) {
-        if (S_ISREG(t.now.st_mode)) {
-          t.target = std::move(direct);
+        if (!S_ISREG(t.now.st_mode)) break;
+        if (there && ReadersOf(before, t.made.st_gid) == ReadersOf(t.now, t.made.st_gid) &&
+            before.st_uid == t.now.st_uid && before.st_gid == t.now.st_gid) {
+          t.target = direct;
           t.seen = true;
           TakeTheOldFile(t, t.now);
           return t;
         }
-      } else if (errno == ENOENT) {
-        // A file not there yet, under no other name that differs only in case.
-        struct stat st {};
-        bool looked = false;
-        const fs::path resolved = ResolvePathToReplace(path, st, looked);
-        if (!looked && resolved == fs::path(direct)) {
-          t.target = std::move(direct);
-          t.seen = true;
-          return t;
-        }
+        continue;
       }
-      Discard(t);
+      if (errno != ENOENT) break;
+      if (there) continue;
+      // A file not there yet, under no other name that differs only in case.
+      struct stat st {};
+      bool looked = false;
+      const fs::path resolved = ResolvePathToReplace(path, st, looked);
+      if (looked || resolved != fs::path(direct)) break;
+      t.target = direct;
+      t.seen = true;
+      return t;
     }
   }
   struct stat st {};
@@ -438,12 +599,13 @@ TempFile MakeTempFor(std::string_view path) {
   return MakeTemp(resolved, looked ? &st : nullptr);
 }
 
-TempFile LockOnly(const fs::path& path) {
+TempFile LockOnly(const fs::path& path, const struct stat* file) {
+  SaveDeadline deadline;
   const std::string direct = path.string();
   const size_t slash = direct.rfind('/');
   if (slash != std::string::npos && slash > 0 && slash + 1 < direct.size()) {
     TempFile t;
-    if (LockTempFile(t, direct.substr(0, slash), direct.substr(slash + 1), Making::LockOnly) &&
+    if (LockTempFile(t, direct.substr(0, slash), direct.substr(slash + 1), Making::LockOnly, file) &&
         ::lstat(direct.c_str(), &t.now) == 0 && S_ISREG(t.now.st_mode)) {
       t.target = direct;
       t.seen = true;
@@ -455,7 +617,8 @@ TempFile LockOnly(const fs::path& path) {
   bool exists = true;
   t.target = FileALinkNames(path, st, exists);
   if (exists && !S_ISREG(st.st_mode)) return t;
-  LockTempFile(t, t.target.parent_path().string(), t.target.filename().string(), Making::LockOnly);
+  LockTempFile(t, t.target.parent_path().string(), t.target.filename().string(), Making::LockOnly,
+               exists ? &st : nullptr);
   return t;
 }
 
@@ -466,7 +629,7 @@ std::FILE* StreamOn(TempFile& t) {
 }
 
 int OpenTheOldFile(const TempFile& t) {
-  const int fd = ::open(t.target.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = ::open(t.target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0 && errno != ENOENT) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
   return fd;
 }

@@ -17,9 +17,12 @@
 // the save goes on without one, as saves did before they locked: under a name of its own,
 // ".NAME.save-PID-N", which no other save takes over, and which it removes on any failure.
 //
-// The temporary file is made readable by its owner only and given the file's permissions
-// (or a new file's usual ones) just before it is put in place, so no one reads through it
-// what the file itself would not let them read.
+// Those who may read the file may open its temporary file while it is written, to wait on
+// its lock or take over a left-over, and no one else: it is made readable as the file is
+// (writable by its owner), and given the file's whole permissions just before it is put in
+// place, so no one reads through it what the file itself would not let them read. The
+// temporary file of a new file is made as an open makes a new file in its folder (by the
+// umask, or by the folder's default ACL), and keeps that.
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -29,6 +32,17 @@
 #include <string_view>
 
 namespace rt::detail {
+
+// The deadline of a save: the first on this thread to be made starts it, and every lock
+// taken while one is made (a link's and its target's; a lock taken in a rewrite's or a
+// write in place's `write`) is waited for within it, so a save waits SaveLockWait in all.
+class SaveDeadline {
+ public:
+  SaveDeadline();
+  ~SaveDeadline();
+  SaveDeadline(const SaveDeadline&) = delete;
+  SaveDeadline& operator=(const SaveDeadline&) = delete;
+};
 
 struct TempFile {
   std::filesystem::path target;  // the file that is replaced (the name a link leads to)
@@ -69,10 +83,12 @@ TempFile MakeTempFor(std::string_view path);
 
 // A lock on the file at `path` that saves of it respect, with no temporary file to put in
 // place (`fd` is -1 where no save can lock it, or none can replace it: a device, a folder
-// that takes no new file, a file system without locks). A regular file at `path` itself is
-// locked first and looked at once, under the lock (`now`, `seen`); any other (a link, a
-// file not there) takes the long way round.
-TempFile LockOnly(const std::filesystem::path& path);
+// that takes no new file, a file system without locks, something other than a save's file
+// at the lock's name). A left-over lock file that may not be removed is locked and kept.
+// A regular file at `path` itself is locked first and looked at once, under the lock
+// (`now`, `seen`); any other (a link, a file not there) takes the long way round. `file`:
+// the file as the caller has it open (nullptr: none), which says who may open the lock.
+TempFile LockOnly(const std::filesystem::path& path, const struct stat* file);
 
 // A stream on the temporary file, for a channel that writes it.
 std::FILE* StreamOn(TempFile& t);

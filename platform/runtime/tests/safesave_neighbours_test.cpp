@@ -105,11 +105,15 @@ TEST_F(SaveNeighbours, ARewriteOrAWriteInPlaceChangesTheFileAnotherProcessSaved)
   });
   EXPECT_EQ(seen, Bytes("CCCCCCCC"));
   EXPECT_EQ(Load("f.bin"), "CCyCCCCC");
-  // Gone from its name: a write in place makes it again, as a channel that writes does.
+  // Gone from its name: a write in place makes nothing (53), and its channel stays.
   fs::remove(At("f.bin"));
-  WriteUnderSaveLock(5, [] { Put(5, Bytes("z"), 1); });
-  EXPECT_EQ(Load("f.bin"), "z");
+  bool wrote = false;
+  EXPECT_EQ(ErrorOf([&] { WriteUnderSaveLock(5, [&] { wrote = true; }); }), err::FileNotFound);
+  EXPECT_FALSE(wrote);
+  EXPECT_FALSE(fs::exists(At("f.bin")));
+  EXPECT_TRUE(IsOpen(5));
   Close(5);
+  start.WriteFile("f.bin", "z");
   // A channel opened to be read writes nothing in place.
   Open("f.bin", 5, OpenMode::Binary, OpenAccess::Read);
   EXPECT_EQ(ErrorOf([] { WriteUnderSaveLock(5, [] { Put(5, Bytes("w"), 1); }); }), err::BadFileMode);
@@ -325,22 +329,26 @@ TEST_F(SaveNeighbours, WhereTheFileSystemTakesNoLockSavesGoOnWithoutOne) {
 
 // ---- Who may read and own it
 
-// The temporary file is made readable by its owner only, whatever the file's permissions;
-// the new file then has the old one's permissions (or, new, those the umask leaves), and,
-// where this user may give them, its owner and group.
-TEST_F(SaveNeighbours, TheTemporaryFileIsPrivateUntilItTakesTheFilesPermissionsAndOwner) {
+// While it is written, the temporary file may be read by those who may read the file (so
+// they can wait on its lock), by no one else, and written by its owner only, whatever the
+// umask; the new file then has the old one's permissions (or, new, those the umask
+// leaves), and, where this user may give them, its owner and group.
+TEST_F(SaveNeighbours, TheTemporaryFileIsReadableAsTheFileIsUntilItTakesTheFilesPermissionsAndOwner) {
   struct Case {
     const char* name;
     bool exists;
     mode_t mode;  // of the old file
     bool otherOwner;
+    mode_t whileWritten;
   };
   const Case cases[] = {
-      {"a file others may read", true, 0644, false},
-      {"a private file", true, 0600, false},
-      {"a file of the group", true, 0660, false},
-      {"a new file", false, 0, false},
-      {"another user's file", true, 0664, true},
+      {"a file others may read", true, 0644, false, 0644},
+      {"a private file", true, 0600, false, 0600},
+      {"a file of the group", true, 0660, false, 0640},
+      {"a file others may write", true, 0666, false, 0644},
+      {"a file its owner may only write", true, 0244, false, 0244},
+      {"a new file", false, 0, false, 0640},
+      {"another user's file", true, 0664, true, 0644},
   };
   struct Umask {
     mode_t before = ::umask(027);
@@ -369,7 +377,7 @@ TEST_F(SaveNeighbours, TheTemporaryFileIsPrivateUntilItTakesTheFilesPermissionsA
       EXPECT_EQ(ErrorOf(w.save), 0);
       rt::detail::SetFileFaultHook(nullptr);
       ASSERT_FALSE(seen.empty());
-      for (const mode_t m : seen) EXPECT_EQ(m, 0600u);
+      for (const mode_t m : seen) EXPECT_EQ(m, c.whileWritten);
       struct stat st {};
       ASSERT_EQ(::stat(At("f.bin").c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 07777, c.exists ? c.mode : 0640u);
