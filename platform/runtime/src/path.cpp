@@ -1,5 +1,6 @@
 #include "rt/path.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -251,10 +252,12 @@ bool FolderExists(std::string_view path) {
   return fs::is_directory(ResolvePath(path), ec);
 }
 
+// Asked with the rights this process opens files with (root's too, which it may have
+// given up), not those of the user who started it.
 bool FileIsWritable(std::string_view path) {
   const std::string p = SlashedPath(path);
-  if (DirectHostPath(p) && ::access(p.c_str(), W_OK) == 0) return true;
-  return ::access(ResolvePath(path).c_str(), W_OK) == 0;
+  if (DirectHostPath(p) && ::faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) == 0) return true;
+  return ::faccessat(AT_FDCWD, ResolvePath(path).c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 void Kill(std::string_view path) {

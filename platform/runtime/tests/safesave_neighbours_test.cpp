@@ -18,6 +18,7 @@
 #include "rt/profile.h"
 #include "rt/testing/processes.h"
 #include "rt/testing/savefaults.h"
+#include "rt_test_support.h"
 #include "testsupport.h"
 
 using namespace rt;
@@ -30,8 +31,9 @@ using rt::testing::ErrorOf;
 using rt::testing::FileStep;
 using rt::testing::Gate;
 using rt::testing::LeftoverTemporaryFiles;
-
-std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+using rt::testing::Bytes;
+using rt::testing::Writer;
+using rt::testing::Writers;
 
 class SaveNeighbours : public ::testing::Test {
  protected:
@@ -39,41 +41,6 @@ class SaveNeighbours : public ::testing::Test {
   std::string Load(const std::string& name) const { return start.ReadFile(name); }
   fs::path At(const std::string& name) const { return start.Path() / name; }
 };
-
-// The writers of the run time, each saving "new" over f.bin (a file of 8 bytes or more).
-struct Writer {
-  const char* name;
-  std::function<void()> save;
-};
-std::vector<Writer> Writers(const std::string& file = "f.bin") {
-  return {
-      {"SaveFileSafely", [file] { SaveFileSafely(file, std::string_view("new")); }},
-      {"SafeSaveChannel",
-       [file] {
-         SafeSaveChannel save(file, 5);
-         Put(5, Bytes("new"));
-         save.Commit();
-       }},
-      {"RewriteSafely",
-       [file] {
-         ScopedChannel channel(file, 5, OpenMode::Binary);
-         RewriteSafely(5, [] { Put(5, Bytes("new")); });
-       }},
-      {"UpdateFileSafely",
-       [file] {
-         UpdateFileSafely(file, 5, OpenMode::Binary, 0, [] {
-           Put(5, Bytes("new"), 1);
-           Seek(5, 4);
-           Truncate(5);
-         });
-       }},
-      {"UpdateFilePartSafely", [file] { UpdateFilePartSafely(file, 5, 1, Bytes("new")); }},
-      {"WritePrivateProfileString",
-       [file] {
-         if (!WritePrivateProfileString("S", "K", "new", file)) Raise(err::PermissionDenied);
-       }},
-  };
-}
 
 // ---- What another process saved
 
@@ -203,7 +170,9 @@ TEST_F(SaveNeighbours, ASaveHeldUpPastTheBoundRaises70AndChangesNothing) {
       });
       ASSERT_TRUE(held.PassWithin(30));
       const std::string left = Load(".f.bin.save-tmp");
-      EXPECT_EQ(ErrorOf(w.save), err::PermissionDenied);
+      // In a process of its own, whose watchdog fails a save that waits on.
+      ChildProcess saver([&] { return ErrorOf(w.save); }, 20);
+      EXPECT_EQ(saver.Wait(), err::PermissionDenied) << "14 + 128: it waited on";
       EXPECT_EQ(Load("f.bin"), "[S]\r\nK=old\r\n");
       EXPECT_EQ(Load(".f.bin.save-tmp"), left);
       holder.Kill();
@@ -221,9 +190,12 @@ TEST_F(SaveNeighbours, ASaveHeldUpPastTheBoundRaises70AndChangesNothing) {
     return 0;
   });
   ASSERT_TRUE(held.PassWithin(30));
-  bool wrote = false;
-  EXPECT_EQ(ErrorOf([&] { WriteUnderSaveLock(6, [&] { wrote = true; }); }), err::PermissionDenied);
-  EXPECT_FALSE(wrote);
+  ChildProcess writer([&] {
+    bool wrote = false;
+    const int raised = ErrorOf([&] { WriteUnderSaveLock(6, [&] { wrote = true; }); });
+    return wrote ? 1 : raised;
+  }, 20);
+  EXPECT_EQ(writer.Wait(), err::PermissionDenied) << "1: it wrote, 14 + 128: it waited on";
   Close(6);
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,8 +80,34 @@ void SayWhenSavesWait(Gate& waiting) {
 
 bool CanActAsAnotherUser() { return ::geteuid() == 0; }
 
-bool BecomeAnotherUser() {
-  return ::setgroups(0, nullptr) == 0 && ::setgid(kOtherGroup) == 0 && ::setuid(kOtherUser) == 0;
+bool BecomeAnotherUser() { return BecomeUser(kOtherUser, kOtherGroup); }
+
+bool BecomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups) {
+  return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
+}
+
+namespace {
+// The capability sets of this thread: capget and capset (no library for them here).
+bool Capabilities(__user_cap_data_struct (&caps)[_LINUX_CAPABILITY_U32S_3], bool set) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  return ::syscall(set ? SYS_capset : SYS_capget, &header, caps) == 0;
+}
+}  // namespace
+
+NoPermissionOverride::NoPermissionOverride() {
+  __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+  if (!Capabilities(caps, false)) return;
+  for (int i = 0; i < _LINUX_CAPABILITY_U32S_3; ++i) saved_[i] = caps[i].effective;
+  for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) caps[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+  dropped_ = caps[0].effective != saved_[0] && Capabilities(caps, true);
+}
+
+NoPermissionOverride::~NoPermissionOverride() {
+  if (!dropped_) return;
+  __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+  if (!Capabilities(caps, false)) return;
+  for (int i = 0; i < _LINUX_CAPABILITY_U32S_3; ++i) caps[i].effective = saved_[i];
+  Capabilities(caps, true);
 }
 
 }  // namespace rt::testing

@@ -3,7 +3,10 @@
 // answer, a gate one process waits at until another opens it, and another user to act as.
 #include <sys/types.h>
 
+#include <cstdint>
+
 #include <functional>
+#include <vector>
 
 namespace rt::testing {
 
@@ -62,5 +65,27 @@ bool CanActAsAnotherUser();
 // In a child process: becomes kOtherUser, with kOtherGroup and no other group; whether it
 // could.
 bool BecomeAnotherUser();
+
+// In a child process: becomes the user `uid`, with the group `gid` and the further
+// `groups`; whether it could.
+bool BecomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups = {});
+
+// For its scope, takes from this thread the root user's rights to pass over files'
+// permissions (to read, write, search and change others' files), as a root without them
+// has none: a read-only file is then read-only to it as to any other user. The rights are
+// a thread's own; they come back at the scope's end. A user without them loses nothing.
+class NoPermissionOverride {
+ public:
+  NoPermissionOverride();
+  ~NoPermissionOverride();
+  NoPermissionOverride(const NoPermissionOverride&) = delete;
+  NoPermissionOverride& operator=(const NoPermissionOverride&) = delete;
+  // Whether the rights were taken (false: the system refused, or there were none).
+  bool Dropped() const { return dropped_; }
+
+ private:
+  uint32_t saved_[2] = {0, 0};  // the effective set as it was
+  bool dropped_ = false;
+};
 
 }  // namespace rt::testing

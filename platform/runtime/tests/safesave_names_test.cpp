@@ -1,0 +1,324 @@
+// What a save or a channel finds at its name: a pipe, another user's link, a file replaced
+// or removed between an open and a write in place, a lock file that is no save's own; one
+// deadline for every lock of a save; two processes making one file at once.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rt/error.h"
+#include "rt/file.h"
+#include "rt/testing/processes.h"
+#include "rt/testing/savefaults.h"
+#include "rt_test_support.h"
+#include "testsupport.h"
+
+using namespace rt;
+
+namespace {
+
+namespace fs = std::filesystem;
+using rt::testing::Bytes;
+using rt::testing::ChildProcess;
+using rt::testing::ErrorOf;
+using rt::testing::Gate;
+using rt::testing::LeftoverTemporaryFiles;
+using rt::testing::Writer;
+using rt::testing::Writers;
+
+class SaveNames : public ::testing::Test {
+ protected:
+  rt::testing::TempStartFolder start;
+  std::string Load(const std::string& name) const { return start.ReadFile(name); }
+  fs::path At(const std::string& name) const { return start.Path() / name; }
+};
+
+// Opens of every kind, each on channel 6 and closed again; those that may write come first.
+constexpr size_t kOpensThatWrite = 4;
+std::vector<Writer> Opens(const std::string& file) {
+  auto open = [file](OpenMode mode, OpenAccess access) {
+    return [file, mode, access] {
+      Open(file, 6, mode, access);
+      Close(6);
+    };
+  };
+  return {
+      {"Open binary to read and write", open(OpenMode::Binary, OpenAccess::ReadWrite)},
+      {"Open random to write", open(OpenMode::Random, OpenAccess::Write)},
+      {"Open for output", open(OpenMode::Output, OpenAccess::Write)},
+      {"Open to append", open(OpenMode::Append, OpenAccess::Write)},
+      {"Open to read", open(OpenMode::Binary, OpenAccess::Read)},
+      {"Open for input", open(OpenMode::Input, OpenAccess::Read)},
+      {"OpenToRead",
+       [file] {
+         if (OpenToRead(file, 6)) Close(6);
+         else Raise(err::PathFileAccessError);
+       }},
+  };
+}
+
+// A pipe at the name (which another user can plant where a file is not there yet in a
+// shared folder) never stops the program waiting for a reader or writer: every save and
+// every open raises 75 at once (the profile writer answers that it wrote nothing), and
+// the pipe stays.
+TEST_F(SaveNames, APipeAtTheNameStopsNothing) {
+  ASSERT_EQ(::mkfifo(At("f.bin").c_str(), 0666), 0);
+  std::vector<Writer> all = Writers();
+  for (Writer& o : Opens("f.bin")) all.push_back(o);
+  for (const Writer& w : all) {
+    SCOPED_TRACE(w.name);
+    ChildProcess one([&] { return ErrorOf(w.save); }, 20);
+    // The profile writer says it wrote nothing (which the table raises as 70).
+    const bool profile = std::string(w.name) == "WritePrivateProfileString";
+    EXPECT_EQ(one.Wait(), profile ? err::PermissionDenied : err::PathFileAccessError) << "14 + 128: it waited";
+    struct stat st {};
+    ASSERT_EQ(::lstat(At("f.bin").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  }
+}
+
+// A channel opened to be written through another user's link in a shared sticky folder
+// makes and opens nothing (70), as a save refuses it; this user's link there, and any link
+// elsewhere, is followed. One opened to read follows any link.
+TEST_F(SaveNames, AnOpenToWriteFollowsNoOtherUsersLinkInASharedFolder) {
+  if (!rt::testing::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to make another user's link";
+  for (const bool others : {true, false}) {
+    const std::vector<Writer> opens = Opens("Shared\\f.bin");
+    for (size_t i = 0; i < opens.size(); ++i) {
+      const Writer& w = opens[i];
+      const bool reads = i >= kOpensThatWrite;
+      for (const bool exists : {false, true}) {
+        if (reads && !exists) continue;
+        SCOPED_TRACE(std::string(w.name) + (others ? ", another user's link" : ", this user's link") +
+                     (exists ? ", to a file" : ", to no file yet"));
+        fs::remove_all(At("Shared"));
+        fs::remove_all(At("Home"));
+        start.MakeFolder("Shared");
+        start.MakeFolder("Home");
+        if (exists) start.WriteFile("Home/mine.bin", "mine");
+        fs::create_symlink(At("Home/mine.bin"), At("Shared/f.bin"));
+        if (others) {
+          ASSERT_EQ(::lchown(At("Shared/f.bin").c_str(), rt::testing::kOtherUser, static_cast<gid_t>(-1)), 0);
+        }
+        fs::permissions(At("Shared"), fs::perms::all | fs::perms::sticky_bit);
+        const int raised = ErrorOf(w.save);
+        if (others && !reads) {
+          EXPECT_EQ(raised, err::PermissionDenied);
+          EXPECT_EQ(fs::exists(At("Home/mine.bin")), exists);
+          if (exists) {
+            EXPECT_EQ(Load("Home/mine.bin"), "mine");
+          }
+        } else {
+          EXPECT_EQ(raised, 0);
+          EXPECT_TRUE(fs::exists(At("Home/mine.bin")));
+        }
+        EXPECT_TRUE(fs::is_symlink(At("Shared/f.bin")));
+      }
+    }
+  }
+}
+
+// Between a channel's open and its write in place, the name may come to hold something
+// else. The write goes only into a regular file that the look under the lock found at the
+// name (a file another process saved there: see the neighbours' tests); anything else
+// raises, writes nothing, makes nothing, and leaves the channel on its old file.
+TEST_F(SaveNames, AWriteInPlaceTakesOnlyTheRegularFileItsLookFound) {
+  struct Case {
+    const char* name;
+    std::function<void()> replace;
+    int raised;
+  };
+  const Case cases[] = {
+      {"the file removed", [&] { fs::remove(At("f.bin")); }, err::FileNotFound},
+      {"a pipe in its place",
+       [&] {
+         fs::remove(At("f.bin"));
+         ASSERT_EQ(::mkfifo(At("f.bin").c_str(), 0666), 0);
+       },
+       err::PathFileAccessError},
+      {"a folder in its place",
+       [&] {
+         fs::remove(At("f.bin"));
+         fs::create_directory(At("f.bin"));
+       },
+       err::PathFileAccessError},
+      {"a link to a missing file in its place",
+       [&] {
+         fs::remove(At("f.bin"));
+         fs::create_symlink(At("nowhere.bin"), At("f.bin"));
+       },
+       err::FileNotFound},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(At("f.bin"));
+    start.WriteFile("f.bin", "old");
+    Open("f.bin", 6, OpenMode::Binary);
+    c.replace();
+    ChildProcess writer([&] {
+      bool wrote = false;
+      const int raised = ErrorOf([&] { WriteUnderSaveLock(6, [&] { wrote = true; }); });
+      if (wrote) return 1;
+      // The channel is still on the file it had.
+      std::vector<uint8_t> got(3);
+      Get(6, got, 1);
+      return got == Bytes("old") ? raised : 2;
+    }, 20);
+    EXPECT_EQ(writer.Wait(), c.raised) << "1: it wrote, 2: the channel moved, 14 + 128: it waited";
+    Close(6);
+    EXPECT_FALSE(fs::exists(At("nowhere.bin")));
+    EXPECT_EQ(LeftoverTemporaryFiles("."), 0);
+  }
+}
+
+// A write in place (an append) beside a left-over lock file that it may lock but not
+// remove (another user's in a shared sticky folder) keeps the lock on it and writes, as
+// it wrote before saves took that lock; the lock file stays. Where the lock's name holds
+// no save's file (a pipe, a link, a folder), it writes as where there is none, while a
+// save there still refuses it.
+TEST_F(SaveNames, AWriteInPlaceBesideALockFileThatIsNoSavesOwnWrites) {
+  struct Case {
+    const char* name;
+    std::function<void()> plant;  // in Shared, made by root
+  };
+  const Case cases[] = {
+      {"a left-over it may lock but not remove", [&] { start.WriteFile("Shared/.f.bin.save-tmp", "a left-over"); }},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(At("Shared/.f.bin.save-tmp").c_str(), 0644), 0); }},
+      {"a link", [&] { fs::create_symlink(At("elsewhere"), At("Shared/.f.bin.save-tmp")); }},
+      {"a folder", [&] { fs::create_directory(At("Shared/.f.bin.save-tmp")); }},
+  };
+  const bool asAnother = rt::testing::CanActAsAnotherUser();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(At("Shared"));
+    start.MakeFolder("Shared");
+    start.WriteFile("Shared/f.bin", "0123");
+    c.plant();
+    if (asAnother) {
+      ASSERT_EQ(::chown(At("Shared/f.bin").c_str(), rt::testing::kOtherUser, rt::testing::kOtherGroup), 0);
+      fs::permissions(At("Shared"), fs::perms::all | fs::perms::sticky_bit);
+    } else if (std::string(c.name).find("left-over") != std::string::npos) {
+      continue;  // no other user to leave it
+    }
+    ChildProcess writer([&] {
+      if (asAnother && !rt::testing::BecomeAnotherUser()) return 2;
+      Open("Shared\\f.bin", 6, OpenMode::Binary);
+      const int raised = ErrorOf([] { WriteUnderSaveLock(6, [] { Put(6, Bytes("45"), 5); }); });
+      Close(6);
+      if (raised) return raised;
+      // A save there still refuses what is no save's own file.
+      return ErrorOf([] { SaveFileSafely("Shared\\f.bin", std::string_view("saved")); }) != 0 ? 0 : 3;
+    }, 20);
+    EXPECT_EQ(writer.Wait(), 0) << "3: the save went on";
+    EXPECT_EQ(Load("Shared/f.bin"), "012345");
+    EXPECT_TRUE(fs::exists(fs::symlink_status(At("Shared/.f.bin.save-tmp"))));
+    if (std::string(c.name).find("left-over") != std::string::npos) {
+      EXPECT_EQ(Load("Shared/.f.bin.save-tmp"), "a left-over");
+    }
+  }
+}
+
+// A save waits for every lock it takes within one bound, not a bound each: a write in
+// place through a link whose own name's lock and target's lock are both held, and a
+// rewrite whose write takes another file's lock, raise 70 once the first lock's wait and
+// the second's together reach the bound.
+TEST_F(SaveNames, EveryLockOfASaveIsWaitedForWithinOneBound) {
+  using std::chrono::milliseconds;
+  constexpr milliseconds kBound(1500);
+  rt::testing::SaveLockWait bound(kBound);
+  start.WriteFile("a.bin", "aaaa");
+  start.WriteFile("b.bin", "bbbb");
+  fs::create_symlink("b.bin", At("link.bin"));
+  // Another process holds the locks of a save of `first` until told, and of `second`
+  // throughout.
+  auto holding = [&](const std::string& first, const std::string& second, Gate& held, Gate& letGo) {
+    return [&, first, second] {
+      const int one = ::open(At("." + first + ".save-tmp").c_str(), O_RDWR | O_CREAT, 0644);
+      const int two = ::open(At("." + second + ".save-tmp").c_str(), O_RDWR | O_CREAT, 0644);
+      if (one < 0 || two < 0 || ::flock(one, LOCK_SH) != 0 || ::flock(two, LOCK_SH) != 0) return 1;
+      held.Open();
+      letGo.Pass();
+      ::close(one);
+      ::pause();
+      return 0;
+    };
+  };
+  struct Case {
+    const char* name;
+    std::string first, second;
+    std::function<void()> save;
+  };
+  const Case cases[] = {
+      {"a write in place through a link", "link.bin", "b.bin",
+       [] {
+         Open("link.bin", 6, OpenMode::Binary);
+         WriteUnderSaveLock(6, [] { Put(6, Bytes("x"), 1); });
+       }},
+      {"a rewrite that takes another file's lock", "a.bin", "b.bin",
+       [] {
+         Open("a.bin", 6, OpenMode::Binary);
+         Open("b.bin", 7, OpenMode::Binary);
+         RewriteSafely(6, [] { WriteUnderSaveLock(7, [] { Put(7, Bytes("x"), 1); }); });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Gate held, letGo, waiting;
+    ChildProcess holder(holding(c.first, c.second, held, letGo));
+    ASSERT_TRUE(held.PassWithin(30));
+    ChildProcess saver([&] {
+      rt::testing::SayWhenSavesWait(waiting);
+      return ErrorOf(c.save);
+    }, 30);
+    // The first lock is let go two thirds into the bound; the save then waits for the
+    // second only for the third left (a bound of its own would make it wait as long again).
+    ASSERT_TRUE(waiting.PassWithin(30));
+    const auto began = std::chrono::steady_clock::now();
+    ::usleep(1000 * 1000);
+    letGo.Open();
+    EXPECT_EQ(saver.Wait(), err::PermissionDenied);
+    const auto waited = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - began);
+    EXPECT_LT(waited, milliseconds(2000)) << "a bound for each lock would take 2500 ms";
+    holder.Kill();
+    EXPECT_EQ(Load("b.bin"), "bbbb");
+    fs::remove(At(".a.bin.save-tmp"));
+    fs::remove(At(".b.bin.save-tmp"));
+    fs::remove(At(".link.bin.save-tmp"));
+  }
+}
+
+// Two processes that open one missing file at once, each to write its own part, both find
+// their part there: a file made by one open is never cut by the other's.
+TEST_F(SaveNames, TwoProcessesMakingOneFileAtOnceKeepBothParts) {
+  constexpr int kRounds = 150;
+  int lost = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    fs::remove(At("made.bin"));
+    Gate go;
+    auto maker = [&](int64_t at, const char* part) {
+      return [&go, at, part] {
+        go.Pass();
+        Open("made.bin", 6, OpenMode::Binary);
+        Put(6, Bytes(part), at);
+        Close(6);
+        return 0;
+      };
+    };
+    ChildProcess one(maker(1, "one"), 20), two(maker(4, "two"), 20);
+    go.Open();
+    go.Open();
+    ASSERT_EQ(one.Wait(), 0);
+    ASSERT_EQ(two.Wait(), 0);
+    if (Load("made.bin") != "onetwo") ++lost;
+  }
+  EXPECT_EQ(lost, 0) << "rounds of " << kRounds << " that lost a part";
+}
+
+}  // namespace
