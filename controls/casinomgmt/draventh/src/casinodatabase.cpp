@@ -43,6 +43,31 @@ std::array<uint8_t, N> ReadRecord(int16_t channel, int64_t n) {
 // The most entries the 16-bit count holds.
 constexpr int32_t kMostEntries = INT16_MAX;
 
+// The index records a look through every entry reads: those the file holds, counted or
+// not (a count damaged low leaves entries beyond it whose records are still theirs), but
+// none past the largest count the 16-bit field holds, so a huge file is not read to its end.
+int64_t IndexRecordsToRead() {
+  return std::min<int64_t>(RecordsIn(kIndexChannel, kCasinoIndexRecordLength), kMostEntries);
+}
+
+// The farthest data record an index record's number is followed to, with the data file
+// holding `wholeRecords`: where an Add of this file could have put a record. Each Add
+// appends at most one past the whole records and one index record, and no entry is past
+// the most the count holds. A number beyond that is damage, and following it would make
+// a file of up to terabytes.
+int64_t FarthestDataRecord(int64_t wholeRecords) {
+  return std::min<int64_t>(wholeRecords + IndexRecordsToRead(), kMostEntries);
+}
+
+// Whether data record `n`, named by an index record, is followed, the files as their
+// channels now stand: a record the data file holds (reading or writing it grows nothing,
+// and an Add puts its record just past whole records however many there are), or one
+// where an Add could have put it.
+bool Followed(int64_t n) {
+  const int64_t records = RecordsIn(kDataChannel, kCasinoDataRecordLength);
+  return n <= std::max(records, FarthestDataRecord(rt::Lof(kDataChannel) / kCasinoDataRecordLength));
+}
+
 // What an Add put into the data file, to take back when its index fails to follow.
 struct Appended {
   int64_t record = 0;          // where the new record went
@@ -144,7 +169,10 @@ void CasinoDatabaseFile::ReadEntry(int32_t n) {
     entry_ = {};
     return;
   }
-  const auto bytes = ReadRecord<kCasinoDataRecordLength>(kDataChannel, currentData_);
+  // A number past what an Add could have written reads as a record beyond the end does,
+  // all zero; an Update of it is refused.
+  const auto bytes = Followed(currentData_) ? ReadRecord<kCasinoDataRecordLength>(kDataChannel, currentData_)
+                                            : std::array<uint8_t, kCasinoDataRecordLength>{};
   DecodeCasinoEntry(bytes, entry_);
 }
 
@@ -159,15 +187,8 @@ std::optional<CasinoDescriptorSummaryBlock> CasinoDatabaseFile::MoveTo(int32_t n
 }
 
 int32_t CasinoDatabaseFile::LastDataRecordNamed(int64_t wholeRecords) const {
-  // Every index record the file holds, counted or not: a count damaged low leaves entries
-  // beyond it whose records are still theirs. A record past the largest count the 16-bit
-  // field holds is never an entry, so a huge file is not read to its end.
-  const int64_t records = std::min<int64_t>(RecordsIn(kIndexChannel, kCasinoIndexRecordLength), kMostEntries);
-  // A number counts only where an Add of this file could have put a record: each Add
-  // appends at most one past the whole records and one index record, and no entry is
-  // past the most the count holds. A number beyond that is damage, and following it
-  // would make a file of up to terabytes.
-  const int64_t bound = std::min<int64_t>(wholeRecords + records, kMostEntries);
+  const int64_t records = IndexRecordsToRead();
+  const int64_t bound = FarthestDataRecord(wholeRecords);
   int32_t last = 0;
   for (int32_t n = 1; n <= records; ++n) {
     const int32_t named = ReadIndexRecord(n).DataRecordNumber;
@@ -192,7 +213,16 @@ void CasinoDatabaseFile::Update() {
   const std::vector<uint8_t> bytes = EncodeCasinoEntry(entry_);
   const int32_t at = currentData_;
   // The record is changed in a copy of the file, which replaces it once on the disk.
-  rt::RewriteSafely(kDataChannel, [&] { rt::Put(kDataChannel, bytes, at); }, rt::RewriteFrom::OldFile);
+  rt::RewriteSafely(
+      kDataChannel,
+      [&] {
+        // Judged from the data file under the lock, as an Add of another process may have
+        // put the record since: a number past what an Add could have written is damage,
+        // and the file is left as it is rather than grown to it.
+        if (!Followed(at)) rt::Raise(rt::err::BadRecordNumber);
+        rt::Put(kDataChannel, bytes, at);
+      },
+      rt::RewriteFrom::OldFile);
 }
 
 void CasinoDatabaseFile::Add() {

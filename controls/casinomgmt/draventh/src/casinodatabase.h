@@ -28,7 +28,9 @@ class CasinoDatabaseFile {
   void Close();
 
   // Reads index record n and its data record; n of 0 or less does nothing. An entry
-  // without a data record beeps and leaves the entry buffer empty.
+  // without a data record beeps and leaves the entry buffer empty. One whose data record
+  // number is past what an Add could have written (see LastDataRecordNamed) is damaged:
+  // it reads as empty, as a record beyond the data file's end does.
   void ReadEntry(int32_t n);
   // Moves to entry n and gives its summary; beyond the entry count it beeps and gives none.
   std::optional<CasinoDescriptorSummaryBlock> MoveTo(int32_t n);
@@ -40,7 +42,9 @@ class CasinoDatabaseFile {
 
   // Whether there is a data record to write the entry to; beeps when there is none.
   bool CanUpdate() const;
-  // Writes the entry buffer over its data record. 70 when the files are open for reading.
+  // Writes the entry buffer over its data record. 70 when the files are open for reading;
+  // 63, writing nothing, when the record is past what an Add could have written into the
+  // data file as it is under the save's lock (see LastDataRecordNamed).
   void Update();
   // Appends the entry buffer as a new data record and a new index entry pointing at it,
   // and counts it in index record 1. The count and the new record's place are read under

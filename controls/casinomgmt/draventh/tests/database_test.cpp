@@ -93,6 +93,14 @@ class CasinoDatabase : public ::testing::Test {
     DecodeCasinoEntry(std::span(reinterpret_cast<const uint8_t*>(bytes.data()) + (record - 1) * 758, 758), e);
     return e;
   }
+  // Record n of the data file, read alone (the file may be large).
+  std::string DataRecordOnDisk(int64_t n) {
+    std::ifstream in(start.Path() / kData, std::ios::binary);
+    in.seekg((n - 1) * 758);
+    std::string bytes(758, '\0');
+    in.read(bytes.data(), 758);
+    return bytes;
+  }
   CasinoIndexRecord IndexOnDisk(int record) {
     const std::string bytes = start.ReadFile(kIndex);
     return rt::Decode<CasinoIndexRecord>(
@@ -690,14 +698,6 @@ TEST_F(CasinoDatabase, AnAddFollowsNoNumberPastWhatAnAddCouldHaveWritten) {
       {"one past the most entries the count holds", IndexRecord(3, 1) + IndexRecord(0, 2) + IndexRecord(0, 32768),
        32765, 32766},
   };
-  // Record n of the data file, read alone (the file may be large).
-  auto recordOnDisk = [&](int64_t n) {
-    std::ifstream in(start.Path() / kData, std::ios::binary);
-    in.seekg((n - 1) * 758);
-    std::string bytes(758, '\0');
-    in.read(bytes.data(), 758);
-    return bytes;
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(start.Path() / kData);
@@ -720,15 +720,90 @@ TEST_F(CasinoDatabase, AnAddFollowsNoNumberPastWhatAnAddCouldHaveWritten) {
     EXPECT_LE(size, (c.wholeRecords + indexRecords + 1) * 758);
     if (size > (c.wholeRecords + indexRecords + 1) * 758) continue;  // not read: it may be huge
     EXPECT_EQ(size, static_cast<int64_t>(c.newRecord) * 758);
-    EXPECT_EQ(recordOnDisk(c.newRecord), added);
-    EXPECT_EQ(recordOnDisk(1), first);
-    EXPECT_EQ(recordOnDisk(2), second);
+    EXPECT_EQ(DataRecordOnDisk(c.newRecord), added);
+    EXPECT_EQ(DataRecordOnDisk(1), first);
+    EXPECT_EQ(DataRecordOnDisk(2), second);
     EXPECT_EQ(IndexOnDisk(1).EntryCount, count + 1);
     EXPECT_EQ(IndexOnDisk(count + 1).DataRecordNumber, c.newRecord);
     for (int32_t n = 1; n <= indexRecords; ++n) {
       if (n == count + 1) continue;
       EXPECT_EQ(IndexOnDisk(n).DataRecordNumber, named[n - 1]) << "index record " << n;
     }
+  }
+}
+
+// An Update and a read follow an index record's number only into the data file or as far
+// as an Add could have put a record: a number past both is damage, the entry reads as empty (as a record beyond the data file's
+// end does), and an Update raises 63 and leaves the data file as it was, never grown to
+// the number.
+TEST_F(CasinoDatabase, AnUpdateFollowsNoNumberPastWhatAnAddCouldHaveWritten) {
+  const std::string first = DataRecord(NamedEntry("First", 1));
+  const std::string second = DataRecord(NamedEntry("Second", 2));
+  const std::string last = DataRecord(NamedEntry("Last", 3));
+  const std::string updated = DataRecord(NamedEntry("Updated", 4));
+  struct Case {
+    const char* name;
+    std::string index;     // the entry updated is the last index record
+    int64_t wholeRecords;  // the data file: First, Second, records of zeros, Last at the end past two
+    bool followed;
+  } cases[] = {
+      {"just inside the bound (whole records and index records)", IndexRecord(2, 1) + IndexRecord(0, 4), 2, true},
+      {"just past the bound", IndexRecord(2, 1) + IndexRecord(0, 5), 2, false},
+      {"2,147,483,646", IndexRecord(2, 1) + IndexRecord(0, 2'147'483'646), 2, false},
+      {"INT32_MAX", IndexRecord(2, 1) + IndexRecord(0, INT32_MAX), 2, false},
+      {"the most entries the count holds", IndexRecord(3, 1) + IndexRecord(0, 2) + IndexRecord(0, 32767), 32765,
+       true},
+      {"one past the most entries the count holds", IndexRecord(3, 1) + IndexRecord(0, 2) + IndexRecord(0, 32768),
+       32765, false},
+      // A record the data file holds is followed wherever it lies: following it grows nothing.
+      {"in the data file, past the most entries the count holds", IndexRecord(2, 1) + IndexRecord(0, 32768), 32768,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(start.Path() / kData);
+    start.WriteFile(kIndex, c.index);
+    start.WriteFile(kData, first + second);
+    std::filesystem::resize_file(start.Path() / kData, c.wholeRecords * 758);
+    if (c.wholeRecords > 2) {
+      std::fstream data(start.Path() / kData, std::ios::in | std::ios::out | std::ios::binary);
+      data.seekp((c.wholeRecords - 1) * 758);
+      data.write(last.data(), static_cast<std::streamsize>(last.size()));
+    }
+    const auto sizeBefore = std::filesystem::file_size(start.Path() / kData);
+    const int32_t entry = static_cast<int32_t>(c.index.size() / 302);
+    const int32_t named = IndexOnDisk(entry).DataRecordNumber;
+
+    detail::CasinoDatabaseFile file;
+    file.Open(detail::DatabaseNames::New);
+    const auto summary = file.MoveTo(entry);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->RecordNumber, named);
+    // Damaged, or beyond the data file's end, the entry reads as empty; in the file, as its record.
+    EXPECT_EQ(DataRecord(file.Entry()), named <= c.wholeRecords ? DataRecordOnDisk(named) : std::string(758, '\0'));
+    file.Accept(ToCasinoDescriptorRecord(NamedEntry("Updated", 4)));
+    EXPECT_EQ(ErrorOf([&] { file.Update(); }), c.followed ? 0 : rt::err::BadRecordNumber);
+    file.Close();
+
+    // The size first: a file grown to a far number is not read.
+    const auto size = std::filesystem::file_size(start.Path() / kData);
+    if (!c.followed) {
+      EXPECT_EQ(size, sizeBefore);
+      if (size != sizeBefore) continue;
+      std::string expected = first + second;
+      expected.resize(c.wholeRecords * 758);
+      if (c.wholeRecords > 2) expected.replace((c.wholeRecords - 1) * 758, 758, last);
+      EXPECT_TRUE(start.ReadFile(kData) == expected) << "the data file changed";
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(start.Path() / "Casinos"),
+                              std::filesystem::directory_iterator()),
+                2)
+          << "a file was left beside the database";
+      continue;
+    }
+    EXPECT_EQ(size, static_cast<uintmax_t>(std::max<int64_t>(c.wholeRecords, named) * 758));
+    EXPECT_EQ(DataRecordOnDisk(named), updated);
+    EXPECT_EQ(DataRecordOnDisk(1), first);
+    EXPECT_EQ(DataRecordOnDisk(2), second);
   }
 }
 
@@ -923,6 +998,42 @@ TEST_F(CasinoDatabaseProcesses, AProcessThatOpenedBeforeAnotherSavedKeepsWhatThe
   EXPECT_EQ(EntriesOnDisk(), (std::vector<std::string>{"C updated", "P updated", "Third", "C00", "C01", "C02", "C03",
                                                        "C04", "P added again"}));
   EXPECT_EQ(start.ReadFile(kData).size(), 9u * 758u);
+}
+
+// An Update judges its entry's number from the data file as it is under the save's lock:
+// a number past what an Add could have written when the entry was read is followed once
+// another process's Add has brought it within reach.
+TEST_F(CasinoDatabaseProcesses, AnUpdateFollowsANumberAnotherProcesssAddBroughtWithinReach) {
+  // One whole data record and two index records: record 4 is one past the reach.
+  start.WriteFile(kIndex, IndexRecord(2, 1) + IndexRecord(0, 4));
+  start.WriteFile(kData, DataRecord(EntryNamed("First")));
+  rt::testing::Gate read, added;
+  rt::testing::ChildProcess updater(
+      [&] {
+        detail::CasinoDatabaseFile file;
+        file.Open(detail::DatabaseNames::New);
+        if (!file.MoveTo(2) || DataRecord(file.Entry()) != std::string(758, '\0')) return 10;
+        read.Open();
+        if (!added.PassWithin(60)) return 90;
+        file.Accept(ToCasinoDescriptorRecord(EntryNamed("Updated")));
+        file.Update();
+        return 0;
+      },
+      120);
+  ASSERT_TRUE(read.PassWithin(60));
+  {
+    detail::CasinoDatabaseFile file;
+    file.Open(detail::DatabaseNames::New);
+    file.Accept(ToCasinoDescriptorRecord(EntryNamed("Other")));
+    file.Add();
+    EXPECT_EQ(file.CurrentDataRecord(), 2);
+    file.Close();
+  }
+  added.Open();
+  EXPECT_EQ(updater.Wait(), 0);
+  EXPECT_EQ(start.ReadFile(kData).size(), 4u * 758u);
+  EXPECT_EQ(DataRecordOnDisk(4), DataRecord(EntryNamed("Updated")));
+  EXPECT_EQ(DataRecordOnDisk(2), DataRecord(EntryNamed("Other")));
 }
 
 // Should the index not take the entry, the record appended for it goes again only while
