@@ -3,10 +3,15 @@
 // folder synced. A safe save costs the syncs; the rest should stay close to the hand-made
 // version.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,7 @@
 #include "rt/profile.h"
 #include "rt/record.h"
 #include "rt/safesave.h"
+#include "rt/testing/filefault.h"
 #include "rt/testing/scratch.h"
 #include "savebyhand.h"
 #include "ulvarine/CardPersistence.h"
@@ -122,5 +128,85 @@ BENCHMARK(BM_SaveInAFolderOfManyFiles)->Arg(10000);
 
 void BM_Baseline_SaveInAnEmptyFolder(benchmark::State& state) { SaveInAFolderOf(state, "Empty", 0); }
 BENCHMARK(BM_Baseline_SaveInAnEmptyFolder);
+
+// Several processes saving one file at once, each a fixed number of saves: the time they
+// take together (a real time: they mostly wait), the longest single save, how evenly the
+// lock goes round (the rate of the quickest process to finish against the slowest's) and
+// the saves that failed. The baseline waits for another save in one blocking call with no
+// bound, as saves once did; the saves under test look again at growing intervals, and at
+// once when the save they wait for closes or moves its file, up to their bound.
+struct SaverReport {
+  double seconds = 0;
+  double longest = 0;
+  int32_t failed = 0;
+};
+
+void ProcessesSavingOneFile(benchmark::State& state, bool blocking) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kSaves = 50;
+  const int processes = static_cast<int>(state.range(0));
+  const std::string path = (Folder() / "Shared.bin").string();
+  const std::string bytes(4096, 'p');
+  std::optional<rt::testing::BlockingSaveLockWait> blockingWait;
+  if (blocking) blockingWait.emplace();
+  for (auto _ : state) {
+    int go[2], back[2];
+    if (::pipe(go) != 0 || ::pipe(back) != 0) state.SkipWithError("no pipe");
+    std::vector<pid_t> children;
+    for (int i = 0; i < processes; ++i) {
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        ::close(go[1]);
+        ::close(back[0]);
+        char c;
+        if (::read(go[0], &c, 1) != 1) ::_exit(1);
+        SaverReport report;
+        const auto began = Clock::now();
+        for (int k = 0; k < kSaves; ++k) {
+          const auto before = Clock::now();
+          try {
+            rt::SaveFileSafely(path, bytes);
+          } catch (...) {
+            ++report.failed;
+          }
+          report.longest = std::max(report.longest, std::chrono::duration<double>(Clock::now() - before).count());
+        }
+        report.seconds = std::chrono::duration<double>(Clock::now() - began).count();
+        ::_exit(::write(back[1], &report, sizeof report) == sizeof report ? 0 : 1);
+      }
+      children.push_back(pid);
+    }
+    ::close(go[0]);
+    ::close(back[1]);
+    const auto began = Clock::now();
+    const std::string gate(static_cast<size_t>(processes), 'g');
+    if (::write(go[1], gate.data(), gate.size()) != static_cast<ssize_t>(gate.size())) state.SkipWithError("no start");
+    std::vector<SaverReport> reports;
+    SaverReport r;
+    while (::read(back[0], &r, sizeof r) == sizeof r) reports.push_back(r);
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    for (const pid_t pid : children) ::waitpid(pid, nullptr, 0);
+    ::close(go[1]);
+    ::close(back[0]);
+    state.SetIterationTime(seconds);
+    double longest = 0, quickest = 1e9, slowest = 0;
+    int64_t failed = static_cast<int64_t>(processes - static_cast<int>(reports.size())) * kSaves;
+    for (const SaverReport& s : reports) {
+      longest = std::max(longest, s.longest);
+      quickest = std::min(quickest, s.seconds);
+      slowest = std::max(slowest, s.seconds);
+      failed += s.failed;
+    }
+    state.counters["longest_ms"] = longest * 1000;
+    state.counters["spread"] = quickest > 0 ? slowest / quickest : 0;
+    state.counters["failed"] = static_cast<double>(failed);
+  }
+}
+
+void BM_ProcessesSavingOneFile(benchmark::State& state) { ProcessesSavingOneFile(state, false); }
+BENCHMARK(BM_ProcessesSavingOneFile)->Arg(8)->Arg(16)->Iterations(1)->UseManualTime();
+
+void BM_Baseline_ProcessesSavingOneFileBlocking(benchmark::State& state) { ProcessesSavingOneFile(state, true); }
+BENCHMARK(BM_Baseline_ProcessesSavingOneFileBlocking)->Arg(8)->Arg(16)->Iterations(1)->UseManualTime();
 
 }  // namespace

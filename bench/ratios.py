@@ -2,7 +2,8 @@
 """Ratios of the speed rows against their baselines, measured one way every time.
 
 Each row is a benchmark and its baseline, each run in a process of its own: CPU time, the
-median of --benchmark_repetitions=5. A round runs every row once; rounds alternate which
+median of --benchmark_repetitions=5 (a row may name another measure: the real time, or a
+counter the benchmark reports). A round runs every row once; rounds alternate which
 side runs first (the benchmark in rounds 1 and 3, the baseline in round 2). Printed: each
 row's ratio per round, its range over the rounds and its goal, and the load average at the
 start and end of every round.
@@ -20,7 +21,8 @@ import re
 import subprocess
 import sys
 
-# (row, program, benchmark, baseline, goal or None when the row is only reported)
+# (row, program, benchmark, baseline, goal or None when the row is only reported[, measure])
+# The measure is CPU time unless the row names "real_time" or one of the benchmark's counters.
 ROWS = [
     (".Cards save 416 (safe-save pair)", "bench_safesaves", "BM_CardsFileSafeSave/416", "BM_Baseline_CardsFileByHand/416", 2.0),
     (".Cards save 624 (safe-save pair)", "bench_safesaves", "BM_CardsFileSafeSave/624", "BM_Baseline_CardsFileByHand/624", 2.0),
@@ -42,6 +44,16 @@ ROWS = [
     ("strategy record save", "bench_strategies", "BM_StrategyRecordSave", "BM_StrategyRecordSave_Baseline", 2.0),
     ("LoadTheShelves, a card's step", "bench_machinedrawing", "BM_LoadTheShelvesCardStep", "BM_FrameworkAreaFill", None),
     ("drawn box shuffle, a card's move", "bench_machinedrawing", "BM_BoxShuffleCardMove", "BM_BoxAreaFill", None),
+    ("8 processes saving one file: time (vs a blocking wait)", "bench_safesaves", "BM_ProcessesSavingOneFile/8",
+     "BM_Baseline_ProcessesSavingOneFileBlocking/8", 1.25, "real_time"),
+    ("8 processes saving one file: longest save", "bench_safesaves", "BM_ProcessesSavingOneFile/8",
+     "BM_Baseline_ProcessesSavingOneFileBlocking/8", 1.25, "longest_ms"),
+    ("8 processes saving one file: spread", "bench_safesaves", "BM_ProcessesSavingOneFile/8",
+     "BM_Baseline_ProcessesSavingOneFileBlocking/8", None, "spread"),
+    ("16 processes saving one file: time", "bench_safesaves", "BM_ProcessesSavingOneFile/16",
+     "BM_Baseline_ProcessesSavingOneFileBlocking/16", None, "real_time"),
+    ("16 processes saving one file: longest save", "bench_safesaves", "BM_ProcessesSavingOneFile/16",
+     "BM_Baseline_ProcessesSavingOneFileBlocking/16", None, "longest_ms"),
 ]
 
 
@@ -50,8 +62,8 @@ def load():
         return " ".join(f.read().split()[:3])
 
 
-def median_cpu_ns(program, name, min_time):
-    """The median CPU time of one benchmark, in nanoseconds, from a process of its own."""
+def median_of(program, name, min_time, measure="cpu_time"):
+    """The median of one benchmark's measure (a time in nanoseconds), from a process of its own."""
     pattern = "^" + re.sub(r"([][().*+?^$|{}\\])", r"\\\1", name) + "$"
     env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
     out = subprocess.run(
@@ -61,7 +73,9 @@ def median_cpu_ns(program, name, min_time):
     scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
     for b in json.loads(out)["benchmarks"]:
         if b.get("aggregate_name") == "median":
-            return b["cpu_time"] * scale[b["time_unit"]]
+            if measure in ("cpu_time", "real_time"):
+                return b[measure] * scale[b["time_unit"]]
+            return b[measure]
     sys.exit(f"{os.path.basename(program)}: no median for {name}")
 
 
@@ -92,19 +106,21 @@ def main():
     for k in range(1, args.rounds + 1):
         benchmark_first = k % 2 == 1
         print(f"\nround {k} ({'benchmark' if benchmark_first else 'baseline'} first), load at start {load()}")
-        for name, program, bench, base, goal in rows:
+        for name, program, bench, base, goal, *rest in rows:
+            measure = rest[0] if rest else "cpu_time"
             if benchmark_first:
-                b = median_cpu_ns(programs[program], bench, args.min_time)
-                a = median_cpu_ns(programs[program], base, args.min_time)
+                b = median_of(programs[program], bench, args.min_time, measure)
+                a = median_of(programs[program], base, args.min_time, measure)
             else:
-                a = median_cpu_ns(programs[program], base, args.min_time)
-                b = median_cpu_ns(programs[program], bench, args.min_time)
-            ratios[name].append(b / a)
-            print(f"  {name:<{width}}  {show_time(b):>10} / {show_time(a):>10} = {b / a:6.2f}x", flush=True)
+                a = median_of(programs[program], base, args.min_time, measure)
+                b = median_of(programs[program], bench, args.min_time, measure)
+            ratios[name].append(b / a if a else float("inf"))
+            show = show_time if measure in ("cpu_time", "real_time") else (lambda v: f"{v:.3g}")
+            print(f"  {name:<{width}}  {show(b):>10} / {show(a):>10} = {ratios[name][-1]:6.2f}x", flush=True)
         print(f"  load at end {load()}")
 
     print(f"\n{'row':<{width}}  " + "  ".join(f"round {k}" for k in range(1, args.rounds + 1)) + "   range          goal")
-    for name, _, _, _, goal in rows:
+    for name, _, _, _, goal, *_ in rows:
         r = ratios[name]
         met = "" if goal is None else (f"{goal:g}x met" if max(r) <= goal else f"{goal:g}x NOT met")
         print(f"{name:<{width}}  " + "  ".join(f"{x:6.2f}x" for x in r) + f"   {min(r):.2f}-{max(r):.2f}x   {met}")

@@ -622,7 +622,9 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
   // The old bytes come from the file at the name, under the save's lock, not from the
   // channel's descriptor: another process may have put a new file there since the channel
   // was opened, and a copy of the old one would undo its save.
-  if (from == RewriteFrom::OldFile) CopyTheOldFile(*temp);
+  // A file removed since the channel opened it is not made again from nothing, as what
+  // `write` changes would then stand alone in it: 53, the channel on its old file.
+  if (from == RewriteFrom::OldFile && !CopyTheOldFile(*temp)) Raise(err::FileNotFound);
   std::FILE* stream = StreamOn(*temp);
   Channel& on = Get(channel);
   const Channel old = on;

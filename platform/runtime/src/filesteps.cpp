@@ -26,6 +26,7 @@ constinit std::atomic<bool> syncsSkipped{false};
 // Longer than any save of this system takes, a sync on a busy disk included.
 constexpr std::chrono::milliseconds kSaveLockWait{10000};
 constinit std::atomic<int64_t> saveLockWaitMs{kSaveLockWait.count()};
+constinit std::atomic<bool> saveLockWaitBlocking{false};
 
 // A write past a file-size limit must fail with EFBIG, as a full disk does, instead of
 // ending the process with SIGXFSZ.
@@ -46,6 +47,9 @@ bool SyncsSkipped() { return syncsSkipped.load(std::memory_order_relaxed); }
 
 void SetSaveLockWait(std::chrono::milliseconds wait) { saveLockWaitMs.store(wait.count(), std::memory_order_relaxed); }
 std::chrono::milliseconds SaveLockWait() { return std::chrono::milliseconds(saveLockWaitMs.load(std::memory_order_relaxed)); }
+
+void SetSaveLockWaitBlocking(bool blocking) { saveLockWaitBlocking.store(blocking, std::memory_order_relaxed); }
+bool SaveLockWaitBlocking() { return saveLockWaitBlocking.load(std::memory_order_relaxed); }
 
 int Injected(FileStep step) {
   auto& hook = Hook();

@@ -263,7 +263,7 @@ class Notices {
     notices_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (notices_ < 0) return;
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (::inotify_add_watch(notices_, self.c_str(), IN_CLOSE | IN_MOVE_SELF | IN_DELETE_SELF | IN_ATTRIB) < 0) {
+    if (::inotify_add_watch(notices_, self.c_str(), IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF | IN_ATTRIB) < 0) {
       ::close(notices_);
       notices_ = -1;
     }
@@ -308,6 +308,11 @@ int LockWithin(int fd, const std::string& temp, bool mayWait) {
     if (!error) error = errno;
     if (error == EINTR) continue;
     if (error != EWOULDBLOCK || !mayWait) return error;
+    if (SaveLockWaitBlocking()) {
+      while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) return errno;
+      return 0;
+    }
     if (notices) {
       if (!StillAtItsName(temp, held)) return ENOENT;
     } else {
@@ -634,9 +639,9 @@ int OpenTheOldFile(const TempFile& t) {
   return fd;
 }
 
-void CopyTheOldFile(const TempFile& t) {
+bool CopyTheOldFile(const TempFile& t) {
   const int old = OpenTheOldFile(t);
-  if (old < 0) return;
+  if (old < 0) return false;
   try {
     CopyFileBytes(old, t.fd);
   } catch (...) {
@@ -644,6 +649,7 @@ void CopyTheOldFile(const TempFile& t) {
     throw;
   }
   ::close(old);
+  return true;
 }
 
 void CommitTemp(TempFile& t, bool keepOpen) {

@@ -97,8 +97,9 @@ std::FILE* StreamOn(TempFile& t);
 // when there is none.
 int OpenTheOldFile(const TempFile& t);
 // Copies the bytes of the file at the target's name into the temporary file, read under
-// the save's lock: what another save put there is what the rewrite starts from.
-void CopyTheOldFile(const TempFile& t);
+// the save's lock: what another save put there is what the rewrite starts from. False when
+// no file is there.
+bool CopyTheOldFile(const TempFile& t);
 
 // Puts the written file in place; `keepOpen` leaves its stream open (for a channel that
 // goes on using it, which then owns it). On failure the caller discards.

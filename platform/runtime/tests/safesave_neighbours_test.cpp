@@ -72,11 +72,14 @@ TEST_F(SaveNeighbours, ARewriteOrAWriteInPlaceChangesTheFileAnotherProcessSaved)
   });
   EXPECT_EQ(seen, Bytes("CCCCCCCC"));
   EXPECT_EQ(Load("f.bin"), "CCyCCCCC");
-  // Gone from its name: a write in place makes nothing (53), and its channel stays.
+  // Gone from its name: a write in place or a rewrite from the old file makes nothing
+  // (53), and the channel stays.
   fs::remove(At("f.bin"));
   bool wrote = false;
   EXPECT_EQ(ErrorOf([&] { WriteUnderSaveLock(5, [&] { wrote = true; }); }), err::FileNotFound);
+  EXPECT_EQ(ErrorOf([&] { RewriteSafely(5, [&] { wrote = true; }, RewriteFrom::OldFile); }), err::FileNotFound);
   EXPECT_FALSE(wrote);
+  EXPECT_EQ(LeftoverTemporaryFiles("."), 0);
   EXPECT_FALSE(fs::exists(At("f.bin")));
   EXPECT_TRUE(IsOpen(5));
   Close(5);

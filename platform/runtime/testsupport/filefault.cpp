@@ -34,4 +34,8 @@ SaveLockWait::SaveLockWait(std::chrono::milliseconds wait) : before_(rt::detail:
 
 SaveLockWait::~SaveLockWait() { rt::detail::SetSaveLockWait(before_); }
 
+BlockingSaveLockWait::BlockingSaveLockWait() { rt::detail::SetSaveLockWaitBlocking(true); }
+
+BlockingSaveLockWait::~BlockingSaveLockWait() { rt::detail::SetSaveLockWaitBlocking(false); }
+
 }  // namespace rt::testing

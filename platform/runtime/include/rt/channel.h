@@ -20,9 +20,13 @@ int16_t FreeFile();
 void ReserveFixedChannel(int16_t channel);
 
 // Opens a file on a channel. Binary and Random with ReadWrite create a missing file and
-// never truncate; Read requires the file (53); Output truncates; Append writes at the end.
-// A missing folder raises 76, a channel already open 55, a channel out of 1..511 52.
-// Random access needs a record length (1..32767; default 128).
+// never truncate (so two processes making one file at once both keep what they write);
+// Read requires the file (53); Output truncates; Append writes at the end. A missing
+// folder raises 76, a channel already open 55, a channel out of 1..511 52. A pipe or socket
+// at the name raises 75 at once (nothing waits for its other end). An open that may write
+// through a symbolic link follows it only as a save does (in a sticky folder that others
+// may write, only a link of this user's or the folder owner's; 70 otherwise), before
+// anything is made. Random access needs a record length (1..32767; default 128).
 void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess access = OpenAccess::ReadWrite,
           int32_t recordLength = 0);
 // A channel that is not open is ignored. The number is free afterwards; a channel that was

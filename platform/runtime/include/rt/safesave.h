@@ -3,25 +3,29 @@
 // and a failed save leaves the previous file as it was.
 //
 // The new contents go to a temporary file in the same folder (a hidden name, so folder
-// listings never show it, readable by its owner only until it takes the file's
-// permissions); every write, the flush and the sync are checked; then the temporary file
-// is renamed over the old one and the folder is synced. On any failure the temporary file
-// is removed, the old file stays byte for byte, and the run time's error is raised: 61
-// "Disk full" when there is no space or the file would pass a size limit, 57 "Device I/O
-// error" otherwise. An existing file without write permission is not replaced (70). The
-// new file keeps the old one's permissions, and its owner and group where this user may
-// give them; a new one gets the usual permissions of a new file.
+// listings never show it, readable by those who may read the file, and written by its
+// owner only, until it takes the file's permissions); every write, the flush and the sync
+// are checked; then the temporary file is renamed over the old one and the folder is
+// synced. On any failure the temporary file is removed, the old file stays byte for byte,
+// and the run time's error is raised: 61 "Disk full" when there is no space or the file
+// would pass a size limit, 57 "Device I/O error" otherwise. An existing file that this
+// process may not write (as the system answers, root's own rights included) is not
+// replaced (70). The new file keeps the old one's permissions, and its owner and group
+// where this user may give them; a new one gets what an open makes of a new file in its
+// folder (the umask, or the folder's default ACL).
 //
 // The temporary file has one name for each file (".NAME.save-tmp"; a name too long for
-// that is cut and given a hash of the whole), and a save holds a lock on it until its
-// file is in place: a second save of the same file, in this process or another, waits for
-// the first and then goes on, so the file is always one of theirs, whole (a save nested
-// in one of the same file on the same thread takes a second name instead of waiting for
-// itself). The wait is bounded: a save held up for longer than any save takes (by a
-// stopped process, or anyone holding a lock on that file) raises 70 and changes nothing. A
-// save that is killed leaves its temporary file, which the next save of the file replaces;
-// one the save may not remove (another user's in a shared folder) makes it raise 70. A
-// file system that takes no lock gets saves without one, each under a name of its own.
+// that is cut and given a hash of the whole), and a save holds a lock on it until its file
+// is in place: a second save of the same file, in this process or another, waits for the
+// first and then goes on, so the file is always one of theirs, whole (a save nested in one
+// of the same file on the same thread takes a second name instead of waiting for itself).
+// The wait is bounded: a save held up for longer than any save takes (by a stopped
+// process, or anyone holding a lock on that file) raises 70 and changes nothing; the bound
+// is for the whole save, every lock it takes (a link's and its target's, one taken in a
+// rewrite's `write`) included. A save that is killed leaves its temporary file, which the
+// next save of the file replaces; one the save may not remove (another user's in a shared
+// folder) makes it raise 70. A file system that takes no lock gets saves without one, each
+// under a name of its own.
 //
 // A path that is a symbolic link saves to the name the link leads to (through a chain of
 // links, each relative one read from its own link's folder), making the file when it is
@@ -29,7 +33,7 @@
 // folder that others may write is followed only when it is this user's or the folder
 // owner's (70 otherwise), as the system follows links there. A target that is not a
 // regular file (a device, a pipe) cannot be replaced: it is written in place, every step
-// still checked.
+// still checked; a pipe with no reader raises 75 at once instead of waiting for one.
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -79,7 +83,8 @@ enum class RewriteFrom : int16_t { Empty, OldFile };
 // changes, and `write` may read it through the channel. The channel then stays open on
 // the new file, at the position `write` left, with its own access. When `write` or the
 // save fails, the channel is back on the old file, unchanged and at its old position, and
-// the error goes on.
+// the error goes on. A rewrite from the old file where none is at the name any more (it
+// was removed) raises 53 and makes nothing.
 void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteFrom from = RewriteFrom::Empty);
 
 // Writes in place into the file open on `channel` (binary or random, opened to be
@@ -88,10 +93,14 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
 // does, 70 past the bound). First the channel is brought onto the file now at its name,
 // should another save have replaced the file since the channel opened it (its access and
 // position stay), so what `write` reads and puts is the file as it is under the lock, its
-// length learned anew (by every channel of this process). A rewrite of the same file
-// nested in `write` goes on. Where no save can lock or replace the file (a folder that
-// takes no new file, a file system without locks, a device), `write` runs without the
-// lock.
+// length learned anew (by every channel of this process). The channel is brought only onto
+// the regular file that a look under the lock found at the name, through no link and
+// making nothing: where the file was removed, 53; where something else stands there, 75;
+// either way `write` does not run and the channel stays on its file. A rewrite of the
+// same file nested in `write` goes on. Where no save can lock or replace the file (a
+// folder that takes no new file, a file system without locks, a device), `write` runs
+// without the lock; beside a left-over lock file that it may lock but not remove, it holds
+// the lock on that.
 void WriteUnderSaveLock(int16_t channel, const std::function<void()>& write);
 
 // Changes part of the file at `path` safely: `write` puts through `channel` (opened with

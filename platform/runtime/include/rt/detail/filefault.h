@@ -20,6 +20,11 @@ void SetFileFaultHook(FileFaultHook hook);
 void SetSaveLockWait(std::chrono::milliseconds wait);
 std::chrono::milliseconds SaveLockWait();
 
+// Whether a save waits for another save of its file in one blocking call with no bound,
+// as saves once did: for the benchmark that compares how saves wait, never for a program.
+void SetSaveLockWaitBlocking(bool blocking);
+bool SaveLockWaitBlocking();
+
 // Whether syncs are skipped: the sync step of every write is then not made (the fault hook
 // is still asked for it), nor the folder's sync after a rename; every other step stays.
 // For the test mains and fuzz targets only (rt/testing/filefault.h), whose files do not

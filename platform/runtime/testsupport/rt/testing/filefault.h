@@ -57,4 +57,14 @@ class SaveLockWait {
   std::chrono::milliseconds before_;
 };
 
+// Saves that wait for another save of their file in one blocking call with no bound, for
+// its lifetime: the benchmark's baseline of how saves wait.
+class BlockingSaveLockWait {
+ public:
+  BlockingSaveLockWait();
+  ~BlockingSaveLockWait();
+  BlockingSaveLockWait(const BlockingSaveLockWait&) = delete;
+  BlockingSaveLockWait& operator=(const BlockingSaveLockWait&) = delete;
+};
+
 }  // namespace rt::testing
