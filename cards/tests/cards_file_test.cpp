@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "rt/file.h"
+#include "rt/testing/processes.h"
 #include "rt/testing/savefaults.h"
 #include "testsupport.h"
 #include "ulvarine_test_support.h"
@@ -412,6 +416,69 @@ TEST_F(CardsFile, AReadOnlyFileLoadsAndASaveThroughALinkToAFullDeviceRaises61) {
   std::filesystem::create_symlink("/dev/full", start.Path() / "full.Cards");
   EXPECT_EQ(ErrorOf([&] { Save("full.Cards", *file); }), 61);
   persistence.CloseTheABOCFile();
+}
+
+// Another user's link in a shared sticky folder, or a pipe, at the card file's name when
+// it is opened or by the time of a save: nothing is written through the link (70, what it
+// names neither made nor changed) and no save waits for a pipe's reader (75). Each in a
+// process of its own, under a watchdog.
+TEST_F(CardsFile, ASaveWritesThroughNoOtherUsersLinkAndWaitsForNoPipe) {
+  namespace fs = std::filesystem;
+  const fs::path deck = start.Path() / "Shared/deck.Cards", theirs = start.Path() / "Home/theirs.Cards";
+  const bool asAnother = rt::testing::CanActAsAnotherUser();
+  auto link = [&] {
+    fs::remove(deck);
+    fs::create_symlink(theirs, deck);
+    return ::lchown(deck.c_str(), rt::testing::kOtherUser, static_cast<gid_t>(-1)) == 0;
+  };
+  auto pipe = [&] {
+    fs::remove(deck);
+    return ::mkfifo(deck.c_str(), 0666) == 0;
+  };
+  struct Case {
+    const char* name;
+    bool atTheOpen;  // or by the time of the save, the file opened as a regular one
+    std::function<bool()> change;
+    bool theirsThere;  // the file the link names
+    int raised;
+    fs::file_type stays;  // at the name afterwards
+  };
+  const Case cases[] = {
+      {"another user's link to no file, at the open", true, link, false, 70, fs::file_type::symlink},
+      {"another user's link to their file, at the open", true, link, true, 70, fs::file_type::symlink},
+      {"a pipe, at the open", true, pipe, false, 75, fs::file_type::fifo},
+      {"another user's link to their file, at the save", false, link, true, 70, fs::file_type::symlink},
+      {"a pipe, at the save", false, pipe, false, 75, fs::file_type::fifo},
+  };
+  for (const Case& c : cases) {
+    if (c.stays == fs::file_type::symlink && !asAnother) continue;  // no other user to own a link
+    SCOPED_TRACE(c.name);
+    fs::remove_all(start.Path() / "Shared");
+    fs::remove_all(start.Path() / "Home");
+    start.MakeFolder("Home");
+    if (c.theirsThere) start.WriteFile("Home/theirs.Cards", "theirs");
+    // A shared folder: anyone may make a file there, only its owner remove it.
+    start.WriteFile("Shared/deck.Cards", "");
+    fs::permissions(start.Path() / "Shared", fs::perms::all | fs::perms::sticky_bit);
+    rt::testing::ChildProcess saver(
+        [&] {
+          if (c.atTheOpen && !c.change()) return 200;
+          aCardsFile file;
+          file.HereAreSomeCards(Bunch({7, 8}));
+          const int opened = ErrorOf([&] { persistence.UseThisBOCFileConditionally("Shared\\deck.Cards"); });
+          if (c.atTheOpen || opened) return opened;
+          if (!c.change()) return 200;
+          return static_cast<int>(ErrorOf([&] { file.SaveYourSelf(); }));
+        },
+        20);
+    EXPECT_EQ(saver.Wait(), c.raised) << "0: it wrote, 200: not set up, 14 + 128: it waited";
+    EXPECT_EQ(fs::symlink_status(deck).type(), c.stays);
+    EXPECT_EQ(fs::exists(theirs), c.theirsThere);
+    if (c.theirsThere) {
+      EXPECT_EQ(start.ReadFile("Home/theirs.Cards"), "theirs");
+    }
+    EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("Shared"), 0);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -697,6 +698,85 @@ TEST_F(StrategyTest, FileMembersNeedTheHostsServices) {
   EXPECT_EQ(ErrorOf([&] { s.InputSDTData(); }), 91);
   s.SDTFileName("Basic");
   EXPECT_EQ(ErrorOf([&] { s.InputSTFFile(); }), 91);
+}
+
+// Another user's link in a shared sticky folder, a pipe, or no file where the database
+// was: neither a save by name nor the database's open for a record save writes through the
+// link (70, what it names neither made nor changed) or waits for a pipe's reader (75), and
+// a record save through the held database does not make a removed database again, holding
+// only its record (53). The record is not marked written. Each in a process of its own,
+// under a watchdog.
+TEST_F(StrategyTest, WhatTakesTheDatabasesNameIsNeitherWrittenThroughNorWaitedFor) {
+  Initialize();
+  namespace fs = std::filesystem;
+  const std::string path = Cur() + "\\Strategy\\BlackjackStrategies.SDB";
+  const fs::path file = folder.Path() / kDatabaseFile, theirs = folder.Path() / "Home/theirs.SDB";
+  const bool asAnother = rt::testing::CanActAsAnotherUser();
+  // A shared folder: anyone may make a file there, only its owner remove it.
+  fs::permissions(folder.Path() / "Strategy", fs::perms::all | fs::perms::sticky_bit);
+  auto link = [&] {
+    fs::remove(file);
+    fs::create_symlink(theirs, file);
+    return ::lchown(file.c_str(), rt::testing::kOtherUser, static_cast<gid_t>(-1)) == 0;
+  };
+  auto pipe = [&] {
+    fs::remove(file);
+    return ::mkfifo(file.c_str(), 0666) == 0;
+  };
+  auto remove = [&] { return fs::remove(file); };
+  enum class Save { ByName, AtTheOpen, ThroughTheHeldDatabase };
+  struct Case {
+    const char* name;
+    Save save;
+    std::function<bool()> change;
+    bool theirsThere;  // the file the link names
+    int raised;
+    fs::file_type stays;  // at the name afterwards
+  };
+  const Case cases[] = {
+      {"another user's link to no file, a save by name", Save::ByName, link, false, 70, fs::file_type::symlink},
+      {"another user's link to their file, a save by name", Save::ByName, link, true, 70, fs::file_type::symlink},
+      {"a pipe, a save by name", Save::ByName, pipe, false, 75, fs::file_type::fifo},
+      {"another user's link to their file, the open", Save::AtTheOpen, link, true, 70, fs::file_type::symlink},
+      {"a pipe, the open", Save::AtTheOpen, pipe, false, 75, fs::file_type::fifo},
+      {"the database removed while held", Save::ThroughTheHeldDatabase, remove, false, 53, fs::file_type::not_found},
+      {"a pipe in its place while held", Save::ThroughTheHeldDatabase, pipe, false, 75, fs::file_type::fifo},
+  };
+  for (const Case& c : cases) {
+    if (c.stays == fs::file_type::symlink && !asAnother) continue;  // no other user to own a link
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder.Path() / "Home");
+    folder.MakeFolder("Home");
+    if (c.theirsThere) folder.WriteFile("Home/theirs.SDB", "theirs");
+    fs::remove(file);  // the pipe or link of the case before
+    folder.WriteFile(kDatabaseFile, RecordBytes(1, 100) + RecordBytes(2, 200));
+    rt::testing::ChildProcess saver(
+        [&] {
+          StrategyObject s;
+          s.StrategyID(2);
+          s.Record().StrategyTable.fill(9);
+          if (c.save != Save::ThroughTheHeldDatabase && !c.change()) return 200;
+          int raised = 0;
+          if (c.save == Save::ByName) {
+            raised = ErrorOf([&] { s.OutPutSDTData(); });
+          } else {
+            raised = ErrorOf([&] { s.OpenStrategyFile(path, 5776, false); });
+            if (!raised) {
+              if (c.save == Save::ThroughTheHeldDatabase && !c.change()) return 200;
+              raised = ErrorOf([&] { s.OutPutSDTRecord(); });
+            }
+          }
+          return s.Record().RecordWritten ? 201 : static_cast<int>(raised);
+        },
+        20);
+    EXPECT_EQ(saver.Wait(), c.raised) << "0: it wrote, 200: not set up, 201: marked written, 14 + 128: it waited";
+    EXPECT_EQ(fs::symlink_status(file).type(), c.stays);
+    EXPECT_EQ(fs::exists(theirs), c.theirsThere);
+    if (c.theirsThere) {
+      EXPECT_EQ(folder.ReadFile("Home/theirs.SDB"), "theirs");
+    }
+    EXPECT_EQ(rt::testing::LeftoverTemporaryFiles(Cur() + "\\Strategy"), 0);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <linux/capability.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1084,6 +1085,97 @@ TEST_F(CasinoDatabaseProcesses, AnAddWhoseIndexFailsTakesBackOnlyItsOwnRecord) {
     file.Close();
     EXPECT_EQ(start.ReadFile(kIndex), c.index);
     EXPECT_EQ(start.ReadFile(kData), c.data);
+    EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("Casinos"), 0);
+  }
+}
+
+// ---- What stands at the files' names
+
+// Another user's link in a shared sticky folder, a pipe, or no file where a file was: no
+// open writes through the link (70, what it names neither made nor changed), no open, Add
+// or Update waits for a pipe's reader (75), and neither an Add nor an Update makes a
+// removed file again, holding only its own record (53). The other file stays as it was.
+// Each in a process of its own, under a watchdog.
+TEST_F(CasinoDatabase, WhatTakesAFilesNameIsNeitherWrittenThroughNorWaitedFor) {
+  namespace fs = std::filesystem;
+  const fs::path theirs = start.Path() / "Home/theirs.bin";
+  const bool asAnother = rt::testing::CanActAsAnotherUser();
+  auto link = [&](const char* name) {
+    return [&, name] {
+      const fs::path at = start.Path() / name;
+      fs::create_symlink(theirs, at);
+      return ::lchown(at.c_str(), rt::testing::kOtherUser, static_cast<gid_t>(-1)) == 0;
+    };
+  };
+  auto pipe = [&](const char* name) {
+    return [&, name] {
+      fs::remove(start.Path() / name);
+      return ::mkfifo((start.Path() / name).c_str(), 0666) == 0;
+    };
+  };
+  auto remove = [&](const char* name) { return [&, name] { return fs::remove(start.Path() / name); }; };
+  enum class Before { Open, Add, Update };
+  struct Case {
+    const char* name;
+    Before before;
+    const char* changed;  // the file whose name takes something else
+    std::function<bool()> change;
+    bool theirsThere;  // the file the link names
+    int raised;
+    fs::file_type stays;  // at its name afterwards
+  };
+  const Case cases[] = {
+      {"another user's link to no file at the index's name", Before::Open, kIndex, link(kIndex), false, 70,
+       fs::file_type::symlink},
+      {"another user's link to their file at the data file's name", Before::Open, kData, link(kData), true, 70,
+       fs::file_type::symlink},
+      {"a pipe at the index's name", Before::Open, kIndex, pipe(kIndex), false, 75, fs::file_type::fifo},
+      {"a pipe at the data file's name", Before::Open, kData, pipe(kData), false, 75, fs::file_type::fifo},
+      {"the data file removed before an Add", Before::Add, kData, remove(kData), false, 53, fs::file_type::not_found},
+      {"a pipe in the data file's place before an Add", Before::Add, kData, pipe(kData), false, 75,
+       fs::file_type::fifo},
+      {"the index removed before an Add", Before::Add, kIndex, remove(kIndex), false, 53, fs::file_type::not_found},
+      {"a pipe in the index's place before an Add", Before::Add, kIndex, pipe(kIndex), false, 75,
+       fs::file_type::fifo},
+      {"the data file removed before an Update", Before::Update, kData, remove(kData), false, 53,
+       fs::file_type::not_found},
+      {"a pipe in the data file's place before an Update", Before::Update, kData, pipe(kData), false, 75,
+       fs::file_type::fifo},
+  };
+  for (const Case& c : cases) {
+    if (c.stays == fs::file_type::symlink && !asAnother) continue;  // no other user to own a link
+    SCOPED_TRACE(c.name);
+    fs::remove_all(start.Path() / "Casinos");
+    fs::remove_all(start.Path() / "Home");
+    start.MakeFolder("Home");
+    if (c.theirsThere) start.WriteFile("Home/theirs.bin", "theirs");
+    start.MakeFolder("Casinos");
+    if (c.before != Before::Open) WriteThreeEntries();
+    // A shared folder: anyone may make a file there, only its owner remove it.
+    fs::permissions(start.Path() / "Casinos", fs::perms::all | fs::perms::sticky_bit);
+    const char* other = c.changed == kIndex ? kData : kIndex;
+    const std::string otherBefore = start.ReadFile(other);
+    rt::testing::ChildProcess writer(
+        [&] {
+          if (c.before == Before::Open && !c.change()) return 200;
+          detail::CasinoDatabaseFile file;
+          const int opened = ErrorOf([&] { file.Open(detail::DatabaseNames::New); });
+          if (c.before == Before::Open || opened) return opened;
+          if (c.before == Before::Update && !file.MoveTo(1)) return 201;
+          file.Accept(ToCasinoDescriptorRecord(NamedEntry("Written", 4)));
+          if (!c.change()) return 200;
+          return static_cast<int>(ErrorOf([&] { c.before == Before::Add ? file.Add() : file.Update(); }));
+        },
+        20);
+    EXPECT_EQ(writer.Wait(), c.raised) << "0: it wrote, 200: not set up, 201: no entry, 14 + 128: it waited";
+    EXPECT_EQ(fs::symlink_status(start.Path() / c.changed).type(), c.stays);
+    EXPECT_EQ(fs::exists(theirs), c.theirsThere);
+    if (c.theirsThere) {
+      EXPECT_EQ(start.ReadFile("Home/theirs.bin"), "theirs");
+    }
+    if (c.before != Before::Open) {
+      EXPECT_TRUE(start.ReadFile(other) == otherBefore) << other << " changed";
+    }
     EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("Casinos"), 0);
   }
 }
