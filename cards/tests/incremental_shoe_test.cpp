@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -574,42 +577,49 @@ std::vector<MarkedShoe> MarkedShoes() {
   }
 }
 
-// Shoes added by this process while another rewrites slot 1 over and over, each time
-// through an object of its own: every added shoe is found once and in order after slot 1,
-// and slot 1 holds the other's last shoe.
+// Shoes added by one process while another rewrites slot 1 over and over, each time
+// through an object of its own, in rounds that overlap: the adder adds a few shoes and says
+// so; the rewriter then starts a rewrite and says so, and the adder adds the next few while
+// it runs. Every added shoe is found once and in order after slot 1, and slot 1 holds the
+// other's last shoe.
 TEST_F(IncrementalShoeFile, ShoesAddedWhileAnotherProcessRewritesTheFirstAreAllKept) {
-  constexpr int16_t kAdder = 1, kRewriter = 2, kRewrites = 120, kMostShoes = 20000;
+  constexpr int16_t kAdder = 1, kRewriter = 2, kRounds = 100, kShoesARound = 4;
   {
     IncrementalShoeObject isf;
     isf.OutputThisShoeArray(ShoeArray({kAdder, 0}));
   }
-  rt::testing::Gate adding;
+  rt::testing::Gate added, rewriting;
+  ChildProcess adder(
+      [&] {
+        IncrementalShoeObject isf;
+        while (isf.InputIncrementalShoe(shoe, discards)) {
+        }
+        int16_t n = 0;
+        for (int16_t round = 1; round <= kRounds; ++round) {
+          if (round > 1 && !rewriting.PassWithin(60)) return 2;
+          for (int i = 0; i < kShoesARound; ++i) isf.OutputThisShoeArray(ShoeArray({kAdder, ++n}));
+          added.Open();
+        }
+        return 0;
+      },
+      180);
   ChildProcess rewriter(
       [&] {
-        if (!adding.PassWithin(20)) return 2;
-        for (int16_t round = 1; round <= kRewrites; ++round) {
+        for (int16_t round = 1; round <= kRounds; ++round) {
+          if (!added.PassWithin(60)) return 2;
+          rewriting.Open();
           IncrementalShoeObject isf;  // stands on slot 1
           isf.OutputThisShoeArray(ShoeArray({kRewriter, round}));
         }
         return 0;
       },
-      30);
-  int16_t added = 0;
-  {
-    IncrementalShoeObject isf;
-    while (isf.InputIncrementalShoe(shoe, discards)) {
-    }
-    // Until the other is done; the bound only keeps a failed run short.
-    while (added < kMostShoes && (added == 0 || !rewriter.Ended())) {
-      isf.OutputThisShoeArray(ShoeArray({kAdder, ++added}));
-      if (added == 1) adding.Open();
-    }
-  }
-  ASSERT_EQ(rewriter.Wait(), 0) << "2: never started, 14 + 128: it hung";
-  std::vector<MarkedShoe> expected{{kRewriter, kRewrites}};
-  for (int16_t n = 1; n <= added; ++n) expected.emplace_back(kAdder, n);
+      180);
+  ASSERT_EQ(adder.Wait(), 0) << "2: the other stopped, 14 + 128: it hung";
+  ASSERT_EQ(rewriter.Wait(), 0) << "2: the other stopped, 14 + 128: it hung";
+  std::vector<MarkedShoe> expected{{kRewriter, kRounds}};
+  for (int16_t n = 1; n <= kRounds * kShoesARound; ++n) expected.emplace_back(kAdder, n);
   EXPECT_EQ(FileBytes().size(), expected.size() * kShoeDataBlockLength);
-  EXPECT_EQ(MarkedShoes(), expected) << added << " shoes added";
+  EXPECT_EQ(MarkedShoes(), expected);
 }
 
 // Two processes adding shoes, each after reading to the end and each saving another file
@@ -658,6 +668,150 @@ TEST_F(IncrementalShoeFile, TwoProcessesAddingShoesKeepEachOthers) {
     EXPECT_EQ(foreign, 0) << "shoes out of order, twice or of neither";
     EXPECT_EQ(next[1], kShoes + 1);
     EXPECT_EQ(next[2], kShoes + 1);
+  }
+}
+
+// Four processes adding shoes at once, each through an object of its own that reads to
+// the end first: on a file none of them finds there, each making it as it opens it; and
+// on a file there, while a fifth process rewrites its first slot again and again. Every
+// shoe of each is found whole, once and in its order, and nothing else is.
+TEST_F(IncrementalShoeFile, FourProcessesAddingAtOnceKeepEveryShoe) {
+  constexpr int16_t kAdders = 4, kShoes = 200, kRewriter = 9, kRewrites = 40;
+  for (const bool rewritten : {false, true}) {
+    SCOPED_TRACE(rewritten ? "a file there, its first slot rewritten meanwhile" : "a file not there yet");
+    std::filesystem::remove(start.Path() / kIsf);
+    if (rewritten) {
+      IncrementalShoeObject isf;
+      isf.OutputThisShoeArray(ShoeArray({kRewriter, 0}));
+    }
+    rt::testing::Gate ready, go;
+    auto add = [&](int16_t marker) {
+      ready.Open();
+      if (!go.PassWithin(60)) return 2;
+      IncrementalShoeObject isf;
+      // A slot that another process is adding may read as cut short for a moment (the
+      // file's length grows a page at a time): read again, the length learned anew.
+      for (int cut = 0;;) {
+        bool more = false;
+        const int32_t error = ErrorOf([&] { more = isf.InputIncrementalShoe(shoe, discards); });
+        if (error == 62 && ++cut < 1000) {
+          rt::FilesChangedOutsideChannels();
+          continue;
+        }
+        if (error != 0) return 3;
+        if (!more) break;
+      }
+      for (int16_t n = 1; n <= kShoes; ++n) isf.OutputThisShoeArray(ShoeArray({marker, n}));
+      return 0;
+    };
+    auto rewrite = [&] {
+      ready.Open();
+      if (!go.PassWithin(60)) return 2;
+      for (int16_t round = 1; round <= kRewrites; ++round) {
+        IncrementalShoeObject isf;  // stands on slot 1
+        isf.OutputThisShoeArray(ShoeArray({kRewriter, round}));
+      }
+      return 0;
+    };
+    std::optional<ChildProcess> adders[kAdders], rewriter;
+    for (int16_t m = 1; m <= kAdders; ++m) adders[m - 1].emplace([&add, m] { return add(m); }, 120);
+    if (rewritten) rewriter.emplace(rewrite, 120);
+    // All have started before any opens the file.
+    const int processes = kAdders + (rewritten ? 1 : 0);
+    for (int i = 0; i < processes; ++i) ASSERT_TRUE(ready.PassWithin(60));
+    for (int i = 0; i < processes; ++i) go.Open();
+    for (auto& adder : adders)
+      EXPECT_EQ(adder->Wait(), 0) << "2: never started, 3: the file not read to its end, 14 + 128: it hung";
+    if (rewritten) {
+      EXPECT_EQ(rewriter->Wait(), 0);
+    }
+
+    std::vector<MarkedShoe> shoes = MarkedShoes();
+    if (rewritten) {
+      ASSERT_FALSE(shoes.empty());
+      EXPECT_EQ(shoes.front(), MarkedShoe(kRewriter, kRewrites));
+      shoes.erase(shoes.begin());
+    }
+    std::vector<int16_t> seen[kAdders + 1], all;
+    for (int16_t n = 1; n <= kShoes; ++n) all.push_back(n);
+    for (const auto& [marker, n] : shoes) seen[marker >= 1 && marker <= kAdders ? marker : 0].push_back(n);
+    EXPECT_EQ(seen[0].size(), 0u) << "slots of no process (an empty one reads as 0)";
+    for (int16_t m = 1; m <= kAdders; ++m) EXPECT_EQ(seen[m], all) << seen[m].size() << " shoes of process " << m;
+  }
+}
+
+// ---- What stands at the file's name
+
+// Another user's link in a shared sticky folder, a pipe, or no file where the file was:
+// the object writes through no such link (70, what it names neither made nor changed),
+// never waits for a pipe's reader (75), and never makes the file again holding only its
+// own shoe with empty ones before it (53): at its open, between its open and a shoe added
+// at the end, and between its open and a shoe written over a slot. Each in a process of
+// its own, under a watchdog.
+TEST_F(IncrementalShoeFile, WhatTakesTheFilesNameIsNeitherWrittenThroughNorWaitedFor) {
+  namespace fs = std::filesystem;
+  const fs::path isf = start.Path() / kIsf, theirs = start.Path() / "Home/Theirs.Isf";
+  const bool asAnother = rt::testing::CanActAsAnotherUser();
+  // A shared folder: anyone may make a file there, only its owner remove it.
+  fs::permissions(start.Path() / "DeckShoe", fs::perms::all | fs::perms::sticky_bit);
+  auto link = [&] {
+    fs::create_symlink(theirs, isf);
+    return ::lchown(isf.c_str(), rt::testing::kOtherUser, static_cast<gid_t>(-1)) == 0;
+  };
+  auto pipe = [&] { return fs::remove(isf) && ::mkfifo(isf.c_str(), 0666) == 0; };
+  auto remove = [&] { return fs::remove(isf); };
+  enum class Before { Open, AddingAShoe, WritingOverAShoe };
+  struct Case {
+    const char* name;
+    Before before;
+    std::function<bool()> change;
+    bool theirsThere;  // the file the link names
+    int raised;
+    fs::file_type stays;  // at the name afterwards
+  };
+  const Case cases[] = {
+      {"another user's link to no file", Before::Open, link, false, 70, fs::file_type::symlink},
+      {"another user's link to their file", Before::Open, link, true, 70, fs::file_type::symlink},
+      {"a pipe", Before::Open, [&] { return ::mkfifo(isf.c_str(), 0666) == 0; }, false, 75, fs::file_type::fifo},
+      {"the file removed before a shoe is added", Before::AddingAShoe, remove, false, 53, fs::file_type::not_found},
+      {"a pipe in its place before a shoe is added", Before::AddingAShoe, pipe, false, 75, fs::file_type::fifo},
+      {"the file removed before a shoe is written over", Before::WritingOverAShoe, remove, false, 53,
+       fs::file_type::not_found},
+      {"a pipe in its place before a shoe is written over", Before::WritingOverAShoe, pipe, false, 75,
+       fs::file_type::fifo},
+  };
+  for (const Case& c : cases) {
+    if (c.stays == fs::file_type::symlink && !asAnother) continue;  // no other user to own a link
+    SCOPED_TRACE(c.name);
+    fs::remove_all(start.Path() / "Home");
+    start.MakeFolder("Home");
+    if (c.theirsThere) start.WriteFile("Home/Theirs.Isf", "theirs");
+    fs::remove(isf);
+    if (c.before != Before::Open) {
+      IncrementalShoeObject two;
+      two.OutputThisShoeArray(ShoeArray({11}));
+      two.OutputThisShoeArray(ShoeArray({12}));
+    }
+    ChildProcess writer(
+        [&] {
+          if (c.before == Before::Open && !c.change()) return 200;
+          std::optional<IncrementalShoeObject> object;
+          const int opened = ErrorOf([&] { object.emplace(); });
+          if (c.before == Before::Open || opened) return opened;
+          // At the end of the file, or on its second slot.
+          while (object->InputIncrementalShoe(shoe, discards) && c.before == Before::AddingAShoe) {
+          }
+          if (!c.change()) return 200;
+          return static_cast<int>(ErrorOf([&] { object->OutputThisShoeArray(ShoeArray({9})); }));
+        },
+        20);
+    EXPECT_EQ(writer.Wait(), c.raised) << "0: it wrote, 200: not set up, 14 + 128: it waited";
+    EXPECT_EQ(fs::symlink_status(isf).type(), c.stays);
+    EXPECT_EQ(fs::exists(theirs), c.theirsThere);
+    if (c.theirsThere) {
+      EXPECT_EQ(start.ReadFile("Home/Theirs.Isf"), "theirs");
+    }
+    EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("DeckShoe"), 0);
   }
 }
 

@@ -3,7 +3,6 @@
 // closes cleanly; a cut file and a missing DeckShoe are named in boxes.
 #include <gtest/gtest.h>
 
-#include <QThread>
 #include <filesystem>
 #include <string>
 
@@ -35,13 +34,17 @@ fs::path LayOutWorkFolder(rt::testing::TempStartFolder& start) {
 }
 
 // The viewer started elsewhere on `folder`, named on its command line, and its window
-// found; "" when it did not open.
+// found and shown, the program waiting for input; "" when it did not open.
 QString OpenViewer(XServerSession& x, rt::testing::TempStartFolder& start, const fs::path& folder) {
   if (!x.Start(start.MakeFolder("framebuffer"))) return "";
   if (!x.StartProgram(PALVUREN_PROGRAM, {"," + QString::fromStdString(folder.string())}, start.Path(), start.Path()))
     return "";
   const QString window = x.FindWindow("Palvuren Card-Shoe Viewer", 60000);
-  QThread::msleep(500);
+  if (window.isEmpty()) return "";
+  if (!x.WaitUntilIdle(60000)) {
+    ADD_FAILURE() << "the program did not settle";
+    return "";
+  }
   return window;
 }
 
@@ -49,6 +52,30 @@ QString OpenViewer(XServerSession& x, rt::testing::TempStartFolder& start, const
 int ViewerWindows(XServerSession& x) {
   return static_cast<int>(
       x.XDo({"search", "--onlyvisible", "--name", "Palvuren Card-Shoe Viewer"}).split('\n', Qt::SkipEmptyParts).size());
+}
+
+// The file dialog, where it is shown.
+QString OpenDialog(XServerSession& x) {
+  return x.XDo({"search", "--onlyvisible", "--name", "^Open$"}).section('\n', 0, 0);
+}
+
+// Ctrl+I in the window and `file` typed into the dialog it opens once the dialog waits for
+// it, then Return; true once the dialog has gone.
+bool ChooseFile(XServerSession& x, const QString& window, const fs::path& file) {
+  x.Keys(window, "ctrl+i");
+  QString dialog;
+  if (!WaitFor([&] { return !(dialog = OpenDialog(x)).isEmpty(); }, 30000) || !x.WaitUntilIdle(30000)) {
+    ADD_FAILURE() << "the file dialog did not open";
+    return false;
+  }
+  x.XDo({"windowfocus", "--sync", dialog});
+  x.Type(QString::fromStdString(file.string()));
+  x.XDo({"key", "--clearmodifiers", "Return"});
+  if (!WaitFor([&] { return OpenDialog(x).isEmpty(); }, 30000)) {
+    ADD_FAILURE() << "the file dialog did not close";
+    return false;
+  }
+  return true;
 }
 
 TEST(Program, ReadsTheSampleChosenInTheDialogAndClosesCleanly) {
@@ -62,16 +89,10 @@ TEST(Program, ReadsTheSampleChosenInTheDialogAndClosesCleanly) {
   const QRect canvas(20, 60, 600, 300);
   ASSERT_TRUE(WaitFor([&] { return GreenPixels(x.Screen(), canvas) == canvas.width() * canvas.height(); }, 10000));
 
-  x.Keys(window, "ctrl+i");
-  const QString dialog = x.FindWindow("Open", 30000);
-  ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
-  QThread::msleep(500);
-  x.Type(QString::fromStdString((folder / "DeckShoe" / "Sample.Cards").string()));
-  x.XDo({"key", "--clearmodifiers", "Return"});
-  // Cards now cover most of the canvas.
-  EXPECT_TRUE(WaitFor([&] { return GreenPixels(x.Screen(), canvas) < canvas.width() * canvas.height() / 4; }, 30000))
-      << "no cards were drawn";
-  QThread::msleep(500);
+  ASSERT_TRUE(ChooseFile(x, window, folder / "DeckShoe" / "Sample.Cards"));
+  // Cards now cover most of the canvas, once the program has laid them all out.
+  ASSERT_TRUE(x.WaitUntilIdle(60000)) << "the program did not settle";
+  EXPECT_LT(GreenPixels(x.Screen(), canvas), canvas.width() * canvas.height() / 4) << "no cards were drawn";
   forms::testing::SaveScreenshot(x.Screen(), "palvuren_xvfb");
 
   x.Keys(window, "ctrl+q");
@@ -90,30 +111,17 @@ TEST(Program, ACutFileChosenAfterTheSampleIsNamedInABoxAndTheCardsStay) {
   const QString window = OpenViewer(x, start, folder);
   ASSERT_FALSE(window.isEmpty()) << "the window did not open";
   const QRect canvas(20, 60, 600, 300);
-  auto choose = [&](const char* name) {
-    x.Keys(window, "ctrl+i");
-    ASSERT_FALSE(x.FindWindow("Open", 30000).isEmpty()) << "the file dialog did not open";
-    QThread::msleep(500);
-    x.Type(QString::fromStdString((folder / "DeckShoe" / name).string()));
-    x.XDo({"key", "--clearmodifiers", "Return"});
-  };
-  choose("Sample.Cards");
-  ASSERT_TRUE(WaitFor([&] { return GreenPixels(x.Screen(), canvas) < canvas.width() * canvas.height() / 4; }, 30000))
-      << "no cards were drawn";
-  // The canvas as it stands once two looks half a second apart agree: a busy machine may
-  // still be painting when the cards first cover it.
-  QImage cards = x.Screen().copy(canvas);
-  ASSERT_TRUE(WaitFor([&] {
-    QThread::msleep(500);
-    const QImage now = x.Screen().copy(canvas);
-    const bool same = now == cards;
-    cards = now;
-    return same;
-  }, 30000)) << "the cards did not settle";
+  ASSERT_TRUE(ChooseFile(x, window, folder / "DeckShoe" / "Sample.Cards"));
+  // The program lays the cards out one by one once the dialog has gone, and waits for
+  // input again only when the last lies in its place. Until then the canvas may show any
+  // stage of it, or what the dialog left there, for as long as a busy machine holds it up.
+  ASSERT_TRUE(x.WaitUntilIdle(60000)) << "the program did not settle";
+  const QImage cards = x.Screen().copy(canvas);
+  ASSERT_LT(GreenPixels(cards, cards.rect()), canvas.width() * canvas.height() / 4) << "no cards were drawn";
 
-  choose("Cut.Cards");
+  ASSERT_TRUE(ChooseFile(x, window, folder / "DeckShoe" / "Cut.Cards"));
   ASSERT_TRUE(WaitFor([&] { return ViewerWindows(x) == 2; }, 30000)) << "no box came";
-  QThread::msleep(500);
+  ASSERT_TRUE(x.WaitUntilIdle(60000)) << "the program did not settle";
   forms::testing::SaveScreenshot(x.Screen(), "palvuren_xvfb_cut_file");
   x.XDo({"key", "--clearmodifiers", "Return"});
   EXPECT_TRUE(WaitFor([&] { return ViewerWindows(x) == 1; }, 30000)) << "the box did not close";
@@ -139,13 +147,9 @@ TEST(Program, AFileCutInHalfShowsItsHalfUnderABoxThatSaysSo) {
   const QRect canvas(20, 60, 600, 300);
   ASSERT_TRUE(WaitFor([&] { return GreenPixels(x.Screen(), canvas) == canvas.width() * canvas.height(); }, 10000));
 
-  x.Keys(window, "ctrl+i");
-  ASSERT_FALSE(x.FindWindow("Open", 30000).isEmpty()) << "the file dialog did not open";
-  QThread::msleep(500);
-  x.Type(QString::fromStdString((folder / "DeckShoe" / "Halved.Cards").string()));
-  x.XDo({"key", "--clearmodifiers", "Return"});
+  ASSERT_TRUE(ChooseFile(x, window, folder / "DeckShoe" / "Halved.Cards"));
   ASSERT_TRUE(WaitFor([&] { return ViewerWindows(x) == 2; }, 30000)) << "no box came";
-  QThread::msleep(500);
+  ASSERT_TRUE(x.WaitUntilIdle(60000)) << "the program did not settle";
   // The box stands below the cards the file gave: three rows of 52.
   const QRect rows(20, 60, 600, 150);
   EXPECT_LT(GreenPixels(x.Screen(), rows), rows.width() * rows.height() / 4) << "no cards were drawn";
@@ -169,8 +173,8 @@ TEST(Program, WithoutDeckShoeCtrlIOpensNoDialogAndABoxNamesTheFolder) {
 
   x.Keys(window, "ctrl+i");
   ASSERT_TRUE(WaitFor([&] { return ViewerWindows(x) == 2; }, 30000)) << "no box came";
-  QThread::msleep(500);
-  EXPECT_TRUE(x.XDo({"search", "--onlyvisible", "--name", "Open"}).isEmpty()) << "a file dialog opened";
+  ASSERT_TRUE(x.WaitUntilIdle(60000)) << "the program did not settle";
+  EXPECT_TRUE(OpenDialog(x).isEmpty()) << "a file dialog opened";
   forms::testing::SaveScreenshot(x.Screen(), "palvuren_xvfb_no_deckshoe");
   x.XDo({"key", "--clearmodifiers", "Return"});
   EXPECT_TRUE(WaitFor([&] { return ViewerWindows(x) == 1; }, 30000)) << "the box did not close";

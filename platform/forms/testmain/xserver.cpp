@@ -1,6 +1,7 @@
 #include "xserver.h"
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -37,6 +38,50 @@ QImage ReadFrameBuffer(const QString& file) {
   QImage image(reinterpret_cast<const uchar*>(bytes.constData() + start), static_cast<int>(width),
                static_cast<int>(height), static_cast<qsizetype>(bytesPerLine), QImage::Format_RGB32);
   return image.copy();
+}
+
+// Whether a system call waits for input: a wait for events on descriptors.
+bool WaitsForInput(long call) {
+  for (const long wait : {
+#ifdef SYS_poll
+           long{SYS_poll},
+#endif
+#ifdef SYS_select
+           long{SYS_select},
+#endif
+#ifdef SYS_epoll_wait
+           long{SYS_epoll_wait},
+#endif
+#ifdef SYS_epoll_pwait2
+           long{SYS_epoll_pwait2},
+#endif
+           long{SYS_ppoll}, long{SYS_pselect6}, long{SYS_epoll_pwait}})
+    if (call == wait) return true;
+  return false;
+}
+
+// Whether the process `pid` sleeps waiting for input: every thread asleep, the main one in
+// a wait for events. A thread that runs, could run, waits for the disk or is stopped is
+// at work (a wait with no time, as a program's look at its events takes, never sleeps).
+bool SleepsWaitingForInput(qint64 pid) {
+  const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code ec;
+  bool any = false;
+  for (const auto& task : fs::directory_iterator(tasks, ec)) {
+    std::ifstream statFile(task.path() / "stat");
+    std::string stat;
+    std::getline(statFile, stat);
+    // The state follows the name, which is in brackets and may hold anything.
+    const size_t name = stat.rfind(')');
+    if (name == std::string::npos || name + 2 >= stat.size() || stat[name + 2] != 'S') return false;
+    if (task.path().filename() == std::to_string(pid)) {
+      long call = -1;  // "running" reads as none
+      std::ifstream(task.path() / "syscall") >> call;
+      if (!WaitsForInput(call)) return false;
+    }
+    any = true;
+  }
+  return any && !ec;
 }
 
 }  // namespace
@@ -136,6 +181,25 @@ void XServerSession::Keys(const QString& window, const QString& keys) {
 }
 
 void XServerSession::Type(const QString& text) { XDo({"type", "--delay", "20", text}); }
+
+bool XServerSession::WaitUntilIdle(int milliseconds) {
+  QImage last;
+  int quiet = 0;
+  return WaitFor(
+      [&] {
+        // The program first: what it sent before it slept, the server has taken once it
+        // sleeps too.
+        if (!SleepsWaitingForInput(program_.processId()) || !SleepsWaitingForInput(xvfb_.processId())) {
+          quiet = 0;
+          return false;
+        }
+        QImage now = Screen();
+        quiet = quiet > 0 && now == last ? quiet + 1 : 1;
+        last = std::move(now);
+        return quiet == 3;
+      },
+      milliseconds);
+}
 
 QImage XServerSession::Screen() const {
   return ReadFrameBuffer(QString::fromStdString((frameBuffer_ / "Xvfb_screen0").string()));
