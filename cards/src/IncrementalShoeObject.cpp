@@ -182,20 +182,22 @@ void IncrementalShoeObject::Output(const rt::Array<int16_t>& PassedInShoe, const
 
   const int64_t slot = rt::Seek(kChannel);
   int64_t written = slot;
-  const bool append = atEnd_ || (slot - 1) * kShoeDataBlockLength >= rt::Lof(kChannel);
+  // A slot the file does not hold whole is added at the end: one cut short may be another
+  // process's append under way when this object looked, whole by now.
+  const bool append = atEnd_ || slot * kShoeDataBlockLength > rt::Lof(kChannel);
   if (!append) {
     // A slot of the file is rewritten: in a copy of the file, which replaces it once on the
     // disk, so a failure keeps the shoe that was there.
     rt::RewriteSafely(kChannel, [&] { rt::Put(kChannel, bytes); }, rt::RewriteFrom::OldFile);
   } else {
     // A slot added at the end, in place in the file now at the name, with every other save
-    // of it held off. Another process may have added shoes since this object looked: the
-    // length is the file's under the lock. A whole shoe where this one was to go is theirs:
-    // this one goes after the last whole slot. A slot the end of the file cuts short holds
-    // no shoe and is written over.
+    // of it held off. Another process may have added shoes since this object looked, or
+    // the file may have become shorter: the length is the file's under the lock, and the
+    // shoe goes just after the last whole slot (a whole shoe where this one was to go is
+    // theirs; past the end it would leave a gap of slots that read as empty shoes). A
+    // slot the end of the file cuts short holds no shoe and is written over.
     rt::WriteUnderSaveLock(kChannel, [&] {
-      const int64_t whole = rt::Lof(kChannel) / kShoeDataBlockLength;
-      if (slot <= whole) written = whole + 1;
+      written = rt::Lof(kChannel) / kShoeDataBlockLength + 1;
       // A failed write leaves no part of it behind.
       try {
         rt::Put(kChannel, bytes, written);

@@ -560,6 +560,46 @@ TEST_F(IncrementalShoeFile, AShoeAddedAtTheEndGoesAfterShoesAddedMeanwhile) {
   }
 }
 
+// Where the file no longer holds this object's slot whole when it writes, the shoe is added
+// just after the last whole shoe: a file cut back since the object wrote leaves no gap of
+// slots that read as empty shoes; and a slot that was cut short when the object read it,
+// another writer's shoe whole by the time of the write, is not written over.
+TEST_F(IncrementalShoeFile, AShoeTheFileDoesNotHoldWholeIsAddedAfterTheLastWholeShoe) {
+  ShoeDataBlock other;
+  other.ShoeSize = 1;
+  other.ShoeData[1] = 77;
+  const std::string theirs = SlotBytes(other);
+  {
+    SCOPED_TRACE("the file cut back");
+    IncrementalShoeObject isf;
+    for (int16_t n = 1; n <= 3; ++n) isf.OutputThisShoeArray(ShoeArray({n}));
+    rt::Flush(111);
+    std::filesystem::resize_file(start.Path() / kIsf, kShoeDataBlockLength);
+    isf.OutputThisShoeArray(ShoeArray({4}));
+    EXPECT_EQ(FileBytes().size(), 2u * kShoeDataBlockLength);
+    isf.Reset();
+    std::vector<int16_t> firsts;
+    while (isf.InputIncrementalShoe(shoe, discards)) firsts.push_back(shoe(0, 1));
+    EXPECT_EQ(firsts, (std::vector<int16_t>{1, 4}));
+  }
+  {
+    SCOPED_TRACE("a slot cut short when read, whole by the write");
+    std::filesystem::remove(start.Path() / kIsf);
+    start.WriteFile(kIsf, theirs + theirs.substr(0, 400));
+    IncrementalShoeObject isf;
+    ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+    EXPECT_EQ(ErrorOf([&] { isf.InputIncrementalShoe(shoe, discards); }), 62);
+    // The other writer's shoe, whole now.
+    std::ofstream(start.Path() / kIsf, std::ios::binary | std::ios::app) << theirs.substr(400);
+    isf.OutputThisShoeArray(ShoeArray({5}));
+    EXPECT_EQ(FileBytes().size(), 3u * kShoeDataBlockLength);
+    isf.Reset();
+    std::vector<int16_t> firsts;
+    while (isf.InputIncrementalShoe(shoe, discards)) firsts.push_back(shoe(0, 1));
+    EXPECT_EQ(firsts, (std::vector<int16_t>{77, 77, 5}));
+  }
+}
+
 // ---- Other processes writing the same file
 
 // Shoes of two entries, a writer's marker and its sequence number, as the tests below
