@@ -143,7 +143,7 @@ struct SaverReport {
 
 void ProcessesSavingOneFile(benchmark::State& state, bool blocking) {
   using Clock = std::chrono::steady_clock;
-  constexpr int kSaves = 50;
+  constexpr int kSaves = 200;
   const int processes = static_cast<int>(state.range(0));
   const std::string path = (Folder() / "Shared.bin").string();
   const std::string bytes(4096, 'p');

@@ -1,9 +1,7 @@
 #include "savefile.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +10,6 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
-#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -254,54 +251,19 @@ bool StillAtItsName(const std::string& temp, const struct stat& held) {
   return ::lstat(temp.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino;
 }
 
-// Told when the file open on `fd` (another save's temporary file) is closed, moved or
-// changed, so a save that waits for its lock looks again at once instead of at its next
-// turn; without it (no such notice here, or none left) the looks just come now and then.
-class Notices {
- public:
-  explicit Notices(int fd) {
-    notices_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (notices_ < 0) return;
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (::inotify_add_watch(notices_, self.c_str(), IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF | IN_ATTRIB) < 0) {
-      ::close(notices_);
-      notices_ = -1;
-    }
-  }
-  ~Notices() {
-    if (notices_ >= 0) ::close(notices_);
-  }
-  Notices(const Notices&) = delete;
-  Notices& operator=(const Notices&) = delete;
+// Waits a little before the next look at a lock another save holds: briefly at first, as
+// most saves take a millisecond or two, then at most a millisecond, so that a save that
+// has waited a while is not left behind by one that came later (or by the one that just
+// saved, ready to save again at once), nor the lock left free while every saver sleeps.
+void WaitALittle(int looks) {
+  ::usleep(static_cast<useconds_t>(std::min(50 << std::min(looks, 5), 1000)));
+}
 
-  // Waits up to `wait`, or until a notice comes.
-  void Wait(std::chrono::microseconds wait) {
-    if (notices_ < 0) {
-      ::usleep(static_cast<useconds_t>(wait.count()));
-      return;
-    }
-    struct pollfd p {notices_, POLLIN, 0};
-    const struct timespec ts {static_cast<time_t>(wait.count() / 1000000), static_cast<long>(wait.count() % 1000000) * 1000};
-    if (::ppoll(&p, 1, &ts, nullptr) > 0) {
-      char drained[4096];
-      while (::read(notices_, drained, sizeof drained) > 0) {
-      }
-    }
-  }
-
- private:
-  int notices_ = -1;
-};
-
-// Takes the lock on `fd`, the file at the name `temp`: 0 once it holds it, or the lock's
-// error. While another save holds it, a save that may wait looks again when that save
-// closes or moves the file, and now and then, up to the save's deadline (then 70, `fd`
-// closed); one that may not (a nested save's name that another thread uses) gets
-// EWOULDBLOCK. ENOENT: the file left its name meanwhile (put in place, or removed), so
-// the save that held it is done with the name.
-int LockWithin(int fd, const std::string& temp, bool mayWait) {
-  std::optional<Notices> notices;
-  struct stat held {};
+// Takes the lock on `fd`: 0 once it holds it, or the lock's error. While another save holds
+// it, a save that may wait looks again now and then, up to the save's deadline (then 70,
+// `fd` closed); one that may not (a nested save's name that another thread uses) gets
+// EWOULDBLOCK.
+int LockWithin(int fd, bool mayWait) {
   for (int looks = 0;; ++looks) {
     int error = Injected(FileStep::Lock);
     if (!error && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
@@ -313,20 +275,11 @@ int LockWithin(int fd, const std::string& temp, bool mayWait) {
         if (errno != EINTR) return errno;
       return 0;
     }
-    if (notices) {
-      if (!StillAtItsName(temp, held)) return ENOENT;
-    } else {
-      // Watched from before the next look, so no notice falls between the two.
-      if (::fstat(fd, &held) != 0) RaiseFileError(errno);
-      notices.emplace(fd);
-      continue;
-    }
     if (Injected(FileStep::Wait) != 0 || PastTheDeadline()) {
       ::close(fd);
       Raise(err::PermissionDenied);
     }
-    // Briefly at first, as most saves take a millisecond or two, then longer.
-    notices->Wait(std::chrono::microseconds(std::min(50 << std::min(looks, 8), 10000)));
+    WaitALittle(looks);
   }
 }
 
@@ -405,10 +358,10 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
         continue;
       }
     }
-    const int error = LockWithin(fd, temp, nth == 0);
-    if (error == EWOULDBLOCK || error == ENOENT) {
+    const int error = LockWithin(fd, nth == 0);
+    if (error == EWOULDBLOCK) {
       ::close(fd);
-      if (error == EWOULDBLOCK) ++nth;  // a nested save's name that another thread uses: the next one
+      ++nth;  // a nested save's name that another thread uses: the next one
       continue;
     }
     if (error) {
