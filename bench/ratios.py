@@ -44,16 +44,16 @@ ROWS = [
     ("strategy record save", "bench_strategies", "BM_StrategyRecordSave", "BM_StrategyRecordSave_Baseline", 2.0),
     ("LoadTheShelves, a card's step", "bench_machinedrawing", "BM_LoadTheShelvesCardStep", "BM_FrameworkAreaFill", None),
     ("drawn box shuffle, a card's move", "bench_machinedrawing", "BM_BoxShuffleCardMove", "BM_BoxAreaFill", None),
-    ("8 processes saving one file: time (vs a blocking wait)", "bench_safesaves", "BM_ProcessesSavingOneFile/8",
-     "BM_Baseline_ProcessesSavingOneFileBlocking/8", 1.25, "real_time"),
-    ("8 processes saving one file: longest save", "bench_safesaves", "BM_ProcessesSavingOneFile/8",
-     "BM_Baseline_ProcessesSavingOneFileBlocking/8", 1.25, "longest_ms"),
-    ("8 processes saving one file: spread", "bench_safesaves", "BM_ProcessesSavingOneFile/8",
-     "BM_Baseline_ProcessesSavingOneFileBlocking/8", None, "spread"),
-    ("16 processes saving one file: time", "bench_safesaves", "BM_ProcessesSavingOneFile/16",
-     "BM_Baseline_ProcessesSavingOneFileBlocking/16", None, "real_time"),
-    ("16 processes saving one file: longest save", "bench_safesaves", "BM_ProcessesSavingOneFile/16",
-     "BM_Baseline_ProcessesSavingOneFileBlocking/16", None, "longest_ms"),
+    ("8 processes saving one file: time (vs a blocking wait)", "bench_safesaves", "BM_ProcessesSavingOneFile/8/iterations:1/manual_time",
+     "BM_Baseline_ProcessesSavingOneFileBlocking/8/iterations:1/manual_time", 1.25, "real_time"),
+    ("8 processes saving one file: longest save", "bench_safesaves", "BM_ProcessesSavingOneFile/8/iterations:1/manual_time",
+     "BM_Baseline_ProcessesSavingOneFileBlocking/8/iterations:1/manual_time", 1.25, "longest_ms"),
+    ("8 processes saving one file: spread", "bench_safesaves", "BM_ProcessesSavingOneFile/8/iterations:1/manual_time",
+     "BM_Baseline_ProcessesSavingOneFileBlocking/8/iterations:1/manual_time", None, "spread"),
+    ("16 processes saving one file: time", "bench_safesaves", "BM_ProcessesSavingOneFile/16/iterations:1/manual_time",
+     "BM_Baseline_ProcessesSavingOneFileBlocking/16/iterations:1/manual_time", None, "real_time"),
+    ("16 processes saving one file: longest save", "bench_safesaves", "BM_ProcessesSavingOneFile/16/iterations:1/manual_time",
+     "BM_Baseline_ProcessesSavingOneFileBlocking/16/iterations:1/manual_time", None, "longest_ms"),
 ]
 
 
@@ -62,8 +62,23 @@ def load():
         return " ".join(f.read().split()[:3])
 
 
+# The medians of the benchmarks run in this round: rows that read other measures of the
+# same benchmark share its run.
+round_runs = {}
+
+
 def median_of(program, name, min_time, measure="cpu_time"):
     """The median of one benchmark's measure (a time in nanoseconds), from a process of its own."""
+    if (program, name) not in round_runs:
+        round_runs[(program, name)] = median_run(program, name, min_time)
+    b, scale = round_runs[(program, name)]
+    if measure in ("cpu_time", "real_time"):
+        return b[measure] * scale[b["time_unit"]]
+    return b[measure]
+
+
+def median_run(program, name, min_time):
+    """The median aggregate of one benchmark, from a process of its own."""
     pattern = "^" + re.sub(r"([][().*+?^$|{}\\])", r"\\\1", name) + "$"
     env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
     out = subprocess.run(
@@ -73,9 +88,7 @@ def median_of(program, name, min_time, measure="cpu_time"):
     scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
     for b in json.loads(out)["benchmarks"]:
         if b.get("aggregate_name") == "median":
-            if measure in ("cpu_time", "real_time"):
-                return b[measure] * scale[b["time_unit"]]
-            return b[measure]
+            return b, scale
     sys.exit(f"{os.path.basename(program)}: no median for {name}")
 
 
@@ -106,6 +119,7 @@ def main():
     for k in range(1, args.rounds + 1):
         benchmark_first = k % 2 == 1
         print(f"\nround {k} ({'benchmark' if benchmark_first else 'baseline'} first), load at start {load()}")
+        round_runs.clear()
         for name, program, bench, base, goal, *rest in rows:
             measure = rest[0] if rest else "cpu_time"
             if benchmark_first:

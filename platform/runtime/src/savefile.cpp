@@ -1,6 +1,8 @@
 #include "savefile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -9,8 +11,12 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -251,19 +257,89 @@ bool StillAtItsName(const std::string& temp, const struct stat& held) {
   return ::lstat(temp.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino;
 }
 
-// Waits a little before the next look at a lock another save holds: briefly at first, as
-// most saves take a millisecond or two, then at most a millisecond, so that a save that
-// has waited a while is not left behind by one that came later (or by the one that just
-// saved, ready to save again at once), nor the lock left free while every saver sleeps.
-void WaitALittle(int looks) {
-  ::usleep(static_cast<useconds_t>(std::min(50 << std::min(looks, 5), 1000)));
-}
+// A save waits for another first by looking again now and then, briefly at first, as
+// most saves take a millisecond or two. One that has waited longer than that waits in one
+// blocking call, as saves once did: woken the moment the lock is let go, in the order the
+// system gives, it is not left behind by savers that look more often, or by the one that
+// just saved and is ready to save again at once.
+constexpr std::chrono::milliseconds kLookingBeforeBlocking{5};
+// How often a save waiting in a blocking call looks at its bound (and at the test
+// support's seam).
+constexpr std::chrono::milliseconds kLookAtTheBound{20};
+
+void WaitALittle(int looks) { ::usleep(static_cast<useconds_t>(std::min(50 << std::min(looks, 5), 1000))); }
+
+// A wait for the lock in one blocking call, on a thread of its own (on a second descriptor
+// of the same open file, so the lock it takes is the save's), so that the save keeps its
+// bound: a save that gives up leaves the thread waiting, and the thread lets the lock go
+// the moment it gets it.
+class BlockingWait {
+ public:
+  // Starts the wait; false when no thread could be made for it.
+  bool Start(int fd) {
+    state_ = std::make_shared<State>();
+    state_->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (state_->fd < 0) return false;
+    // No signal of the process's goes to the waiting thread.
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    bool started = true;
+    try {
+      std::thread([state = state_] {
+        int error = 0;
+        while (::flock(state->fd, LOCK_EX) != 0) {
+          if (errno != EINTR) {
+            error = errno;
+            break;
+          }
+        }
+        // The lock stays with the save's own descriptor; once the save has given up and
+        // closed that, this close lets the lock go.
+        ::close(state->fd);
+        const std::lock_guard<std::mutex> lock(state->m);
+        state->done = true;
+        state->error = error;
+        state->cv.notify_all();
+      }).detach();
+    } catch (const std::system_error&) {
+      ::close(state_->fd);
+      started = false;
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return started;
+  }
+
+  // Waits up to `wait`: whether the wait is over, and then its error (0: the lock is held).
+  bool Over(std::chrono::milliseconds wait, int& error) {
+    std::unique_lock<std::mutex> lock(state_->m);
+    if (!state_->cv.wait_for(lock, wait, [&] { return state_->done; })) return false;
+    error = state_->error;
+    return true;
+  }
+
+ private:
+  struct State {
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    int error = 0;
+    int fd = -1;
+  };
+  std::shared_ptr<State> state_;
+};
 
 // Takes the lock on `fd`: 0 once it holds it, or the lock's error. While another save holds
-// it, a save that may wait looks again now and then, up to the save's deadline (then 70,
-// `fd` closed); one that may not (a nested save's name that another thread uses) gets
-// EWOULDBLOCK.
+// it, a save that may wait waits for it, up to the save's deadline (then 70, `fd` closed);
+// one that may not (a nested save's name that another thread uses) gets EWOULDBLOCK.
 int LockWithin(int fd, bool mayWait) {
+  const auto giveUpPastTheBound = [fd] {
+    if (Injected(FileStep::Wait) != 0 || PastTheDeadline()) {
+      ::close(fd);
+      Raise(err::PermissionDenied);
+    }
+  };
+  std::chrono::steady_clock::time_point began;
   for (int looks = 0;; ++looks) {
     int error = Injected(FileStep::Lock);
     if (!error && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
@@ -275,9 +351,14 @@ int LockWithin(int fd, bool mayWait) {
         if (errno != EINTR) return errno;
       return 0;
     }
-    if (Injected(FileStep::Wait) != 0 || PastTheDeadline()) {
-      ::close(fd);
-      Raise(err::PermissionDenied);
+    giveUpPastTheBound();
+    if (looks == 0) began = std::chrono::steady_clock::now();
+    if (std::chrono::steady_clock::now() - began >= kLookingBeforeBlocking) {
+      BlockingWait blocking;
+      if (blocking.Start(fd)) {
+        for (int waited = 0;; giveUpPastTheBound())
+          if (blocking.Over(kLookAtTheBound, waited)) return waited;
+      }
     }
     WaitALittle(looks);
   }
