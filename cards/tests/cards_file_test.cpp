@@ -426,15 +426,8 @@ TEST_F(CardsFile, ASaveWritesThroughNoOtherUsersLinkAndWaitsForNoPipe) {
   namespace fs = std::filesystem;
   const fs::path deck = start.Path() / "Shared/deck.Cards", theirs = start.Path() / "Home/theirs.Cards";
   const bool asAnother = rt::testing::CanActAsAnotherUser();
-  auto link = [&] {
-    fs::remove(deck);
-    fs::create_symlink(theirs, deck);
-    return ::lchown(deck.c_str(), rt::testing::kOtherUser, static_cast<gid_t>(-1)) == 0;
-  };
-  auto pipe = [&] {
-    fs::remove(deck);
-    return ::mkfifo(deck.c_str(), 0666) == 0;
-  };
+  auto link = [&] { return rt::testing::PlantAnotherUsersLink(deck, theirs); };
+  auto pipe = [&] { return rt::testing::PlantPipe(deck); };
   struct Case {
     const char* name;
     bool atTheOpen;  // or by the time of the save, the file opened as a regular one

@@ -794,11 +794,8 @@ TEST_F(IncrementalShoeFile, WhatTakesTheFilesNameIsNeitherWrittenThroughNorWaite
   const bool asAnother = rt::testing::CanActAsAnotherUser();
   // A shared folder: anyone may make a file there, only its owner remove it.
   fs::permissions(start.Path() / "DeckShoe", fs::perms::all | fs::perms::sticky_bit);
-  auto link = [&] {
-    fs::create_symlink(theirs, isf);
-    return ::lchown(isf.c_str(), rt::testing::kOtherUser, static_cast<gid_t>(-1)) == 0;
-  };
-  auto pipe = [&] { return fs::remove(isf) && ::mkfifo(isf.c_str(), 0666) == 0; };
+  auto link = [&] { return rt::testing::PlantAnotherUsersLink(isf, theirs); };
+  auto pipe = [&] { return fs::remove(isf) && rt::testing::PlantPipe(isf); };
   auto remove = [&] { return fs::remove(isf); };
   enum class Before { Open, AddingAShoe, WritingOverAShoe };
   struct Case {
@@ -812,7 +809,7 @@ TEST_F(IncrementalShoeFile, WhatTakesTheFilesNameIsNeitherWrittenThroughNorWaite
   const Case cases[] = {
       {"another user's link to no file", Before::Open, link, false, 70, fs::file_type::symlink},
       {"another user's link to their file", Before::Open, link, true, 70, fs::file_type::symlink},
-      {"a pipe", Before::Open, [&] { return ::mkfifo(isf.c_str(), 0666) == 0; }, false, 75, fs::file_type::fifo},
+      {"a pipe", Before::Open, [&] { return rt::testing::PlantPipe(isf); }, false, 75, fs::file_type::fifo},
       {"the file removed before a shoe is added", Before::AddingAShoe, remove, false, 53, fs::file_type::not_found},
       {"a pipe in its place before a shoe is added", Before::AddingAShoe, pipe, false, 75, fs::file_type::fifo},
       {"the file removed before a shoe is written over", Before::WritingOverAShoe, remove, false, 53,

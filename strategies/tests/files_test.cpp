@@ -714,15 +714,8 @@ TEST_F(StrategyTest, WhatTakesTheDatabasesNameIsNeitherWrittenThroughNorWaitedFo
   const bool asAnother = rt::testing::CanActAsAnotherUser();
   // A shared folder: anyone may make a file there, only its owner remove it.
   fs::permissions(folder.Path() / "Strategy", fs::perms::all | fs::perms::sticky_bit);
-  auto link = [&] {
-    fs::remove(file);
-    fs::create_symlink(theirs, file);
-    return ::lchown(file.c_str(), rt::testing::kOtherUser, static_cast<gid_t>(-1)) == 0;
-  };
-  auto pipe = [&] {
-    fs::remove(file);
-    return ::mkfifo(file.c_str(), 0666) == 0;
-  };
+  auto link = [&] { return rt::testing::PlantAnotherUsersLink(file, theirs); };
+  auto pipe = [&] { return rt::testing::PlantPipe(file); };
   auto remove = [&] { return fs::remove(file); };
   enum class Save { ByName, AtTheOpen, ThroughTheHeldDatabase };
   struct Case {

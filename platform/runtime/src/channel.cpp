@@ -596,7 +596,12 @@ void SafeSaveChannel::Commit() {
   ++writeCount;
 }
 
-void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteFrom from) {
+namespace {
+
+// What a rewrite from the old file does where the file is no longer at its name.
+enum class WhenGone { Refuse, MakeIt };
+
+void Rewrite(int16_t channel, const std::function<void()>& write, RewriteFrom from, WhenGone gone) {
   Channel& c = Get(channel);
   if (IsText(c.mode)) Raise(err::BadFileMode);
   // Every lock `write` takes is waited for within this save's time.
@@ -623,8 +628,9 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
   // channel's descriptor: another process may have put a new file there since the channel
   // was opened, and a copy of the old one would undo its save.
   // A file removed since the channel opened it is not made again from nothing, as what
-  // `write` changes would then stand alone in it: 53, the channel on its old file.
-  if (from == RewriteFrom::OldFile && !CopyTheOldFile(*temp)) Raise(err::FileNotFound);
+  // `write` changes would then stand alone in it: 53, the channel on its old file (unless
+  // the caller makes a missing file anyway).
+  if (from == RewriteFrom::OldFile && !CopyTheOldFile(*temp) && gone == WhenGone::Refuse) Raise(err::FileNotFound);
   std::FILE* stream = StreamOn(*temp);
   Channel& on = Get(channel);
   const Channel old = on;
@@ -669,6 +675,12 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
   now.onTemp = false;
   now.staged.reset();
   ++writeCount;
+}
+
+}  // namespace
+
+void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteFrom from) {
+  Rewrite(channel, write, from, WhenGone::Refuse);
 }
 
 namespace {
@@ -751,13 +763,14 @@ void UpdateFileSafely(std::string_view path, int16_t channel, OpenMode mode, int
         int16_t channel;
         ~Closer() { CloseQuietly(channel); }
       } closer{channel};
-      RewriteSafely(channel, write, RewriteFrom::OldFile);
+      // Removed since it was looked at: made anew, as a missing file is.
+      Rewrite(channel, write, RewriteFrom::OldFile, WhenGone::MakeIt);
       return;
     }
   } else if (FileExists(path)) {
     ScopedChannel file(path, channel, mode, FileIsWritable(path) ? OpenAccess::ReadWrite : OpenAccess::Read,
                        recordLength);
-    RewriteSafely(channel, write, RewriteFrom::OldFile);
+    Rewrite(channel, write, RewriteFrom::OldFile, WhenGone::MakeIt);
     return;
   }
   SafeSaveChannel save(path, channel, mode, recordLength);

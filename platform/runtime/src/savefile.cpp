@@ -157,7 +157,13 @@ mode_t ReadersOf(const struct stat& file, gid_t group) {
 bool GiveItsReaders(int fd, struct stat& made, const std::string& folder, const struct stat* old) {
   lastMade = {folder, made.st_gid};
   if (!old) return true;
+  // Others may have opened it already: it is judged by the group it was made in.
+  mode_t has = made.st_mode & 07777;
+  if ((has & ~ReadersOf(*old, made.st_gid)) != 0) return false;
   if (made.st_gid != old->st_gid || (made.st_uid == 0 && old->st_uid != 0)) {
+    // What the file's group may not read is taken away before the group is given.
+    const mode_t inItsGroup = has & ReadersOf(*old, old->st_gid);
+    if (inItsGroup != has && ::fchmod(fd, inItsGroup) == 0) has = inItsGroup;
     // Root gives the file's owner too, so the owner's saves may open it.
     if (made.st_uid == 0 && ::fchown(fd, old->st_uid, old->st_gid) == 0) {
       made.st_uid = old->st_uid;
@@ -168,11 +174,9 @@ bool GiveItsReaders(int fd, struct stat& made, const std::string& folder, const 
     // A change of owner or group may clear set-id bits; there are none here.
   }
   const mode_t wanted = ReadersOf(*old, made.st_gid);
-  const mode_t has = made.st_mode & 07777;
-  if (has == wanted) return true;
-  if ((has & ~wanted) != 0) return false;
   // Narrower (a umask, a group given only now): widened at once.
-  if (::fchmod(fd, wanted) == 0) made.st_mode = (made.st_mode & ~07777) | wanted;
+  if (has != wanted && ::fchmod(fd, wanted) == 0) has = wanted;
+  made.st_mode = (made.st_mode & ~07777) | has;
   return true;
 }
 

@@ -69,7 +69,7 @@ std::vector<Writer> Opens(const std::string& file) {
 // every open raises 75 at once (the profile writer answers that it wrote nothing), and
 // the pipe stays.
 TEST_F(SaveNames, APipeAtTheNameStopsNothing) {
-  ASSERT_EQ(::mkfifo(At("f.bin").c_str(), 0666), 0);
+  ASSERT_TRUE(rt::testing::PlantPipe(At("f.bin")));
   std::vector<Writer> all = Writers();
   for (Writer& o : Opens("f.bin")) all.push_back(o);
   for (const Writer& w : all) {
@@ -103,9 +103,10 @@ TEST_F(SaveNames, AnOpenToWriteFollowsNoOtherUsersLinkInASharedFolder) {
         start.MakeFolder("Shared");
         start.MakeFolder("Home");
         if (exists) start.WriteFile("Home/mine.bin", "mine");
-        fs::create_symlink(At("Home/mine.bin"), At("Shared/f.bin"));
         if (others) {
-          ASSERT_EQ(::lchown(At("Shared/f.bin").c_str(), rt::testing::kOtherUser, static_cast<gid_t>(-1)), 0);
+          ASSERT_TRUE(rt::testing::PlantAnotherUsersLink(At("Shared/f.bin"), At("Home/mine.bin")));
+        } else {
+          fs::create_symlink(At("Home/mine.bin"), At("Shared/f.bin"));
         }
         fs::permissions(At("Shared"), fs::perms::all | fs::perms::sticky_bit);
         const int raised = ErrorOf(w.save);
@@ -138,10 +139,7 @@ TEST_F(SaveNames, AWriteInPlaceTakesOnlyTheRegularFileItsLookFound) {
   const Case cases[] = {
       {"the file removed", [&] { fs::remove(At("f.bin")); }, err::FileNotFound},
       {"a pipe in its place",
-       [&] {
-         fs::remove(At("f.bin"));
-         ASSERT_EQ(::mkfifo(At("f.bin").c_str(), 0666), 0);
-       },
+       [&] { ASSERT_TRUE(rt::testing::PlantPipe(At("f.bin"))); },
        err::PathFileAccessError},
       {"a folder in its place",
        [&] {

@@ -5,6 +5,7 @@
 #include <linux/capability.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +80,19 @@ void SayWhenSavesWait(Gate& waiting) {
 }
 
 bool CanActAsAnotherUser() { return ::geteuid() == 0; }
+
+bool PlantAnotherUsersLink(const std::filesystem::path& at, const std::filesystem::path& to) {
+  std::error_code ec;
+  std::filesystem::remove(at, ec);
+  std::filesystem::create_symlink(to, at, ec);
+  return !ec && ::lchown(at.c_str(), kOtherUser, static_cast<gid_t>(-1)) == 0;
+}
+
+bool PlantPipe(const std::filesystem::path& at) {
+  std::error_code ec;
+  std::filesystem::remove(at, ec);
+  return ::mkfifo(at.c_str(), 0666) == 0;
+}
 
 bool BecomeAnotherUser() { return BecomeUser(kOtherUser, kOtherGroup); }
 

@@ -1101,18 +1101,9 @@ TEST_F(CasinoDatabase, WhatTakesAFilesNameIsNeitherWrittenThroughNorWaitedFor) {
   const fs::path theirs = start.Path() / "Home/theirs.bin";
   const bool asAnother = rt::testing::CanActAsAnotherUser();
   auto link = [&](const char* name) {
-    return [&, name] {
-      const fs::path at = start.Path() / name;
-      fs::create_symlink(theirs, at);
-      return ::lchown(at.c_str(), rt::testing::kOtherUser, static_cast<gid_t>(-1)) == 0;
-    };
+    return [&, name] { return rt::testing::PlantAnotherUsersLink(start.Path() / name, theirs); };
   };
-  auto pipe = [&](const char* name) {
-    return [&, name] {
-      fs::remove(start.Path() / name);
-      return ::mkfifo((start.Path() / name).c_str(), 0666) == 0;
-    };
-  };
+  auto pipe = [&](const char* name) { return [&, name] { return rt::testing::PlantPipe(start.Path() / name); }; };
   auto remove = [&](const char* name) { return [&, name] { return fs::remove(start.Path() / name); }; };
   enum class Before { Open, Add, Update };
   struct Case {

@@ -4,7 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
-
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -65,6 +65,12 @@ bool CanActAsAnotherUser();
 // In a child process: becomes kOtherUser, with kOtherGroup and no other group; whether it
 // could.
 bool BecomeAnotherUser();
+
+// What another user can leave at a name in a shared folder, in place of whatever stood
+// there: a link of theirs (kOtherUser's) to `to`, or a pipe. Whether it could (a link of
+// another user's needs root).
+bool PlantAnotherUsersLink(const std::filesystem::path& at, const std::filesystem::path& to);
+bool PlantPipe(const std::filesystem::path& at);
 
 // In a child process: becomes the user `uid`, with the group `gid` and the further
 // `groups`; whether it could.
