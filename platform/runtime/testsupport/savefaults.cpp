@@ -60,10 +60,17 @@ void ExpectSafeUnderEveryFault(const SaveCase& c) {
       int fired = 0;
       for (int nth = 1; nth < 200; ++nth) {
         SCOPED_TRACE(c.file + ": " + StepName(step) + " #" + std::to_string(nth) + (error == ENOSPC ? " no space" : " I/O error"));
-        c.prepare();
-        const std::string before = Bytes(path);
-        const std::string loaded = c.load();
-        c.prepare();
+        // A prepare that stamps the time makes other bytes once the clock has ticked between
+        // two of them: the file the save starts from must be the one read.
+        std::string before;
+        std::string loaded;
+        for (int tries = 0; tries < 5; ++tries) {
+          c.prepare();
+          before = Bytes(path);
+          loaded = c.load();
+          c.prepare();
+          if (Bytes(path) == before) break;
+        }
         int32_t raised = 0;
         bool reached = false;
         {
