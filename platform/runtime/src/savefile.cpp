@@ -228,6 +228,8 @@ void MakeUnlockedTemp(TempFile& t, const std::string& folder, const std::string&
 struct SaveClock {
   int depth = 0;
   std::chrono::steady_clock::time_point deadline;
+  // When the save first found another's lock held (none yet: the epoch).
+  std::chrono::steady_clock::time_point waitingSince;
 };
 thread_local SaveClock saveClock;
 
@@ -343,7 +345,6 @@ int LockWithin(int fd, bool mayWait) {
       Raise(err::PermissionDenied);
     }
   };
-  std::chrono::steady_clock::time_point began;
   for (int looks = 0;; ++looks) {
     int error = Injected(FileStep::Lock);
     if (!error && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
@@ -356,8 +357,11 @@ int LockWithin(int fd, bool mayWait) {
       return 0;
     }
     giveUpPastTheBound();
-    if (looks == 0) began = std::chrono::steady_clock::now();
-    if (std::chrono::steady_clock::now() - began >= kLookingBeforeBlocking) {
+    // Counted from the save's first wait, not this lock's: a save that lost the lock after
+    // waiting (its holder replaced the file) waits blocked at once, not behind fresh looks.
+    const auto now = std::chrono::steady_clock::now();
+    if (saveClock.waitingSince == std::chrono::steady_clock::time_point{}) saveClock.waitingSince = now;
+    if (now - saveClock.waitingSince >= kLookingBeforeBlocking) {
       BlockingWait blocking;
       if (blocking.Start(fd)) {
         for (int waited = 0;; giveUpPastTheBound())
@@ -548,7 +552,10 @@ std::FILE* OpenInPlace(const fs::path& target) {
 }  // namespace
 
 SaveDeadline::SaveDeadline() {
-  if (saveClock.depth++ == 0) saveClock.deadline = std::chrono::steady_clock::now() + SaveLockWait();
+  if (saveClock.depth++ == 0) {
+    saveClock.deadline = std::chrono::steady_clock::now() + SaveLockWait();
+    saveClock.waitingSince = {};
+  }
 }
 
 SaveDeadline::~SaveDeadline() { --saveClock.depth; }
