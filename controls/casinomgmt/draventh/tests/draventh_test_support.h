@@ -59,8 +59,8 @@ inline ostrevin::CasinoDescriptorEntry NamedEntry(const std::string& name, int16
 }
 
 inline std::string Name25(const std::string& name) {
-  std::string s(25, '\0');
-  s.replace(0, name.size(), name);
+  std::string s = name;
+  if (s.size() < 25) s.resize(25, '\0');
   return s;
 }
 
