@@ -3,6 +3,8 @@
 // folder synced. A safe save costs the syncs; the rest should stay close to the hand-made
 // version.
 #include <benchmark/benchmark.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,17 +137,52 @@ BENCHMARK(BM_Baseline_SaveInAnEmptyFolder);
 // the saves that failed. The baseline waits for another save in one blocking call with no
 // bound, as saves once did; the saves under test look again at growing intervals, and at
 // once when the save they wait for closes or moves its file, up to their bound.
+//
+// The team's rows: each process is a member of a team (a user of its own, with a group of
+// its own as the primary one and the team as a supplementary group, umask 077) saving a
+// file of the team that its members may read and write, in the team's folder; root only.
 struct SaverReport {
   double seconds = 0;
   double longest = 0;
   int32_t failed = 0;
 };
 
-void ProcessesSavingOneFile(benchmark::State& state, bool blocking) {
+constexpr gid_t kTeam = 4321;
+
+// The team's folder and file, made anew; the file's path.
+std::string TeamFile() {
+  const fs::path folder = Folder() / "Team";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path file = folder / "Shared.bin";
+  std::ofstream(file, std::ios::binary) << "team";
+  if (::chown(folder.c_str(), 0, kTeam) != 0 || ::chmod(folder.c_str(), 0775) != 0 ||
+      ::chown(file.c_str(), 60000, kTeam) != 0 || ::chmod(file.c_str(), 0660) != 0 ||
+      ::chmod(Folder().c_str(), 0755) != 0)
+    return {};
+  return file.string();
+}
+
+// In a child: becomes the team's `nth` member.
+bool BecomeTeamMember(int nth) {
+  const uid_t user = static_cast<uid_t>(60000 + nth);
+  const gid_t groups[] = {static_cast<gid_t>(user), kTeam};
+  ::umask(077);
+  return ::setgroups(2, groups) == 0 && ::setgid(groups[0]) == 0 && ::setuid(user) == 0;
+}
+
+void ProcessesSavingOneFile(benchmark::State& state, bool blocking, bool team = false) {
   using Clock = std::chrono::steady_clock;
   constexpr int kSaves = 200;
   const int processes = static_cast<int>(state.range(0));
-  const std::string path = (Folder() / "Shared.bin").string();
+  std::string path = (Folder() / "Shared.bin").string();
+  if (team) {
+    path = ::geteuid() == 0 ? TeamFile() : std::string();
+    if (path.empty()) {
+      state.SkipWithError("the team's rows need root, to act as its members");
+      return;
+    }
+  }
   const std::string bytes(4096, 'p');
   std::optional<rt::testing::BlockingSaveLockWait> blockingWait;
   if (blocking) blockingWait.emplace();
@@ -159,7 +196,7 @@ void ProcessesSavingOneFile(benchmark::State& state, bool blocking) {
         ::close(go[1]);
         ::close(back[0]);
         char c;
-        if (::read(go[0], &c, 1) != 1) ::_exit(1);
+        if (::read(go[0], &c, 1) != 1 || (team && !BecomeTeamMember(i))) ::_exit(1);
         SaverReport report;
         const auto began = Clock::now();
         for (int k = 0; k < kSaves; ++k) {
@@ -208,5 +245,11 @@ BENCHMARK(BM_ProcessesSavingOneFile)->Arg(8)->Arg(16)->Iterations(1)->UseManualT
 
 void BM_Baseline_ProcessesSavingOneFileBlocking(benchmark::State& state) { ProcessesSavingOneFile(state, true); }
 BENCHMARK(BM_Baseline_ProcessesSavingOneFileBlocking)->Arg(8)->Arg(16)->Iterations(1)->UseManualTime();
+
+void BM_TeamSavingOneFile(benchmark::State& state) { ProcessesSavingOneFile(state, false, true); }
+BENCHMARK(BM_TeamSavingOneFile)->Arg(8)->Iterations(1)->UseManualTime();
+
+void BM_Baseline_TeamSavingOneFileBlocking(benchmark::State& state) { ProcessesSavingOneFile(state, true, true); }
+BENCHMARK(BM_Baseline_TeamSavingOneFileBlocking)->Arg(8)->Iterations(1)->UseManualTime();
 
 }  // namespace

@@ -189,20 +189,29 @@ namespace {
 // never stops the program (and raises 75 at the look before it, as a socket does: a
 // channel's file is one it can seek in); a device is then put back to blocking. A file
 // opened to be written through a link is reached only where the saves' rule for links in
-// sticky folders allows (70 otherwise), before anything is made.
+// sticky folders allows (70 otherwise), before anything is made; the system then follows
+// the link itself, as it follows one to an open file of the process (/dev/stdout), whose
+// text names no file.
 std::FILE* OpenChannelFile(const fs::path& p, const fs::file_status& status, int flags, const char* streamMode) {
   if (fs::is_fifo(status) || fs::is_socket(status)) Raise(err::PathFileAccessError);
   const bool writes = (flags & O_ACCMODE) != O_RDONLY;
-  const int always = O_NONBLOCK | O_CLOEXEC | (writes ? O_NOFOLLOW : 0);
-  int fd = ::open(p.c_str(), flags | always, 0666);
+  const int always = O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(p.c_str(), flags | always | (writes ? O_NOFOLLOW : 0), 0666);
+  bool throughALink = false;
   if (fd < 0 && writes && errno == ELOOP) {
     struct stat st {};
     bool exists = false;
-    const fs::path target = detail::FileALinkNames(p, st, exists);
-    fd = ::open(target.c_str(), flags | always, 0666);
+    (void)detail::FileALinkNames(p, st, exists);
+    fd = ::open(p.c_str(), flags | always, 0666);
+    throughALink = true;
   }
   if (fd < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
-  if (fs::exists(status) && !fs::is_regular_file(status)) {
+  struct stat reached {};
+  if (throughALink && ::fstat(fd, &reached) == 0 && (S_ISFIFO(reached.st_mode) || S_ISSOCK(reached.st_mode))) {
+    ::close(fd);
+    Raise(err::PathFileAccessError);
+  }
+  if (throughALink || (fs::exists(status) && !fs::is_regular_file(status))) {
     const int now = ::fcntl(fd, F_GETFL);
     if (now >= 0) (void)::fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
   }
@@ -221,6 +230,7 @@ void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess acce
   // One look at the file; its folder is looked at only when the file is not there.
   fs::file_status status;
   fs::path p = detail::ResolvePathLooking(path, status);
+  (void)Injected(FileStep::OpenLooked);
   std::error_code ec;
   const bool exists = fs::exists(status);
   if (!exists && !fs::is_directory(p.parent_path(), ec)) Raise(err::PathNotFound);
@@ -716,8 +726,10 @@ void FollowTheFileAtItsName(Channel& c, const struct stat& mine, const TempFile&
     if (errno == ENOENT) Raise(err::FileNotFound);
     Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
   }
+  // The number of a file removed meanwhile may already be another's, of another kind.
   struct stat opened {};
-  if (::fstat(fd, &opened) != 0 || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
+      opened.st_ino != named.st_ino) {
     ::close(fd);
     Raise(err::PathFileAccessError);
   }
@@ -747,6 +759,7 @@ void WriteUnderSaveLock(int16_t channel, const std::function<void()>& write) {
   struct stat mine {};
   if (::fstat(fileno(c.file), &mine) != 0) RaiseFileError(errno);
   TempFile lock = LockOnly(c.path, &mine);
+  (void)Injected(FileStep::Looked);
   FollowTheFileAtItsName(Get(channel), mine, lock);
   write();
 }

@@ -1,6 +1,10 @@
 #include "rt/path.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -199,6 +203,50 @@ bool MayFollow(const fs::path& link, const struct stat& st) {
 }
 }  // namespace
 
+namespace {
+
+// Whether this thread has the capability `cap` in its effective set.
+bool HasCapability(int cap) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+  if (::syscall(SYS_capget, &header, data) != 0) return false;
+  return (data[CAP_TO_INDEX(cap)].effective & CAP_TO_MASK(cap)) != 0;
+}
+
+// What a user without rights over others' files may do: the permission bits of the file's
+// owner, group or others, whichever it is.
+bool BitsLetWrite(const struct stat& st) {
+  if (st.st_uid == ::geteuid()) return (st.st_mode & S_IWUSR) != 0;
+  bool member = st.st_gid == ::getegid();
+  if (!member) {
+    gid_t groups[NGROUPS_MAX];
+    const int n = ::getgroups(NGROUPS_MAX, groups);
+    member = std::find(groups, groups + std::max(n, 0), st.st_gid) != groups + std::max(n, 0);
+  }
+  return (st.st_mode & (member ? S_IWGRP : S_IWOTH)) != 0;
+}
+
+}  // namespace
+
+bool MayWrite(const char* path) {
+#ifdef SYS_faccessat2
+  if (::syscall(SYS_faccessat2, AT_FDCWD, path, W_OK, AT_EACCESS) == 0) return true;
+#else
+  errno = ENOSYS;
+#endif
+  if (errno != ENOSYS) return false;
+  // A kernel without the call: the C library asks the old one, which answers with the real
+  // user's rights, or works it out from the permission bits, where root may write anything.
+  if (::geteuid() != 0) return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
+  struct stat st {};
+  if (::stat(path, &st) != 0) return false;
+  struct statvfs fsys {};
+  if (::statvfs(path, &fsys) == 0 && (fsys.f_flag & ST_RDONLY) != 0) return false;
+  // Root may write any file while it has its right to pass over permissions, and, having
+  // given it up, only what the bits let its user and groups write.
+  return HasCapability(CAP_DAC_OVERRIDE) || BitsLetWrite(st);
+}
+
 fs::path FileALinkNames(const fs::path& path, struct stat& st, bool& exists) {
   // As many links as the system follows in one path.
   constexpr int kMostLinks = 40;
@@ -256,8 +304,8 @@ bool FolderExists(std::string_view path) {
 // given up), not those of the user who started it.
 bool FileIsWritable(std::string_view path) {
   const std::string p = SlashedPath(path);
-  if (DirectHostPath(p) && ::faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) == 0) return true;
-  return ::faccessat(AT_FDCWD, ResolvePath(path).c_str(), W_OK, AT_EACCESS) == 0;
+  if (DirectHostPath(p) && detail::MayWrite(p.c_str())) return true;
+  return detail::MayWrite(ResolvePath(path).c_str());
 }
 
 void Kill(std::string_view path) {

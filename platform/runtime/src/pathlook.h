@@ -30,4 +30,10 @@ bool DirectHostPathOf(std::string_view path, std::string& slashed);
 // profile writers agree through it on what one file is.
 std::filesystem::path FileALinkNames(const std::filesystem::path& path, struct stat& st, bool& exists);
 
+// Whether this process may write the file at `path`, as the system answers with the rights
+// it opens files with (root's too, which it may have given up). Where the kernel lacks the
+// call that asks that way, root's right to pass over permissions decides, not the answer
+// the C library works out for it (that root may write anything).
+bool MayWrite(const char* path);
+
 }  // namespace rt::detail

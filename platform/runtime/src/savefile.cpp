@@ -13,6 +13,8 @@
 #include <climits>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -20,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "fileacl.h"
 #include "filesteps.h"
 #include "pathlook.h"
 #include "rt/error.h"
@@ -124,20 +127,9 @@ void RemoveIfStillThere(const std::string& temp, int fd) {
 // A file made with this mode gets what an open of a new file gets in its folder: the
 // permissions the umask leaves, or those a default ACL of the folder gives.
 constexpr mode_t kNewFileMode = 0666;
-
-// The group a file made in `folder` gets: the folder's where it is set to give its own
-// (learned from the last file this thread made there), the process's otherwise. Only a
-// guess, which decides whether a temporary file is made readable by its group: what the
-// file got is looked at once made.
-struct LastMade {
-  std::string folder;
-  gid_t group = 0;
-};
-thread_local LastMade lastMade;
-
-gid_t GroupOfANewFileIn(const std::string& folder) {
-  return lastMade.folder == folder ? lastMade.group : ::getegid();
-}
+// The temporary file of a file that is there is made for its owner alone, and given its
+// readers before anyone else can open it.
+constexpr mode_t kOwnerOnly = 0600;
 
 // Who may open the temporary file of a save of `file` while it is written: those who may
 // read the file, as they may wait on the save (a lock needs an open file) and take over
@@ -149,40 +141,104 @@ mode_t ReadersOf(const struct stat& file, gid_t group) {
   return mode | (group == file.st_gid ? read & S_IRGRP : (read & S_IROTH) << 3);
 }
 
-// The temporary file `fd` (`made`, as made in `folder`) of a save of `old` (nullptr: a
-// new file) gets the readers it should have while written, before it is written: the old
-// file's group (and, for root, its owner) where this user may give them, so that they can
-// wait on it, and no more readers than the old file has. False when it was made readable
-// by more (it was made in a group other than the one guessed): it must be made again.
-bool GiveItsReaders(int fd, struct stat& made, const std::string& folder, const struct stat* old) {
-  lastMade = {folder, made.st_gid};
-  if (!old) return true;
-  // Others may have opened it already: it is judged by the group it was made in.
-  mode_t has = made.st_mode & 07777;
-  if ((has & ~ReadersOf(*old, made.st_gid)) != 0) return false;
-  if (made.st_gid != old->st_gid || (made.st_uid == 0 && old->st_uid != 0)) {
-    // What the file's group may not read is taken away before the group is given.
-    const mode_t inItsGroup = has & ReadersOf(*old, old->st_gid);
-    if (inItsGroup != has && ::fchmod(fd, inItsGroup) == 0) has = inItsGroup;
-    // Root gives the file's owner too, so the owner's saves may open it.
-    if (made.st_uid == 0 && ::fchown(fd, old->st_uid, old->st_gid) == 0) {
-      made.st_uid = old->st_uid;
-      made.st_gid = old->st_gid;
-    } else if (made.st_gid != old->st_gid && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) == 0) {
-      made.st_gid = old->st_gid;
-    }
-    // A change of owner or group may clear set-id bits; there are none here.
-  }
-  const mode_t wanted = ReadersOf(*old, made.st_gid);
-  // Narrower (a umask, a group given only now): widened at once.
-  if (has != wanted && ::fchmod(fd, wanted) == 0) has = wanted;
-  made.st_mode = (made.st_mode & ~07777) | has;
-  return true;
+// Whether two looks at a file (its status and access ACL) give it the same readers, for a
+// temporary file in `group`.
+bool SameReaders(const struct stat& a, const std::string& aclA, const struct stat& b, const std::string& aclB,
+                 gid_t group) {
+  return a.st_uid == b.st_uid && a.st_gid == b.st_gid && ReadersOf(a, group) == ReadersOf(b, group) && aclA == aclB;
 }
 
-// Makes a temporary file of the file `name` in `folder` under a name no other save takes
-// over, for a save that can have no lock. `old`: as for LockTempFile.
-void MakeUnlockedTemp(TempFile& t, const std::string& folder, const std::string& name, const struct stat* old) {
+// The temporary file `fd` (`made`), which no one else can open yet, of a save of `old`
+// (nullptr: a new file, which keeps what it was made with) gets the readers it is to have
+// once it has its name: the old file's group (and, for root, its owner) where this user
+// may give them, and the read rights the old file gives (its ACL's too), never more. All
+// of it before anyone can open it: a right given later could not be taken back from one
+// who opened the file meanwhile.
+void GiveItsReaders(int fd, struct stat& made, const struct stat* old, const std::string& oldAcl) {
+  if (!old) return;
+  // The group first, while no one but its owner may open it.
+  if (made.st_gid != old->st_gid && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) == 0) made.st_gid = old->st_gid;
+  mode_t mode = ReadersOf(*old, made.st_gid);
+  bool aclGiven = false;
+  if (!oldAcl.empty()) {
+    aclGiven = SetAccessAcl(fd, ReadersAcl(oldAcl, made.st_gid == old->st_gid));
+    // Readers whom only the ACL names cannot be given by the bits: its owner alone then.
+    if (!aclGiven) mode &= S_IRUSR | S_IWUSR;
+  }
+  if (!aclGiven) {
+    // One that a default ACL of the folder gave would let the users it names read it.
+    DropAccessAcl(fd);
+    if (mode != (made.st_mode & 07777)) (void)::fchmod(fd, mode);
+  }
+  // Root gives the file's owner too, so that the owner's saves may open it; last, as a root
+  // that has given up its rights over others' files could change nothing of it after.
+  if (made.st_uid == 0 && old->st_uid != 0) (void)::fchown(fd, old->st_uid, static_cast<gid_t>(-1));
+  (void)::fstat(fd, &made);
+}
+
+// ---- The temporary file made where no one else can open it
+
+// The temporary file of a save while only its maker has it: made without a name where the
+// file system can (it then gets one only by the link to its lock's name), or under a name
+// of its own, ".NAME.save-PID-N", which no other save takes over. Its own name is removed
+// when it is dropped.
+class Private {
+ public:
+  Private() = default;
+  Private(const Private&) = delete;
+  Private& operator=(const Private&) = delete;
+  ~Private() { Drop(); }
+
+  int fd = -1;
+  std::string name;  // its own name; empty for one without a name
+  struct stat made {};
+
+  void Drop() noexcept {
+    if (fd < 0) return;
+    if (!name.empty()) RemoveIfStillThere(name, fd);
+    ::close(fd);
+    fd = -1;
+    name.clear();
+  }
+  // Hands the file on (to a TempFile, which then removes it).
+  int Release() noexcept {
+    name.clear();
+    return std::exchange(fd, -1);
+  }
+};
+
+// Whether a file without a name can be given one through /proc (where it is mounted).
+bool NamesThroughProc() {
+  static const bool there = ::access("/proc/self/fd", X_OK) == 0;
+  return there;
+}
+
+// The errors of a file system, or of a system, that makes no file without a name.
+bool NoUnnamedFiles(int error) {
+  return error == EOPNOTSUPP || error == ENOTSUP || error == EISDIR || error == EINVAL || error == ENOSYS;
+}
+
+// The errors of a file system that takes no second name for a file.
+bool NoHardLinks(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EMLINK;
+}
+
+// Makes `p` without a name in `folder`: 0, or the error.
+int MakeUnnamed(Private& p, const std::string& folder, mode_t mode) {
+  if (!NamesThroughProc()) return EOPNOTSUPP;
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+  if (fd < 0) return errno;
+  if (::fstat(fd, &p.made) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return error;
+  }
+  p.fd = fd;
+  return 0;
+}
+
+// Makes `p` in `folder` under a name of its own for the file `name`: 0, or the error.
+int MakeNamed(Private& p, const std::string& folder, const std::string& name, mode_t mode) {
   static std::atomic<uint32_t> made{0};
   const std::string pid = std::to_string(::getpid());
   bool tooLong = false;
@@ -191,7 +247,6 @@ void MakeUnlockedTemp(TempFile& t, const std::string& folder, const std::string&
     std::string tempName = TempName(name, suffix, tooLong);
     if (!tooLong && tempName.size() > kMostNameBytes) tempName = TempName(name, suffix, true);
     const std::string temp = InFolder(folder, tempName);
-    const mode_t mode = old ? ReadersOf(*old, GroupOfANewFileIn(folder)) : kNewFileMode;
     const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) {
       const int error = errno;
@@ -200,28 +255,71 @@ void MakeUnlockedTemp(TempFile& t, const std::string& folder, const std::string&
         tooLong = true;
         continue;
       }
-      RaiseNotMade(error);
+      return error;
     }
-    if (::fstat(fd, &t.made) != 0) {
+    if (::fstat(fd, &p.made) != 0) {
       const int error = errno;
       ::unlink(temp.c_str());
       ::close(fd);
-      RaiseFileError(error);
+      return error;
     }
-    if (!GiveItsReaders(fd, t.made, folder, old)) {
-      ::unlink(temp.c_str());
-      ::close(fd);
-      continue;
-    }
-    t.temp = temp;
-    t.fd = fd;
-    return;
+    p.fd = fd;
+    p.name = temp;
+    return 0;
   }
-  Raise(err::PathFileAccessError);
+  return EEXIST;
 }
 
-// ---- The lock: the name made or opened, locked within the save's deadline, a left-over
-// taken over.
+// Gives `p` the name `temp` where nothing is by that name (as a make that must be the
+// file's first would): 0, or the error (EEXIST: something is there already). Its own name
+// goes.
+int GiveName(Private& p, const std::string& temp) {
+  int done;
+  if (p.name.empty()) {
+    char from[40];
+    std::snprintf(from, sizeof from, "/proc/self/fd/%d", p.fd);
+    done = ::linkat(AT_FDCWD, from, AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW);
+  } else {
+    done = ::link(p.name.c_str(), temp.c_str());
+  }
+  if (done != 0) return errno;
+  if (!p.name.empty()) {
+    RemoveIfStillThere(p.name, p.fd);
+    p.name.clear();
+  }
+  return 0;
+}
+
+// Makes `p`, the temporary file of a save of `old` (nullptr for a new file) in `folder`,
+// where no one else can open it, with the readers it is to have: without a name where the
+// file system can, or (`named`) under a name of its own. 0, or the error.
+int MakePrivate(Private& p, const std::string& folder, const std::string& name, const struct stat* old,
+                const std::string& oldAcl, bool named) {
+  const mode_t mode = old ? kOwnerOnly : kNewFileMode;
+  int error = named ? EOPNOTSUPP : MakeUnnamed(p, folder, mode);
+  if (error && NoUnnamedFiles(error)) error = MakeNamed(p, folder, name, mode);
+  if (error) return error;
+  GiveItsReaders(p.fd, p.made, old, oldAcl);
+  return 0;
+}
+
+// The save goes on without a lock (the file system takes none, or no second name): under a
+// name of its own, which no other save takes over.
+void GoOnUnlocked(TempFile& t, Private& mine, const std::string& folder, const std::string& name,
+                  const struct stat* old, const std::string& oldAcl) {
+  if (mine.name.empty()) {
+    mine.Drop();
+    if (const int error = MakePrivate(mine, folder, name, old, oldAcl, true)) RaiseNotMade(error);
+  } else {
+    (void)::flock(mine.fd, LOCK_UN);
+  }
+  t.temp = mine.name;
+  t.made = mine.made;
+  t.fd = mine.Release();
+}
+
+// ---- The lock: this save's own file given the lock's name, or another save's file there
+// waited for within the save's deadline, or taken over when left behind.
 
 // The deadline of the save under way on this thread: every lock it takes (a link's and its
 // target's, an index's and its data file's) is waited for within it.
@@ -235,25 +333,12 @@ thread_local SaveClock saveClock;
 
 bool PastTheDeadline() { return std::chrono::steady_clock::now() > saveClock.deadline; }
 
-// The temporary name as this save's own, made now (`made`), or another save's, under way
-// or left behind, opened only to be locked, never written through this. `fd` is -1 with
-// `error` when neither could be opened.
-struct OpenedName {
-  int fd = -1;
-  bool made = true;
-  int error = 0;
-};
-
-OpenedName MakeOrOpenName(const std::string& temp, mode_t mode) {
-  OpenedName o;
-  o.fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (o.fd < 0 && errno == EEXIST) {
-    o.made = false;
-    o.fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (o.fd < 0 && errno == EACCES) o.fd = ::open(temp.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  }
-  if (o.fd < 0) o.error = errno;
-  return o;
+// Opens another save's file at the lock's name (under way or left behind) only to lock it,
+// never to write through it: -1 with errno where it cannot be opened.
+int OpenTheirs(const std::string& temp) {
+  int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) fd = ::open(temp.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  return fd;
 }
 
 // Whether the file `held`, another save's, is still the one at the name `temp`: the save
@@ -275,73 +360,143 @@ constexpr std::chrono::milliseconds kLookAtTheBound{20};
 
 void WaitALittle(int looks) { ::usleep(static_cast<useconds_t>(std::min(50 << std::min(looks, 5), 1000))); }
 
-// A wait for the lock in one blocking call, on a thread of its own (on a second descriptor
-// of the same open file, so the lock it takes is the save's), so that the save keeps its
-// bound: a save that gives up leaves the thread waiting, and the thread lets the lock go
-// the moment it gets it.
-class BlockingWait {
+// A wait for another save's lock in one blocking call, on a thread of its own so that the
+// save keeps its bound. The thread waits on an open file of the temporary file that the
+// save's descriptor shares, so the lock it takes is the save's. A save that gives up leaves
+// the thread waiting, and the next save of that file in this process joins the same wait
+// (its descriptor becomes one of that open file): a program that keeps trying keeps one
+// thread and one descriptor for a file held up, not one for every try. Once the thread has
+// the lock it closes its descriptor: the lock stays with a save that waits, and is let go
+// where none does.
+struct BlockedWait {
+  std::mutex m;
+  std::condition_variable cv;
+  int fd = -1;  // the thread's, until it has the lock
+  bool done = false;
+  int error = 0;
+  bool joined = false;  // a save of this process waits with it now
+};
+
+class BlockedWaits {
  public:
-  // Starts the wait; false when no thread could be made for it.
-  bool Start(int fd) {
-    state_ = std::make_shared<State>();
-    state_->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (state_->fd < 0) return false;
+  static BlockedWaits& Of() {
+    // Never destroyed: a waiting thread may outlive the program's static objects.
+    static BlockedWaits* waits = new BlockedWaits();
+    return *waits;
+  }
+
+  // A wait for the lock of the open file `fd` is on, which this save joins: the one under
+  // way for that file, whose descriptor `fd` then becomes, or a new one. Nullptr where
+  // another save of this process waits with it already (this one looks now and then) or
+  // no thread could be made.
+  std::shared_ptr<BlockedWait> Join(int& fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return nullptr;
+    const Key key{st.st_dev, st.st_ino};
+    const std::lock_guard<std::mutex> lock(m_);
+    if (const auto it = waits_.find(key); it != waits_.end()) {
+      const std::shared_ptr<BlockedWait> w = it->second;
+      const std::lock_guard<std::mutex> itsLock(w->m);
+      if (!w->done) {
+        if (w->joined) return nullptr;
+        const int same = ::fcntl(w->fd, F_DUPFD_CLOEXEC, 0);
+        if (same < 0) return nullptr;
+        ::close(fd);
+        fd = same;
+        w->joined = true;
+        return w;
+      }
+      waits_.erase(it);
+    }
+    auto w = std::make_shared<BlockedWait>();
+    w->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (w->fd < 0) return nullptr;
+    w->joined = true;
+    if (!Start(w, key)) {
+      ::close(w->fd);
+      return nullptr;
+    }
+    waits_[key] = w;
+    return w;
+  }
+
+  // Waits up to `wait`: whether the wait is over, and then its error (0: the lock is held).
+  static bool Over(BlockedWait& w, std::chrono::milliseconds wait, int& error) {
+    std::unique_lock<std::mutex> lock(w.m);
+    if (!w.cv.wait_for(lock, wait, [&] { return w.done; })) return false;
+    error = w.error;
+    return true;
+  }
+
+  // The save gives up waiting (and then closes its descriptor).
+  static void Leave(BlockedWait& w) {
+    const std::lock_guard<std::mutex> lock(w.m);
+    w.joined = false;
+  }
+
+ private:
+  using Key = std::pair<dev_t, ino_t>;
+
+  BlockedWaits() {
+    // A child process has none of the threads: it starts with no waits.
+    ::pthread_atfork([] { Of().m_.lock(); }, [] { Of().m_.unlock(); },
+                     [] {
+                       Of().m_.unlock();
+                       // Left as they are (their mutexes may be held): only forgotten.
+                       static auto* forgotten = new std::vector<std::map<Key, std::shared_ptr<BlockedWait>>>();
+                       forgotten->push_back(std::move(Of().waits_));
+                       Of().waits_.clear();
+                     });
+  }
+
+  bool Start(const std::shared_ptr<BlockedWait>& w, Key key) {
     // No signal of the process's goes to the waiting thread.
     sigset_t all, before;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &before);
     bool started = true;
     try {
-      std::thread([state = state_] {
+      std::thread([this, w, key] {
         int error = 0;
-        while (::flock(state->fd, LOCK_EX) != 0) {
+        while (::flock(w->fd, LOCK_EX) != 0) {
           if (errno != EINTR) {
             error = errno;
             break;
           }
         }
-        // The lock stays with the save's own descriptor; once the save has given up and
-        // closed that, this close lets the lock go.
-        ::close(state->fd);
-        const std::lock_guard<std::mutex> lock(state->m);
-        state->done = true;
-        state->error = error;
-        state->cv.notify_all();
+        {
+          const std::lock_guard<std::mutex> lock(m_);
+          if (const auto it = waits_.find(key); it != waits_.end() && it->second == w) waits_.erase(it);
+        }
+        const std::lock_guard<std::mutex> lock(w->m);
+        ::close(w->fd);
+        w->fd = -1;
+        w->done = true;
+        w->error = error;
+        w->cv.notify_all();
       }).detach();
     } catch (const std::system_error&) {
-      ::close(state_->fd);
       started = false;
     }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return started;
   }
 
-  // Waits up to `wait`: whether the wait is over, and then its error (0: the lock is held).
-  bool Over(std::chrono::milliseconds wait, int& error) {
-    std::unique_lock<std::mutex> lock(state_->m);
-    if (!state_->cv.wait_for(lock, wait, [&] { return state_->done; })) return false;
-    error = state_->error;
-    return true;
-  }
-
- private:
-  struct State {
-    std::mutex m;
-    std::condition_variable cv;
-    bool done = false;
-    int error = 0;
-    int fd = -1;
-  };
-  std::shared_ptr<State> state_;
+  std::mutex m_;
+  std::map<Key, std::shared_ptr<BlockedWait>> waits_;
 };
 
 // Takes the lock on `fd`: 0 once it holds it, or the lock's error. While another save holds
 // it, a save that may wait waits for it, up to the save's deadline (then 70, `fd` closed);
-// one that may not (a nested save's name that another thread uses) gets EWOULDBLOCK.
-int LockWithin(int fd, bool mayWait) {
-  const auto giveUpPastTheBound = [fd] {
+// one that may not (a nested save's name that another thread uses) gets EWOULDBLOCK. A
+// save that joins a wait under way gets a descriptor of that wait's open file in `fd`.
+int LockWithin(int& fd, bool mayWait) {
+  std::shared_ptr<BlockedWait> blocked;
+  const auto giveUpPastTheBound = [&] {
     if (Injected(FileStep::Wait) != 0 || PastTheDeadline()) {
+      if (blocked) BlockedWaits::Leave(*blocked);
       ::close(fd);
+      fd = -1;
       Raise(err::PermissionDenied);
     }
   };
@@ -362,10 +517,10 @@ int LockWithin(int fd, bool mayWait) {
     const auto now = std::chrono::steady_clock::now();
     if (saveClock.waitingSince == std::chrono::steady_clock::time_point{}) saveClock.waitingSince = now;
     if (now - saveClock.waitingSince >= kLookingBeforeBlocking) {
-      BlockingWait blocking;
-      if (blocking.Start(fd)) {
+      blocked = BlockedWaits::Of().Join(fd);
+      if (blocked) {
         for (int waited = 0;; giveUpPastTheBound())
-          if (blocking.Over(kLookAtTheBound, waited)) return waited;
+          if (BlockedWaits::Over(*blocked, kLookAtTheBound, waited)) return waited;
       }
     }
     WaitALittle(looks);
@@ -374,9 +529,9 @@ int LockWithin(int fd, bool mayWait) {
 
 // Another save's file, locked now and still at its name: unlocked, so no save is using it:
 // one that ended before it was done left it. Removed under the lock (`fd` is closed after),
-// so the name can be made anew as this save's own; whether it was. One that may not be
-// removed (another user's in a shared folder, or in a folder this user may not write)
-// stays: a save then fails (70), a lock only keeps its lock on it (false, `fd` open).
+// so the name can be this save's own; whether it was. One that may not be removed (another
+// user's in a shared folder, or in a folder this user may not write) stays: a save then
+// fails (70), a lock only keeps its lock on it (false, `fd` open).
 bool TakeOver(const std::string& temp, int fd, bool lockOnly) {
   const int removed = ::unlink(temp.c_str()) == 0 ? 0 : errno;
   if (lockOnly && (removed == EACCES || removed == EPERM || removed == EROFS)) return false;
@@ -402,15 +557,37 @@ void Hold(TempFile& t, const std::string& temp, int fd, const struct stat& held,
   t.made = held;
 }
 
-// Makes the temporary file of a save of the file `name` in `folder`, locked and empty, as
-// `t.fd` (or, where the file system takes no lock, under a name of its own); whether it
-// did (a first try or a lock only may not: then `t.fd` stays -1). `old`: the file the save
-// replaces as looked at (nullptr for a new one), which says who may open it meanwhile.
+// Makes the temporary file of a save of the file `name` in `folder`, locked, empty and at
+// the lock's name, as `t.fd` (or, where the file system takes no lock or no second name,
+// under a name of its own); whether it did (a first try or a lock only may not: then `t.fd`
+// stays -1). `old`, `oldAcl`: the file the save replaces as looked at (nullptr for a new
+// one) and its access ACL, which say who may open it.
+//
+// The file is made where no one else can open it, given its readers and locked, and only
+// then given the lock's name (as an exclusive make would: where another save's file is
+// there, that one is waited for): from its first moment there, everyone who may read the
+// file may open it to wait, and no one else may.
 bool LockTempFile(TempFile& t, const std::string& folder, const std::string& name, Making making,
-                  const struct stat* old) {
+                  const struct stat* old, const std::string& oldAcl) {
   const bool lockOnly = making == Making::LockOnly;
   t.folder = folder;
   SaveDeadline deadline;
+  Private mine;
+  // Made once; a file without a name that the system will not name is made again under a
+  // name of its own.
+  const auto make = [&](bool named) {
+    const int error = MakePrivate(mine, folder, name, old, oldAcl, named);
+    if (error == 0) return true;
+    if (making == Making::FirstTry || (lockOnly && MayNotMake(error))) return false;
+    RaiseNotMade(error);
+  };
+  if (!make(false)) return false;
+  if (const int error = LockWithin(mine.fd, false)) {
+    if (!LockUnsupported(error)) RaiseFileError(error);
+    if (lockOnly) return false;
+    GoOnUnlocked(t, mine, folder, name, old, oldAcl);
+    return true;
+  }
   bool tooLong = false;
   for (int nth = 0, round = 0;; ++round) {
     if (nth == kMostNestedSaves) Raise(err::PathFileAccessError);
@@ -419,33 +596,53 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
     std::string tempName = TempName(name, LockedSuffix(nth), false);
     if (tooLong || tempName.size() > kMostNameBytes) tempName = TempName(name, LockedSuffix(nth), true);
     const std::string temp = InFolder(folder, tempName);
-    const mode_t mode = old ? ReadersOf(*old, GroupOfANewFileIn(folder)) : kNewFileMode;
-    const OpenedName opened = MakeOrOpenName(temp, mode);
-    const int fd = opened.fd;
-    if (fd < 0) {
-      if (!opened.made && opened.error == ENOENT) continue;  // put in place meanwhile
-      if (opened.error == ENAMETOOLONG && !tooLong) {
-        tooLong = true;
+    const int named = GiveName(mine, temp);
+    if (named == 0) {
+      (void)Injected(FileStep::Named);
+      const struct stat made = mine.made;
+      Hold(t, temp, mine.Release(), made, false);
+      return true;
+    }
+    if (named == ENAMETOOLONG && !tooLong) {
+      tooLong = true;
+      continue;
+    }
+    if (named != EEXIST) {
+      if (mine.name.empty()) {
+        // Named through /proc, refused: under a name of its own instead.
+        mine.Drop();
+        if (!make(true)) return false;
+        if (const int error = LockWithin(mine.fd, false)) RaiseFileError(error);
         continue;
       }
-      if (opened.made && ((lockOnly && MayNotMake(opened.error)) || making == Making::FirstTry)) return false;
+      if (NoHardLinks(named)) {
+        if (lockOnly) return false;
+        GoOnUnlocked(t, mine, folder, name, old, oldAcl);
+        return true;
+      }
+      if (making == Making::FirstTry || (lockOnly && MayNotMake(named))) return false;
+      RaiseNotMade(named);
+    }
+    // Another save's file, under way or left behind; or something else.
+    int fd = OpenTheirs(temp);
+    if (fd < 0) {
+      const int error = errno;
+      if (error == ENOENT) continue;  // put in place meanwhile
       // A link there (refused by the open) is no save's file.
-      if (lockOnly && opened.error == ELOOP) return false;
-      RaiseNotMade(opened.error);
+      if (lockOnly && error == ELOOP) return false;
+      RaiseNotMade(error);
     }
     struct stat held {};
-    if (!opened.made) {
-      if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
-        // Not a save's file: left as it is.
-        ::close(fd);
-        if (lockOnly) return false;
-        Raise(err::PathFileAccessError);
-      }
-      if (HeldHere(held)) {
-        ::close(fd);
-        ++nth;
-        continue;
-      }
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      // Not a save's file: left as it is.
+      ::close(fd);
+      if (lockOnly) return false;
+      Raise(err::PathFileAccessError);
+    }
+    if (HeldHere(held)) {
+      ::close(fd);
+      ++nth;
+      continue;
     }
     const int error = LockWithin(fd, nth == 0);
     if (error == EWOULDBLOCK) {
@@ -454,38 +651,20 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
       continue;
     }
     if (error) {
-      // A file just made here that no save could lock: still this save's own, so removed.
-      if (opened.made) RemoveIfStillThere(temp, fd);
       ::close(fd);
       if (!LockUnsupported(error)) RaiseFileError(error);
       if (lockOnly) return false;
-      MakeUnlockedTemp(t, folder, name, old);
+      GoOnUnlocked(t, mine, folder, name, old, oldAcl);
       return true;
     }
-    if (opened.made) {
-      // Only a save that takes a file over removes it, and only under its lock, which it
-      // held before this one: a file made here and still linked is still at its name.
-      if (::fstat(fd, &held) != 0 || held.st_nlink == 0) {
-        ::close(fd);
-        continue;
-      }
-      if (!GiveItsReaders(fd, held, folder, old)) {
-        ::unlink(temp.c_str());
-        ::close(fd);
-        continue;
-      }
-    } else if (!StillAtItsName(temp, held)) {
+    if (!StillAtItsName(temp, held)) {
       ::close(fd);
       continue;
-    } else {
-      if (!TakeOver(temp, fd, lockOnly)) {
-        Hold(t, temp, fd, held, true);
-        return true;
-      }
-      continue;
     }
-    Hold(t, temp, fd, held, false);
-    return true;
+    if (!TakeOver(temp, fd, lockOnly)) {
+      Hold(t, temp, fd, held, true);
+      return true;
+    }
   }
 }
 
@@ -496,26 +675,27 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
 bool MayReplace(const fs::path& target, const struct stat& st) {
   const uid_t user = ::geteuid();
   if (user != 0 && st.st_uid == user) return (st.st_mode & S_IWUSR) != 0;
-  return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+  return MayWrite(target.c_str());
 }
 
-// The save replaces the regular file `st` at its target: it takes its owner and
-// permissions, once this process may write it (70 otherwise).
-void TakeTheOldFile(TempFile& t, const struct stat& st) {
+// The save replaces the regular file `st` (with the access ACL `acl`) at its target: it
+// takes its owner, permissions and ACL, once this process may write it (70 otherwise).
+void TakeTheOldFile(TempFile& t, const struct stat& st, std::string acl) {
   // A file that may not be written is not replaced either.
   if (!MayReplace(t.target, st)) Raise(err::PermissionDenied);
   t.replaces = true;
   t.mode = st.st_mode & 07777;
   t.uid = st.st_uid;
   t.gid = st.st_gid;
+  t.acl = std::move(acl);
 }
 
 // The new file takes the old one's owner and group where this user may give them, and
-// then its permissions; best effort, as the file is whole either way. The owner first, as
-// a change of owner clears the set-id bits. What cannot be given stays the saver's, and
-// gives no one more than the old file did: a group that is not the old file's gets only
-// what others had, and no set-id bit goes to another owner or group. A new file keeps what
-// it was made with, what an open of a new file gets in its folder.
+// then its permissions and access ACL; best effort, as the file is whole either way. The
+// owner first, as a change of owner clears the set-id bits. What cannot be given stays the
+// saver's, and gives no one more than the old file did: a group that is not the old file's
+// gets only what others had, and no set-id bit goes to another owner or group. A new file
+// keeps what it was made with, what an open of a new file gets in its folder.
 void GiveOwnerAndMode(TempFile& t) {
   if (!t.replaces) return;
   mode_t mode = t.mode;
@@ -529,9 +709,23 @@ void GiveOwnerAndMode(TempFile& t) {
       gid = t.gid;
     }
   }
+  const bool inItsGroup = gid == t.gid;
   if (uid != t.uid) mode &= ~S_ISUID;
-  if (gid != t.gid) mode = (mode & ~(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
-  if (mode != (t.made.st_mode & 07777)) (void)::fchmod(t.fd, mode);
+  if (!inItsGroup) mode &= ~S_ISGID;
+  bool aclGiven = false;
+  if (!t.acl.empty()) {
+    // The ACL sets the permission bits too (the group's are its mask), as the mode has them.
+    aclGiven = SetAccessAcl(t.fd, AclInGroup(t.acl, inItsGroup));
+    if (!aclGiven) {
+      // Without its ACL the group's bits would give the owning group what the mask gives
+      // the users the ACL names: it gets its own.
+      DropAccessAcl(t.fd);
+      mode = (mode & ~S_IRWXG) | (inItsGroup ? OwningGroupBits(t.acl) : (mode & S_IRWXO) << 3);
+    }
+  } else if (!inItsGroup) {
+    mode = (mode & ~S_IRWXG) | ((mode & S_IRWXO) << 3);
+  }
+  if (aclGiven || mode != (t.made.st_mode & 07777)) (void)::fchmod(t.fd, mode);
 }
 
 // Opens a target that is no regular file (a device, a pipe), to be written in place,
@@ -549,6 +743,14 @@ std::FILE* OpenInPlace(const fs::path& target) {
   return f;
 }
 
+// The file at `path` (its status and access ACL) as a save looks at it: whether something
+// is there.
+bool LookAt(const std::string& path, struct stat& st, std::string& acl) {
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  acl = S_ISREG(st.st_mode) ? AccessAclOf(path.c_str()) : std::string();
+  return true;
+}
+
 }  // namespace
 
 SaveDeadline::SaveDeadline() {
@@ -563,7 +765,8 @@ SaveDeadline::~SaveDeadline() { --saveClock.depth; }
 TempFile::TempFile(TempFile&& o) noexcept
     : target(std::move(o.target)), folder(std::move(o.folder)), temp(std::exchange(o.temp, std::string())),
       fd(std::exchange(o.fd, -1)), file(std::exchange(o.file, nullptr)), locked(std::exchange(o.locked, false)),
-      made(o.made), replaces(o.replaces), mode(o.mode), uid(o.uid), gid(o.gid), seen(o.seen), now(o.now) {}
+      made(o.made), replaces(o.replaces), mode(o.mode), uid(o.uid), gid(o.gid), acl(std::move(o.acl)), seen(o.seen),
+      now(o.now) {}
 
 TempFile::~TempFile() { Discard(*this); }
 
@@ -575,32 +778,52 @@ void Discard(TempFile& t) noexcept {
 
 TempFile MakeTemp(const fs::path& path, const struct stat* known, bool regularOnly) {
   SaveDeadline deadline;
-  TempFile t;
-  struct stat st {};
-  bool exists = true;
-  // A link is saved through: the name it leads to is replaced and the link stays. For
-  // any other path the one look at it says all.
-  if (known && !S_ISLNK(known->st_mode)) {
-    st = *known;
-    t.target = path;
-  } else {
-    t.target = FileALinkNames(path, st, exists);
-  }
-  if (exists && S_ISDIR(st.st_mode)) Raise(err::PathFileAccessError);
-  if (exists && !S_ISREG(st.st_mode)) {
-    if (regularOnly) Raise(err::PathFileAccessError);
-    // A device or pipe cannot be replaced: written in place.
-    t.file = OpenInPlace(t.target);
-    t.fd = fileno(t.file);
+  // The file is looked at before its temporary file is made, which says who may open that,
+  // and again under the lock, which says all else. Should another process change it between
+  // the two so that others could read through the temporary file what they may not read
+  // now, or so that the new file would take what it no longer has, it is made again.
+  for (int round = 0;; ++round) {
+    if (round > 0 && PastTheDeadline()) Raise(err::PermissionDenied);
+    TempFile t;
+    struct stat st {};
+    bool exists = true;
+    // A link is saved through: the name it leads to is replaced and the link stays. For
+    // any other path the one look at it says all.
+    if (round == 0 && known && !S_ISLNK(known->st_mode)) {
+      st = *known;
+      t.target = path;
+    } else {
+      t.target = FileALinkNames(path, st, exists);
+    }
+    if (exists && S_ISDIR(st.st_mode)) Raise(err::PathFileAccessError);
+    if (exists && !S_ISREG(st.st_mode)) {
+      if (regularOnly) Raise(err::PathFileAccessError);
+      // A device or pipe cannot be replaced: written in place.
+      t.file = OpenInPlace(t.target);
+      t.fd = fileno(t.file);
+      return t;
+    }
+    const fs::path folder = t.target.parent_path();
+    std::error_code ec;
+    // A file that is there has its folder.
+    if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
+    // One that may not be replaced is refused before anything is made: another save of it
+    // never waits for this one.
+    if (exists && !MayReplace(t.target, st)) Raise(err::PermissionDenied);
+    const std::string acl = exists ? AccessAclOf(t.target.c_str()) : std::string();
+    (void)Injected(FileStep::Looked);
+    LockTempFile(t, folder.string(), t.target.filename().string(), Making::Save, exists ? &st : nullptr, acl);
+    std::string aclNow;
+    const bool there = LookAt(t.target.string(), t.now, aclNow);
+    if (!there && errno != ENOENT) Raise(err::PathFileAccessError);
+    if (there != exists) continue;
+    if (there) {
+      if (!S_ISREG(t.now.st_mode) || !SameReaders(st, acl, t.now, aclNow, t.made.st_gid)) continue;
+      TakeTheOldFile(t, t.now, std::move(aclNow));
+    }
+    t.seen = true;
     return t;
   }
-  const fs::path folder = t.target.parent_path();
-  std::error_code ec;
-  // A file that is there has its folder.
-  if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
-  LockTempFile(t, folder.string(), t.target.filename().string(), Making::Save, exists ? &st : nullptr);
-  if (exists) TakeTheOldFile(t, st);
-  return t;
 }
 
 TempFile MakeTempFor(std::string_view path) {
@@ -618,15 +841,20 @@ TempFile MakeTempFor(std::string_view path) {
       struct stat before {};
       const bool there = ::lstat(direct.c_str(), &before) == 0;
       if (there ? !S_ISREG(before.st_mode) : errno != ENOENT) break;
+      // One that may not be replaced is refused before anything is made: another save of
+      // it never waits for this one.
+      if (there && !MayReplace(direct, before)) Raise(err::PermissionDenied);
+      const std::string acl = there ? AccessAclOf(direct.c_str()) : std::string();
+      (void)Injected(FileStep::Looked);
       TempFile t;
-      if (!LockTempFile(t, folder, name, Making::FirstTry, there ? &before : nullptr)) break;
-      if (::lstat(direct.c_str(), &t.now) == 0) {
+      if (!LockTempFile(t, folder, name, Making::FirstTry, there ? &before : nullptr, acl)) break;
+      std::string aclNow;
+      if (LookAt(direct, t.now, aclNow)) {
         if (!S_ISREG(t.now.st_mode)) break;
-        if (there && ReadersOf(before, t.made.st_gid) == ReadersOf(t.now, t.made.st_gid) &&
-            before.st_uid == t.now.st_uid && before.st_gid == t.now.st_gid) {
+        if (there && SameReaders(before, acl, t.now, aclNow, t.made.st_gid)) {
           t.target = direct;
           t.seen = true;
-          TakeTheOldFile(t, t.now);
+          TakeTheOldFile(t, t.now, std::move(aclNow));
           return t;
         }
         continue;
@@ -655,7 +883,8 @@ TempFile LockOnly(const fs::path& path, const struct stat* file) {
   const size_t slash = direct.rfind('/');
   if (slash != std::string::npos && slash > 0 && slash + 1 < direct.size()) {
     TempFile t;
-    if (LockTempFile(t, direct.substr(0, slash), direct.substr(slash + 1), Making::LockOnly, file) &&
+    if (LockTempFile(t, direct.substr(0, slash), direct.substr(slash + 1), Making::LockOnly, file,
+                     file ? AccessAclOf(direct.c_str()) : std::string()) &&
         ::lstat(direct.c_str(), &t.now) == 0 && S_ISREG(t.now.st_mode)) {
       t.target = direct;
       t.seen = true;
@@ -668,7 +897,7 @@ TempFile LockOnly(const fs::path& path, const struct stat* file) {
   t.target = FileALinkNames(path, st, exists);
   if (exists && !S_ISREG(st.st_mode)) return t;
   LockTempFile(t, t.target.parent_path().string(), t.target.filename().string(), Making::LockOnly,
-               exists ? &st : nullptr);
+               exists ? &st : nullptr, exists ? AccessAclOf(t.target.c_str()) : std::string());
   return t;
 }
 

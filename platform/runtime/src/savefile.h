@@ -57,6 +57,7 @@ struct TempFile {
   mode_t mode = 0;
   uid_t uid = 0;
   gid_t gid = 0;
+  std::string acl;  // its access ACL (empty: none)
   // The target as looked at under the lock, where it was (`seen`).
   bool seen = false;
   struct stat now {};

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rt/error.h"
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 using rt::testing::Bytes;
 using rt::testing::ChildProcess;
 using rt::testing::ErrorOf;
+using rt::testing::FileStep;
 using rt::testing::Gate;
 using rt::testing::LeftoverTemporaryFiles;
 using rt::testing::Writer;
@@ -129,14 +131,24 @@ TEST_F(SaveNames, AnOpenToWriteFollowsNoOtherUsersLinkInASharedFolder) {
 // Between a channel's open and its write in place, the name may come to hold something
 // else. The write goes only into a regular file that the look under the lock found at the
 // name (a file another process saved there: see the neighbours' tests); anything else
-// raises, writes nothing, makes nothing, and leaves the channel on its old file.
+// raises, writes nothing, makes nothing, and leaves the channel on its old file. So too
+// where the name changes again between that look and the channel's open of what it found.
 TEST_F(SaveNames, AWriteInPlaceTakesOnlyTheRegularFileItsLookFound) {
   struct Case {
     const char* name;
     std::function<void()> replace;
     int raised;
+    std::function<void()> betweenLookAndOpen = nullptr;
   };
+  const auto savedMeanwhile = [&] { SaveFileSafely("f.bin", std::string_view("new")); };
   const Case cases[] = {
+      {"another file put in its place after the look", savedMeanwhile, err::PathFileAccessError,
+       [&] {
+         start.WriteFile("third.bin", "third");
+         fs::rename(At("third.bin"), At("f.bin"));
+       }},
+      {"a pipe put in its place after the look", savedMeanwhile, err::PathFileAccessError,
+       [&] { ASSERT_TRUE(rt::testing::PlantPipe(At("f.bin"))); }},
       {"the file removed", [&] { fs::remove(At("f.bin")); }, err::FileNotFound},
       {"a pipe in its place",
        [&] { ASSERT_TRUE(rt::testing::PlantPipe(At("f.bin"))); },
@@ -162,6 +174,12 @@ TEST_F(SaveNames, AWriteInPlaceTakesOnlyTheRegularFileItsLookFound) {
     c.replace();
     ChildProcess writer([&] {
       bool wrote = false;
+      if (c.betweenLookAndOpen) {
+        rt::detail::SetFileFaultHook([&, once = true](FileStep step) mutable {
+          if (step == FileStep::Looked && std::exchange(once, false)) c.betweenLookAndOpen();
+          return 0;
+        });
+      }
       const int raised = ErrorOf([&] { WriteUnderSaveLock(6, [&] { wrote = true; }); });
       if (wrote) return 1;
       // The channel is still on the file it had.
@@ -172,6 +190,9 @@ TEST_F(SaveNames, AWriteInPlaceTakesOnlyTheRegularFileItsLookFound) {
     EXPECT_EQ(writer.Wait(), c.raised) << "1: it wrote, 2: the channel moved, 14 + 128: it waited";
     Close(6);
     EXPECT_FALSE(fs::exists(At("nowhere.bin")));
+    if (c.betweenLookAndOpen && fs::is_regular_file(At("f.bin"))) {
+      EXPECT_EQ(Load("f.bin"), "third");
+    }
     EXPECT_EQ(LeftoverTemporaryFiles("."), 0);
   }
 }
@@ -317,6 +338,70 @@ TEST_F(SaveNames, TwoProcessesMakingOneFileAtOnceKeepBothParts) {
     if (Load("made.bin") != "onetwo") ++lost;
   }
   EXPECT_EQ(lost, 0) << "rounds of " << kRounds << " that lost a part";
+}
+
+// An open that may write and keeps what its file holds (to read and write, to write
+// records, to append) never cuts a file that another process made between its look at the
+// name and its open; an open for output empties it, as it empties any file.
+TEST_F(SaveNames, AnOpenThatKeepsItsFileNeverCutsOneMadeBetweenItsLookAndItsOpen) {
+  struct Case {
+    const char* name;
+    OpenMode mode;
+    OpenAccess access;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"binary, to read and write", OpenMode::Binary, OpenAccess::ReadWrite, "theirs"},
+      {"random, to write", OpenMode::Random, OpenAccess::Write, "theirs"},
+      {"to append", OpenMode::Append, OpenAccess::Write, "theirs"},
+      {"for output", OpenMode::Output, OpenAccess::Write, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(At("made.bin"));
+    rt::detail::SetFileFaultHook([&](FileStep step) {
+      if (step == FileStep::OpenLooked && !fs::exists(At("made.bin"))) start.WriteFile("made.bin", "theirs");
+      return 0;
+    });
+    Open("made.bin", 6, c.mode, c.access);
+    Close(6);
+    rt::detail::SetFileFaultHook(nullptr);
+    EXPECT_EQ(Load("made.bin"), c.left);
+  }
+}
+
+// An open to write through a link that leads to a file open in the process (/dev/stdout,
+// /proc/self/fd/N) reaches that file, as the system follows such a link, even where its
+// name is gone; the link's text, which names no file then, makes none.
+TEST_F(SaveNames, AnOpenToWriteThroughALinkToAnOpenFileReachesThatFile) {
+  struct Case {
+    const char* name;
+    OpenMode mode;
+    OpenAccess access;
+  };
+  const Case cases[] = {
+      {"for output", OpenMode::Output, OpenAccess::Write},
+      {"to append", OpenMode::Append, OpenAccess::Write},
+      {"binary, to read and write", OpenMode::Binary, OpenAccess::ReadWrite},
+  };
+  for (const char* link : {"/dev/stdout", "/proc/self/fd/1"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(link) + ", " + c.name);
+      ChildProcess writer([&] {
+        const int gone = ::open(At("gone.txt").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+        if (gone < 0 || ::unlink(At("gone.txt").c_str()) != 0 || ::dup2(gone, 1) != 1) return 250;
+        Open(link, 6, c.mode, c.access);
+        if (c.mode == OpenMode::Binary) Put(6, Bytes("written"));
+        else Print(6, "written", false);
+        Close(6);
+        char got[16] = {};
+        return ::pread(gone, got, sizeof got, 0) == 7 && std::string(got) == "written" ? 0 : 3;
+      }, 20);
+      EXPECT_EQ(writer.Wait(), 0) << "3: the open file did not get it, 1: it raised";
+      for (const auto& e : fs::directory_iterator(start.Path()))
+        EXPECT_EQ(e.path().filename().string().rfind("gone.txt", 0), std::string::npos) << e.path();
+    }
+  }
 }
 
 }  // namespace

@@ -202,6 +202,49 @@ TEST_F(SaveNeighbours, ASaveHeldUpPastTheBoundRaises70AndChangesNothing) {
   Close(6);
 }
 
+// A program that keeps trying to save a file whose lock another process holds for good
+// (an autosave behind a stopped program) keeps one waiting thread and one descriptor for
+// it however many of its saves give up, not one for each; once the lock is let go the
+// thread ends, and the next save, which joins the wait, succeeds.
+TEST_F(SaveNeighbours, SavesThatGiveUpBehindAHeldLockKeepOneThreadAndOneDescriptor) {
+  const auto count = [](const char* folder) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder)) n += e.path().filename() != "." ? 1 : 0;
+    return n;
+  };
+  start.WriteFile("f.bin", "old");
+  Gate held, letGo;
+  ChildProcess holder([&] {
+    const int fd = ::open(At(".f.bin.save-tmp").c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
+    held.Open();
+    letGo.Pass();
+    return 0;
+  });
+  ASSERT_TRUE(held.PassWithin(30));
+  ChildProcess saver([&] {
+    const int threads = count("/proc/self/task"), descriptors = count("/proc/self/fd");
+    {
+      rt::testing::SaveLockWait bound(std::chrono::milliseconds(60));
+      for (int i = 0; i < 12; ++i)
+        if (ErrorOf([] { SaveFileSafely("f.bin", std::string_view("given up")); }) != err::PermissionDenied) return 1;
+    }
+    if (count("/proc/self/task") > threads + 1) return 2;
+    if (count("/proc/self/fd") > descriptors + 1) return 3;
+    // The holder lets go while this save waits: the wait it joined gives it the lock.
+    letGo.Open();
+    if (ErrorOf([] { SaveFileSafely("f.bin", std::string_view("saved")); }) != 0) return 4;
+    for (int i = 0; i < 500 && count("/proc/self/task") > threads; ++i) ::usleep(10 * 1000);
+    if (count("/proc/self/task") > threads) return 5;
+    return count("/proc/self/fd") > descriptors ? 6 : 0;
+  }, 60);
+  EXPECT_EQ(saver.Wait(), 0) << "2: a thread, 3: a descriptor for each save that gave up; 4: the last save failed; "
+                                "5, 6: the wait's thread or descriptor stayed";
+  letGo.Open();  // should the saver have ended before it let the holder go
+  EXPECT_EQ(holder.Wait(), 0);
+  EXPECT_EQ(Load("f.bin"), "saved");
+}
+
 // A save's left-over temporary file that this user may not remove (another user's in a
 // shared sticky folder, one in a folder this user may not write) fails the save with 70 at
 // once, changing nothing; it never waits for the bound, which is longer than the child's

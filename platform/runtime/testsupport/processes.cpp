@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <linux/audit.h>
 #include <linux/capability.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstddef>
+#include <vector>
 
 #include "rt/detail/filefault.h"
 
@@ -123,5 +130,44 @@ NoPermissionOverride::~NoPermissionOverride() {
   for (int i = 0; i < _LINUX_CAPABILITY_U32S_3; ++i) caps[i].effective = saved_[i];
   Capabilities(caps, true);
 }
+
+namespace {
+
+#if defined(__x86_64__)
+constexpr uint32_t kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr uint32_t kArch = AUDIT_ARCH_AARCH64;
+#else
+constexpr uint32_t kArch = 0;
+#endif
+
+// Refuses the call `nr` with `error`, where its argument `arg` has a bit of `bits` (0:
+// always), through a filter the kernel runs before each call of this process.
+bool Refuse(long nr, int error, unsigned arg, uint32_t bits) {
+  if (kArch == 0) return false;
+  std::vector<sock_filter> filter = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(nr), 0, static_cast<uint8_t>(bits ? 3 : 1)),
+  };
+  if (bits) {
+    // The argument's low 32 bits (little-endian): the flags of an open.
+    const auto at = static_cast<uint32_t>(offsetof(seccomp_data, args) + arg * sizeof(uint64_t));
+    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, at));
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, bits, 0, 1));
+  }
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<uint32_t>(error) & SECCOMP_RET_DATA)));
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+}  // namespace
+
+bool RefuseSystemCall(long nr, int error) { return Refuse(nr, error, 0, 0); }
+
+bool RefuseOpensWith(uint32_t flag, int error) { return Refuse(SYS_openat, error, 2, flag); }
 
 }  // namespace rt::testing

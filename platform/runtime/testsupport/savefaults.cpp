@@ -36,6 +36,9 @@ const char* StepName(FileStep step) {
     case FileStep::Rename: return "rename";
     case FileStep::Lock: return "lock";
     case FileStep::Wait: return "wait";
+    case FileStep::Looked: return "looked";
+    case FileStep::OpenLooked: return "open looked";
+    case FileStep::Named: return "named";
   }
   return "?";
 }

@@ -8,10 +8,16 @@ namespace rt::detail {
 
 // Lock: the lock a save takes on its temporary file. Wait: a save finds that lock held by
 // another save and is about to wait for it (asked again at every look while it waits).
-enum class FileStep { Write, Flush, Sync, Close, Rename, Lock, Wait };
+// Looked: a save or a write in place has looked at its file and is about to act on what it
+// saw (a save takes its lock; a write in place, holding it, opens the file it found).
+// OpenLooked: an open of a channel has looked at its file and is about to open it. The
+// test support changes the file there. Named: a save's temporary file has just appeared
+// at its name, where others may open it.
+enum class FileStep { Write, Flush, Sync, Close, Rename, Lock, Wait, Looked, OpenLooked, Named };
 
 // Called before each step is made: a non-zero errno makes the step fail with that error
 // instead of being made (a failed wait ends the save as a wait past its bound does).
+// Looked, OpenLooked and Named are only told: what the hook answers for them is not used.
 using FileFaultHook = std::function<int(FileStep)>;
 void SetFileFaultHook(FileFaultHook hook);
 

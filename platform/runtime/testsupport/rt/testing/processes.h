@@ -94,4 +94,11 @@ class NoPermissionOverride {
   bool dropped_ = false;
 };
 
+// In a child process: from now on the system refuses the call `nr` (SYS_...) with `error`,
+// as a kernel without the call (ENOSYS) or a file system that does not take it does; or
+// every open whose flags hold the bit `flag`. Whether it could (a filter the kernel runs
+// before each call, on the machines the tests run on).
+bool RefuseSystemCall(long nr, int error);
+bool RefuseOpensWith(uint32_t flag, int error);
+
 }  // namespace rt::testing

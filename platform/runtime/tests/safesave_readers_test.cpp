@@ -1,0 +1,505 @@
+// Who may open a save's temporary file, and what the saved file keeps: a team that is a
+// supplementary group of its members, umask 077, a file all but its group may read, a file
+// with an access ACL, a member who may only read, a change of the file between a save's
+// look and its lock, file systems without names for new files or second names.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rt/error.h"
+#include "rt/file.h"
+#include "rt/testing/processes.h"
+#include "rt/testing/savefaults.h"
+#include "rt_test_support.h"
+#include "testsupport.h"
+
+using namespace rt;
+
+namespace {
+
+namespace fs = std::filesystem;
+using rt::testing::ChildProcess;
+using rt::testing::ErrorOf;
+using rt::testing::FileStep;
+using rt::testing::Gate;
+using rt::testing::LeftoverTemporaryFiles;
+using rt::testing::Writer;
+using rt::testing::Writers;
+
+// The team (4321) and its members Ann and Ben, each with a group of their own as the
+// primary one, as a shared team folder is usually set up; Carl is in no team.
+constexpr gid_t kTeam = 4321;
+struct User {
+  const char* name;
+  uid_t uid;
+  gid_t gid;
+  std::vector<gid_t> groups;
+};
+const User kRoot{"root", 0, 0, {0}};
+const User kAnn{"Ann", 65534, 65534, {65534, kTeam}};
+const User kBen{"Ben", 65533, 65533, {65533, kTeam}};
+const User kCarl{"Carl", 65532, 65532, {65532}};
+// Dora is in Ann's own group, not in the team.
+const User kDora{"Dora", 65531, 65531, {65531, 65534}};
+// Ann with the team as her primary group, and Ann outside the team.
+const User kAnnOfTheTeam{"Ann", 65534, kTeam, {kTeam}};
+const User kAnnAlone{"Ann", 65534, 65534, {65534}};
+
+bool Become(const User& u) { return u.uid == 0 || rt::testing::BecomeUser(u.uid, u.gid, u.groups); }
+
+// An access ACL as the system keeps it: entries of (tag, permissions, id).
+constexpr uint32_t kUserObj = 0x01, kNamedUser = 0x02, kGroupObj = 0x04, kMask = 0x10, kOther = 0x20, kNoId = ~0u;
+std::string Acl(const std::vector<std::vector<uint32_t>>& entries) {
+  std::string bytes;
+  auto put = [&](uint32_t v, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  put(2, 4);
+  for (const auto& e : entries) {
+    put(e[0], 2);
+    put(e[1], 2);
+    put(e[2], 4);
+  }
+  return bytes;
+}
+// user::rw- user:Carl:r-- group::--- mask::r-- other::--- (shown as 0640): Carl reads it,
+// the team does not.
+const std::string kCarlReads =
+    Acl({{kUserObj, 6, kNoId}, {kNamedUser, 4, kCarl.uid}, {kGroupObj, 0, kNoId}, {kMask, 4, kNoId}, {kOther, 0, kNoId}});
+// user::rw- user:Carl:rw- group::--- mask::rw- other::--- (shown as 0660): Carl writes it too.
+const std::string kCarlWrites =
+    Acl({{kUserObj, 6, kNoId}, {kNamedUser, 6, kCarl.uid}, {kGroupObj, 0, kNoId}, {kMask, 6, kNoId}, {kOther, 0, kNoId}});
+
+// Every writer, of the file named as programs name it: from the start folder, and by the
+// host's whole path (which a save looks at and locks first, a shorter way).
+struct NamedWriter {
+  std::string file;
+  Writer w;
+};
+std::vector<NamedWriter> WritersOfBothNames(const std::filesystem::path& start, const std::string& relative) {
+  std::string backslashed = relative;
+  for (char& c : backslashed)
+    if (c == '/') c = '\\';
+  std::vector<NamedWriter> all;
+  for (const std::string& file : {backslashed, (start / relative).string()})
+    for (const Writer& w : Writers(file)) all.push_back({file, w});
+  return all;
+}
+
+std::string AclOf(const fs::path& p, const char* which = "system.posix_acl_access") {
+  char bytes[512];
+  const ssize_t n = ::getxattr(p.c_str(), which, bytes, sizeof bytes);
+  return n < 0 ? std::string() : std::string(bytes, static_cast<size_t>(n));
+}
+
+class SaveReaders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!rt::testing::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as other users";
+    ::chmod(start.Path().c_str(), 0755);
+  }
+  rt::testing::TempStartFolder start;
+  fs::path At(const std::string& name) const { return start.Path() / name; }
+  std::string Load(const std::string& name) const { return start.ReadFile(name); }
+
+  // The team's folder (each member may make and remove files there) and Ann's file in it.
+  void MakeTeamFile(mode_t mode, const std::string& acl = {}) {
+    fs::remove_all(At("Team"));
+    start.WriteFile("Team/f.bin", "[S]\r\nK=old\r\n");
+    ASSERT_EQ(::chown(At("Team").c_str(), 0, kTeam), 0);
+    ASSERT_EQ(::chmod(At("Team").c_str(), 0775), 0);
+    ASSERT_EQ(::chown(At("Team/f.bin").c_str(), kAnn.uid, kTeam), 0);
+    ASSERT_EQ(::chmod(At("Team/f.bin").c_str(), mode), 0);
+    if (!acl.empty()) SetAcl(At("Team/f.bin"), acl);
+  }
+  // Skips the test where the file system takes no ACL.
+  void SetAcl(const fs::path& p, const std::string& acl, const char* which = "system.posix_acl_access") {
+    if (::setxattr(p.c_str(), which, acl.data(), acl.size(), 0) != 0) {
+      if (errno == ENOTSUP || errno == EOPNOTSUPP) GTEST_SKIP() << "this file system takes no ACL";
+      FAIL() << std::strerror(errno);
+    }
+  }
+  // Whether `u` may open the file at `p` to read (0), or the error.
+  static int OpenAs(const User& u, const fs::path& p) {
+    ChildProcess opener([&] {
+      if (!Become(u)) return 250;
+      const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK);
+      if (fd < 0) return errno;
+      ::close(fd);
+      return 0;
+    }, 20);
+    return opener.Wait();
+  }
+};
+
+// From the moment a save's temporary file appears at its name, everyone who may read the
+// file may open it (to wait on it, or take it over should the save be killed), and no one
+// else may, whatever the saver's umask and whichever of its groups is the primary one; the
+// saved file keeps its permissions, owner, group and ACL.
+TEST_F(SaveReaders, TheTemporaryFileMayBeOpenedByTheFilesReadersAloneFromItsFirstMoment) {
+  // Whether one may open the temporary file, or (kUnasked) what is not asked.
+  enum May { kNo, kYes, kUnasked };
+  struct Row {
+    const char* name;
+    mode_t mode;
+    std::string acl;
+    const User& saver;
+    mode_t umask;
+    May ben, carl, dora;
+    mode_t folder = 0775;
+    // What the saved file has where the saver may not give it the team: its own group,
+    // which gets what others had.
+    gid_t savedGroup = kTeam;
+    mode_t savedMode = 0;
+  };
+  const Row rows[] = {
+      {"a file of the team, the team a supplementary group", 0660, {}, kAnn, 022, kYes, kNo, kNo},
+      {"a file of the team, the team a supplementary group, umask 077", 0660, {}, kAnn, 077, kYes, kNo, kNo},
+      {"a file of the team, the team the primary group, umask 077", 0660, {}, kAnnOfTheTeam, 077, kYes, kNo, kNo},
+      {"a file everyone but the team may read", 0604, {}, kAnn, 022, kNo, kYes, kYes},
+      {"a file everyone but the team may read, saved by root", 0604, {}, kRoot, 022, kNo, kYes, kYes},
+      {"a file whose ACL lets Carl read and the team not", 0640, kCarlReads, kAnn, 077, kNo, kYes, kNo},
+      {"a file whose ACL lets Carl write, the team not read", 0660, kCarlWrites, kAnn, 077, kNo, kYes, kNo},
+      // Made in her own group, which may not have what the team has: the team waits on
+      // it only once it can be given the team (a limit), and her group never may.
+      {"a file of the team saved by its owner outside the team", 0640, {}, kAnnAlone, 022, kUnasked, kNo, kNo, 0777, 65534, 0600},
+  };
+  for (const Row& row : rows) {
+    for (const auto& [file, w] : WritersOfBothNames(start.Path(), "Team/f.bin")) {
+      SCOPED_TRACE(std::string(row.name) + ", " + w.name + ", " + file);
+      MakeTeamFile(row.mode, row.acl);
+      if (HasFatalFailure() || IsSkipped()) return;
+      ASSERT_EQ(::chmod(At("Team").c_str(), row.folder), 0);
+      Gate named, resume;
+      ChildProcess saver([&] {
+        ::umask(row.umask);
+        if (!Become(row.saver)) return 250;
+        bool first = true;
+        rt::detail::SetFileFaultHook([&](FileStep step) {
+          if (step == FileStep::Named && first) {
+            first = false;
+            named.Open();
+            resume.PassWithin(30);
+          }
+          return 0;
+        });
+        return ErrorOf(w.save);
+      }, 60);
+      ASSERT_TRUE(named.PassWithin(30));
+      const fs::path temp = At("Team/.f.bin.save-tmp");
+      if (row.ben != kUnasked) {
+        EXPECT_EQ(OpenAs(kBen, temp) == 0, row.ben == kYes) << "Ben, a member of the team";
+      }
+      EXPECT_EQ(OpenAs(kCarl, temp) == 0, row.carl == kYes) << "Carl, in no team";
+      EXPECT_EQ(OpenAs(kDora, temp) == 0, row.dora == kYes) << "Dora, in Ann's own group";
+      resume.Open();
+      EXPECT_EQ(saver.Wait(), 0);
+      struct stat st {};
+      ASSERT_EQ(::stat(At("Team/f.bin").c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, row.savedMode ? row.savedMode : row.mode);
+      EXPECT_EQ(st.st_uid, kAnn.uid);
+      EXPECT_EQ(st.st_gid, row.savedGroup);
+      EXPECT_EQ(AclOf(At("Team/f.bin")), row.acl);
+      EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
+    }
+  }
+}
+
+// Members of a team saving a file of the team in turn, each as fast as it can: every save
+// succeeds, however often one finds the other's under way and waits on its temporary file,
+// whichever of their groups is the primary one and whatever their umask.
+TEST_F(SaveReaders, MembersOfATeamSavingOneFileInTurnAllSucceed) {
+  struct Row {
+    const char* name;
+    bool teamPrimary;
+    mode_t umask;
+  };
+  const Row rows[] = {
+      {"the team a supplementary group", false, 022},
+      {"the team a supplementary group, umask 077", false, 077},
+      {"the team the primary group, umask 077", true, 077},
+  };
+  constexpr int kSaves = 300;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MakeTeamFile(0660);
+    Gate go;
+    auto saver = [&](User u, char mark) {
+      if (row.teamPrimary) u = {u.name, u.uid, kTeam, {kTeam}};
+      return [&go, &row, u, mark] {
+        ::umask(row.umask);
+        if (!Become(u)) return 254;
+        go.Pass();
+        int failed = 0;
+        const std::string bytes(64, mark);
+        for (int i = 0; i < kSaves; ++i) {
+          const int raised = ErrorOf([&] {
+            if (i % 2) SaveFileSafely("Team\\f.bin", bytes);
+            else UpdateFilePartSafely("Team\\f.bin", 7, 1, rt::testing::Bytes(bytes));
+          });
+          if (raised != 0) ++failed;
+        }
+        return failed > 250 ? 250 : failed;
+      };
+    };
+    ChildProcess ann(saver(kAnn, 'a'), 120), ben(saver(kBen, 'b'), 120);
+    go.Open();
+    go.Open();
+    EXPECT_EQ(ann.Wait(), 0) << "saves of Ann's that failed";
+    EXPECT_EQ(ben.Wait(), 0) << "saves of Ben's that failed";
+    const std::string last = Load("Team/f.bin");
+    EXPECT_TRUE(last == std::string(64, 'a') || last == std::string(64, 'b'));
+    EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
+  }
+}
+
+// A member's save killed the moment its temporary file has its name leaves a file that any
+// other member may take over, with umask 077 and the team a supplementary group.
+TEST_F(SaveReaders, AKilledSavesFileIsTakenOverByAnotherMember) {
+  MakeTeamFile(0660);
+  Gate named;
+  ChildProcess killed([&] {
+    ::umask(077);
+    if (!Become(kAnn)) return 250;
+    rt::detail::SetFileFaultHook([&](FileStep step) {
+      if (step == FileStep::Named) {
+        named.Open();
+        ::pause();
+      }
+      return 0;
+    });
+    SaveFileSafely("Team\\f.bin", std::string_view("Ann's killed save"));
+    return 3;
+  });
+  ASSERT_TRUE(named.PassWithin(30));
+  killed.Kill();
+  ChildProcess ben([&] {
+    ::umask(077);
+    if (!Become(kBen)) return 250;
+    return ErrorOf([] { SaveFileSafely("Team\\f.bin", std::string_view("Ben's")); });
+  }, 30);
+  EXPECT_EQ(ben.Wait(), 0);
+  EXPECT_EQ(Load("Team/f.bin"), "Ben's");
+  EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
+}
+
+// A user who may read a file but not replace it is refused (70) by every writer before
+// anything is made, so its tries never hold up a save of its owner's, however often they
+// come.
+TEST_F(SaveReaders, AReaderWhoMayNotReplaceTheFileMakesNothingAndHoldsUpNoSave) {
+  MakeTeamFile(0640);
+  for (const auto& [file, w] : WritersOfBothNames(start.Path(), "Team/f.bin")) {
+    SCOPED_TRACE(std::string(w.name) + ", " + file);
+    ChildProcess ben([&] {
+      ::umask(077);
+      if (!Become(kBen)) return 250;
+      int made = 0;
+      rt::detail::SetFileFaultHook([&](FileStep step) {
+        if (step == FileStep::Lock || step == FileStep::Named) ++made;
+        return 0;
+      });
+      const int raised = ErrorOf(w.save);
+      return made ? 200 : raised;
+    }, 30);
+    EXPECT_EQ(ben.Wait(), err::PermissionDenied) << "200: it made a file";
+    EXPECT_EQ(Load("Team/f.bin"), "[S]\r\nK=old\r\n");
+    EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
+  }
+  // Its owner saving while the reader keeps trying: every save of hers succeeds.
+  Gate go;
+  ChildProcess ben([&] {
+    ::umask(077);
+    if (!Become(kBen)) return 250;
+    go.Pass();
+    for (int i = 0; i < 3000; ++i) (void)ErrorOf([] { SaveFileSafely("Team\\f.bin", std::string_view("Ben's")); });
+    return 0;
+  }, 120);
+  ChildProcess ann([&] {
+    if (!Become(kAnn)) return 250;
+    go.Pass();
+    int failed = 0;
+    for (int i = 0; i < 300; ++i) failed += ErrorOf([] { SaveFileSafely("Team\\f.bin", std::string_view("Ann's")); }) != 0;
+    return failed;
+  }, 120);
+  go.Open();
+  go.Open();
+  EXPECT_EQ(ann.Wait(), 0) << "saves of Ann's that failed";
+  EXPECT_EQ(ben.Wait(), 0);
+  EXPECT_EQ(Load("Team/f.bin"), "Ann's");
+}
+
+// A saved file keeps its own access ACL, in a folder whose default ACL would give a new
+// file others; a file without one gains none there; a new file gets what the folder gives.
+TEST_F(SaveReaders, ASavedFileKeepsItsOwnAccessAcl) {
+  const std::string folderDefault = Acl({{kUserObj, 6, kNoId},
+                                         {kNamedUser, 6, kBen.uid},
+                                         {kGroupObj, 4, kNoId},
+                                         {kMask, 6, kNoId},
+                                         {kOther, 0, kNoId}});
+  struct Row {
+    const char* name;
+    mode_t mode;
+    std::string acl;
+    bool folderHasDefault;
+  };
+  const Row rows[] = {
+      {"a file with an ACL", 0640, kCarlReads, false},
+      {"a file whose ACL lets a named user write", 0660, kCarlWrites, false},
+      {"a file with an ACL in a folder with a default ACL", 0640, kCarlReads, true},
+      {"a file without an ACL in a folder with a default ACL", 0600, {}, true},
+  };
+  for (const Row& row : rows) {
+    for (const Writer& w : Writers("Team\\f.bin")) {
+      SCOPED_TRACE(std::string(row.name) + ", " + w.name);
+      MakeTeamFile(row.mode, row.acl);
+      if (row.folderHasDefault) SetAcl(At("Team"), folderDefault, "system.posix_acl_default");
+      if (HasFatalFailure() || IsSkipped()) return;
+      ChildProcess ann([&] {
+        ::umask(022);
+        if (!Become(kAnn)) return 250;
+        return ErrorOf(w.save);
+      }, 30);
+      EXPECT_EQ(ann.Wait(), 0);
+      struct stat st {};
+      ASSERT_EQ(::stat(At("Team/f.bin").c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, row.mode);
+      EXPECT_EQ(AclOf(At("Team/f.bin")), row.acl);
+      EXPECT_EQ(OpenAs(kCarl, At("Team/f.bin")) == 0, !row.acl.empty()) << "Carl";
+      EXPECT_NE(OpenAs(kBen, At("Team/f.bin")), 0) << "Ben";
+    }
+  }
+}
+
+// A change of the file between a save's first look and its lock is seen under the lock:
+// the temporary file is readable only by those the file lets read by then, and the saved
+// file has the permissions it had by then, for the writers that take the short way
+// (a plain name) and those that take the long one (a rewrite, an update, the profile).
+TEST_F(SaveReaders, AChangeBetweenTheLookAndTheLockIsSeenUnderTheLock) {
+  struct Row {
+    const char* name;
+    mode_t before, after;
+  };
+  const Row rows[] = {
+      {"others may no longer read", 0644, 0640},
+      {"only its owner may read", 0664, 0600},
+  };
+  for (const Row& row : rows) {
+    for (const auto& [file, w] : WritersOfBothNames(start.Path(), "f.bin")) {
+      SCOPED_TRACE(std::string(row.name) + ", " + w.name + ", " + file);
+      start.WriteFile("f.bin", "[S]\r\nK=old\r\n");
+      ASSERT_EQ(::chmod(At("f.bin").c_str(), row.before), 0);
+      std::vector<mode_t> whileWritten;
+      rt::detail::SetFileFaultHook([&](FileStep step) {
+        struct stat st {};
+        if (step == FileStep::Looked) ::chmod(At("f.bin").c_str(), row.after);
+        if (step == FileStep::Write && ::lstat(At(".f.bin.save-tmp").c_str(), &st) == 0)
+          whileWritten.push_back(st.st_mode & 07777);
+        return 0;
+      });
+      EXPECT_EQ(ErrorOf(w.save), 0);
+      rt::detail::SetFileFaultHook(nullptr);
+      ASSERT_FALSE(whileWritten.empty());
+      for (const mode_t m : whileWritten) EXPECT_EQ(m & ~row.after & 0444, 0u) << std::oct << m;
+      struct stat st {};
+      ASSERT_EQ(::stat(At("f.bin").c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, row.after);
+    }
+  }
+}
+
+// Where the system makes no file without a name, or the file system takes no second name
+// for a file, saves still succeed, their temporary file never readable by more than the
+// file's readers, and leave nothing behind.
+TEST_F(SaveReaders, SavesGoOnWhereTheSystemMakesNoUnnamedFileOrTheFileSystemNoSecondName) {
+  struct Row {
+    const char* name;
+    std::function<bool()> refuse;
+  };
+  const Row rows[] = {
+      {"no file without a name", [] { return rt::testing::RefuseOpensWith(O_TMPFILE & ~O_DIRECTORY, EOPNOTSUPP); }},
+      {"no second name",
+       [] { return rt::testing::RefuseSystemCall(SYS_linkat, EPERM) && rt::testing::RefuseSystemCall(SYS_link, EPERM); }},
+  };
+  for (const Row& row : rows) {
+    for (const Writer& w : Writers("Team\\f.bin")) {
+      SCOPED_TRACE(std::string(row.name) + ", " + w.name);
+      MakeTeamFile(0604);
+      ChildProcess ann([&] {
+        ::umask(022);
+        if (!row.refuse()) return 251;
+        if (!Become(kAnn)) return 250;
+        int wider = 0;
+        rt::detail::SetFileFaultHook([&](FileStep step) {
+          if (step != FileStep::Write) return 0;
+          for (const auto& e : fs::directory_iterator(At("Team"))) {
+            struct stat st {};
+            if (e.path().filename().string().find(".save-") != std::string::npos &&
+                ::lstat(e.path().c_str(), &st) == 0 && (st.st_gid != kTeam || (st.st_mode & 0040) != 0))
+              ++wider;
+          }
+          return 0;
+        });
+        const int raised = ErrorOf(w.save);
+        return wider ? 200 : raised;
+      }, 30);
+      EXPECT_EQ(ann.Wait(), 0) << "200: a temporary file the team could read, 251: no filter";
+      EXPECT_NE(Load("Team/f.bin"), "[S]\r\nK=old\r\n");
+      struct stat st {};
+      ASSERT_EQ(::stat(At("Team/f.bin").c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0604u);
+      EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
+    }
+  }
+}
+
+// Whether a file may be written is asked with the rights files are opened with, root's
+// too: one that has given up its right to pass over permissions is told no for a file its
+// bits do not let it write, on a kernel that has the call that asks that way and on one
+// without it (where the C library would tell root yes for every file).
+TEST_F(SaveReaders, RootIsToldWhatItsRightsLetItWrite) {
+  struct Row {
+    const char* name;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    bool withoutItsRights;  // what root that has given them up may write
+  };
+  const Row rows[] = {
+      {"root's read-only file", 0, 0, 0444, false},
+      {"another owner's file of another group", kAnn.uid, kTeam, 0640, false},
+      {"root's own file", 0, 0, 0644, true},
+      {"another owner's file others may write", kAnn.uid, kTeam, 0666, true},
+  };
+  for (const bool kernelHasTheCall : {true, false}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.name) + (kernelHasTheCall ? "" : ", a kernel without the call"));
+      start.WriteFile("f.bin", "old");
+      ASSERT_EQ(::chown(At("f.bin").c_str(), row.owner, row.group), 0);
+      ASSERT_EQ(::chmod(At("f.bin").c_str(), row.mode), 0);
+      ChildProcess root([&] {
+        if (!kernelHasTheCall && !rt::testing::RefuseSystemCall(SYS_faccessat2, ENOSYS)) return 251;
+        int answers = FileIsWritable("f.bin") ? 1 : 0;
+        rt::testing::NoPermissionOverride without;
+        if (!without.Dropped()) return 252;
+        answers |= FileIsWritable("f.bin") ? 2 : 0;
+        // A save asks the same.
+        answers |= ErrorOf([] { SaveFileSafely("f.bin", std::string_view("new")); }) == 0 ? 4 : 0;
+        return answers;
+      }, 30);
+      EXPECT_EQ(root.Wait(), 1 | (row.withoutItsRights ? 6 : 0)) << "1: with its rights, 2: without, 4: saved";
+    }
+  }
+}
+
+}  // namespace
