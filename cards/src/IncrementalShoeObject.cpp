@@ -182,41 +182,45 @@ void IncrementalShoeObject::Output(const rt::Array<int16_t>& PassedInShoe, const
 
   const int64_t slot = rt::Seek(kChannel);
   int64_t written = slot;
-  // A slot the file does not hold whole is added at the end: one cut short may be another
-  // process's append under way when this object looked, whole by now.
-  const bool append = atEnd_ || slot * kShoeDataBlockLength > rt::Lof(kChannel);
-  if (!append) {
-    // A slot of the file is rewritten: in a copy of the file, which replaces it once on the
-    // disk, so a failure keeps the shoe that was there.
-    rt::RewriteSafely(kChannel, [&] { rt::Put(kChannel, bytes); }, rt::RewriteFrom::OldFile);
-  } else {
-    // A slot added at the end, in place in the file now at the name, with every other save
-    // of it held off. Another process may have added shoes since this object looked, or
-    // the file may have become shorter: the length is the file's under the lock, and the
-    // shoe goes just after the last whole slot (a whole shoe where this one was to go is
-    // theirs; past the end it would leave a gap of slots that read as empty shoes). A
-    // slot the end of the file cuts short holds no shoe and is written over.
-    rt::WriteUnderSaveLock(kChannel, [&] {
-      written = rt::Lof(kChannel) / kShoeDataBlockLength + 1;
-      // A failed write leaves no part of it behind.
+  // A slot the file did not hold whole when this object last looked is never written over:
+  // one cut short may have been another process's append under way, whole by now.
+  const bool wasWhole = !atEnd_ && slot * kShoeDataBlockLength <= rt::Lof(kChannel);
+  bool added = true;
+  // Every other save of the file is held off, and the length is the file's now at the name,
+  // not the one this object last knew: another process may have added shoes since it
+  // looked, or cut the file back or put a shorter one in its place.
+  rt::WriteUnderSaveLock(kChannel, [&] {
+    const int64_t whole = rt::Lof(kChannel) / kShoeDataBlockLength;
+    if (wasWhole && slot <= whole) {
+      // A slot the file still holds whole is rewritten: in a copy of the file, which
+      // replaces it once on the disk, so a failure keeps the shoe that was there.
+      added = false;
+      rt::RewriteSafely(kChannel, [&] { rt::Put(kChannel, bytes); }, rt::RewriteFrom::OldFile);
+      return;
+    }
+    // Any other is added in place, just after the last whole slot: a whole shoe where this
+    // one was to go is another's; past the end it would leave a gap of slots that read as
+    // empty shoes. A slot the end of the file cuts short holds no shoe (it may be an append
+    // that never finished) and is written over.
+    written = whole + 1;
+    // A failed write leaves no part of it behind.
+    try {
+      rt::Put(kChannel, bytes, written);
+    } catch (const rt::RuntimeError&) {
       try {
-        rt::Put(kChannel, bytes, written);
+        rt::Seek(kChannel, written);
+        rt::Truncate(kChannel);
       } catch (const rt::RuntimeError&) {
-        try {
-          rt::Seek(kChannel, written);
-          rt::Truncate(kChannel);
-        } catch (const rt::RuntimeError&) {
-          // The write's error is the one to report.
-        }
-        rt::Seek(kChannel, slot);
-        throw;
+        // The write's error is the one to report.
       }
-    });
-  }
+      rt::Seek(kChannel, slot);
+      throw;
+    }
+  });
   // The object moves on only once the slot is written, the count as far as the position
-  // (past the shoes of others it went after).
+  // (past the shoes of others it went after, or back to a file cut short).
   buffer_ = std::move(block);
-  atEnd_ = append;
+  atEnd_ = added;
   counter_.Add(rt::CheckInt16(written - slot + 1));
 }
 

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -500,9 +501,9 @@ TEST_F(IncrementalShoeFile, AFailedAdditionLeavesNothingOfItself) {
   EXPECT_EQ(firsts, (std::vector<int16_t>{11, 31}));
 }
 
-// A file that may only be read still gives its shoes; a shoe added to it raises 54 and
-// leaves the file as it was.
-TEST_F(IncrementalShoeFile, AShoeAddedToAFileThatMayOnlyBeReadRaises54) {
+// A file that may only be read still gives its shoes; a shoe added to it, or written over
+// one of its shoes, raises 54 and leaves the file as it was.
+TEST_F(IncrementalShoeFile, AShoeWrittenToAFileThatMayOnlyBeReadRaises54) {
   {
     IncrementalShoeObject isf;
     isf.OutputThisShoeArray(ShoeArray({11, 12}));
@@ -514,13 +515,17 @@ TEST_F(IncrementalShoeFile, AShoeAddedToAFileThatMayOnlyBeReadRaises54) {
   ChildProcess reader(
       [&] {
         if (rt::testing::CanActAsAnotherUser() && !rt::testing::BecomeAnotherUser()) return 2;
-        IncrementalShoeObject isf;
-        if (!isf.InputIncrementalShoe(shoe, discards) || shoe(0, 1) != 11) return 3;
-        if (isf.InputIncrementalShoe(shoe, discards)) return 3;
-        return ErrorOf([&] { isf.OutputThisShoeArray(ShoeArray({21})); }) == 54 ? 0 : 4;
+        {
+          IncrementalShoeObject isf;
+          if (!isf.InputIncrementalShoe(shoe, discards) || shoe(0, 1) != 11) return 3;
+          if (isf.InputIncrementalShoe(shoe, discards)) return 3;
+          if (ErrorOf([&] { isf.OutputThisShoeArray(ShoeArray({21})); }) != 54) return 4;
+        }
+        IncrementalShoeObject isf;  // stands on slot 1
+        return ErrorOf([&] { isf.OutputThisShoeArray(ShoeArray({21})); }) == 54 ? 0 : 5;
       },
       30);
-  EXPECT_EQ(reader.Wait(), 0) << "2: no other user, 3: the shoe not read, 4: not 54";
+  EXPECT_EQ(reader.Wait(), 0) << "2: no other user, 3: the shoe not read, 4: not 54 adding, 5: not 54 writing over";
   EXPECT_EQ(FileBytes(), before);
 }
 
@@ -597,6 +602,71 @@ TEST_F(IncrementalShoeFile, AShoeTheFileDoesNotHoldWholeIsAddedAfterTheLastWhole
     std::vector<int16_t> firsts;
     while (isf.InputIncrementalShoe(shoe, discards)) firsts.push_back(shoe(0, 1));
     EXPECT_EQ(firsts, (std::vector<int16_t>{77, 77, 5}));
+  }
+}
+
+// Another program cuts the file back in place, or renames a shorter file over it, after this
+// object has read two shoes (it stands on slot 3, knowing the old length). Its write goes
+// where the file as it is under the lock says: its slot, still held whole, is written in
+// place; otherwise the shoe goes just after the last whole shoe, never past a gap, and the
+// slots before it stay as they are. Either way its next read finds no shoe (the file ends
+// there), and its next shoe goes right after.
+TEST_F(IncrementalShoeFile, AShoeWrittenAfterTheFileWasCutOrReplacedGoesWhereTheFileUnderTheLockSays) {
+  namespace fs = std::filesystem;
+  const fs::path isfPath = start.Path() / kIsf;
+  constexpr size_t kSlot = kShoeDataBlockLength;
+  ShoeDataBlock other;
+  other.ShoeSize = 1;
+  other.ShoeData[1] = 77;
+  const std::string theirs = SlotBytes(other);
+  const auto cut = [&](size_t length) { return [&isfPath, length] { fs::resize_file(isfPath, length); }; };
+  const auto replaced = [&](std::string bytes) {
+    return [this, &isfPath, bytes] {
+      start.WriteFile("DeckShoe/Replacement.Isf", bytes);
+      fs::rename(start.Path() / "DeckShoe/Replacement.Isf", isfPath);
+    };
+  };
+  const struct {
+    const char* name;
+    int16_t shoes;  // whole shoes, numbered 1 on, before the object reads two
+    std::function<void()> change;
+    std::vector<int16_t> firsts;  // each shoe's first entry at the end: 9 the shoe written, 10 the next
+  } cases[] = {
+      {"cut to one whole shoe and part of the second", 3, cut(kSlot + 30), {1, 9, 10}},
+      {"cut to one whole shoe", 3, cut(kSlot), {1, 9, 10}},
+      {"cut, its own slot still whole", 4, cut(3 * kSlot), {1, 2, 9, 10}},
+      {"replaced by one whole shoe and part of another", 3, replaced(theirs + theirs.substr(0, 30)), {77, 9, 10}},
+      {"replaced, its own slot still whole", 3, replaced(theirs + theirs + theirs), {77, 77, 9, 10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(isfPath);
+    {
+      IncrementalShoeObject writer;
+      for (int16_t n = 1; n <= c.shoes; ++n) writer.OutputThisShoeArray(ShoeArray({n}));
+    }
+    IncrementalShoeObject isf;
+    ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+    ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+    c.change();
+    const std::string before = start.ReadFile(kIsf);
+
+    isf.OutputThisShoeCombo(ShoeArray({9, 0}), ShoeArray({0, 2}));
+    const size_t at = static_cast<size_t>(std::find(c.firsts.begin(), c.firsts.end(), 9) - c.firsts.begin());
+    const std::string bytes = FileBytes();
+    EXPECT_EQ(bytes.size(), (at + 1) * kSlot);
+    if (bytes.size() < (at + 1) * kSlot) continue;
+    EXPECT_EQ(bytes.substr(0, at * kSlot), before.substr(0, at * kSlot)) << "the slots before it";
+    EXPECT_EQ(I16At(bytes, at * kSlot + 20 + 2), 9);
+    EXPECT_EQ(I16At(bytes, at * kSlot + 20 + 4), 2);
+    EXPECT_FALSE(isf.InputIncrementalShoe(shoe, discards));
+
+    isf.OutputThisShoeArray(ShoeArray({10}));
+    EXPECT_EQ(FileBytes().size(), c.firsts.size() * kSlot);
+    isf.Reset();
+    std::vector<int16_t> firsts;
+    while (isf.InputIncrementalShoe(shoe, discards)) firsts.push_back(shoe(0, 1));
+    EXPECT_EQ(firsts, c.firsts);
   }
 }
 

@@ -61,13 +61,17 @@ class IncrementalShoeObject {
   bool InputIncrementalShoe(rt::Array<int16_t>& returnShoe, rt::Array<int16_t>& returnDiscards);
   void OutputThisShoeArray(const rt::Array<int16_t>& PassedInShoe);
   // Writes one record at the file's current position: the non-zero entries of the two
-  // arrays compacted to the front (shoe entries first at the same position). A slot inside
-  // the file is rewritten in a copy of the file now at its name, which replaces it once
-  // written. A slot at or past the end, or any write once this object stands at the end
-  // (its last read found no record, or its last write added one), adds the shoe in place
-  // under the file's save lock: should another process have added shoes meanwhile, it goes
-  // after the last whole slot instead of over theirs, and the position and count follow it.
-  // A write that fails leaves the file and the object as they were.
+  // arrays compacted to the front (shoe entries first at the same position). The choice is
+  // made under the file's save lock, from the file now at its name. A slot that the file
+  // held whole when this object last looked, and still holds whole, is rewritten in a copy
+  // of that file, which replaces it once written. Any other write (a slot at or past the
+  // end, one cut short, one the file no longer holds whole because it was cut back or
+  // replaced by a shorter one, or any write once this object stands at the end: its last
+  // read found no record, or its last write added one) adds the shoe in place just after
+  // the last whole slot: after shoes another process added meanwhile instead of over them,
+  // and never past a gap; the object then stands at the end. Either way the position and
+  // count follow the slot written. A file that may only be read raises 54. A write that
+  // fails leaves the file and the object as they were.
   void OutputThisShoeCombo(const rt::Array<int16_t>& PassedInShoe, const rt::Array<int16_t>& PassedInDiscards);
   // Looks at the cards and stores nothing.
   void OutputThisShoeOfCards(const std::shared_ptr<aBunchOfCards>& thisShoeOfCards);

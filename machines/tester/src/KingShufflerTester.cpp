@@ -213,6 +213,9 @@ void KingShufflerTester::commandStackCards_Click() {
     // The unload writes the shoe's cards to their file, and the run time's file errors
     // (52 to 76) do not say which file that is; the error goes on as it came otherwise.
     if (e.Number() < rt::err::BadFileNameOrNumber || e.Number() > rt::err::PathNotFound) throw;
+    // The shoe keeps the cards the file refused; displaying them is what empties it before
+    // the next run's write.
+    commandDisplayShoeCards_->setEnabled(true);
     throw rt::RuntimeError(e.Number(), e.Source(),
                            e.Description() + ": " + rt::ResolvePath(nembrook::kShoeCardsFile).string());
   }

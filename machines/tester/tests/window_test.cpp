@@ -339,8 +339,8 @@ bool MayWrite(const std::filesystem::path& path, bool make) {
 }
 
 // A write of the shuffled cards that fails names their file in the run time's box, with
-// the error's own number and text; the program goes on as after any error of the click:
-// the shoe holds the cards, and the next run can write them.
+// the error's own number and text; the shoe holds the cards, which may be displayed, and
+// the next run writes them with its own unless they were.
 TEST_F(Window, AFailedWriteOfTheShuffledCardsNamesTheirFile) {
   namespace fs = std::filesystem;
   MakeDeckShoe();
@@ -393,7 +393,7 @@ TEST_F(Window, AFailedWriteOfTheShuffledCardsNamesTheirFile) {
     EXPECT_EQ(Child<nembrook::KingShufflerShoe>(*w, "KingShufflerShoe").NumberOfCardsInShoe(), inShoe + 208)
         << c.what;
     EXPECT_FALSE(Button(*w, "commandStackCards").isEnabled()) << c.what;
-    EXPECT_FALSE(Button(*w, "commandDisplayShoeCards").isEnabled()) << c.what;
+    EXPECT_TRUE(Button(*w, "commandDisplayShoeCards").isEnabled()) << c.what;
     EXPECT_TRUE(boxes->Shown().empty()) << c.what;
   }
   // Writable again, the next run writes every card the shoe holds.
@@ -404,6 +404,59 @@ TEST_F(Window, AFailedWriteOfTheShuffledCardsNamesTheirFile) {
   EXPECT_TRUE(rt::testing::TakeUnhandledErrors().empty());
   EXPECT_EQ(fs::file_size(saved), 25u + 132u * 208u * 4u);
   EXPECT_TRUE(Button(*w, "commandDisplayShoeCards").isEnabled());
+}
+
+// After a refused write the shoe can be displayed, which empties it, so the next file written
+// holds only the next run's cards.
+TEST_F(Window, DisplayingTheShoeAfterARefusedWriteEmptiesItForTheNextRun) {
+  namespace fs = std::filesystem;
+  MakeDeckShoe();
+  const fs::path saved = deckshoe / "KingShuffler.Cards";
+  auto w = Open();
+  Key(*w, Qt::Key_V);
+  auto& shoe = Child<nembrook::KingShufflerShoe>(*w, "KingShufflerShoe");
+  start.WriteFile("DeckShoe/KingShuffler.Cards", "old cards");
+  Key(*w, Qt::Key_F4);
+  Button(*w, "commandShelveCards").click();
+  {
+    fs::permissions(saved, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    NoPermissionOverride closed;
+    const bool refused = !MayWrite(saved, false);
+    if (refused) Button(*w, "commandStackCards").click();
+    fs::permissions(saved, fs::perms::owner_write, fs::perm_options::add);
+    if (!refused) GTEST_SKIP() << "this test's user writes into read-only files, and cannot give up that right";
+  }
+  std::vector<rt::UnhandledError> errors = rt::testing::TakeUnhandledErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, rt::err::PermissionDenied);
+  EXPECT_EQ(start.ReadFile("DeckShoe/KingShuffler.Cards"), "old cards");
+  ASSERT_EQ(shoe.NumberOfCardsInShoe(), 208);
+  EXPECT_FALSE(Button(*w, "commandStackCards").isEnabled());
+  EXPECT_FALSE(Button(*w, "commandShelveCards").isEnabled());
+  ASSERT_TRUE(Button(*w, "commandDisplayShoeCards").isEnabled());
+
+  Button(*w, "commandDisplayShoeCards").click();
+  ASSERT_EQ(shows.size(), 1u);
+  EXPECT_EQ(shows[0].cards.size(), 208u);
+  EXPECT_EQ(shoe.NumberOfCardsInShoe(), 0);
+
+  // The next run writes its own 208 cards, and its display adds them below the first run's.
+  Key(*w, Qt::Key_F4);
+  Button(*w, "commandShelveCards").click();
+  Button(*w, "commandStackCards").click();
+  EXPECT_TRUE(rt::testing::TakeUnhandledErrors().empty());
+  EXPECT_EQ(fs::file_size(saved), 25u + 132u * 208u);
+  ulvarine::aCardsFile written;
+  {
+    ulvarine::SharedCardFileScope file(saved.string());
+    written.LoadYourSelf();
+  }
+  EXPECT_EQ(written.NumberOfCards(), 208);
+  Button(*w, "commandDisplayShoeCards").click();
+  ASSERT_EQ(shows.size(), 2u);
+  ASSERT_EQ(shows[1].cards.size(), 416u);
+  EXPECT_TRUE(std::equal(shows[0].cards.begin(), shows[0].cards.end(), shows[1].cards.begin()));
+  EXPECT_TRUE(boxes->Shown().empty());
 }
 
 TEST_F(Window, FiveDecksAfterFourReplaceTheHopperAndWithoutADisplayNothingIsShown) {
