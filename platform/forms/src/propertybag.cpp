@@ -1,10 +1,14 @@
 #include "forms/propertybag.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "forms/font.h"
 #include "rt/error.h"
@@ -184,12 +188,70 @@ bool SameValue(const rt::Variant& a, const rt::Variant& b) {
   return a == b;
 }
 
+namespace {
+
+// Closes an open file's descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() { ::close(fd_); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Opens the file at `path` to read as the run time's channels do: a folder, pipe or
+// socket at the name raises 75 from the look, so a pipe is never opened; the open does
+// not wait, so a pipe that takes the file's place after the look is found by what was
+// opened and refused as well, and a device is then put back to blocking.
+int OpenToReadWithoutWaiting(const std::filesystem::path& path, struct stat& st) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) rt::Raise(rt::err::FileNotFound);
+  if (fs::is_directory(status) || fs::is_fifo(status) || fs::is_socket(status))
+    rt::Raise(rt::err::PathFileAccessError);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) rt::Raise(rt::err::FileNotFound);  // gone since the look
+    rt::Raise(errno == EACCES ? rt::err::PermissionDenied : rt::err::PathFileAccessError);
+  }
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+    ::close(fd);
+    rt::Raise(rt::err::PathFileAccessError);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
+  return fd;
+}
+
+}  // namespace
+
 std::string ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) rt::Raise(rt::err::FileNotFound);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  struct stat st {};
+  const Descriptor file(OpenToReadWithoutWaiting(path, st));
+  // A regular file past the bound is refused from its length; anything else (a device, a
+  // file that grows while it is read) once the bytes read pass it.
+  if (S_ISREG(st.st_mode) && st.st_size > kMostBagFileBytes) rt::Raise(rt::err::OutOfMemory);
+  std::string bytes;
+  if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size) + 1);
+  constexpr size_t kChunk = 64 * 1024;
+  for (;;) {
+    const size_t have = bytes.size();
+    if (have > static_cast<size_t>(kMostBagFileBytes)) rt::Raise(rt::err::OutOfMemory);
+    const size_t want = std::min(kChunk, static_cast<size_t>(kMostBagFileBytes) + 1 - have);
+    bytes.resize(have + want);
+    const ssize_t n = ::read(file.Get(), bytes.data() + have, want);
+    bytes.resize(have + (n > 0 ? static_cast<size_t>(n) : 0));
+    if (n == 0) break;
+    if (n < 0 && errno != EINTR) rt::Raise(rt::err::DeviceIOError);
+  }
+  return bytes;
 }
 
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <random>
 #include <string>
@@ -9,6 +15,7 @@
 #include "forms/propertybag.h"
 #include "forms/propertytable.h"
 #include "rt/error.h"
+#include "rt/testing/processes.h"
 #include "rt/testing/savefaults.h"
 #include "testsupport.h"
 
@@ -110,6 +117,64 @@ TEST(PropertyBag, FileRoundTripAndMissingFile) {
   EXPECT_EQ(ErrorOf([&] { PropertyBag::LoadFromFile(dir / "none.txt"); }), rt::err::FileNotFound);
   EXPECT_EQ(ErrorOf([&] { bag.SaveToFile(dir / "no" / "such" / "folder.txt"); }), rt::err::PathFileAccessError);
   std::filesystem::remove_all(dir);
+}
+
+// What stands at a bag's name and is no file of bags is refused at once: nothing waits for
+// a pipe's writer, and a device is read no further than a bag file may be long. Each load
+// runs in a child process, whose watchdog turns a load that waits or reads for ever into a
+// failure.
+TEST(PropertyBag, ALoadRefusesWhatIsNoFileWithoutWaiting) {
+  rt::testing::TempStartFolder folder;
+  const auto& dir = folder.Path();
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (dir / "socket").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(socket, 0);
+  ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(socket);  // the socket stays at its name
+  folder.MakeFolder("folder");
+
+  struct Row {
+    const char* name;
+    std::filesystem::path path;
+    int32_t error;
+  };
+  const Row rows[] = {
+      {"a pipe with no writer", dir / "pipe", rt::err::PathFileAccessError},
+      {"a socket", dir / "socket", rt::err::PathFileAccessError},
+      {"a folder", dir / "folder", rt::err::PathFileAccessError},
+      {"a device that does not end", "/dev/zero", rt::err::OutOfMemory},
+      {"a device that ends", "/dev/null", 0},  // read as any file: an empty bag
+  };
+  for (const Row& row : rows) {
+    rt::testing::ChildProcess load([&] { return ErrorOf([&] { PropertyBag::LoadFromFile(row.path); }); }, 10);
+    EXPECT_EQ(load.Wait(), row.error) << row.name;
+  }
+}
+
+// A regular file is read whole up to the bound; one byte longer is refused from its length.
+// Both are sparse: NUL bytes, then a line that makes them one entry's name.
+TEST(PropertyBag, ALoadReadsAFileAsLongAsTheBoundAndRefusesALongerOne) {
+  rt::testing::TempStartFolder folder;
+  const std::string last = "=String:end\n";
+  auto sparseFile = [&](const char* name, int64_t size) {
+    const auto path = folder.Path() / name;
+    std::ofstream(path, std::ios::binary).close();
+    std::filesystem::resize_file(path, static_cast<uintmax_t>(size) - last.size());
+    std::ofstream(path, std::ios::binary | std::ios::app) << last;
+    return path;
+  };
+  constexpr int64_t kMost = forms::detail::kMostBagFileBytes;
+  const PropertyBag bag = PropertyBag::LoadFromFile(sparseFile("whole.txt", kMost));
+  const auto names = bag.Names();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].size(), kMost - last.size());
+  EXPECT_EQ(bag.ReadProperty(names[0]).ToText(), "end");
+  EXPECT_EQ(ErrorOf([&] { PropertyBag::LoadFromFile(sparseFile("longer.txt", kMost + 1)); }), rt::err::OutOfMemory);
 }
 
 TEST(PropertyBag, AFailedSaveKeepsTheFileSavedBefore) {

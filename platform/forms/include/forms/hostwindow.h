@@ -60,7 +60,8 @@ class HostWindow : public QWidget, public ControlContainer {
   // Each placed control writes its bag; the bags go to the file in placing order.
   void SaveControls(const std::filesystem::path& path);
   // Each placed control reads its bag from the file (an empty bag when the file has
-  // none for it). 53 when the file is missing, 13 when a line is not an entry.
+  // none for it). The file is read as PropertyBag::LoadFromFile reads one (53 when it is
+  // missing, 75 for a pipe, 7 past the bound, ...); 13 when a line is not an entry.
   void LoadControls(const std::filesystem::path& path);
 
  private:

@@ -4,6 +4,7 @@
 // which they were written. A bag is saved to and read from a text file, one
 // "Name=Type:Value" line per entry (Integer, Long, Single, Double, Boolean, String,
 // Font), so a host's saved state can be reloaded.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -40,7 +41,10 @@ class PropertyBag {
   // or its folder may not be written, 61 when a write, flush, sync, close or the rename
   // fails for want of space (or past a file-size limit), 57 when one fails otherwise.
   void SaveToFile(const std::filesystem::path& path) const;
-  // 53 when the file is missing.
+  // 53 when the file is missing; 75 at once when a folder, pipe or socket is at the name
+  // (nothing waits for a pipe's other end); 70 when it may not be read; 7 when it holds
+  // more than a bag file may (detail::kMostBagFileBytes: a device, a file that does not
+  // end), read no further than that; 57 when a read fails; 13 when a line is not an entry.
   static PropertyBag LoadFromFile(const std::filesystem::path& path);
 
  private:
@@ -53,7 +57,10 @@ class PropertyBag {
 namespace detail {
 // Values equal as a bag compares them: fonts by their settings, the rest as variants.
 bool SameValue(const rt::Variant& a, const rt::Variant& b);
-// Reads a whole file's bytes; 53 when it is missing. Writes them as SaveToFile saves.
+// The most bytes a bag file may hold: thousands of times the largest the controls save,
+// a host window's bags together, so only what is no saved bag passes it.
+inline constexpr int64_t kMostBagFileBytes = int64_t{16} << 20;
+// Reads a whole file's bytes, raising as LoadFromFile does. Writes them as SaveToFile saves.
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 }  // namespace detail
