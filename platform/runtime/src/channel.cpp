@@ -186,8 +186,9 @@ namespace {
 
 // Opens the file at `p` for a channel (`flags`: its access, and what it makes) on a
 // stream, without waiting: a pipe is opened without blocking, so a pipe with no other end
-// never stops the program (and raises 75 at the look before it, as a socket does: a
-// channel's file is one it can seek in); a device is then put back to blocking. A file
+// never stops the program (and raises 75, at the look before it or at what was opened, as
+// a socket does: a channel's file is one it can seek in); a device is then put back to
+// blocking. A file
 // opened to be written through a link is reached only where the saves' rule for links in
 // sticky folders allows (70 otherwise), before anything is made; the system then follows
 // the link itself, as it follows one to an open file of the process (/dev/stdout), whose
@@ -197,21 +198,20 @@ std::FILE* OpenChannelFile(const fs::path& p, const fs::file_status& status, int
   const bool writes = (flags & O_ACCMODE) != O_RDONLY;
   const int always = O_NONBLOCK | O_CLOEXEC;
   int fd = ::open(p.c_str(), flags | always | (writes ? O_NOFOLLOW : 0), 0666);
-  bool throughALink = false;
   if (fd < 0 && writes && errno == ELOOP) {
     struct stat st {};
     bool exists = false;
     (void)detail::FileALinkNames(p, st, exists);
     fd = ::open(p.c_str(), flags | always, 0666);
-    throughALink = true;
   }
   if (fd < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+  // What was opened, which a link led to or which took the place of what the look saw.
   struct stat reached {};
-  if (throughALink && ::fstat(fd, &reached) == 0 && (S_ISFIFO(reached.st_mode) || S_ISSOCK(reached.st_mode))) {
+  if (::fstat(fd, &reached) != 0 || S_ISFIFO(reached.st_mode) || S_ISSOCK(reached.st_mode)) {
     ::close(fd);
     Raise(err::PathFileAccessError);
   }
-  if (throughALink || (fs::exists(status) && !fs::is_regular_file(status))) {
+  if (!S_ISREG(reached.st_mode)) {
     const int now = ::fcntl(fd, F_GETFL);
     if (now >= 0) (void)::fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
   }
@@ -270,6 +270,7 @@ bool OpenToRead(std::string_view path, int16_t channel, OpenMode mode, int32_t r
   fs::file_status status;
   fs::path p = detail::ResolvePathLooking(path, status);
   if (!fs::is_regular_file(status)) return false;
+  (void)Injected(FileStep::OpenLooked);
   std::FILE* f = OpenChannelFile(p, status, O_RDONLY, "rb");
   Channel c;
   // Loads read small files once: a buffer of the usual size, given at once.

@@ -85,6 +85,8 @@ bool SetAccessAcl(int fd, const std::string& acl) {
   return !acl.empty() && ::fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0) == 0;
 }
 
+bool HasAccessAcl(int fd) { return ::fgetxattr(fd, kAccessAcl, nullptr, 0) >= 0; }
+
 void DropAccessAcl(int fd) { (void)::fremovexattr(fd, kAccessAcl); }
 
 }  // namespace rt::detail

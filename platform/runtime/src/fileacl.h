@@ -26,6 +26,9 @@ mode_t OwningGroupBits(const std::string& acl);
 // Gives `fd` the access ACL `acl` (which also sets its permission bits); whether it could.
 bool SetAccessAcl(int fd, const std::string& acl);
 
+// Whether `fd` has an access ACL.
+bool HasAccessAcl(int fd);
+
 // Takes from `fd` an access ACL it was made with (from a default ACL of its folder), so its
 // permission bits alone say who may open it.
 void DropAccessAcl(int fd);

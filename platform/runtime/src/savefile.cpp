@@ -127,8 +127,9 @@ void RemoveIfStillThere(const std::string& temp, int fd) {
 // A file made with this mode gets what an open of a new file gets in its folder: the
 // permissions the umask leaves, or those a default ACL of the folder gives.
 constexpr mode_t kNewFileMode = 0666;
-// The temporary file of a file that is there is made for its owner alone, and given its
-// readers before anyone else can open it.
+// The temporary file of a file that is there, made under a name of its own (which others
+// could open), is made for its owner alone, and given its readers before it has the lock's
+// name.
 constexpr mode_t kOwnerOnly = 0600;
 
 // Who may open the temporary file of a save of `file` while it is written: those who may
@@ -156,24 +157,24 @@ bool SameReaders(const struct stat& a, const std::string& aclA, const struct sta
 // who opened the file meanwhile.
 void GiveItsReaders(int fd, struct stat& made, const struct stat* old, const std::string& oldAcl) {
   if (!old) return;
+  bool changed = false;
   // The group first, while no one but its owner may open it.
-  if (made.st_gid != old->st_gid && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) == 0) made.st_gid = old->st_gid;
-  mode_t mode = ReadersOf(*old, made.st_gid);
+  if (made.st_gid != old->st_gid && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) == 0) changed = true;
+  const gid_t group = changed ? old->st_gid : made.st_gid;
+  mode_t mode = ReadersOf(*old, group);
   bool aclGiven = false;
   if (!oldAcl.empty()) {
-    aclGiven = SetAccessAcl(fd, ReadersAcl(oldAcl, made.st_gid == old->st_gid));
+    aclGiven = changed = SetAccessAcl(fd, ReadersAcl(oldAcl, group == old->st_gid));
     // Readers whom only the ACL names cannot be given by the bits: its owner alone then.
     if (!aclGiven) mode &= S_IRUSR | S_IWUSR;
   }
-  if (!aclGiven) {
-    // One that a default ACL of the folder gave would let the users it names read it.
-    DropAccessAcl(fd);
-    if (mode != (made.st_mode & 07777)) (void)::fchmod(fd, mode);
-  }
+  // One that a default ACL of the folder gave would let the users it names read it.
+  if (!aclGiven && HasAccessAcl(fd)) DropAccessAcl(fd);
+  if (!aclGiven && mode != (made.st_mode & 07777)) changed = ::fchmod(fd, mode) == 0 || changed;
   // Root gives the file's owner too, so that the owner's saves may open it; last, as a root
   // that has given up its rights over others' files could change nothing of it after.
-  if (made.st_uid == 0 && old->st_uid != 0) (void)::fchown(fd, old->st_uid, static_cast<gid_t>(-1));
-  (void)::fstat(fd, &made);
+  if (made.st_uid == 0 && old->st_uid != 0) changed = ::fchown(fd, old->st_uid, static_cast<gid_t>(-1)) == 0 || changed;
+  if (changed) (void)::fstat(fd, &made);
 }
 
 // ---- The temporary file made where no one else can open it
@@ -274,20 +275,24 @@ int MakeNamed(Private& p, const std::string& folder, const std::string& name, mo
 // file's first would): 0, or the error (EEXIST: something is there already). Its own name
 // goes.
 int GiveName(Private& p, const std::string& temp) {
-  int done;
-  if (p.name.empty()) {
-    char from[40];
-    std::snprintf(from, sizeof from, "/proc/self/fd/%d", p.fd);
-    done = ::linkat(AT_FDCWD, from, AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW);
-  } else {
-    done = ::link(p.name.c_str(), temp.c_str());
-  }
-  if (done != 0) return errno;
   if (!p.name.empty()) {
+    if (::link(p.name.c_str(), temp.c_str()) != 0) return errno;
     RemoveIfStillThere(p.name, p.fd);
     p.name.clear();
+    return 0;
   }
-  return 0;
+  // By its descriptor where the kernel lets this process (root; anyone since Linux 6.10);
+  // otherwise through /proc, a longer look-up. A refusal is remembered: a kernel that
+  // refuses once refuses every time.
+  static std::atomic<bool> byDescriptorRefused{false};
+  if (!byDescriptorRefused.load(std::memory_order_relaxed)) {
+    if (::linkat(p.fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (errno != ENOENT && errno != EPERM) return errno;
+    byDescriptorRefused.store(true, std::memory_order_relaxed);
+  }
+  char from[40];
+  std::snprintf(from, sizeof from, "/proc/self/fd/%d", p.fd);
+  return ::linkat(AT_FDCWD, from, AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
 // Makes `p`, the temporary file of a save of `old` (nullptr for a new file) in `folder`,
@@ -295,9 +300,11 @@ int GiveName(Private& p, const std::string& temp) {
 // file system can, or (`named`) under a name of its own. 0, or the error.
 int MakePrivate(Private& p, const std::string& folder, const std::string& name, const struct stat* old,
                 const std::string& oldAcl, bool named) {
-  const mode_t mode = old ? kOwnerOnly : kNewFileMode;
-  int error = named ? EOPNOTSUPP : MakeUnnamed(p, folder, mode);
-  if (error && NoUnnamedFiles(error)) error = MakeNamed(p, folder, name, mode);
+  // One without a name is made with the readers it is to have in the file's group, as no
+  // one can open it before it has a name; what the group or umask make of them is mended
+  // before then.
+  int error = named ? EOPNOTSUPP : MakeUnnamed(p, folder, old ? ReadersOf(*old, old->st_gid) : kNewFileMode);
+  if (error && NoUnnamedFiles(error)) error = MakeNamed(p, folder, name, old ? kOwnerOnly : kNewFileMode);
   if (error) return error;
   GiveItsReaders(p.fd, p.made, old, oldAcl);
   return 0;
@@ -680,9 +687,14 @@ bool MayReplace(const fs::path& target, const struct stat& st) {
 
 // The save replaces the regular file `st` (with the access ACL `acl`) at its target: it
 // takes its owner, permissions and ACL, once this process may write it (70 otherwise).
-void TakeTheOldFile(TempFile& t, const struct stat& st, std::string acl) {
+// `before`: the look before the lock, where this process was found to be allowed; the file
+// is judged again when it changed since.
+void TakeTheOldFile(TempFile& t, const struct stat& st, std::string acl, const struct stat& before,
+                    const std::string& aclBefore) {
   // A file that may not be written is not replaced either.
-  if (!MayReplace(t.target, st)) Raise(err::PermissionDenied);
+  const bool asBefore = st.st_mode == before.st_mode && st.st_uid == before.st_uid && st.st_gid == before.st_gid &&
+                        acl == aclBefore;
+  if (!asBefore && !MayReplace(t.target, st)) Raise(err::PermissionDenied);
   t.replaces = true;
   t.mode = st.st_mode & 07777;
   t.uid = st.st_uid;
@@ -743,11 +755,16 @@ std::FILE* OpenInPlace(const fs::path& target) {
   return f;
 }
 
-// The file at `path` (its status and access ACL) as a save looks at it: whether something
-// is there.
-bool LookAt(const std::string& path, struct stat& st, std::string& acl) {
+// The file at `path` (its status and access ACL) as a save looks at it again under the
+// lock: whether something is there. Its ACL is read again only where the file changed
+// since the look `before` (which found `aclBefore`): a change of an ACL changes the file's
+// status time.
+bool LookAgain(const std::string& path, struct stat& st, std::string& acl, const struct stat& before,
+               const std::string& aclBefore) {
   if (::lstat(path.c_str(), &st) != 0) return false;
-  acl = S_ISREG(st.st_mode) ? AccessAclOf(path.c_str()) : std::string();
+  const bool same = st.st_dev == before.st_dev && st.st_ino == before.st_ino &&
+                    st.st_ctim.tv_sec == before.st_ctim.tv_sec && st.st_ctim.tv_nsec == before.st_ctim.tv_nsec;
+  acl = same ? aclBefore : S_ISREG(st.st_mode) ? AccessAclOf(path.c_str()) : std::string();
   return true;
 }
 
@@ -814,12 +831,12 @@ TempFile MakeTemp(const fs::path& path, const struct stat* known, bool regularOn
     (void)Injected(FileStep::Looked);
     LockTempFile(t, folder.string(), t.target.filename().string(), Making::Save, exists ? &st : nullptr, acl);
     std::string aclNow;
-    const bool there = LookAt(t.target.string(), t.now, aclNow);
+    const bool there = LookAgain(t.target.string(), t.now, aclNow, st, acl);
     if (!there && errno != ENOENT) Raise(err::PathFileAccessError);
     if (there != exists) continue;
     if (there) {
       if (!S_ISREG(t.now.st_mode) || !SameReaders(st, acl, t.now, aclNow, t.made.st_gid)) continue;
-      TakeTheOldFile(t, t.now, std::move(aclNow));
+      TakeTheOldFile(t, t.now, std::move(aclNow), st, acl);
     }
     t.seen = true;
     return t;
@@ -849,12 +866,12 @@ TempFile MakeTempFor(std::string_view path) {
       TempFile t;
       if (!LockTempFile(t, folder, name, Making::FirstTry, there ? &before : nullptr, acl)) break;
       std::string aclNow;
-      if (LookAt(direct, t.now, aclNow)) {
+      if (LookAgain(direct, t.now, aclNow, before, acl)) {
         if (!S_ISREG(t.now.st_mode)) break;
         if (there && SameReaders(before, acl, t.now, aclNow, t.made.st_gid)) {
           t.target = direct;
           t.seen = true;
-          TakeTheOldFile(t, t.now, std::move(aclNow));
+          TakeTheOldFile(t, t.now, std::move(aclNow), before, acl);
           return t;
         }
         continue;

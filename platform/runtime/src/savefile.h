@@ -14,15 +14,20 @@
 // process id would tell whether they are in use.)
 //
 // Where the file system takes no lock (a network file system without its lock manager),
-// the save goes on without one, as saves did before they locked: under a name of its own,
-// ".NAME.save-PID-N", which no other save takes over, and which it removes on any failure.
+// or no second name for a file, the save goes on without one, as saves did before they
+// locked: under a name of its own, ".NAME.save-PID-N", which no other save takes over, and
+// which it removes on any failure.
 //
 // Those who may read the file may open its temporary file while it is written, to wait on
-// its lock or take over a left-over, and no one else: it is made readable as the file is
-// (writable by its owner), and given the file's whole permissions just before it is put in
-// place, so no one reads through it what the file itself would not let them read. The
-// temporary file of a new file is made as an open makes a new file in its folder (by the
-// umask, or by the folder's default ACL), and keeps that.
+// its lock or take over a left-over, and no one else, from the moment it has its name: it
+// is made where no one else can open it (without a name, or under a name of its own, for
+// its owner alone), given the file's group (and, made by root, its owner), its read rights
+// and those of its access ACL (written by its owner only), and locked; only then is it
+// linked to the lock's name, as an exclusive make would make it there. It takes the file's
+// whole permissions and ACL just before it is put in place, so no one reads through it
+// what the file itself would not let them read. The temporary file of a new file is made
+// as an open makes a new file in its folder (by the umask, or by the folder's default
+// ACL), and keeps that.
 #include <sys/stat.h>
 #include <sys/types.h>
 

@@ -370,6 +370,24 @@ TEST_F(SaveNames, AnOpenThatKeepsItsFileNeverCutsOneMadeBetweenItsLookAndItsOpen
   }
 }
 
+// A pipe that takes a file's place between an open's look and the open is refused as one
+// there at the look is (75), by every open, without waiting for its other end.
+TEST_F(SaveNames, APipePutInTheFilesPlaceAfterTheOpensLookIsRefused) {
+  for (const Writer& o : Opens("f.bin")) {
+    SCOPED_TRACE(o.name);
+    fs::remove(At("f.bin"));  // the last one's pipe
+    start.WriteFile("f.bin", "old");
+    ChildProcess one([&] {
+      rt::detail::SetFileFaultHook([&](FileStep step) {
+        if (step == FileStep::OpenLooked) rt::testing::PlantPipe(At("f.bin"));
+        return 0;
+      });
+      return ErrorOf(o.save);
+    }, 20);
+    EXPECT_EQ(one.Wait(), err::PathFileAccessError) << "14 + 128: it waited";
+  }
+}
+
 // An open to write through a link that leads to a file open in the process (/dev/stdout,
 // /proc/self/fd/N) reaches that file, as the system follows such a link, even where its
 // name is gone; the link's text, which names no file then, makes none.

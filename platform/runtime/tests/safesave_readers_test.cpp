@@ -1,7 +1,8 @@
 // Who may open a save's temporary file, and what the saved file keeps: a team that is a
 // supplementary group of its members, umask 077, a file all but its group may read, a file
 // with an access ACL, a member who may only read, a change of the file between a save's
-// look and its lock, file systems without names for new files or second names.
+// look and its lock, file systems without names for new files or second names. (Members
+// saving in turn, and a member's killed save: the users' tests.)
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -216,84 +217,6 @@ TEST_F(SaveReaders, TheTemporaryFileMayBeOpenedByTheFilesReadersAloneFromItsFirs
   }
 }
 
-// Members of a team saving a file of the team in turn, each as fast as it can: every save
-// succeeds, however often one finds the other's under way and waits on its temporary file,
-// whichever of their groups is the primary one and whatever their umask.
-TEST_F(SaveReaders, MembersOfATeamSavingOneFileInTurnAllSucceed) {
-  struct Row {
-    const char* name;
-    bool teamPrimary;
-    mode_t umask;
-  };
-  const Row rows[] = {
-      {"the team a supplementary group", false, 022},
-      {"the team a supplementary group, umask 077", false, 077},
-      {"the team the primary group, umask 077", true, 077},
-  };
-  constexpr int kSaves = 300;
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    MakeTeamFile(0660);
-    Gate go;
-    auto saver = [&](User u, char mark) {
-      if (row.teamPrimary) u = {u.name, u.uid, kTeam, {kTeam}};
-      return [&go, &row, u, mark] {
-        ::umask(row.umask);
-        if (!Become(u)) return 254;
-        go.Pass();
-        int failed = 0;
-        const std::string bytes(64, mark);
-        for (int i = 0; i < kSaves; ++i) {
-          const int raised = ErrorOf([&] {
-            if (i % 2) SaveFileSafely("Team\\f.bin", bytes);
-            else UpdateFilePartSafely("Team\\f.bin", 7, 1, rt::testing::Bytes(bytes));
-          });
-          if (raised != 0) ++failed;
-        }
-        return failed > 250 ? 250 : failed;
-      };
-    };
-    ChildProcess ann(saver(kAnn, 'a'), 120), ben(saver(kBen, 'b'), 120);
-    go.Open();
-    go.Open();
-    EXPECT_EQ(ann.Wait(), 0) << "saves of Ann's that failed";
-    EXPECT_EQ(ben.Wait(), 0) << "saves of Ben's that failed";
-    const std::string last = Load("Team/f.bin");
-    EXPECT_TRUE(last == std::string(64, 'a') || last == std::string(64, 'b'));
-    EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
-  }
-}
-
-// A member's save killed the moment its temporary file has its name leaves a file that any
-// other member may take over, with umask 077 and the team a supplementary group.
-TEST_F(SaveReaders, AKilledSavesFileIsTakenOverByAnotherMember) {
-  MakeTeamFile(0660);
-  Gate named;
-  ChildProcess killed([&] {
-    ::umask(077);
-    if (!Become(kAnn)) return 250;
-    rt::detail::SetFileFaultHook([&](FileStep step) {
-      if (step == FileStep::Named) {
-        named.Open();
-        ::pause();
-      }
-      return 0;
-    });
-    SaveFileSafely("Team\\f.bin", std::string_view("Ann's killed save"));
-    return 3;
-  });
-  ASSERT_TRUE(named.PassWithin(30));
-  killed.Kill();
-  ChildProcess ben([&] {
-    ::umask(077);
-    if (!Become(kBen)) return 250;
-    return ErrorOf([] { SaveFileSafely("Team\\f.bin", std::string_view("Ben's")); });
-  }, 30);
-  EXPECT_EQ(ben.Wait(), 0);
-  EXPECT_EQ(Load("Team/f.bin"), "Ben's");
-  EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
-}
-
 // A user who may read a file but not replace it is refused (70) by every writer before
 // anything is made, so its tries never hold up a save of its owner's, however often they
 // come.
@@ -418,18 +341,29 @@ TEST_F(SaveReaders, AChangeBetweenTheLookAndTheLockIsSeenUnderTheLock) {
   }
 }
 
-// Where the system makes no file without a name, or the file system takes no second name
-// for a file, saves still succeed, their temporary file never readable by more than the
-// file's readers, and leave nothing behind.
-TEST_F(SaveReaders, SavesGoOnWhereTheSystemMakesNoUnnamedFileOrTheFileSystemNoSecondName) {
+// Where the system makes no file without a name, names none by its descriptor, or the file
+// system takes no second name for a file, saves still succeed, their temporary file never
+// readable by more than the file's readers, and leave nothing behind.
+TEST_F(SaveReaders, SavesGoOnWithoutUnnamedFilesOrSecondNames) {
   struct Row {
     const char* name;
     std::function<bool()> refuse;
+    bool locked;  // whether the save still takes its lock, at the lock's name
   };
   const Row rows[] = {
-      {"no file without a name", [] { return rt::testing::RefuseOpensWith(O_TMPFILE & ~O_DIRECTORY, EOPNOTSUPP); }},
+      {"no file without a name",
+       [] { return rt::testing::RefuseSystemCallWith(SYS_openat, 2, O_TMPFILE & ~O_DIRECTORY, EOPNOTSUPP); }, true},
+      // A kernel before 6.10, for a user other than root: named through /proc. A file of
+      // a name of its own cannot be linked here, so the lock shows the way went through /proc.
+      {"no file named by its descriptor",
+       [] {
+         return rt::testing::RefuseSystemCallWith(SYS_linkat, 4, AT_EMPTY_PATH, ENOENT) &&
+                rt::testing::RefuseSystemCall(SYS_link, EPERM);
+       },
+       true},
       {"no second name",
-       [] { return rt::testing::RefuseSystemCall(SYS_linkat, EPERM) && rt::testing::RefuseSystemCall(SYS_link, EPERM); }},
+       [] { return rt::testing::RefuseSystemCall(SYS_linkat, EPERM) && rt::testing::RefuseSystemCall(SYS_link, EPERM); },
+       false},
   };
   for (const Row& row : rows) {
     for (const Writer& w : Writers("Team\\f.bin")) {
@@ -439,21 +373,25 @@ TEST_F(SaveReaders, SavesGoOnWhereTheSystemMakesNoUnnamedFileOrTheFileSystemNoSe
         ::umask(022);
         if (!row.refuse()) return 251;
         if (!Become(kAnn)) return 250;
-        int wider = 0;
+        int wider = 0, locked = 0;
         rt::detail::SetFileFaultHook([&](FileStep step) {
           if (step != FileStep::Write) return 0;
           for (const auto& e : fs::directory_iterator(At("Team"))) {
             struct stat st {};
-            if (e.path().filename().string().find(".save-") != std::string::npos &&
-                ::lstat(e.path().c_str(), &st) == 0 && (st.st_gid != kTeam || (st.st_mode & 0040) != 0))
-              ++wider;
+            const std::string name = e.path().filename().string();
+            if (name.find(".save-") == std::string::npos || ::lstat(e.path().c_str(), &st) != 0) continue;
+            if (st.st_gid != kTeam || (st.st_mode & 0040) != 0) ++wider;
+            if (name == ".f.bin.save-tmp") ++locked;
           }
           return 0;
         });
         const int raised = ErrorOf(w.save);
-        return wider ? 200 : raised;
+        if (wider) return 200;
+        if ((locked != 0) != row.locked) return 201;
+        return raised;
       }, 30);
-      EXPECT_EQ(ann.Wait(), 0) << "200: a temporary file the team could read, 251: no filter";
+      EXPECT_EQ(ann.Wait(), 0) << "200: a temporary file the team could read, 201: locked or not as it should, "
+                                  "251: no filter";
       EXPECT_NE(Load("Team/f.bin"), "[S]\r\nK=old\r\n");
       struct stat st {};
       ASSERT_EQ(::stat(At("Team/f.bin").c_str(), &st), 0);

@@ -59,75 +59,102 @@ class SharedSaves : public ::testing::Test {
   }
 };
 
-// Two members of one group save a file they share in turn, each as fast as it can: every
-// save of both succeeds, however often one finds the other's under way and waits on its
-// temporary file (which it may open, as it may read the file).
-TEST_F(SharedSaves, TwoUsersOfOneGroupSavingOneFileInTurnBothSucceed) {
-  MakeTeamFile(0664);
-  constexpr int kSaves = 400;
-  Gate go;
-  auto saver = [&](uid_t user, char mark) {
-    return [&go, user, mark] {
-      ::umask(022);
-      if (!BecomeUser(user, kTeam)) return 254;
-      go.Pass();
-      int failed = 0;
-      const std::string bytes(64, mark);
-      for (int i = 0; i < kSaves; ++i) {
-        const int raised = ErrorOf([&] {
-          if (i % 2) SaveFileSafely("Team\\f.bin", bytes);
-          else UpdateFilePartSafely("Team\\f.bin", 7, 1, rt::testing::Bytes(bytes));
-        });
-        if (raised != 0) ++failed;
-      }
-      return failed > 250 ? 250 : failed;
-    };
-  };
-  ChildProcess ann(saver(kAnn, 'a'), 120), ben(saver(kBen, 'b'), 120);
-  go.Open();
-  go.Open();
-  EXPECT_EQ(ann.Wait(), 0) << "saves of Ann's that failed";
-  EXPECT_EQ(ben.Wait(), 0) << "saves of Ben's that failed";
-  const std::string last = Load("Team/f.bin");
-  EXPECT_TRUE(last == std::string(64, 'a') || last == std::string(64, 'b'));
-  EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
+// How the team's members are set up: the team as their primary group, or (the usual set-up
+// of a shared team folder) as a supplementary group beside a group of their own; and
+// their umask.
+struct TeamSetUp {
+  const char* name;
+  bool teamPrimary;
+  mode_t umask;
+};
+constexpr TeamSetUp kSetUps[] = {
+    {"the team the primary group", true, 022},
+    {"the team the primary group, umask 077", true, 077},
+    {"the team a supplementary group", false, 022},
+    {"the team a supplementary group, umask 077", false, 077},
+};
+
+// In a child process: becomes the member `uid` as `setUp` has it.
+bool BecomeMember(uid_t uid, const TeamSetUp& setUp) {
+  ::umask(setUp.umask);
+  if (setUp.teamPrimary) return BecomeUser(uid, kTeam);
+  return BecomeUser(uid, static_cast<gid_t>(uid), {static_cast<gid_t>(uid), kTeam});
 }
 
-// A member's save killed while it wrote leaves its temporary file; another
-// member's save takes it over (it may open it, lock it and remove it) instead of failing
-// until its owner saves again; those outside the group still may not read it.
+// Two members of one group save a file they share in turn, each as fast as it can: every
+// save of both succeeds, however often one finds the other's under way and waits on its
+// temporary file (which it may open, as it may read the file), whichever of their groups is
+// the primary one and whatever their umask.
+TEST_F(SharedSaves, TwoUsersOfOneGroupSavingOneFileInTurnBothSucceed) {
+  constexpr int kSaves = 400;
+  for (const TeamSetUp& setUp : kSetUps) {
+    SCOPED_TRACE(setUp.name);
+    MakeTeamFile(0660);
+    Gate go;
+    auto saver = [&](uid_t user, char mark) {
+      return [&go, &setUp, user, mark] {
+        if (!BecomeMember(user, setUp)) return 254;
+        go.Pass();
+        int failed = 0;
+        const std::string bytes(64, mark);
+        for (int i = 0; i < kSaves; ++i) {
+          const int raised = ErrorOf([&] {
+            if (i % 2) SaveFileSafely("Team\\f.bin", bytes);
+            else UpdateFilePartSafely("Team\\f.bin", 7, 1, rt::testing::Bytes(bytes));
+          });
+          if (raised != 0) ++failed;
+        }
+        return failed > 250 ? 250 : failed;
+      };
+    };
+    ChildProcess ann(saver(kAnn, 'a'), 120), ben(saver(kBen, 'b'), 120);
+    go.Open();
+    go.Open();
+    EXPECT_EQ(ann.Wait(), 0) << "saves of Ann's that failed";
+    EXPECT_EQ(ben.Wait(), 0) << "saves of Ben's that failed";
+    const std::string last = Load("Team/f.bin");
+    EXPECT_TRUE(last == std::string(64, 'a') || last == std::string(64, 'b'));
+    EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
+  }
+}
+
+// A member's save killed the moment its temporary file has its name leaves that file;
+// another member's save takes it over (it may open it, lock it and remove it) instead of
+// failing until its owner saves again; those outside the group still may not read it.
 TEST_F(SharedSaves, AMembersKilledSaveIsTakenOverByAnother) {
-  for (const mode_t mode : {mode_t{0664}, mode_t{0660}}) {
-    for (const Writer& w : Writers("Team\\f.bin")) {
-      SCOPED_TRACE(std::to_string(mode) + ", " + w.name);
-      MakeTeamFile(mode);
-      Gate stopped;
-      ChildProcess killed([&] {
-        ::umask(022);
-        if (!BecomeUser(kAnn, kTeam)) return 2;
-        rt::detail::SetFileFaultHook([&](FileStep step) {
-          if (step == FileStep::Write) {
-            stopped.Open();
-            ::pause();
-          }
-          return 0;
+  for (const TeamSetUp& setUp : {kSetUps[0], kSetUps[3]}) {
+    for (const mode_t mode : {mode_t{0664}, mode_t{0660}}) {
+      for (const Writer& w : Writers("Team\\f.bin")) {
+        SCOPED_TRACE(std::string(setUp.name) + ", " + std::to_string(mode) + ", " + w.name);
+        MakeTeamFile(mode);
+        Gate named;
+        ChildProcess killed([&] {
+          if (!BecomeMember(kAnn, setUp)) return 2;
+          rt::detail::SetFileFaultHook([&](FileStep step) {
+            if (step == FileStep::Named) {
+              named.Open();
+              ::pause();
+            }
+            return 0;
+          });
+          SaveFileSafely("Team\\f.bin", std::string_view("Ann's killed save"));
+          return 3;
         });
-        SaveFileSafely("Team\\f.bin", std::string_view("Ann's killed save"));
-        return 3;
-      });
-      ASSERT_TRUE(stopped.PassWithin(30));
-      killed.Kill();
-      struct stat left {};
-      ASSERT_EQ(::stat(At("Team/.f.bin.save-tmp").c_str(), &left), 0);
-      // Readable as the file is, by no one else; written by its owner only.
-      EXPECT_EQ(left.st_mode & 07777, mode == 0664 ? 0644u : 0640u);
-      ChildProcess ben([&] {
-        if (!BecomeUser(kBen, kTeam)) return 2;
-        return ErrorOf(w.save);
-      }, 30);
-      EXPECT_EQ(ben.Wait(), 0);
-      EXPECT_NE(Load("Team/f.bin"), "[S]\r\nK=old\r\n");
-      EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
+        ASSERT_TRUE(named.PassWithin(30));
+        killed.Kill();
+        struct stat left {};
+        ASSERT_EQ(::stat(At("Team/.f.bin.save-tmp").c_str(), &left), 0);
+        // Readable as the file is, by no one else; written by its owner only.
+        EXPECT_EQ(left.st_mode & 07777, mode == 0664 ? 0644u : 0640u);
+        EXPECT_EQ(left.st_gid, kTeam);
+        ChildProcess ben([&] {
+          if (!BecomeMember(kBen, setUp)) return 2;
+          return ErrorOf(w.save);
+        }, 30);
+        EXPECT_EQ(ben.Wait(), 0);
+        EXPECT_NE(Load("Team/f.bin"), "[S]\r\nK=old\r\n");
+        EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
+      }
     }
   }
 }

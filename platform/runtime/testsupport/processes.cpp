@@ -168,6 +168,6 @@ bool Refuse(long nr, int error, unsigned arg, uint32_t bits) {
 
 bool RefuseSystemCall(long nr, int error) { return Refuse(nr, error, 0, 0); }
 
-bool RefuseOpensWith(uint32_t flag, int error) { return Refuse(SYS_openat, error, 2, flag); }
+bool RefuseSystemCallWith(long nr, unsigned arg, uint32_t flag, int error) { return Refuse(nr, error, arg, flag); }
 
 }  // namespace rt::testing

@@ -10,9 +10,10 @@
 // and the run time's error is raised: 61 "Disk full" when there is no space or the file
 // would pass a size limit, 57 "Device I/O error" otherwise. An existing file that this
 // process may not write (as the system answers, root's own rights included) is not
-// replaced (70). The new file keeps the old one's permissions, and its owner and group
-// where this user may give them; a new one gets what an open makes of a new file in its
-// folder (the umask, or the folder's default ACL).
+// replaced (70), and such a save makes nothing, so it never holds up another. The new file
+// keeps the old one's permissions and access ACL, and its owner and group where this user
+// may give them; a new one gets what an open makes of a new file in its folder (the umask,
+// or the folder's default ACL).
 //
 // The temporary file has one name for each file (".NAME.save-tmp"; a name too long for
 // that is cut and given a hash of the whole), and a save holds a lock on it until its file
@@ -24,8 +25,9 @@
 // is for the whole save, every lock it takes (a link's and its target's, one taken in a
 // rewrite's `write`) included. A save that is killed leaves its temporary file, which the
 // next save of the file replaces; one the save may not remove (another user's in a shared
-// folder) makes it raise 70. A file system that takes no lock gets saves without one, each
-// under a name of its own.
+// folder) makes it raise 70. A file system that takes no lock, or no second name for a
+// file, gets saves without one, each under a name of its own. A process keeps one thread
+// waiting for a file held up, however many of its saves of that file gave up.
 //
 // A path that is a symbolic link saves to the name the link leads to (through a chain of
 // links, each relative one read from its own link's folder), making the file when it is

@@ -96,9 +96,9 @@ class NoPermissionOverride {
 
 // In a child process: from now on the system refuses the call `nr` (SYS_...) with `error`,
 // as a kernel without the call (ENOSYS) or a file system that does not take it does; or
-// every open whose flags hold the bit `flag`. Whether it could (a filter the kernel runs
-// before each call, on the machines the tests run on).
+// only the calls whose argument `arg` (from 0) holds the bit `flag`. Whether it could (a
+// filter the kernel runs before each call, on the machines the tests run on).
 bool RefuseSystemCall(long nr, int error);
-bool RefuseOpensWith(uint32_t flag, int error);
+bool RefuseSystemCallWith(long nr, unsigned arg, uint32_t flag, int error);
 
 }  // namespace rt::testing
