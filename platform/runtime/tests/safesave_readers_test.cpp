@@ -177,7 +177,9 @@ TEST_F(SaveReaders, TheTemporaryFileMayBeOpenedByTheFilesReadersAloneFromItsFirs
       {"a file of the team saved by its owner outside the team", 0640, {}, kAnnAlone, 022, kUnasked, kNo, kNo, 0777, 65534, 0600},
   };
   for (const Row& row : rows) {
-    for (const auto& [file, w] : WritersOfBothNames(start.Path(), "Team/f.bin")) {
+    for (const NamedWriter& each : WritersOfBothNames(start.Path(), "Team/f.bin")) {
+      const std::string& file = each.file;
+      const Writer& w = each.w;
       SCOPED_TRACE(std::string(row.name) + ", " + w.name + ", " + file);
       MakeTeamFile(row.mode, row.acl);
       if (HasFatalFailure() || IsSkipped()) return;
@@ -222,7 +224,9 @@ TEST_F(SaveReaders, TheTemporaryFileMayBeOpenedByTheFilesReadersAloneFromItsFirs
 // come.
 TEST_F(SaveReaders, AReaderWhoMayNotReplaceTheFileMakesNothingAndHoldsUpNoSave) {
   MakeTeamFile(0640);
-  for (const auto& [file, w] : WritersOfBothNames(start.Path(), "Team/f.bin")) {
+  for (const NamedWriter& each : WritersOfBothNames(start.Path(), "Team/f.bin")) {
+    const std::string& file = each.file;
+    const Writer& w = each.w;
     SCOPED_TRACE(std::string(w.name) + ", " + file);
     ChildProcess ben([&] {
       ::umask(077);
@@ -318,7 +322,9 @@ TEST_F(SaveReaders, AChangeBetweenTheLookAndTheLockIsSeenUnderTheLock) {
       {"only its owner may read", 0664, 0600},
   };
   for (const Row& row : rows) {
-    for (const auto& [file, w] : WritersOfBothNames(start.Path(), "f.bin")) {
+    for (const NamedWriter& each : WritersOfBothNames(start.Path(), "f.bin")) {
+      const std::string& file = each.file;
+      const Writer& w = each.w;
       SCOPED_TRACE(std::string(row.name) + ", " + w.name + ", " + file);
       start.WriteFile("f.bin", "[S]\r\nK=old\r\n");
       ASSERT_EQ(::chmod(At("f.bin").c_str(), row.before), 0);
