@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -84,6 +86,26 @@ bool SleepsWaitingForInput(qint64 pid) {
   return any && !ec;
 }
 
+// Whether two looks at the screen show the same, but for a text caret: a caret blinks by
+// itself while its program waits for input, so a change no wider than a caret is none.
+// A box, a card, a character typed or a line drawn across changes more.
+bool SameBesideACaret(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.format() != b.format()) return false;
+  constexpr int kCaretWidth = 2;
+  int left = a.width(), right = -1;
+  const size_t rowBytes = static_cast<size_t>(a.bytesPerLine());
+  for (int y = 0; y < a.height(); ++y) {
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) == 0) continue;
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    if (right - left >= kCaretWidth) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds) {
@@ -115,27 +137,32 @@ bool XServerSession::Start(const fs::path& frameBufferFolder) {
     return false;
   }
   frameBuffer_ = frameBufferFolder;
-  // A display number nobody holds.
-  int display = 0;
-  for (int n = 90 + static_cast<int>(QCoreApplication::applicationPid() % 400); n < 1000; ++n)
-    if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock") && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
-      display = n;
-      break;
-    }
-  if (display == 0) {
-    ADD_FAILURE() << "no free X display";
-    return false;
-  }
+  // Xvfb takes a free display itself and names it once it takes connections: a number
+  // chosen here could be chosen by another test at the same moment, and the second server
+  // would end, leaving its program on the first one's screen.
   xvfb_.start(QStandardPaths::findExecutable("Xvfb"),
-              {QString(":%1").arg(display), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-fbdir",
+              {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-fbdir",
                QString::fromStdString(frameBufferFolder.string())});
   if (!xvfb_.waitForStarted(5000)) {
     ADD_FAILURE() << "Xvfb did not start";
     return false;
   }
-  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-  if (!WaitFor([&] { return fs::exists(socket); }, 15000)) {
-    ADD_FAILURE() << "Xvfb did not come up";
+  QByteArray named;
+  if (!WaitFor(
+          [&] {
+            xvfb_.waitForReadyRead(50);
+            named += xvfb_.readAllStandardOutput();
+            return named.contains('\n') || xvfb_.state() == QProcess::NotRunning;
+          },
+          15000) ||
+      !named.contains('\n')) {
+    ADD_FAILURE() << "Xvfb did not come up: " << xvfb_.readAllStandardError().toStdString();
+    return false;
+  }
+  bool ok = false;
+  const int display = named.left(named.indexOf('\n')).trimmed().toInt(&ok);
+  if (!ok) {
+    ADD_FAILURE() << "Xvfb named no display: " << named.toStdString();
     return false;
   }
   env_.insert("DISPLAY", QString(":%1").arg(display));
@@ -194,7 +221,7 @@ bool XServerSession::WaitUntilIdle(int milliseconds) {
           return false;
         }
         QImage now = Screen();
-        quiet = quiet > 0 && now == last ? quiet + 1 : 1;
+        quiet = quiet > 0 && SameBesideACaret(now, last) ? quiet + 1 : 1;
         last = std::move(now);
         return quiet == 3;
       },

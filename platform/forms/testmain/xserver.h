@@ -47,7 +47,8 @@ class XServerSession {
   QImage Screen() const;
   // Waits until the program has done all that it was given: it waits for input (its main
   // thread sleeps in its wait for events, none of its threads can run) and so does the
-  // server, on three looks in a row with the screen unchanged; false if the time is up.
+  // server, on three looks in a row with the screen unchanged but for a text caret's
+  // blink; false if the time is up.
   // A program still at work, or held up however long, is never taken for one that is
   // done. Read from /proc: the system calls of a process the test started.
   bool WaitUntilIdle(int milliseconds);
