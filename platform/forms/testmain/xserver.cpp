@@ -4,7 +4,6 @@
 #include <sys/syscall.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>

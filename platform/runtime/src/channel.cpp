@@ -188,11 +188,10 @@ namespace {
 // stream, without waiting: a pipe is opened without blocking, so a pipe with no other end
 // never stops the program (and raises 75, at the look before it or at what was opened, as
 // a socket does: a channel's file is one it can seek in); a device is then put back to
-// blocking. A file
-// opened to be written through a link is reached only where the saves' rule for links in
-// sticky folders allows (70 otherwise), before anything is made; the system then follows
-// the link itself, as it follows one to an open file of the process (/dev/stdout), whose
-// text names no file.
+// blocking. A file opened to be written through a link is reached only where the saves'
+// rule for links in sticky folders allows (70 otherwise), before anything is made; the
+// system then follows the link itself, as it follows one to an open file of the process
+// (/dev/stdout), whose text names no file.
 std::FILE* OpenChannelFile(const fs::path& p, const fs::file_status& status, int flags, const char* streamMode) {
   if (fs::is_fifo(status) || fs::is_socket(status)) Raise(err::PathFileAccessError);
   const bool writes = (flags & O_ACCMODE) != O_RDONLY;

@@ -826,8 +826,10 @@ TempFile MakeTemp(const fs::path& path, const struct stat* known, bool regularOn
     if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
     // One that may not be replaced is refused before anything is made: another save of it
     // never waits for this one.
-    if (exists && !MayReplace(t.target, st)) Raise(err::PermissionDenied);
+    // The ACL is read first: a change after the judgement then differs from it under the
+    // lock, and is judged again there.
     const std::string acl = exists ? AccessAclOf(t.target.c_str()) : std::string();
+    if (exists && !MayReplace(t.target, st)) Raise(err::PermissionDenied);
     (void)Injected(FileStep::Looked);
     LockTempFile(t, folder.string(), t.target.filename().string(), Making::Save, exists ? &st : nullptr, acl);
     std::string aclNow;
@@ -860,8 +862,9 @@ TempFile MakeTempFor(std::string_view path) {
       if (there ? !S_ISREG(before.st_mode) : errno != ENOENT) break;
       // One that may not be replaced is refused before anything is made: another save of
       // it never waits for this one.
-      if (there && !MayReplace(direct, before)) Raise(err::PermissionDenied);
+      // The ACL first, as `MakeTemp` reads it.
       const std::string acl = there ? AccessAclOf(direct.c_str()) : std::string();
+      if (there && !MayReplace(direct, before)) Raise(err::PermissionDenied);
       (void)Injected(FileStep::Looked);
       TempFile t;
       if (!LockTempFile(t, folder, name, Making::FirstTry, there ? &before : nullptr, acl)) break;
