@@ -19,6 +19,10 @@ namespace {
 
 constexpr int16_t kChannel = static_cast<int16_t>(IncrementalShoeData::isfFileNumber);
 
+// Thrown from a rewrite's write to give it up unchanged: the file under the lock no longer
+// holds the slot whole.
+struct SlotNoLongerWhole {};
+
 // The second dimension's bounds must hold 1..last and the first must hold 0, or the
 // element (0, i) of some i in 1..last does not exist.
 bool Reaches(const rt::Array<int16_t>& a, int32_t last) {
@@ -83,8 +87,8 @@ ShoeDataBlock ReadShoeDataBlock(std::span<const uint8_t> slot) {
 IncrementalShoeObject::IncrementalShoeObject() : fileName_("DeckShoe\\ShoeFiles.Isf") {
   ReserveFixedChannels();
   // A file that may only be read still gives its shoes; an absent one is made.
-  const bool readOnly = rt::FileExists(fileName_) && !rt::FileIsWritable(fileName_);
-  rt::Open(fileName_, kChannel, rt::OpenMode::Random, readOnly ? rt::OpenAccess::Read : rt::OpenAccess::ReadWrite,
+  readOnly_ = rt::FileExists(fileName_) && !rt::FileIsWritable(fileName_);
+  rt::Open(fileName_, kChannel, rt::OpenMode::Random, readOnly_ ? rt::OpenAccess::Read : rt::OpenAccess::ReadWrite,
            kShoeDataBlockLength);
 }
 
@@ -180,48 +184,64 @@ void IncrementalShoeObject::Output(const rt::Array<int16_t>& PassedInShoe, const
   std::fill(slot_.begin() + static_cast<std::ptrdiff_t>(size), slot_.end(), uint8_t{0});
   const std::span<const uint8_t> bytes(slot_);
 
+  // Refused as a write in place would refuse it, before any save of the file is begun.
+  if (readOnly_) rt::Raise(rt::err::BadFileMode);
   const int64_t slot = rt::Seek(kChannel);
   int64_t written = slot;
   // A slot the file did not hold whole when this object last looked is never written over:
   // one cut short may have been another process's append under way, whole by now.
-  const bool wasWhole = !atEnd_ && slot * kShoeDataBlockLength <= rt::Lof(kChannel);
-  bool added = true;
-  // Every other save of the file is held off, and the length is the file's now at the name,
-  // not the one this object last knew: another process may have added shoes since it
-  // looked, or cut the file back or put a shorter one in its place.
-  rt::WriteUnderSaveLock(kChannel, [&] {
-    const int64_t whole = rt::Lof(kChannel) / kShoeDataBlockLength;
-    if (wasWhole && slot <= whole) {
-      // A slot the file still holds whole is rewritten: in a copy of the file, which
-      // replaces it once on the disk, so a failure keeps the shoe that was there.
-      added = false;
-      rt::RewriteSafely(kChannel, [&] { rt::Put(kChannel, bytes); }, rt::RewriteFrom::OldFile);
-      return;
-    }
-    // Any other is added in place, just after the last whole slot: a whole shoe where this
-    // one was to go is another's; past the end it would leave a gap of slots that read as
-    // empty shoes. A slot the end of the file cuts short holds no shoe (it may be an append
-    // that never finished) and is written over.
-    written = whole + 1;
-    // A failed write leaves no part of it behind.
+  bool added = atEnd_ || slot * kShoeDataBlockLength > rt::Lof(kChannel);
+  if (!added) {
+    // A slot the file still holds whole is rewritten: in a copy of the file, which replaces
+    // it once on the disk, so a failure keeps the shoe that was there. The copy is taken
+    // under the save's lock from the file now at the name, so its length is the file's now:
+    // another process may have cut the file back or put a shorter one in its place. Then
+    // the rewrite is given up, nothing changed, and the shoe is added instead.
     try {
-      rt::Put(kChannel, bytes, written);
-    } catch (const rt::RuntimeError&) {
-      try {
-        rt::Seek(kChannel, written);
-        rt::Truncate(kChannel);
-      } catch (const rt::RuntimeError&) {
-        // The write's error is the one to report.
-      }
-      rt::Seek(kChannel, slot);
-      throw;
+      rt::RewriteSafely(
+          kChannel,
+          [&] {
+            if (slot * kShoeDataBlockLength > rt::Lof(kChannel)) throw SlotNoLongerWhole{};
+            rt::Put(kChannel, bytes);
+          },
+          rt::RewriteFrom::OldFile);
+    } catch (const SlotNoLongerWhole&) {
+      added = true;
     }
-  });
+  }
+  if (added) {
+    // Every other save of the file is held off, and the length is the file's now at the
+    // name, not the one this object last knew: another process may have added shoes since
+    // it looked, or cut the file back or put a shorter one in its place.
+    rt::WriteUnderSaveLock(kChannel, [&] {
+      // Added in place, just after the last whole slot, never over one: a whole shoe where
+      // this one was to go is another's (even where the file grew back to hold the slot);
+      // past the end it would leave a gap of slots that read as empty shoes. A slot the end
+      // of the file cuts short holds no shoe (it may be an append that never finished) and
+      // is written over.
+      written = rt::Lof(kChannel) / kShoeDataBlockLength + 1;
+      // A failed write leaves no part of it behind.
+      try {
+        rt::Put(kChannel, bytes, written);
+      } catch (const rt::RuntimeError&) {
+        try {
+          rt::Seek(kChannel, written);
+          rt::Truncate(kChannel);
+        } catch (const rt::RuntimeError&) {
+          // The write's error is the one to report.
+        }
+        rt::Seek(kChannel, slot);
+        throw;
+      }
+    });
+  }
   // The object moves on only once the slot is written, the count as far as the position
-  // (past the shoes of others it went after, or back to a file cut short).
+  // (past the shoes of others it went after, or back to a file cut short), but never below
+  // 0: after a Reset the count lags the position, and a shoe put back from the position
+  // into a file cut short since would take it below the first record.
   buffer_ = std::move(block);
   atEnd_ = added;
-  counter_.Add(rt::CheckInt16(written - slot + 1));
+  counter_.Value(rt::CheckInt16(std::max<int64_t>(0, int64_t{counter_.Value()} + written - slot + 1)));
 }
 
 void IncrementalShoeObject::OutputThisShoeOfCards(const std::shared_ptr<aBunchOfCards>& thisShoeOfCards) {

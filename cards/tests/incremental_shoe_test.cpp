@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -670,6 +671,57 @@ TEST_F(IncrementalShoeFile, AShoeWrittenAfterTheFileWasCutOrReplacedGoesWhereThe
   }
 }
 
+// After Reset, where the file was cut back or replaced by a shorter one since the object
+// read it through, a shoe goes just after the last whole shoe, before the slot the object
+// stood on: the count stays at the start, so the reads that follow give the shoes from the
+// first on and then the end, never an error.
+TEST_F(IncrementalShoeFile, AShoeWrittenBeforeTheSlotReadLastAfterResetLeavesTheCountAtTheStart) {
+  namespace fs = std::filesystem;
+  const fs::path isfPath = start.Path() / kIsf;
+  ShoeDataBlock other;
+  other.ShoeSize = 1;
+  other.ShoeData[1] = 77;
+  const std::string theirs = SlotBytes(other);
+  const auto cut = [&](size_t length) { return [&isfPath, length] { fs::resize_file(isfPath, length); }; };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    std::vector<int16_t> firsts;  // each shoe's first entry afterwards: 9 the shoe written
+  } cases[] = {
+      {"cut to one whole shoe", cut(kShoeDataBlockLength), {1, 9}},
+      {"cut to nothing", cut(0), {9}},
+      {"replaced by one whole shoe",
+       [&] {
+         start.WriteFile("DeckShoe/Replacement.Isf", theirs);
+         fs::rename(start.Path() / "DeckShoe/Replacement.Isf", isfPath);
+       },
+       {77, 9}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(isfPath);
+    {
+      IncrementalShoeObject writer;
+      for (int16_t n = 1; n <= 3; ++n) writer.OutputThisShoeArray(ShoeArray({n}));
+    }
+    IncrementalShoeObject isf;
+    for (int n = 1; n <= 3; ++n) ASSERT_TRUE(isf.InputIncrementalShoe(shoe, discards));
+    isf.Reset();
+    c.change();
+
+    isf.OutputThisShoeArray(ShoeArray({9}));
+    EXPECT_EQ(FileBytes().size(), c.firsts.size() * kShoeDataBlockLength);
+    std::vector<int16_t> firsts;
+    for (bool more = true; more && firsts.size() <= c.firsts.size();) {
+      const int32_t error = ErrorOf([&] { more = isf.InputIncrementalShoe(shoe, discards); });
+      EXPECT_EQ(error, 0) << "after " << firsts.size() << " shoes";
+      if (error != 0) break;
+      if (more) firsts.push_back(shoe(0, 1));
+    }
+    EXPECT_EQ(firsts, c.firsts);
+  }
+}
+
 // ---- Other processes writing the same file
 
 // Shoes of two entries, a writer's marker and its sequence number, as the tests below
@@ -684,6 +736,67 @@ std::vector<MarkedShoe> MarkedShoes() {
     if (!isf.InputIncrementalShoe(shoe, discards)) return out;
     const auto entries = Entries(shoe, 3);
     out.push_back(entries[1] != -1 && entries[2] == -1 ? MarkedShoe{entries[0], entries[1]} : MarkedShoe{0, 0});
+  }
+}
+
+// A write killed as each of its temporary files appears at its name leaves at most one
+// temporary file beside the file, and the file as it was; the next write of the same kind
+// goes on, replacing what was left, and leaves none. Writes over a slot the file holds
+// whole, over one the file was cut back from since the object read it, and shoes added at
+// the end; each killed in a process of its own.
+TEST_F(IncrementalShoeFile, AKilledWriteLeavesAtMostOneTemporaryFile) {
+  namespace fs = std::filesystem;
+  const fs::path isfPath = start.Path() / kIsf;
+  const struct {
+    const char* name;
+    int reads;     // shoes read before the write; more than the file holds reads to its end
+    size_t cutTo;  // whole shoes the file is cut back to after the reads (3: not cut)
+    std::vector<int16_t> firsts;  // each shoe's first entry after the next write (9 its shoe)
+  } cases[] = {
+      {"a slot held whole", 1, 3, {1, 9, 3}},
+      {"a slot cut back from", 1, 1, {1, 9}},
+      {"a shoe added at the end", 4, 3, {1, 2, 3, 9}},
+  };
+  for (const auto& c : cases) {
+    // Killed at the first temporary file's naming, then at the second's, and so on until the
+    // write makes no more.
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", killed as temporary file " << nth << " is named");
+      fs::remove(isfPath);
+      {
+        IncrementalShoeObject writer;
+        for (int16_t n = 1; n <= 3; ++n) writer.OutputThisShoeArray(ShoeArray({n}));
+      }
+      const std::string kept = start.ReadFile(kIsf).substr(0, c.cutTo * kShoeDataBlockLength);
+      const auto write = [&] {
+        IncrementalShoeObject isf;
+        for (int n = 0; n < c.reads; ++n) (void)isf.InputIncrementalShoe(shoe, discards);
+        fs::resize_file(isfPath, kept.size());
+        isf.OutputThisShoeArray(ShoeArray({9}));
+      };
+      ChildProcess killed(
+          [&] {
+            rt::detail::SetFileFaultHook([named = 0, nth](rt::testing::FileStep step) mutable {
+              if (step == rt::testing::FileStep::Named && ++named == nth) raise(SIGKILL);
+              return 0;
+            });
+            write();
+            return 0;
+          },
+          30);
+      const int status = killed.Wait();
+      if (status == 0) break;  // the write names no more temporary files
+      ASSERT_EQ(status, 128 + SIGKILL);
+      EXPECT_LE(rt::testing::LeftoverTemporaryFiles("DeckShoe"), 1);
+      EXPECT_EQ(start.ReadFile(kIsf), kept);
+
+      write();
+      EXPECT_EQ(rt::testing::LeftoverTemporaryFiles("DeckShoe"), 0);
+      IncrementalShoeObject isf;
+      std::vector<int16_t> firsts;
+      while (isf.InputIncrementalShoe(shoe, discards)) firsts.push_back(shoe(0, 1));
+      EXPECT_EQ(firsts, c.firsts);
+    }
   }
 }
 

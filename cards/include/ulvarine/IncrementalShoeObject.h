@@ -61,17 +61,18 @@ class IncrementalShoeObject {
   bool InputIncrementalShoe(rt::Array<int16_t>& returnShoe, rt::Array<int16_t>& returnDiscards);
   void OutputThisShoeArray(const rt::Array<int16_t>& PassedInShoe);
   // Writes one record at the file's current position: the non-zero entries of the two
-  // arrays compacted to the front (shoe entries first at the same position). The choice is
-  // made under the file's save lock, from the file now at its name. A slot that the file
-  // held whole when this object last looked, and still holds whole, is rewritten in a copy
-  // of that file, which replaces it once written. Any other write (a slot at or past the
-  // end, one cut short, one the file no longer holds whole because it was cut back or
-  // replaced by a shorter one, or any write once this object stands at the end: its last
+  // arrays compacted to the front (shoe entries first at the same position). Where the shoe
+  // goes is settled under the file's save lock, from the file then at its name. A slot that
+  // the file held whole when this object last looked, and still holds whole, is rewritten
+  // in a copy of that file, which replaces it once written. Any other write (a slot at or
+  // past the end, one cut short, one the file no longer holds whole because it was cut back
+  // or replaced by a shorter one, or any write once this object stands at the end: its last
   // read found no record, or its last write added one) adds the shoe in place just after
   // the last whole slot: after shoes another process added meanwhile instead of over them,
   // and never past a gap; the object then stands at the end. Either way the position and
-  // count follow the slot written. A file that may only be read raises 54. A write that
-  // fails leaves the file and the object as they were.
+  // count follow the slot written, the count never below 0. A file that may only be read
+  // raises 54. A write that fails leaves the file and the object as they were; one killed
+  // leaves at most one temporary file beside the file, which the next write replaces.
   void OutputThisShoeCombo(const rt::Array<int16_t>& PassedInShoe, const rt::Array<int16_t>& PassedInDiscards);
   // Looks at the cards and stores nothing.
   void OutputThisShoeOfCards(const std::shared_ptr<aBunchOfCards>& thisShoeOfCards);
@@ -93,6 +94,7 @@ class IncrementalShoeObject {
   std::string fileName_;
   std::vector<uint8_t> slot_;  // a slot's bytes, kept between reads and writes
   bool atEnd_ = false;         // the last read found no record, or the last write added one
+  bool readOnly_ = false;      // the file was opened to be read only
 };
 
 }  // namespace ulvarine
