@@ -189,19 +189,24 @@ namespace {
 // never stops the program (and raises 75, at the look before it or at what was opened, as
 // a socket does: a channel's file is one it can seek in); a device is then put back to
 // blocking. A file opened to be written through a link is reached only where the saves'
-// rule for links in sticky folders allows (70 otherwise), before anything is made; the
-// system then follows the link itself, as it follows one to an open file of the process
-// (/dev/stdout), whose text names no file.
+// rule for links in sticky folders allows (70 otherwise), before anything is made: the
+// name the look found at the chain's end is opened, following no link, so a link another
+// user puts there after the look is not followed (it is looked at again, under the rule).
+// Only a link of the process table (/proc/self/fd/N, where /dev/stdout leads) is followed
+// by the system itself, as its text names no file it could reach.
 std::FILE* OpenChannelFile(const fs::path& p, const fs::file_status& status, int flags, const char* streamMode) {
   if (fs::is_fifo(status) || fs::is_socket(status)) Raise(err::PathFileAccessError);
   const bool writes = (flags & O_ACCMODE) != O_RDONLY;
   const int always = O_NONBLOCK | O_CLOEXEC;
   int fd = ::open(p.c_str(), flags | always | (writes ? O_NOFOLLOW : 0), 0666);
-  if (fd < 0 && writes && errno == ELOOP) {
+  // A chain that changes under every look (another user swapping links) is given up.
+  constexpr int kMostLooks = 3;
+  for (int looks = 0; fd < 0 && writes && errno == ELOOP && looks < kMostLooks; ++looks) {
     struct stat st {};
     bool exists = false;
-    (void)detail::FileALinkNames(p, st, exists);
-    fd = ::open(p.c_str(), flags | always, 0666);
+    const fs::path name = detail::FileALinkNames(p, st, exists, true);
+    (void)Injected(FileStep::OpenLooked);
+    fd = ::open(name.c_str(), flags | always | (exists && S_ISLNK(st.st_mode) ? 0 : O_NOFOLLOW), 0666);
   }
   if (fd < 0) Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
   // What was opened, which a link led to or which took the place of what the look saw.

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -226,28 +228,53 @@ bool BitsLetWrite(const struct stat& st) {
   return (st.st_mode & (member ? S_IWGRP : S_IWOTH)) != 0;
 }
 
+// Whether the link `link` is one of the system's process table (/proc), which leads to an
+// object of a process (an open file), not to the name its text gives.
+bool OfTheProcessTable(const fs::path& link) {
+  const fs::path parent = link.parent_path();
+  struct statfs fsys {};
+  return ::statfs(parent.empty() ? "." : parent.c_str(), &fsys) == 0 && fsys.f_type == PROC_SUPER_MAGIC;
+}
+
+// Whether the file at `path` may be changed by no one (its immutable attribute); false
+// where the system cannot tell.
+bool Immutable(const char* path) {
+  struct statx sx {};
+  if (::statx(AT_FDCWD, path, 0, STATX_TYPE, &sx) != 0) return false;
+  return (sx.stx_attributes & sx.stx_attributes_mask & STATX_ATTR_IMMUTABLE) != 0;
+}
+
 }  // namespace
 
 bool MayWrite(const char* path) {
+  int refused = ENOSYS;
 #ifdef SYS_faccessat2
   if (::syscall(SYS_faccessat2, AT_FDCWD, path, W_OK, AT_EACCESS) == 0) return true;
-#else
-  errno = ENOSYS;
+  refused = errno;
 #endif
-  if (errno != ENOSYS) return false;
-  // A kernel without the call: the C library asks the old one, which answers with the real
-  // user's rights, or works it out from the permission bits, where root may write anything.
-  if (::geteuid() != 0) return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
+  // EPERM is the answer for an immutable file, and a sandbox's for a call it does not know
+  // (older container profiles): the latter is answered as a kernel without the call is.
+  if (refused != ENOSYS && (refused != EPERM || Immutable(path))) return false;
   struct stat st {};
   if (::stat(path, &st) != 0) return false;
   struct statvfs fsys {};
   if (::statvfs(path, &fsys) == 0 && (fsys.f_flag & ST_RDONLY) != 0) return false;
-  // Root may write any file while it has its right to pass over permissions, and, having
-  // given it up, only what the bits let its user and groups write.
+  if (::geteuid() != 0) {
+    // The old call answers with the real user's rights (an ACL's too), which are the ones
+    // files are opened with where the two users are one; otherwise the bits decide.
+    if (::getuid() == ::geteuid() && ::getgid() == ::getegid()) {
+      if (::syscall(SYS_faccessat, AT_FDCWD, path, W_OK) == 0) return true;
+      if (errno != ENOSYS && errno != EPERM) return false;
+    }
+    return BitsLetWrite(st);
+  }
+  // The old call, and the C library, would tell root it may write anything: root may while
+  // it has its right to pass over permissions, and, having given it up, only what the bits
+  // let its user and groups write.
   return HasCapability(CAP_DAC_OVERRIDE) || BitsLetWrite(st);
 }
 
-fs::path FileALinkNames(const fs::path& path, struct stat& st, bool& exists) {
+fs::path FileALinkNames(const fs::path& path, struct stat& st, bool& exists, bool stopAtAnOpenFile) {
   // As many links as the system follows in one path.
   constexpr int kMostLinks = 40;
   fs::path name = path;
@@ -261,6 +288,7 @@ fs::path FileALinkNames(const fs::path& path, struct stat& st, bool& exists) {
     if (!S_ISLNK(st.st_mode)) return name;
     if (links == kMostLinks) Raise(err::PathFileAccessError);
     if (!MayFollow(name, st)) Raise(err::PermissionDenied);
+    if (stopAtAnOpenFile && OfTheProcessTable(name)) return name;
     std::string to(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
     const ssize_t n = ::readlink(name.c_str(), to.data(), to.size());
     // Gone or changed meanwhile: looked at again.

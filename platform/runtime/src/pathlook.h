@@ -27,8 +27,11 @@ bool DirectHostPathOf(std::string_view path, std::string& slashed);
 // it. A chain longer than the system follows (a loop) raises 75, as an open would. A link
 // in a sticky folder that others may write is followed only when it is this user's or the
 // folder owner's, as the system follows links there; another raises 70. The save and the
-// profile writers agree through it on what one file is.
-std::filesystem::path FileALinkNames(const std::filesystem::path& path, struct stat& st, bool& exists);
+// profile writers agree through it on what one file is. `stopAtAnOpenFile`: a link of the
+// process table (/proc/self/fd/N, which /dev/stdout leads to) is the answer itself (`st`
+// then says it is a link), as only the system can follow it to its open file.
+std::filesystem::path FileALinkNames(const std::filesystem::path& path, struct stat& st, bool& exists,
+                                     bool stopAtAnOpenFile = false);
 
 // Whether this process may write the file at `path`, as the system answers with the rights
 // it opens files with (root's too, which it may have given up). Where the kernel lacks the

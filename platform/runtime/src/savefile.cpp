@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -271,6 +272,10 @@ int MakeNamed(Private& p, const std::string& folder, const std::string& name, mo
   return EEXIST;
 }
 
+// Whether the file `p` is this user's: no guard of the system's over others' files can
+// refuse it a second name, so a refusal says the file system takes none.
+bool ItsOwn(const Private& p) { return p.made.st_uid == ::geteuid(); }
+
 // Gives `p` the name `temp` where nothing is by that name (as a make that must be the
 // file's first would): 0, or the error (EEXIST: something is there already). Its own name
 // goes.
@@ -283,11 +288,13 @@ int GiveName(Private& p, const std::string& temp) {
   }
   // By its descriptor where the kernel lets this process (root; anyone since Linux 6.10);
   // otherwise through /proc, a longer look-up. A refusal is remembered: a kernel that
-  // refuses once refuses every time.
+  // refuses once refuses every time. (A refusal of a file that is not this user's may be
+  // the system's guard of others' files, which /proc would meet as well: not remembered.)
   static std::atomic<bool> byDescriptorRefused{false};
   if (!byDescriptorRefused.load(std::memory_order_relaxed)) {
     if (::linkat(p.fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0) return 0;
-    if (errno != ENOENT && errno != EPERM) return errno;
+    const int error = errno;
+    if (error != ENOENT && (error != EPERM || !ItsOwn(p))) return error;
     byDescriptorRefused.store(true, std::memory_order_relaxed);
   }
   char from[40];
@@ -306,6 +313,7 @@ int MakePrivate(Private& p, const std::string& folder, const std::string& name, 
   int error = named ? EOPNOTSUPP : MakeUnnamed(p, folder, old ? ReadersOf(*old, old->st_gid) : kNewFileMode);
   if (error && NoUnnamedFiles(error)) error = MakeNamed(p, folder, name, old ? kOwnerOnly : kNewFileMode);
   if (error) return error;
+  (void)Injected(FileStep::Made);
   GiveItsReaders(p.fd, p.made, old, oldAcl);
   return 0;
 }
@@ -395,7 +403,8 @@ class BlockedWaits {
   // A wait for the lock of the open file `fd` is on, which this save joins: the one under
   // way for that file, whose descriptor `fd` then becomes, or a new one. Nullptr where
   // another save of this process waits with it already (this one looks now and then) or
-  // no thread could be made.
+  // no thread could be made. The save's descriptor is the wait's from then on: it gives
+  // it back with Keep, or gives up with Leave.
   std::shared_ptr<BlockedWait> Join(int& fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return nullptr;
@@ -410,6 +419,7 @@ class BlockedWaits {
         if (same < 0) return nullptr;
         ::close(fd);
         fd = same;
+        descriptors_.insert(fd);
         w->joined = true;
         return w;
       }
@@ -423,6 +433,8 @@ class BlockedWaits {
       ::close(w->fd);
       return nullptr;
     }
+    descriptors_.insert(w->fd);
+    descriptors_.insert(fd);
     waits_[key] = w;
     return w;
   }
@@ -435,9 +447,18 @@ class BlockedWaits {
     return true;
   }
 
-  // The save gives up waiting (and then closes its descriptor).
-  static void Leave(BlockedWait& w) {
-    const std::lock_guard<std::mutex> lock(w.m);
+  // The save's descriptor `fd` is its own again: the wait is over.
+  void Keep(int fd) {
+    const std::lock_guard<std::mutex> lock(m_);
+    descriptors_.erase(fd);
+  }
+
+  // The save gives up waiting: its descriptor `fd` is closed.
+  void Leave(BlockedWait& w, int fd) {
+    const std::lock_guard<std::mutex> lock(m_);
+    ::close(fd);
+    descriptors_.erase(fd);
+    const std::lock_guard<std::mutex> itsLock(w.m);
     w.joined = false;
   }
 
@@ -445,14 +466,21 @@ class BlockedWaits {
   using Key = std::pair<dev_t, ino_t>;
 
   BlockedWaits() {
-    // A child process has none of the threads: it starts with no waits.
+    // A child process has none of the threads: it starts with no waits, and closes its
+    // copies of their descriptors, so that a lock one of them is given once the holder
+    // lets go (it belongs to the open file, which the copies share) is never held by a
+    // child that knows nothing of it. The registry's mutex is held across the fork, so
+    // every descriptor of a wait is in `descriptors_` or closed.
     ::pthread_atfork([] { Of().m_.lock(); }, [] { Of().m_.unlock(); },
                      [] {
-                       Of().m_.unlock();
+                       BlockedWaits& all = Of();
+                       for (const int fd : all.descriptors_) ::close(fd);
+                       all.descriptors_.clear();
                        // Left as they are (their mutexes may be held): only forgotten.
                        static auto* forgotten = new std::vector<std::map<Key, std::shared_ptr<BlockedWait>>>();
-                       forgotten->push_back(std::move(Of().waits_));
-                       Of().waits_.clear();
+                       forgotten->push_back(std::move(all.waits_));
+                       all.waits_.clear();
+                       all.m_.unlock();
                      });
   }
 
@@ -474,12 +502,13 @@ class BlockedWaits {
         {
           const std::lock_guard<std::mutex> lock(m_);
           if (const auto it = waits_.find(key); it != waits_.end() && it->second == w) waits_.erase(it);
+          ::close(w->fd);
+          descriptors_.erase(w->fd);
+          const std::lock_guard<std::mutex> itsLock(w->m);
+          w->fd = -1;
+          w->done = true;
+          w->error = error;
         }
-        const std::lock_guard<std::mutex> lock(w->m);
-        ::close(w->fd);
-        w->fd = -1;
-        w->done = true;
-        w->error = error;
         w->cv.notify_all();
       }).detach();
     } catch (const std::system_error&) {
@@ -491,6 +520,9 @@ class BlockedWaits {
 
   std::mutex m_;
   std::map<Key, std::shared_ptr<BlockedWait>> waits_;
+  // Every descriptor of a wait's open file in this process: the threads', and those of the
+  // saves that wait with them.
+  std::set<int> descriptors_;
 };
 
 // Takes the lock on `fd`: 0 once it holds it, or the lock's error. While another save holds
@@ -501,8 +533,8 @@ int LockWithin(int& fd, bool mayWait) {
   std::shared_ptr<BlockedWait> blocked;
   const auto giveUpPastTheBound = [&] {
     if (Injected(FileStep::Wait) != 0 || PastTheDeadline()) {
-      if (blocked) BlockedWaits::Leave(*blocked);
-      ::close(fd);
+      if (blocked) BlockedWaits::Of().Leave(*blocked, fd);
+      else ::close(fd);
       fd = -1;
       Raise(err::PermissionDenied);
     }
@@ -526,8 +558,12 @@ int LockWithin(int& fd, bool mayWait) {
     if (now - saveClock.waitingSince >= kLookingBeforeBlocking) {
       blocked = BlockedWaits::Of().Join(fd);
       if (blocked) {
-        for (int waited = 0;; giveUpPastTheBound())
-          if (BlockedWaits::Over(*blocked, kLookAtTheBound, waited)) return waited;
+        for (int waited = 0;; giveUpPastTheBound()) {
+          if (BlockedWaits::Over(*blocked, kLookAtTheBound, waited)) {
+            BlockedWaits::Of().Keep(fd);
+            return waited;
+          }
+        }
       }
     }
     WaitALittle(looks);
@@ -573,7 +609,9 @@ void Hold(TempFile& t, const std::string& temp, int fd, const struct stat& held,
 // The file is made where no one else can open it, given its readers and locked, and only
 // then given the lock's name (as an exclusive make would: where another save's file is
 // there, that one is waited for): from its first moment there, everyone who may read the
-// file may open it to wait, and no one else may.
+// file may open it to wait, and no one else may. A lock only that may not make a file in
+// the folder still waits on a save's file at the lock's name; only where none is there
+// does it go on without a lock.
 bool LockTempFile(TempFile& t, const std::string& folder, const std::string& name, Making making,
                   const struct stat* old, const std::string& oldAcl) {
   const bool lockOnly = making == Making::LockOnly;
@@ -581,20 +619,31 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
   SaveDeadline deadline;
   Private mine;
   // Made once; a file without a name that the system will not name is made again under a
-  // name of its own.
+  // name of its own. False where it may not be made (a first try, a lock only: see above).
   const auto make = [&](bool named) {
     const int error = MakePrivate(mine, folder, name, old, oldAcl, named);
-    if (error == 0) return true;
+    if (error == 0) {
+      if (const int locked = LockWithin(mine.fd, false)) {
+        if (!LockUnsupported(locked)) RaiseFileError(locked);
+        return false;
+      }
+      return true;
+    }
     if (making == Making::FirstTry || (lockOnly && MayNotMake(error))) return false;
     RaiseNotMade(error);
   };
-  if (!make(false)) return false;
-  if (const int error = LockWithin(mine.fd, false)) {
-    if (!LockUnsupported(error)) RaiseFileError(error);
+  bool own = make(false);
+  if (!own && mine.fd >= 0) {
+    // Made, but the file system takes no lock.
     if (lockOnly) return false;
     GoOnUnlocked(t, mine, folder, name, old, oldAcl);
     return true;
   }
+  if (!own && !lockOnly) return false;
+  // Root that gave the file its owner before its name, where the system's guard of others'
+  // files then refused the link: the file is linked while still root's, and given its owner
+  // just after.
+  bool ownerAfterTheLink = false;
   bool tooLong = false;
   for (int nth = 0, round = 0;; ++round) {
     if (nth == kMostNestedSaves) Raise(err::PathFileAccessError);
@@ -603,8 +652,9 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
     std::string tempName = TempName(name, LockedSuffix(nth), false);
     if (tooLong || tempName.size() > kMostNameBytes) tempName = TempName(name, LockedSuffix(nth), true);
     const std::string temp = InFolder(folder, tempName);
-    const int named = GiveName(mine, temp);
+    const int named = own ? GiveName(mine, temp) : EEXIST;
     if (named == 0) {
+      if (ownerAfterTheLink && ::fchown(mine.fd, old->st_uid, static_cast<gid_t>(-1)) == 0) (void)::fstat(mine.fd, &mine.made);
       (void)Injected(FileStep::Named);
       const struct stat made = mine.made;
       Hold(t, temp, mine.Release(), made, false);
@@ -615,14 +665,26 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
       continue;
     }
     if (named != EEXIST) {
+      if (named == EPERM && !ItsOwn(mine) && old && !ownerAfterTheLink) {
+        if (::fchown(mine.fd, ::geteuid(), static_cast<gid_t>(-1)) != 0 || ::fstat(mine.fd, &mine.made) != 0)
+          RaiseNotMade(named);
+        ownerAfterTheLink = true;
+        continue;
+      }
       if (mine.name.empty()) {
         // Named through /proc, refused: under a name of its own instead.
         mine.Drop();
-        if (!make(true)) return false;
-        if (const int error = LockWithin(mine.fd, false)) RaiseFileError(error);
+        ownerAfterTheLink = false;
+        if (!make(true)) {
+          if (mine.fd < 0) return false;
+          if (lockOnly) return false;
+          GoOnUnlocked(t, mine, folder, name, old, oldAcl);
+          return true;
+        }
         continue;
       }
-      if (NoHardLinks(named)) {
+      // A refusal of a file of this user's is the file system's: it takes no second name.
+      if (NoHardLinks(named) && (named != EPERM || ItsOwn(mine))) {
         if (lockOnly) return false;
         GoOnUnlocked(t, mine, folder, name, old, oldAcl);
         return true;
@@ -634,16 +696,21 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
     int fd = OpenTheirs(temp);
     if (fd < 0) {
       const int error = errno;
-      if (error == ENOENT) continue;  // put in place meanwhile
-      // A link there (refused by the open) is no save's file.
-      if (lockOnly && error == ELOOP) return false;
+      if (error == ENOENT) {
+        if (!own) return false;  // nothing there: no save to wait for
+        continue;                // put in place meanwhile
+      }
+      if (!own && error == ENAMETOOLONG && !tooLong) {
+        tooLong = true;
+        continue;
+      }
+      // A link there (refused by the open), a socket: no save's file.
       RaiseNotMade(error);
     }
     struct stat held {};
     if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
-      // Not a save's file: left as it is.
+      // Not a save's file: left as it is, and no lock is taken without it.
       ::close(fd);
-      if (lockOnly) return false;
       Raise(err::PathFileAccessError);
     }
     if (HeldHere(held)) {

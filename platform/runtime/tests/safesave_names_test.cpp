@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -128,6 +131,44 @@ TEST_F(SaveNames, AnOpenToWriteFollowsNoOtherUsersLinkInASharedFolder) {
   }
 }
 
+// An open to write through this user's own link to a name not there yet in a shared
+// sticky folder opens the name its look found there, following no link: a link another
+// user puts at that name between the look and the open is looked at again, under the
+// rule, and refused (70); the file of this user's it leads to is neither written nor made.
+// (Where the kernel guards links in sticky folders itself, it refuses the link too.)
+TEST_F(SaveNames, AnOpenToWriteThroughAChainOpensTheNameItsLookFound) {
+  if (!rt::testing::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to make another user's link";
+  const std::vector<Writer> opens = Opens("Home\\link.bin");
+  for (size_t i = 0; i < kOpensThatWrite; ++i) {
+    for (const bool exists : {true, false}) {
+      SCOPED_TRACE(std::string(opens[i].name) + (exists ? ", the other user's link to a file" : ", to no file yet"));
+      fs::remove_all(At("Shared"));
+      fs::remove_all(At("Home"));
+      start.MakeFolder("Shared");
+      start.MakeFolder("Home");
+      if (exists) start.WriteFile("Home/other.bin", "other");
+      fs::permissions(At("Home"), fs::perms::owner_all);
+      fs::create_symlink(At("Shared/f.bin"), At("Home/link.bin"));
+      fs::permissions(At("Shared"), fs::perms::all | fs::perms::sticky_bit);
+      int looks = 0;
+      rt::detail::SetFileFaultHook([&](FileStep step) {
+        // The open's look at its name, then its look through the chain.
+        if (step == FileStep::OpenLooked && ++looks == 2)
+          EXPECT_TRUE(rt::testing::PlantAnotherUsersLink(At("Shared/f.bin"), At("Home/other.bin")));
+        return 0;
+      });
+      EXPECT_EQ(ErrorOf(opens[i].save), err::PermissionDenied);
+      rt::detail::SetFileFaultHook(nullptr);
+      EXPECT_GE(looks, 2);
+      EXPECT_EQ(fs::exists(At("Home/other.bin")), exists);
+      if (exists) {
+        EXPECT_EQ(Load("Home/other.bin"), "other");
+      }
+      EXPECT_TRUE(fs::is_symlink(At("Shared/f.bin")));
+    }
+  }
+}
+
 // Between a channel's open and its write in place, the name may come to hold something
 // else. The write goes only into a regular file that the look under the lock found at the
 // name (a file another process saved there: see the neighbours' tests); anything else
@@ -200,18 +241,31 @@ TEST_F(SaveNames, AWriteInPlaceTakesOnlyTheRegularFileItsLookFound) {
 // A write in place (an append) beside a left-over lock file that it may lock but not
 // remove (another user's in a shared sticky folder) keeps the lock on it and writes, as
 // it wrote before saves took that lock; the lock file stays. Where the lock's name holds
-// no save's file (a pipe, a link, a folder), it writes as where there is none, while a
-// save there still refuses it.
-TEST_F(SaveNames, AWriteInPlaceBesideALockFileThatIsNoSavesOwnWrites) {
+// no save's file (a pipe, a socket, a link, a folder), it is refused as a save is (75) and
+// writes nothing: without the lock, the saves it holds off could undo what it wrote.
+TEST_F(SaveNames, AWriteInPlaceTakesALeftOverItMayLockAndRefusesWhatIsNoSavesFile) {
   struct Case {
     const char* name;
     std::function<void()> plant;  // in Shared, made by root
+    int raised;
   };
+  const fs::path lockName = At("Shared/.f.bin.save-tmp");
   const Case cases[] = {
-      {"a left-over it may lock but not remove", [&] { start.WriteFile("Shared/.f.bin.save-tmp", "a left-over"); }},
-      {"a pipe", [&] { ASSERT_EQ(::mkfifo(At("Shared/.f.bin.save-tmp").c_str(), 0644), 0); }},
-      {"a link", [&] { fs::create_symlink(At("elsewhere"), At("Shared/.f.bin.save-tmp")); }},
-      {"a folder", [&] { fs::create_directory(At("Shared/.f.bin.save-tmp")); }},
+      {"a left-over it may lock but not remove", [&] { start.WriteFile("Shared/.f.bin.save-tmp", "a left-over"); }, 0},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(lockName.c_str(), 0644), 0); }, err::PathFileAccessError},
+      {"a socket",
+       [&] {
+         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un at{};
+         at.sun_family = AF_UNIX;
+         ASSERT_LT(lockName.string().size(), sizeof at.sun_path);
+         std::strcpy(at.sun_path, lockName.c_str());
+         ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+         ::close(s);
+       },
+       err::PathFileAccessError},
+      {"a link", [&] { fs::create_symlink(At("elsewhere"), lockName); }, err::PathFileAccessError},
+      {"a folder", [&] { fs::create_directory(lockName); }, err::PathFileAccessError},
   };
   const bool asAnother = rt::testing::CanActAsAnotherUser();
   for (const Case& c : cases) {
@@ -223,22 +277,28 @@ TEST_F(SaveNames, AWriteInPlaceBesideALockFileThatIsNoSavesOwnWrites) {
     if (asAnother) {
       ASSERT_EQ(::chown(At("Shared/f.bin").c_str(), rt::testing::kOtherUser, rt::testing::kOtherGroup), 0);
       fs::permissions(At("Shared"), fs::perms::all | fs::perms::sticky_bit);
-    } else if (std::string(c.name).find("left-over") != std::string::npos) {
+    } else if (c.raised == 0) {
       continue;  // no other user to leave it
     }
     ChildProcess writer([&] {
-      if (asAnother && !rt::testing::BecomeAnotherUser()) return 2;
+      if (asAnother && !rt::testing::BecomeAnotherUser()) return 250;
       Open("Shared\\f.bin", 6, OpenMode::Binary);
-      const int raised = ErrorOf([] { WriteUnderSaveLock(6, [] { Put(6, Bytes("45"), 5); }); });
+      bool wrote = false;
+      const int raised = ErrorOf([&] {
+        WriteUnderSaveLock(6, [&] {
+          wrote = true;
+          Put(6, Bytes("45"), 5);
+        });
+      });
       Close(6);
-      if (raised) return raised;
-      // A save there still refuses what is no save's own file.
-      return ErrorOf([] { SaveFileSafely("Shared\\f.bin", std::string_view("saved")); }) != 0 ? 0 : 3;
+      if (wrote != (raised == 0)) return 251;
+      // A save there refuses what is no save's own file, and the left-over alike.
+      return ErrorOf([] { SaveFileSafely("Shared\\f.bin", std::string_view("saved")); }) != 0 ? raised : 252;
     }, 20);
-    EXPECT_EQ(writer.Wait(), 0) << "3: the save went on";
-    EXPECT_EQ(Load("Shared/f.bin"), "012345");
-    EXPECT_TRUE(fs::exists(fs::symlink_status(At("Shared/.f.bin.save-tmp"))));
-    if (std::string(c.name).find("left-over") != std::string::npos) {
+    EXPECT_EQ(writer.Wait(), c.raised) << "251: it wrote and raised, or neither; 252: the save went on";
+    EXPECT_EQ(Load("Shared/f.bin"), c.raised ? "0123" : "012345");
+    EXPECT_TRUE(fs::exists(fs::symlink_status(lockName)));
+    if (c.raised == 0) {
       EXPECT_EQ(Load("Shared/.f.bin.save-tmp"), "a left-over");
     }
   }

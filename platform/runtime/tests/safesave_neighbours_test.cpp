@@ -245,6 +245,98 @@ TEST_F(SaveNeighbours, SavesThatGiveUpBehindAHeldLockKeepOneThreadAndOneDescript
   EXPECT_EQ(Load("f.bin"), "saved");
 }
 
+// A program that forks while it waits for a lock another process holds for good (its
+// saves gave up, their waiting thread stays) gives the child no part in that wait: once
+// the holder is gone, the child, the program and any other program save the file, while
+// the child lives. (A child's copy of the waiting descriptor would hold the lock the wait
+// then gets, and every save would fail until the child ended.)
+TEST_F(SaveNeighbours, AForkedChildTakesNoPartInTheWaitsItForgets) {
+  start.WriteFile("f.bin", "old");
+  Gate held, forked, killed, childSaves;
+  ChildProcess holder([&] {
+    const int fd = ::open(At(".f.bin.save-tmp").c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
+    held.Open();
+    ::pause();
+    return 0;
+  });
+  ASSERT_TRUE(held.PassWithin(30));
+  ChildProcess program([&] {
+    {
+      rt::testing::SaveLockWait bound(std::chrono::milliseconds(60));
+      if (ErrorOf([] { SaveFileSafely("f.bin", std::string_view("given up")); }) != err::PermissionDenied) return 1;
+    }
+    rt::testing::SaveLockWait bound(std::chrono::seconds(3));
+    ChildProcess child([&] {
+      childSaves.Pass();
+      return ErrorOf([] { SaveFileSafely("f.bin", std::string_view("the child's")); });
+    }, 30);
+    forked.Open();
+    killed.Pass();
+    if (ErrorOf([] { SaveFileSafely("f.bin", std::string_view("the program's")); }) != 0) return 2;
+    childSaves.Open();
+    return child.Wait() != 0 ? 3 : 0;
+  }, 60);
+  ASSERT_TRUE(forked.PassWithin(30));
+  holder.Kill();
+  {
+    rt::testing::SaveLockWait bound(std::chrono::seconds(3));
+    EXPECT_EQ(ErrorOf([] { SaveFileSafely("f.bin", std::string_view("another program's")); }), 0);
+  }
+  killed.Open();
+  EXPECT_EQ(program.Wait(), 0) << "1: the first save did not give up; 2: the program's, 3: the child's save failed";
+  EXPECT_EQ(Load("f.bin"), "the child's");
+  EXPECT_EQ(LeftoverTemporaryFiles("."), 0);
+}
+
+// A user who may write a file but not make files in its folder (one who appends to a shared
+// shoe file) waits for a save of it under way on that save's own temporary file, and then
+// writes into the file the save put in place; where no save is under way, it writes without
+// a lock, making nothing.
+TEST_F(SaveNeighbours, AWriteInPlaceOfAUserWhoMayNotMakeFilesWaitsForASaveUnderWay) {
+  if (!rt::testing::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+  start.WriteFile("Shared/f.bin", "0123");
+  fs::permissions(At("Shared/f.bin"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                          fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  fs::permissions(At("Shared"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+  ::chmod(start.Path().c_str(), 0755);
+  const auto append = [](const char* bytes) {
+    return [bytes] {
+      if (!rt::testing::BecomeAnotherUser()) return 250;
+      Open("Shared\\f.bin", 6, OpenMode::Binary);
+      const int raised = ErrorOf([&] { WriteUnderSaveLock(6, [&] { Put(6, Bytes(bytes), Lof(6) + 1); }); });
+      Close(6);
+      return raised;
+    };
+  };
+  Gate named, resume, waiting;
+  ChildProcess saver([&] {
+    rt::detail::SetFileFaultHook([&, once = true](FileStep step) mutable {
+      if (step == FileStep::Named && std::exchange(once, false)) {
+        named.Open();
+        resume.PassWithin(30);
+      }
+      return 0;
+    });
+    return ErrorOf([] { SaveFileSafely("Shared\\f.bin", std::string_view("saved")); });
+  }, 60);
+  ASSERT_TRUE(named.PassWithin(30));
+  ChildProcess appender([&] {
+    rt::testing::SayWhenSavesWait(waiting);
+    return append("45")();
+  }, 60);
+  EXPECT_TRUE(waiting.PassWithin(10)) << "the append did not wait for the save";
+  resume.Open();
+  EXPECT_EQ(saver.Wait(), 0);
+  EXPECT_EQ(appender.Wait(), 0);
+  EXPECT_EQ(Load("Shared/f.bin"), "saved45");
+  ChildProcess alone(append("67"), 30);
+  EXPECT_EQ(alone.Wait(), 0);
+  EXPECT_EQ(Load("Shared/f.bin"), "saved4567");
+  EXPECT_EQ(LeftoverTemporaryFiles(At("Shared").string()), 0);
+}
+
 // A save's left-over temporary file that this user may not remove (another user's in a
 // shared sticky folder, one in a folder this user may not write) fails the save with 70 at
 // once, changing nothing; it never waits for the bound, which is longer than the child's

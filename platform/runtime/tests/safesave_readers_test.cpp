@@ -5,6 +5,10 @@
 // saving in turn, and a member's killed save: the users' tests.)
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
@@ -16,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rt/error.h"
@@ -46,8 +51,10 @@ struct User {
   uid_t uid;
   gid_t gid;
   std::vector<gid_t> groups;
+  bool withoutOverride = false;  // root that has given up its rights over others' files
 };
 const User kRoot{"root", 0, 0, {0}};
+const User kRootWithout{"root without its override", 0, 0, {0}, true};
 const User kAnn{"Ann", 65534, 65534, {65534, kTeam}};
 const User kBen{"Ben", 65533, 65533, {65533, kTeam}};
 const User kCarl{"Carl", 65532, 65532, {65532}};
@@ -57,7 +64,14 @@ const User kDora{"Dora", 65531, 65531, {65531, 65534}};
 const User kAnnOfTheTeam{"Ann", 65534, kTeam, {kTeam}};
 const User kAnnAlone{"Ann", 65534, 65534, {65534}};
 
-bool Become(const User& u) { return u.uid == 0 || rt::testing::BecomeUser(u.uid, u.gid, u.groups); }
+// In a child process. Root without its override gives its rights up for good.
+bool Become(const User& u) {
+  if (u.withoutOverride) {
+    static rt::testing::NoPermissionOverride* without = new rt::testing::NoPermissionOverride();
+    return without->Dropped();
+  }
+  return u.uid == 0 || rt::testing::BecomeUser(u.uid, u.gid, u.groups);
+}
 
 // An access ACL as the system keeps it: entries of (tag, permissions, id).
 constexpr uint32_t kUserObj = 0x01, kNamedUser = 0x02, kGroupObj = 0x04, kMask = 0x10, kOther = 0x20, kNoId = ~0u;
@@ -131,11 +145,11 @@ class SaveReaders : public ::testing::Test {
       FAIL() << std::strerror(errno);
     }
   }
-  // Whether `u` may open the file at `p` to read (0), or the error.
-  static int OpenAs(const User& u, const fs::path& p) {
+  // Whether `u` may open the file at `p` to read (0), or as `flags` ask, or the error.
+  static int OpenAs(const User& u, const fs::path& p, int flags = O_RDONLY) {
     ChildProcess opener([&] {
       if (!Become(u)) return 250;
-      const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK);
+      const int fd = ::open(p.c_str(), flags | O_NONBLOCK);
       if (fd < 0) return errno;
       ::close(fd);
       return 0;
@@ -146,8 +160,10 @@ class SaveReaders : public ::testing::Test {
 
 // From the moment a save's temporary file appears at its name, everyone who may read the
 // file may open it (to wait on it, or take it over should the save be killed), and no one
-// else may, whatever the saver's umask and whichever of its groups is the primary one; the
-// saved file keeps its permissions, owner, group and ACL.
+// else may, whatever the saver's umask and whichever of its groups is the primary one; no
+// one but its maker may write it, whom the file's ACL lets write included; made by root,
+// it is the file's owner's from then on, root without its override included; the saved
+// file keeps its permissions, owner, group and ACL.
 TEST_F(SaveReaders, TheTemporaryFileMayBeOpenedByTheFilesReadersAloneFromItsFirstMoment) {
   // Whether one may open the temporary file, or (kUnasked) what is not asked.
   enum May { kNo, kYes, kUnasked };
@@ -170,6 +186,10 @@ TEST_F(SaveReaders, TheTemporaryFileMayBeOpenedByTheFilesReadersAloneFromItsFirs
       {"a file of the team, the team the primary group, umask 077", 0660, {}, kAnnOfTheTeam, 077, kYes, kNo, kNo},
       {"a file everyone but the team may read", 0604, {}, kAnn, 022, kNo, kYes, kYes},
       {"a file everyone but the team may read, saved by root", 0604, {}, kRoot, 022, kNo, kYes, kYes},
+      // It may then no longer give the file its permissions (a limit): its own are those
+      // of the temporary file.
+      {"a file everyone but the team may read and write, saved by root without its override", 0606, {},
+       kRootWithout, 022, kNo, kYes, kYes, 0775, kTeam, 0604},
       {"a file whose ACL lets Carl read and the team not", 0640, kCarlReads, kAnn, 077, kNo, kYes, kNo},
       {"a file whose ACL lets Carl write, the team not read", 0660, kCarlWrites, kAnn, 077, kNo, kYes, kNo},
       // Made in her own group, which may not have what the team has: the team waits on
@@ -206,6 +226,10 @@ TEST_F(SaveReaders, TheTemporaryFileMayBeOpenedByTheFilesReadersAloneFromItsFirs
       }
       EXPECT_EQ(OpenAs(kCarl, temp) == 0, row.carl == kYes) << "Carl, in no team";
       EXPECT_EQ(OpenAs(kDora, temp) == 0, row.dora == kYes) << "Dora, in Ann's own group";
+      EXPECT_NE(OpenAs(kCarl, temp, O_WRONLY), 0) << "Carl may write it";
+      struct stat made {};
+      EXPECT_EQ(::stat(temp.c_str(), &made), 0);
+      EXPECT_EQ(made.st_uid, row.saver.uid == 0 ? kAnn.uid : row.saver.uid) << "its owner";
       resume.Open();
       EXPECT_EQ(saver.Wait(), 0);
       struct stat st {};
@@ -347,9 +371,35 @@ TEST_F(SaveReaders, AChangeBetweenTheLookAndTheLockIsSeenUnderTheLock) {
   }
 }
 
+// A file made read-only between a save's first look and its lock is judged again under the
+// lock: its owner's save is refused (70) and changes nothing, by every writer, whichever
+// way it takes.
+TEST_F(SaveReaders, AFileMadeReadOnlyBetweenTheLookAndTheLockIsNotReplaced) {
+  for (const NamedWriter& each : WritersOfBothNames(start.Path(), "Team/f.bin")) {
+    const std::string& file = each.file;
+    const Writer& w = each.w;
+    SCOPED_TRACE(std::string(w.name) + ", " + file);
+    MakeTeamFile(0660);
+    ChildProcess ann([&] {
+      if (!Become(kAnn)) return 250;
+      bool looked = false;
+      rt::detail::SetFileFaultHook([&](FileStep step) {
+        if (step == FileStep::Looked && !std::exchange(looked, true)) ::chmod(At("Team/f.bin").c_str(), 0440);
+        return 0;
+      });
+      const int raised = ErrorOf(w.save);
+      return looked ? raised : 251;
+    }, 30);
+    EXPECT_EQ(ann.Wait(), err::PermissionDenied) << "251: no look";
+    EXPECT_EQ(Load("Team/f.bin"), "[S]\r\nK=old\r\n");
+    EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
+  }
+}
+
 // Where the system makes no file without a name, names none by its descriptor, or the file
 // system takes no second name for a file, saves still succeed, their temporary file never
-// readable by more than the file's readers, and leave nothing behind.
+// readable by more than the file's readers (one under a name of its own by no one but its
+// maker before it has its readers), and leave nothing behind.
 TEST_F(SaveReaders, SavesGoOnWithoutUnnamedFilesOrSecondNames) {
   struct Row {
     const char* name;
@@ -379,8 +429,17 @@ TEST_F(SaveReaders, SavesGoOnWithoutUnnamedFilesOrSecondNames) {
         ::umask(022);
         if (!row.refuse()) return 251;
         if (!Become(kAnn)) return 250;
-        int wider = 0, locked = 0;
+        int wider = 0, locked = 0, early = 0;
         rt::detail::SetFileFaultHook([&](FileStep step) {
+          if (step == FileStep::Made) {
+            for (const auto& e : fs::directory_iterator(At("Team"))) {
+              struct stat st {};
+              const std::string name = e.path().filename().string();
+              if (name.find(".save-") != std::string::npos && name != ".f.bin.save-tmp" &&
+                  ::lstat(e.path().c_str(), &st) == 0 && (st.st_mode & 0077) != 0)
+                ++early;
+            }
+          }
           if (step != FileStep::Write) return 0;
           for (const auto& e : fs::directory_iterator(At("Team"))) {
             struct stat st {};
@@ -394,10 +453,11 @@ TEST_F(SaveReaders, SavesGoOnWithoutUnnamedFilesOrSecondNames) {
         const int raised = ErrorOf(w.save);
         if (wider) return 200;
         if ((locked != 0) != row.locked) return 201;
+        if (early) return 202;
         return raised;
       }, 30);
       EXPECT_EQ(ann.Wait(), 0) << "200: a temporary file the team could read, 201: locked or not as it should, "
-                                  "251: no filter";
+                                  "202: one others could open before it had its readers, 251: no filter";
       EXPECT_NE(Load("Team/f.bin"), "[S]\r\nK=old\r\n");
       struct stat st {};
       ASSERT_EQ(::stat(At("Team/f.bin").c_str(), &st), 0);
@@ -425,14 +485,17 @@ TEST_F(SaveReaders, RootIsToldWhatItsRightsLetItWrite) {
       {"root's own file", 0, 0, 0644, true},
       {"another owner's file others may write", kAnn.uid, kTeam, 0666, true},
   };
-  for (const bool kernelHasTheCall : {true, false}) {
+  // The call there; missing (ENOSYS); refused by a sandbox as a call it does not know.
+  for (const int refusal : {0, ENOSYS, EPERM}) {
     for (const Row& row : rows) {
-      SCOPED_TRACE(std::string(row.name) + (kernelHasTheCall ? "" : ", a kernel without the call"));
+      SCOPED_TRACE(std::string(row.name) + (refusal == ENOSYS  ? ", a kernel without the call"
+                                            : refusal == EPERM ? ", the call refused by a sandbox"
+                                                               : ""));
       start.WriteFile("f.bin", "old");
       ASSERT_EQ(::chown(At("f.bin").c_str(), row.owner, row.group), 0);
       ASSERT_EQ(::chmod(At("f.bin").c_str(), row.mode), 0);
       ChildProcess root([&] {
-        if (!kernelHasTheCall && !rt::testing::RefuseSystemCall(SYS_faccessat2, ENOSYS)) return 251;
+        if (refusal && !rt::testing::RefuseSystemCall(SYS_faccessat2, refusal)) return 251;
         int answers = FileIsWritable("f.bin") ? 1 : 0;
         rt::testing::NoPermissionOverride without;
         if (!without.Dropped()) return 252;
@@ -442,6 +505,74 @@ TEST_F(SaveReaders, RootIsToldWhatItsRightsLetItWrite) {
         return answers;
       }, 30);
       EXPECT_EQ(root.Wait(), 1 | (row.withoutItsRights ? 6 : 0)) << "1: with its rights, 2: without, 4: saved";
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A sandbox that refuses the call that asks whether a file may be written (EPERM, as older
+// container profiles answer calls they do not know) is answered as a kernel without it:
+// root and a member of the file's group save the file. One the system keeps anyone from
+// changing (immutable, on a file system mounted read-only) is still refused (70) before
+// anything is made.
+TEST_F(SaveReaders, ASandboxThatRefusesTheCallIsAnsweredAsAKernelWithoutIt) {
+  struct Row {
+    const char* name;
+    const User& saver;
+    bool immutable, readOnly;
+    int raised;
+  };
+  const Row rows[] = {
+      {"root saving another owner's file", kRoot, false, false, 0},
+      {"a member of the file's group saving it", kBen, false, false, 0},
+      {"root saving an immutable file", kRoot, true, false, err::PermissionDenied},
+      {"a member saving it on a file system mounted read-only", kBen, false, true, err::PermissionDenied},
+      {"root saving it on a file system mounted read-only", kRoot, false, true, err::PermissionDenied},
+  };
+  // Sets or clears the file's immutable attribute; whether it could.
+  const auto immutable = [&](bool on) {
+    const int fd = ::open(At("Team/f.bin").c_str(), O_RDONLY | O_NONBLOCK);
+    int flags = 0;
+    const bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                      ::ioctl(fd, FS_IOC_SETFLAGS, &(flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL)) == 0;
+    if (fd >= 0) ::close(fd);
+    return done;
+  };
+  for (const Row& row : rows) {
+    for (const Writer& w : Writers("Team\\f.bin")) {
+      SCOPED_TRACE(std::string(row.name) + ", " + w.name);
+      MakeTeamFile(0660);
+      if (row.immutable && !immutable(true)) GTEST_SKIP() << "this file system keeps no immutable attribute";
+      ChildProcess saver([&] {
+        if (row.readOnly) {
+          const std::string folder = At("Team").string();
+          const char* team = folder.c_str();
+          if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+              ::mount(team, team, nullptr, MS_BIND, nullptr) != 0 ||
+              ::mount(nullptr, team, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return 252;
+        }
+        if (!rt::testing::RefuseSystemCall(SYS_faccessat2, EPERM)) return 251;
+        if (!Become(row.saver)) return 250;
+        int made = 0;
+        rt::detail::SetFileFaultHook([&](FileStep step) {
+          if (step == FileStep::Made || step == FileStep::Named) ++made;
+          return 0;
+        });
+        const int raised = ErrorOf(w.save);
+        return raised && made ? 200 : raised;
+      }, 30);
+      const int raised = saver.Wait();
+      if (row.immutable) EXPECT_TRUE(immutable(false));
+      // A rewrite's channel, opened to be written first, is refused by that open (75).
+      const bool opensFirst = std::string(w.name) == "RewriteSafely";
+      EXPECT_EQ(raised, row.raised && opensFirst ? err::PathFileAccessError : row.raised)
+          << "200: it made a file, 251: no filter, 252: no mount";
+      EXPECT_EQ(Load("Team/f.bin") == "[S]\r\nK=old\r\n", row.raised != 0);
+      EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
     }
   }
 }

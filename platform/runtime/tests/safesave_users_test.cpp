@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rt/error.h"
@@ -193,6 +194,44 @@ TEST_F(SharedSaves, RootWithoutItsRightsMayNotReplaceAFileItMayNotWrite) {
   ASSERT_EQ(::chmod(At("f.bin").c_str(), 0444), 0);
   SaveFileSafely("f.bin", std::string_view("new"));
   EXPECT_EQ(Load("f.bin"), "new");
+}
+
+// Root that has given up its rights over others' files saves another owner's file under
+// the lock every save takes, as root with them does: the owner's update of one byte, made
+// while root's update of another is under way, waits for it, and both are kept. (The
+// system's guard of others' files refuses root without them a second name for a file it
+// gave the owner: it names the file while it is still its own.)
+TEST_F(SharedSaves, RootWithoutItsRightsHoldsItsLockOnAnotherOwnersFile) {
+  MakeTeamFile(0666, "AAAAAAAA");
+  Gate writing, resume, waiting;
+  ChildProcess root([&] {
+    rt::testing::NoPermissionOverride without;
+    if (!without.Dropped()) return 250;
+    // Stopped once it has read the file and is writing its copy.
+    rt::detail::SetFileFaultHook([&, once = true](FileStep step) mutable {
+      if (step == FileStep::Write && std::exchange(once, false)) {
+        writing.Open();
+        resume.PassWithin(30);
+      }
+      return 0;
+    });
+    return ErrorOf([] { UpdateFilePartSafely("Team\\f.bin", 7, 2, rt::testing::Bytes("Y")); });
+  }, 60);
+  ASSERT_TRUE(writing.PassWithin(30));
+  ChildProcess ann([&] {
+    if (!BecomeUser(kAnn, kTeam)) return 250;
+    rt::testing::SayWhenSavesWait(waiting);
+    return ErrorOf([] { UpdateFilePartSafely("Team\\f.bin", 7, 1, rt::testing::Bytes("X")); });
+  }, 60);
+  EXPECT_TRUE(waiting.PassWithin(10)) << "the owner's save did not wait for root's";
+  resume.Open();
+  EXPECT_EQ(root.Wait(), 0);
+  EXPECT_EQ(ann.Wait(), 0);
+  EXPECT_EQ(Load("Team/f.bin"), "XYAAAAAA");
+  struct stat st {};
+  ASSERT_EQ(::stat(At("Team/f.bin").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kAnn);
+  EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
 }
 
 // A default ACL of a folder: an ACL of `entries` (tag, permissions, id), as the system

@@ -39,6 +39,7 @@ const char* StepName(FileStep step) {
     case FileStep::Looked: return "looked";
     case FileStep::OpenLooked: return "open looked";
     case FileStep::Named: return "named";
+    case FileStep::Made: return "made";
   }
   return "?";
 }

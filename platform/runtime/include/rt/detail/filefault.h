@@ -10,14 +10,17 @@ namespace rt::detail {
 // another save and is about to wait for it (asked again at every look while it waits).
 // Looked: a save or a write in place has looked at its file and is about to act on what it
 // saw (a save takes its lock; a write in place, holding it, opens the file it found).
-// OpenLooked: an open of a channel has looked at its file and is about to open it. The
-// test support changes the file there. Named: a save's temporary file has just appeared
-// at its name, where others may open it.
-enum class FileStep { Write, Flush, Sync, Close, Rename, Lock, Wait, Looked, OpenLooked, Named };
+// OpenLooked: an open of a channel has looked at its file (and again once it has looked
+// through the links that lead to it) and is about to open it. The test support changes
+// the file there. Made: a save's temporary file has just been made, without a name or
+// under a name of its own, before it is given its readers. Named: a save's temporary file
+// has just appeared at its name, where others may open it.
+enum class FileStep { Write, Flush, Sync, Close, Rename, Lock, Wait, Looked, OpenLooked, Named, Made };
 
 // Called before each step is made: a non-zero errno makes the step fail with that error
 // instead of being made (a failed wait ends the save as a wait past its bound does).
-// Looked, OpenLooked and Named are only told: what the hook answers for them is not used.
+// Looked, OpenLooked, Made and Named are only told: what the hook answers for them is not
+// used.
 using FileFaultHook = std::function<int(FileStep)>;
 void SetFileFaultHook(FileFaultHook hook);
 
