@@ -44,7 +44,11 @@ constexpr int16_t kMaxChannel = 511;
 constexpr int64_t kMostReadWhole = 1 << 20;
 
 struct Channel {
+  // The channel's stream, or, where it has none yet, its descriptor: a channel on a save's
+  // file gets a stream only once it reads (making one costs a look at the descriptor's
+  // flags, which the save knows); until then what it puts goes to the descriptor alone.
   std::FILE* file = nullptr;
+  int fd = -1;  // used only while `file` is null
   fs::path path;
   OpenMode mode = OpenMode::Binary;
   OpenAccess access = OpenAccess::ReadWrite;
@@ -69,15 +73,33 @@ struct Channel {
   std::shared_ptr<char[]> buffer;
 };
 
+int Fd(const Channel& c) { return c.file ? fileno(c.file) : c.fd; }
+
+// The channel's stream, made where it has none yet: on a save's file, the save's own (which
+// the save then hands on with the file).
+std::FILE* Stream(Channel& c) {
+  if (c.file) return c.file;
+  c.file = c.staged ? StreamOn(*c.staged) : ::fdopen(c.fd, "r+b");
+  if (!c.file) Raise(err::OutOfMemory);
+  c.fd = -1;
+  return c.file;
+}
+
+// Closes a channel's file, whichever way it holds it (not one a save holds).
+void CloseFileOf(const Channel& c) noexcept {
+  if (c.file) std::fclose(c.file);
+  else if (c.fd >= 0) ::close(c.fd);
+}
+
 void CloseChannel(Channel& c) noexcept {
   if (c.staged) {
     Discard(*c.staged);
     c.staged.reset();
-    c.file = nullptr;
-    return;
+  } else {
+    CloseFileOf(c);
   }
-  if (c.file) std::fclose(c.file);
   c.file = nullptr;
+  c.fd = -1;
 }
 
 // The reset closes every channel; the reserved numbers are the libraries' make-up and stay.
@@ -116,7 +138,7 @@ int64_t Length(Channel& c) {
   if (c.onTemp) {
     // The temporary file of a save: its own length.
     struct stat st {};
-    c.length = ::fstat(fileno(c.file), &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+    c.length = ::fstat(Fd(c), &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
   } else {
     // The length of the file at the path (a file deleted meanwhile has none).
     std::error_code ec;
@@ -300,7 +322,8 @@ void Close(int16_t channel) {
     CloseChannel(c);
     return;
   }
-  CheckedClose(c.file);
+  if (c.file) CheckedClose(c.file);
+  else CheckedClose(c.fd);
 }
 
 void CloseQuietly(int16_t channel) noexcept {
@@ -350,7 +373,7 @@ void Put(int16_t channel, std::span<const uint8_t> bytes, std::optional<int64_t>
     // buffered write would report a full disk only later, or never). The stream's
     // read-ahead is dropped before its next get, which positions anew.
     c.written = true;
-    WriteAllAt(fileno(c.file), bytes.data(), bytes.size(), c.pos);
+    WriteAllAt(Fd(c), bytes.data(), bytes.size(), c.pos);
     c.pos += static_cast<int64_t>(bytes.size());
     Wrote(c, std::max(c.length, c.pos));
   }
@@ -366,14 +389,15 @@ size_t Get(int16_t channel, std::span<uint8_t> bytes, std::optional<int64_t> at)
   if (IsText(c.mode) || !CanRead(c)) Raise(err::BadFileMode);
   if (c.mode == OpenMode::Random && bytes.size() > static_cast<size_t>(c.recordLength)) Raise(err::BadRecordLength);
   if (at) c.pos = RecordOffset(c, *at);
+  std::FILE* f = Stream(c);
   bool positioned = !c.streamWriting && c.streamPos == c.pos && c.streamStamp == writeCount;
   c.streamPos = -1;
   if (!positioned) {
-    std::fflush(c.file);
-    positioned = std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET) == 0;
+    std::fflush(f);
+    positioned = std::fseek(f, static_cast<long>(c.pos), SEEK_SET) == 0;
   }
   size_t got = 0;
-  if (positioned && !bytes.empty()) got = std::fread(bytes.data(), 1, bytes.size(), c.file);
+  if (positioned && !bytes.empty()) got = std::fread(bytes.data(), 1, bytes.size(), f);
   if (got < bytes.size()) std::memset(bytes.data() + got, 0, bytes.size() - got);
   // A read that met the end of the file leaves the stream's end mark set: the next get
   // positions anew.
@@ -404,7 +428,7 @@ void Truncate(int16_t channel) {
   // Cuts only: a position past the end leaves the file as long as it is.
   if (c.pos >= Length(c)) return;
   c.written = true;
-  if (::ftruncate(fileno(c.file), static_cast<off_t>(c.pos)) != 0) RaiseFileError(errno);
+  if (::ftruncate(Fd(c), static_cast<off_t>(c.pos)) != 0) RaiseFileError(errno);
   Wrote(c, c.pos);
   c.length = c.pos;
   c.lengthStamp = writeCount;
@@ -412,14 +436,16 @@ void Truncate(int16_t channel) {
 
 void Flush(int16_t channel) {
   Channel& c = Get(channel);
-  CheckedFlush(c.file);
-  if (c.written) CheckedSync(fileno(c.file));
+  if (c.file) CheckedFlush(c.file);
+  else if (const int e = Injected(FileStep::Flush)) RaiseFileError(e);
+  if (c.written) CheckedSync(Fd(c));
 }
 
 std::string LineInput(int16_t channel) {
   Channel& c = Get(channel);
   if (c.mode != OpenMode::Input) Raise(err::BadFileMode);
   if (c.pos >= Length(c)) Raise(err::InputPastEndOfFile);
+  Stream(c);
   c.streamPos = -1;
   std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET);
   std::string line;
@@ -441,6 +467,7 @@ double InputNumber(int16_t channel) {
   Channel& c = Get(channel);
   if (c.mode != OpenMode::Input) Raise(err::BadFileMode);
   const int64_t length = Length(c);
+  Stream(c);
   c.streamPos = -1;
   std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET);
   auto peek = [&]() -> int {
@@ -481,6 +508,7 @@ std::string InputString(int16_t channel) {
   Channel& c = Get(channel);
   if (c.mode != OpenMode::Input) Raise(err::BadFileMode);
   const int64_t length = Length(c);
+  Stream(c);
   c.streamPos = -1;
   std::fseek(c.file, static_cast<long>(c.pos), SEEK_SET);
   auto peek = [&]() -> int {
@@ -532,7 +560,7 @@ void Print(int16_t channel, std::string_view text, bool newline) {
   if (newline) out += "\r\n";
   if (out.empty()) return;
   c.written = true;
-  WriteAllAt(fileno(c.file), reinterpret_cast<const uint8_t*>(out.data()), out.size(), c.pos);
+  WriteAllAt(Fd(c), reinterpret_cast<const uint8_t*>(out.data()), out.size(), c.pos);
   c.pos += static_cast<int64_t>(out.size());
   Wrote(c, std::max(c.length, c.pos));
 }
@@ -573,7 +601,9 @@ SafeSaveChannel::SafeSaveChannel(std::string_view path, int16_t channel, OpenMod
   ValidateNewChannel(channel, path, mode, recordLength);
   auto temp = std::make_shared<TempFile>(MakeTempFor(path));
   Channel c;
-  c.file = StreamOn(*temp);
+  // It only writes: its descriptor, without a stream (a device written in place has one).
+  c.file = temp->file;
+  c.fd = temp->fd;
   c.path = temp->target;
   c.mode = mode;
   c.access = OpenAccess::Write;
@@ -635,8 +665,8 @@ void Rewrite(int16_t channel, const std::function<void()>& write, RewriteFrom fr
     }
     Channel& after = Get(channel);
     after.access = access;
-    CheckedFlush(after.file);
-    CheckedSync(fileno(after.file), true);
+    if (after.file) CheckedFlush(after.file);
+    CheckedSync(Fd(after), true);
     return;
   }
   // The old bytes come from the file at the name, under the save's lock, not from the
@@ -646,10 +676,11 @@ void Rewrite(int16_t channel, const std::function<void()>& write, RewriteFrom fr
   // `write` changes would then stand alone in it: 53, the channel on its old file (unless
   // the caller makes a missing file anyway).
   if (from == RewriteFrom::OldFile && !CopyTheOldFile(*temp) && gone == WhenGone::Refuse) Raise(err::FileNotFound);
-  std::FILE* stream = StreamOn(*temp);
   Channel& on = Get(channel);
   const Channel old = on;
-  on.file = stream;
+  // On the temporary file's descriptor; a stream is made should `write` read.
+  on.file = nullptr;
+  on.fd = temp->fd;
   on.access = OpenAccess::ReadWrite;
   on.pos = from == RewriteFrom::OldFile ? old.pos : 0;
   on.streamPos = -1;
@@ -659,7 +690,7 @@ void Rewrite(int16_t channel, const std::function<void()>& write, RewriteFrom fr
   // file goes with it, removed under its lock.
   on.staged = temp;
   ++writeCount;
-  auto itsOwn = [&](Channel& now) { return now.file == stream && now.staged == temp; };
+  auto itsOwn = [&](Channel& now) { return now.staged == temp; };
   try {
     write();
     Channel& now = Get(channel);
@@ -670,6 +701,7 @@ void Rewrite(int16_t channel, const std::function<void()>& write, RewriteFrom fr
     if (it != Table().open.end() && itsOwn(it->second)) {
       Channel& back = it->second;
       back.file = old.file;
+      back.fd = old.fd;
       back.access = old.access;
       back.pos = old.pos;
       back.written = old.written;
@@ -677,14 +709,14 @@ void Rewrite(int16_t channel, const std::function<void()>& write, RewriteFrom fr
       back.staged.reset();
     } else {
       // `write` closed the channel, and the temporary file with it.
-      std::fclose(old.file);
+      CloseFileOf(old);
     }
     Discard(*temp);
     ++writeCount;
     throw;
   }
   Channel& now = Get(channel);
-  std::fclose(old.file);  // the old file, no longer at the path
+  CloseFileOf(old);  // the old file, no longer at the path
   now.access = old.access;
   now.streamPos = -1;
   now.onTemp = false;
@@ -743,8 +775,9 @@ void FollowTheFileAtItsName(Channel& c, const struct stat& mine, const TempFile&
     ::close(fd);
     Raise(err::OutOfMemory);
   }
-  std::fclose(c.file);
+  CloseFileOf(c);
   c.file = f;
+  c.fd = -1;
   c.streamPos = -1;
   c.length = static_cast<int64_t>(opened.st_size);
   c.lengthStamp = writeCount;
@@ -762,7 +795,7 @@ void WriteUnderSaveLock(int16_t channel, const std::function<void()>& write) {
   }
   SaveDeadline deadline;
   struct stat mine {};
-  if (::fstat(fileno(c.file), &mine) != 0) RaiseFileError(errno);
+  if (::fstat(Fd(c), &mine) != 0) RaiseFileError(errno);
   TempFile lock = LockOnly(c.path, &mine);
   (void)Injected(FileStep::Looked);
   FollowTheFileAtItsName(Get(channel), mine, lock);

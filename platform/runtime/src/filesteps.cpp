@@ -125,6 +125,15 @@ void CheckedClose(std::FILE*& f) {
   if (rc != 0) RaiseFileError(error);
 }
 
+void CheckedClose(int& fd) {
+  const int injected = Injected(FileStep::Close);
+  const int rc = ::close(fd);
+  const int error = errno;
+  fd = -1;
+  if (injected) RaiseFileError(injected);
+  if (rc != 0) RaiseFileError(error);
+}
+
 void CheckedRename(const std::string& from, const fs::path& to) {
   if (int e = Injected(FileStep::Rename)) RaiseFileError(e);
   if (std::rename(from.c_str(), to.c_str()) != 0) {

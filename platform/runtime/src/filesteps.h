@@ -29,6 +29,8 @@ void CheckedFlush(std::FILE* f);
 void CheckedSync(int fd, bool device = false);
 // Closes `f` (also when the close fails) and sets it to null.
 void CheckedClose(std::FILE*& f);
+// Closes the descriptor `fd` (also when the close fails) and sets it to -1.
+void CheckedClose(int& fd);
 void CheckedRename(const std::string& from, const std::filesystem::path& to);
 // Best effort: the rename is made; a folder that cannot be synced leaves it to the system.
 void SyncFolder(const std::string& folder);

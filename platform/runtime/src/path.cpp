@@ -71,11 +71,10 @@ std::string SlashedPath(std::string_view path) {
   return p;
 }
 
-// "/tmp/x/y.STF": from the root, every name neither empty nor "." or "..", no trailing
-// slash. Such a path is its own normal form.
-bool PlainHostPath(std::string_view p) {
-  if (p.size() < 2 || p[0] != '/' || p.back() == '/') return false;
-  size_t at = 1;
+// "x/y.STF": names separated by single slashes, none "." or "..", no slash at either end.
+bool PlainNames(std::string_view p) {
+  if (p.empty() || p.back() == '/') return false;
+  size_t at = 0;
   while (at <= p.size()) {
     size_t end = p.find('/', at);
     if (end == std::string_view::npos) end = p.size();
@@ -85,6 +84,10 @@ bool PlainHostPath(std::string_view p) {
   }
   return true;
 }
+
+// "/tmp/x/y.STF": from the root, every name neither empty nor "." or "..", no trailing
+// slash. Such a path is its own normal form.
+bool PlainHostPath(std::string_view p) { return p.size() >= 2 && p[0] == '/' && PlainNames(p.substr(1)); }
 
 // A plain host path below a folder at the host's root (a name below the first can only
 // exist when the first is such a folder): when it exists as written, it is what the path
@@ -127,6 +130,21 @@ fs::path ResolveSlashed(const std::string& p, struct stat* replace = nullptr, bo
     ++it;  // past the root
     if (it != host.end() && fs::is_directory(fs::path("/") / *it, ec)) hostRooted = true;
     else rooted = true;
+  }
+  // Plain names below a plain current folder: joined, the path is its own normal form.
+  if (!rooted && !hostRooted && PlainNames(p)) {
+    const std::string& current = Paths().current.native();
+    if (PlainHostPath(current)) {
+      std::string exact;
+      exact.reserve(current.size() + 1 + p.size());
+      exact.append(current).append(1, '/').append(p);
+      if (replace && ::lstat(exact.c_str(), replace) == 0) {
+        *looked = true;
+        return fs::path(std::move(exact));
+      }
+      std::error_code ec;
+      if (!replace && fs::exists(fs::path(exact), ec)) return fs::path(std::move(exact));
+    }
   }
   fs::path base = hostRooted ? fs::path("/") : rooted ? StartFolder() : CurDir();
   fs::path rel(p);

@@ -123,6 +123,64 @@ void RemoveIfStillThere(const std::string& temp, int fd) {
     ::unlink(temp.c_str());
 }
 
+// ---- Whether this process may replace the file
+
+// The user this process last saved as, learned once and looked at again only where a
+// temporary file it makes shows another (the process changed its user since): every save
+// judges before it makes anything, and asking the system each time would cost a call.
+std::atomic<uid_t> knownSaver{static_cast<uid_t>(-1)};
+
+uid_t Saver() {
+  uid_t user = knownSaver.load(std::memory_order_relaxed);
+  if (user == static_cast<uid_t>(-1)) knownSaver.store(user = ::geteuid(), std::memory_order_relaxed);
+  return user;
+}
+
+// The user this process saves as now, asked of the system.
+uid_t SaverNow() {
+  const uid_t user = ::geteuid();
+  knownSaver.store(user, std::memory_order_relaxed);
+  return user;
+}
+
+// Whether `user` may write the file `st` at `target` it is about to replace: told by the
+// owner bits of the user's own file, and asked of the system otherwise (root too, which
+// may have given up its right to write any file). A file that may not be changed whatever
+// the bits (an immutable one) still fails the rename, with 70.
+bool MayReplace(const char* target, const struct stat& st, uid_t user = Saver()) {
+  // The owner's bits answer for the owner (an ACL gives the owner no more), and root's
+  // right to pass over permissions could only add to a write bit of its own file.
+  if (st.st_uid == user) {
+    if ((st.st_mode & S_IWUSR) != 0) return true;
+    if (user != 0) return false;
+  }
+  return MayWrite(target);
+}
+
+// A save's judgement that it may replace its file, made as the user it last saved as, and
+// made again before anyone can see its temporary file where that file shows the process
+// has changed its user since.
+struct Judgement {
+  const char* target;
+  const struct stat& file;
+  uid_t as = Saver();
+  // Whether the save may go on. A refusal is never made as a user the process no longer is.
+  bool Allows() {
+    if (MayReplace(target, file, as)) return true;
+    const uid_t now = SaverNow();
+    if (now == as) return false;
+    as = now;
+    return MayReplace(target, file, as);
+  }
+  // The temporary file was made by `maker` (for one under a name of its own, which others
+  // could see at once: the user asked of the system before it is made).
+  void Again(uid_t maker) const {
+    if (maker == as) return;
+    const uid_t now = SaverNow();
+    if (now != as && !MayReplace(target, file, now)) Raise(err::PermissionDenied);
+  }
+};
+
 // ---- Who may open the temporary file
 
 // A file made with this mode gets what an open of a new file gets in its folder: the
@@ -306,12 +364,17 @@ int GiveName(Private& p, const std::string& temp) {
 // where no one else can open it, with the readers it is to have: without a name where the
 // file system can, or (`named`) under a name of its own. 0, or the error.
 int MakePrivate(Private& p, const std::string& folder, const std::string& name, const struct stat* old,
-                const std::string& oldAcl, bool named) {
+                const std::string& oldAcl, bool named, const Judgement* judged = nullptr) {
   // One without a name is made with the readers it is to have in the file's group, as no
   // one can open it before it has a name; what the group or umask make of them is mended
   // before then.
   int error = named ? EOPNOTSUPP : MakeUnnamed(p, folder, old ? ReadersOf(*old, old->st_gid) : kNewFileMode);
-  if (error && NoUnnamedFiles(error)) error = MakeNamed(p, folder, name, old ? kOwnerOnly : kNewFileMode);
+  if (error && NoUnnamedFiles(error)) {
+    if (judged) judged->Again(static_cast<uid_t>(-1));
+    error = MakeNamed(p, folder, name, old ? kOwnerOnly : kNewFileMode);
+  } else if (!error && judged) {
+    judged->Again(p.made.st_uid);
+  }
   if (error) return error;
   (void)Injected(FileStep::Made);
   GiveItsReaders(p.fd, p.made, old, oldAcl);
@@ -613,7 +676,7 @@ void Hold(TempFile& t, const std::string& temp, int fd, const struct stat& held,
 // the folder still waits on a save's file at the lock's name; only where none is there
 // does it go on without a lock.
 bool LockTempFile(TempFile& t, const std::string& folder, const std::string& name, Making making,
-                  const struct stat* old, const std::string& oldAcl) {
+                  const struct stat* old, const std::string& oldAcl, const Judgement* judged = nullptr) {
   const bool lockOnly = making == Making::LockOnly;
   t.folder = folder;
   SaveDeadline deadline;
@@ -621,7 +684,7 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
   // Made once; a file without a name that the system will not name is made again under a
   // name of its own. False where it may not be made (a first try, a lock only: see above).
   const auto make = [&](bool named) {
-    const int error = MakePrivate(mine, folder, name, old, oldAcl, named);
+    const int error = MakePrivate(mine, folder, name, old, oldAcl, named, judged);
     if (error == 0) {
       if (const int locked = LockWithin(mine.fd, false)) {
         if (!LockUnsupported(locked)) RaiseFileError(locked);
@@ -742,16 +805,6 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
   }
 }
 
-// Whether this process may write the file `st` it is about to replace: told by the owner
-// bits of the user's own file, and asked of the system otherwise (root too, which may have
-// given up its right to write any file). A file that root may not change (an immutable
-// one) still fails the rename, with 70.
-bool MayReplace(const fs::path& target, const struct stat& st) {
-  const uid_t user = ::geteuid();
-  if (user != 0 && st.st_uid == user) return (st.st_mode & S_IWUSR) != 0;
-  return MayWrite(target.c_str());
-}
-
 // The save replaces the regular file `st` (with the access ACL `acl`) at its target: it
 // takes its owner, permissions and ACL, once this process may write it (70 otherwise).
 // `before`: the look before the lock, where this process was found to be allowed; the file
@@ -761,7 +814,7 @@ void TakeTheOldFile(TempFile& t, const struct stat& st, std::string acl, const s
   // A file that may not be written is not replaced either.
   const bool asBefore = st.st_mode == before.st_mode && st.st_uid == before.st_uid && st.st_gid == before.st_gid &&
                         acl == aclBefore;
-  if (!asBefore && !MayReplace(t.target, st)) Raise(err::PermissionDenied);
+  if (!asBefore && !MayReplace(t.target.c_str(), st)) Raise(err::PermissionDenied);
   t.replaces = true;
   t.mode = st.st_mode & 07777;
   t.uid = st.st_uid;
@@ -887,20 +940,24 @@ TempFile MakeTemp(const fs::path& path, const struct stat* known, bool regularOn
       t.fd = fileno(t.file);
       return t;
     }
-    const fs::path folder = t.target.parent_path();
+    const std::string& target = t.target.native();
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash == 0 ? 1 : slash);
     std::error_code ec;
     // A file that is there has its folder.
-    if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) Raise(err::PathNotFound);
+    if (!exists && !fs::is_directory(folder.empty() ? fs::path(".") : fs::path(folder), ec)) Raise(err::PathNotFound);
     // One that may not be replaced is refused before anything is made: another save of it
     // never waits for this one.
     // The ACL is read first: a change after the judgement then differs from it under the
     // lock, and is judged again there.
-    const std::string acl = exists ? AccessAclOf(t.target.c_str()) : std::string();
-    if (exists && !MayReplace(t.target, st)) Raise(err::PermissionDenied);
+    const std::string acl = exists ? AccessAclOf(target.c_str()) : std::string();
+    Judgement judged{target.c_str(), st};
+    if (exists && !judged.Allows()) Raise(err::PermissionDenied);
     (void)Injected(FileStep::Looked);
-    LockTempFile(t, folder.string(), t.target.filename().string(), Making::Save, exists ? &st : nullptr, acl);
+    LockTempFile(t, folder, target.substr(slash + 1), Making::Save, exists ? &st : nullptr, acl,
+                 exists ? &judged : nullptr);
     std::string aclNow;
-    const bool there = LookAgain(t.target.string(), t.now, aclNow, st, acl);
+    const bool there = LookAgain(target, t.now, aclNow, st, acl);
     if (!there && errno != ENOENT) Raise(err::PathFileAccessError);
     if (there != exists) continue;
     if (there) {
@@ -931,10 +988,12 @@ TempFile MakeTempFor(std::string_view path) {
       // it never waits for this one.
       // The ACL first, as `MakeTemp` reads it.
       const std::string acl = there ? AccessAclOf(direct.c_str()) : std::string();
-      if (there && !MayReplace(direct, before)) Raise(err::PermissionDenied);
+      Judgement judged{direct.c_str(), before};
+      if (there && !judged.Allows()) Raise(err::PermissionDenied);
       (void)Injected(FileStep::Looked);
       TempFile t;
-      if (!LockTempFile(t, folder, name, Making::FirstTry, there ? &before : nullptr, acl)) break;
+      if (!LockTempFile(t, folder, name, Making::FirstTry, there ? &before : nullptr, acl, there ? &judged : nullptr))
+        break;
       std::string aclNow;
       if (LookAgain(direct, t.now, aclNow, before, acl)) {
         if (!S_ISREG(t.now.st_mode)) break;

@@ -9,9 +9,12 @@
 // freezing its program. A save that is killed leaves its file, but its lock ends with its
 // process: the next save finds the file unlocked, so no save is using it, and makes it
 // anew. So nothing is removed while its lock is held, a killed save leaves at most one
-// file, and a save never looks at the rest of the folder. (Files of the form
-// ".NAME.save-PID-N", which earlier versions named per process, are left alone: only their
-// process id would tell whether they are in use.)
+// file at the lock's name, and a save never looks at the rest of the folder. (Files of the
+// form ".NAME.save-PID-N" are left alone: only their process id would tell whether they
+// are in use. Where the system makes no file without a name, a save makes its file under
+// such a name first, and one killed before that name goes leaves it too. A save nested in
+// one of the same file on the same thread takes the next name, ".NAME.save-tmp2": killed,
+// the two leave two files.)
 //
 // Where the file system takes no lock (a network file system without its lock manager),
 // or no second name for a file, the save goes on without one, as saves did before they
@@ -88,9 +91,11 @@ TempFile MakeTemp(const std::filesystem::path& path, const struct stat* known = 
 TempFile MakeTempFor(std::string_view path);
 
 // A lock on the file at `path` that saves of it respect, with no temporary file to put in
-// place (`fd` is -1 where no save can lock it, or none can replace it: a device, a folder
-// that takes no new file, a file system without locks, something other than a save's file
-// at the lock's name). A left-over lock file that may not be removed is locked and kept.
+// place (`fd` is -1 where no save can lock it, or none can replace it: a device, a file
+// system without locks or second names, a folder that takes no new file and where no save
+// is under way). In a folder that takes no new file, a save's file at the lock's name is
+// waited for and its lock taken; a left-over lock file that may not be removed is locked
+// and kept. Something other than a save's file at the lock's name raises 75.
 // A regular file at `path` itself is locked first and looked at once, under the lock
 // (`now`, `seen`); any other (a link, a file not there) takes the long way round. `file`:
 // the file as the caller has it open (nullptr: none), which says who may open the lock.

@@ -4,6 +4,7 @@
 // look and its lock, file systems without names for new files or second names. (Members
 // saving in turn, and a member's killed save: the users' tests.)
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sched.h>
@@ -392,6 +393,41 @@ TEST_F(SaveReaders, AFileMadeReadOnlyBetweenTheLookAndTheLockIsNotReplaced) {
     }, 30);
     EXPECT_EQ(ann.Wait(), err::PermissionDenied) << "251: no look";
     EXPECT_EQ(Load("Team/f.bin"), "[S]\r\nK=old\r\n");
+    EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
+  }
+}
+
+// A process that changes its user between saves is judged as the user it is now, never as
+// the one it saved as before: root that has saved once and then acts as Ann may not replace
+// root's file (70, nothing named), and Ann that acts as root again may replace her own
+// read-only file.
+TEST_F(SaveReaders, AProcessThatChangesItsUserIsJudgedAsTheUserItIsNow) {
+  for (const Writer& w : Writers("Team\\root.bin")) {
+    SCOPED_TRACE(w.name);
+    MakeTeamFile(0440);
+    start.WriteFile("Team/root.bin", "root's");
+    ASSERT_EQ(::chmod(At("Team/root.bin").c_str(), 0644), 0);
+    ChildProcess process([&] {
+      if (ErrorOf([] { SaveFileSafely("Team\\g.bin", std::string_view("root's own")); }) != 0) return 251;
+      if (::setgroups(kAnn.groups.size(), kAnn.groups.data()) != 0 || ::setegid(kAnn.gid) != 0 ||
+          ::seteuid(kAnn.uid) != 0)
+        return 250;
+      int named = 0;
+      rt::detail::SetFileFaultHook([&](FileStep step) {
+        if (step == FileStep::Named) ++named;
+        return 0;
+      });
+      const int asAnn = ErrorOf(w.save);
+      if (named) return 200;
+      rt::detail::SetFileFaultHook(nullptr);
+      if (::seteuid(0) != 0 || ::setegid(0) != 0) return 250;
+      // Her read-only file, which root may replace.
+      const int asRoot = ErrorOf([] { SaveFileSafely("Team\\f.bin", std::string_view("root's again")); });
+      return asAnn == err::PermissionDenied && asRoot == 0 ? 0 : 100 + asAnn + asRoot;
+    }, 30);
+    EXPECT_EQ(process.Wait(), 0) << "200: a temporary file named as the user it was, 100 + errors otherwise";
+    EXPECT_EQ(Load("Team/root.bin"), "root's");
+    EXPECT_EQ(Load("Team/f.bin"), "root's again");
     EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
   }
 }
