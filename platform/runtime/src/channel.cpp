@@ -293,11 +293,35 @@ bool OpenToRead(std::string_view path, int16_t channel, OpenMode mode, int32_t r
   CheckChannelToOpen(channel, path);
   if (IsText(mode) && mode != OpenMode::Input) Raise(err::BadFileMode);
   CheckRecordLength(mode, recordLength);
-  fs::file_status status;
-  fs::path p = detail::ResolvePathLooking(path, status);
-  if (!fs::is_regular_file(status)) return false;
-  (void)Injected(FileStep::OpenLooked);
-  std::FILE* f = OpenChannelFile(p, status, O_RDONLY, "rb");
+  std::FILE* f = nullptr;
+  fs::path p;
+  std::string host;
+  if (detail::AsWrittenHostPath(path, host)) {
+    // Opened at once, without waiting for a pipe's other end, and then looked at: a load
+    // takes a regular file only, as the look before an open would have said.
+    (void)Injected(FileStep::OpenLooked);
+    const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      struct stat st {};
+      if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+      }
+      if (!(f = ::fdopen(fd, "rb"))) {
+        ::close(fd);
+        Raise(err::OutOfMemory);
+      }
+      p = fs::path(std::move(host));
+    }
+  }
+  if (!f) {
+    // Not there as written (another case, perhaps), or not to be opened: looked at first.
+    fs::file_status status;
+    p = detail::ResolvePathLooking(path, status);
+    if (!fs::is_regular_file(status)) return false;
+    (void)Injected(FileStep::OpenLooked);
+    f = OpenChannelFile(p, status, O_RDONLY, "rb");
+  }
   Channel c;
   // Loads read small files once: a buffer of the usual size, given at once.
   c.buffer = std::make_shared<char[]>(BUFSIZ);

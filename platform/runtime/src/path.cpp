@@ -196,12 +196,24 @@ fs::path ResolvePath(std::string_view path) {
 }
 
 namespace detail {
+bool AsWrittenHostPath(std::string_view path, std::string& host) {
+  host = SlashedPath(path);
+  if (DirectHostPath(host)) return true;
+  if (host.empty() || host[0] == '/' || !PlainNames(host)) return false;
+  const std::string& current = Paths().current.native();
+  if (!PlainHostPath(current)) return false;
+  host.insert(0, 1, '/');
+  host.insert(0, current);
+  return true;
+}
+
 fs::path ResolvePathLooking(std::string_view path, fs::file_status& status) {
-  std::string p = SlashedPath(path);
+  std::string p;
   std::error_code ec;
-  if (DirectHostPath(p)) {
+  if (AsWrittenHostPath(path, p)) {
     status = fs::status(fs::path(p), ec);
     if (fs::exists(status)) return fs::path(std::move(p));
+    p = SlashedPath(path);
   }
   fs::path resolved = ResolveSlashed(p);
   status = fs::status(resolved, ec);

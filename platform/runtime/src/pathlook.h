@@ -7,8 +7,13 @@
 
 namespace rt::detail {
 
+// The host path that `path` names as it is written, where it is one: a path of the host's
+// own (from the root, slashes, no "." or ".." names), or plain names below the current
+// folder. Where a file exists there, it is what ResolvePath answers.
+bool AsWrittenHostPath(std::string_view path, std::string& host);
+
 // ResolvePath, and what is at the resolved path, with one look at it where the path is
-// one the host has as written.
+// one the host has as written (or plain names below the current folder).
 std::filesystem::path ResolvePathLooking(std::string_view path, std::filesystem::file_status& status);
 
 // ResolvePath for a file about to be replaced. Where the path is one the host has as
