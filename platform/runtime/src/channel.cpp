@@ -44,11 +44,10 @@ constexpr int16_t kMaxChannel = 511;
 constexpr int64_t kMostReadWhole = 1 << 20;
 
 struct Channel {
-  // The channel's stream, or, where it has none yet, its descriptor: a channel on a save's
-  // file gets a stream only once it reads (making one costs a look at the descriptor's
-  // flags, which the save knows); until then what it puts goes to the descriptor alone.
+  // The channel's stream and its descriptor, which every put and look at the file uses. A
+  // channel on a save's file gets a stream only once it reads; until then `file` is null.
   std::FILE* file = nullptr;
-  int fd = -1;  // used only while `file` is null
+  int fd = -1;
   fs::path path;
   OpenMode mode = OpenMode::Binary;
   OpenAccess access = OpenAccess::ReadWrite;
@@ -73,15 +72,42 @@ struct Channel {
   std::shared_ptr<char[]> buffer;
 };
 
-int Fd(const Channel& c) { return c.file ? fileno(c.file) : c.fd; }
+int Fd(const Channel& c) { return c.fd; }
+
+// A stream of its own on the descriptor `fd`, which the stream closes: made without asking
+// the system for the descriptor's flags (which a stream of the C library's making does),
+// as the open that made the descriptor gave them.
+ssize_t DescriptorRead(void* cookie, char* into, size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(static_cast<int>(reinterpret_cast<intptr_t>(cookie)), into, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+ssize_t DescriptorWrite(void* cookie, const char* from, size_t size) {
+  for (;;) {
+    const ssize_t n = ::write(static_cast<int>(reinterpret_cast<intptr_t>(cookie)), from, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+int DescriptorSeek(void* cookie, off64_t* offset, int whence) {
+  const off_t at = ::lseek(static_cast<int>(reinterpret_cast<intptr_t>(cookie)), static_cast<off_t>(*offset), whence);
+  if (at < 0) return -1;
+  *offset = at;
+  return 0;
+}
+int DescriptorClose(void* cookie) { return ::close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))); }
+
+std::FILE* StreamOnDescriptor(int fd, const char* mode) {
+  const cookie_io_functions_t io{DescriptorRead, DescriptorWrite, DescriptorSeek, DescriptorClose};
+  return ::fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(fd)), mode, io);
+}
 
 // The channel's stream, made where it has none yet: on a save's file, the save's own (which
 // the save then hands on with the file).
 std::FILE* Stream(Channel& c) {
   if (c.file) return c.file;
-  c.file = c.staged ? StreamOn(*c.staged) : ::fdopen(c.fd, "r+b");
+  c.file = c.staged ? StreamOn(*c.staged) : StreamOnDescriptor(c.fd, "r+b");
   if (!c.file) Raise(err::OutOfMemory);
-  c.fd = -1;
   return c.file;
 }
 
@@ -216,7 +242,8 @@ namespace {
 // user puts there after the look is not followed (it is looked at again, under the rule).
 // Only a link of the process table (/proc/self/fd/N, where /dev/stdout leads) is followed
 // by the system itself, as its text names no file it could reach.
-std::FILE* OpenChannelFile(const fs::path& p, const fs::file_status& status, int flags, const char* streamMode) {
+std::FILE* OpenChannelFile(const fs::path& p, const fs::file_status& status, int flags, const char* streamMode,
+                           int& descriptor) {
   if (fs::is_fifo(status) || fs::is_socket(status)) Raise(err::PathFileAccessError);
   const bool writes = (flags & O_ACCMODE) != O_RDONLY;
   const int always = O_NONBLOCK | O_CLOEXEC;
@@ -241,11 +268,12 @@ std::FILE* OpenChannelFile(const fs::path& p, const fs::file_status& status, int
     const int now = ::fcntl(fd, F_GETFL);
     if (now >= 0) (void)::fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
   }
-  std::FILE* f = ::fdopen(fd, streamMode);
+  std::FILE* f = StreamOnDescriptor(fd, streamMode);
   if (!f) {
     ::close(fd);
     Raise(err::OutOfMemory);
   }
+  descriptor = fd;
   return f;
 }
 
@@ -266,21 +294,23 @@ void Open(std::string_view path, int16_t channel, OpenMode mode, OpenAccess acce
   if (mode == OpenMode::Output || mode == OpenMode::Append) access = OpenAccess::Write;
 
   std::FILE* f = nullptr;
+  int fd = -1;
   if (access == OpenAccess::Read) {
     if (!exists) Raise(err::FileNotFound);
-    f = OpenChannelFile(p, status, O_RDONLY, "rb");
+    f = OpenChannelFile(p, status, O_RDONLY, "rb", fd);
   } else if (mode == OpenMode::Output) {
-    f = OpenChannelFile(p, status, O_RDWR | O_CREAT | O_TRUNC, "w+b");
+    f = OpenChannelFile(p, status, O_RDWR | O_CREAT | O_TRUNC, "w+b", fd);
   } else {
     // Read-write and write-only opens make a missing file and never cut one: another
     // process may make and write the same file at the same time.
-    f = OpenChannelFile(p, status, O_RDWR | O_CREAT, "r+b");
+    f = OpenChannelFile(p, status, O_RDWR | O_CREAT, "r+b", fd);
   }
   // A created or emptied file changes the length that other channels on it knew.
   if (!exists || mode == OpenMode::Output) ++writeCount;
 
   Channel c;
   c.file = f;
+  c.fd = fd;
   c.path = p;
   c.mode = mode;
   c.access = access;
@@ -294,20 +324,21 @@ bool OpenToRead(std::string_view path, int16_t channel, OpenMode mode, int32_t r
   if (IsText(mode) && mode != OpenMode::Input) Raise(err::BadFileMode);
   CheckRecordLength(mode, recordLength);
   std::FILE* f = nullptr;
+  int fd = -1;
   fs::path p;
   std::string host;
   if (detail::AsWrittenHostPath(path, host)) {
     // Opened at once, without waiting for a pipe's other end, and then looked at: a load
     // takes a regular file only, as the look before an open would have said.
     (void)Injected(FileStep::OpenLooked);
-    const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
       struct stat st {};
       if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return false;
       }
-      if (!(f = ::fdopen(fd, "rb"))) {
+      if (!(f = StreamOnDescriptor(fd, "rb"))) {
         ::close(fd);
         Raise(err::OutOfMemory);
       }
@@ -320,13 +351,14 @@ bool OpenToRead(std::string_view path, int16_t channel, OpenMode mode, int32_t r
     p = detail::ResolvePathLooking(path, status);
     if (!fs::is_regular_file(status)) return false;
     (void)Injected(FileStep::OpenLooked);
-    f = OpenChannelFile(p, status, O_RDONLY, "rb");
+    f = OpenChannelFile(p, status, O_RDONLY, "rb", fd);
   }
   Channel c;
   // Loads read small files once: a buffer of the usual size, given at once.
   c.buffer = std::make_shared<char[]>(BUFSIZ);
   std::setvbuf(f, c.buffer.get(), _IOFBF, BUFSIZ);
   c.file = f;
+  c.fd = fd;
   c.path = std::move(p);
   c.mode = mode;
   c.access = OpenAccess::Read;
@@ -794,14 +826,14 @@ void FollowTheFileAtItsName(Channel& c, const struct stat& mine, const TempFile&
     ::close(fd);
     Raise(err::PathFileAccessError);
   }
-  std::FILE* f = ::fdopen(fd, reads ? "r+b" : "wb");
+  std::FILE* f = StreamOnDescriptor(fd, reads ? "r+b" : "wb");
   if (!f) {
     ::close(fd);
     Raise(err::OutOfMemory);
   }
   CloseFileOf(c);
   c.file = f;
-  c.fd = -1;
+  c.fd = fd;
   c.streamPos = -1;
   c.length = static_cast<int64_t>(opened.st_size);
   c.lengthStamp = writeCount;
