@@ -89,6 +89,17 @@ bool PlainNames(std::string_view p) {
 // slash. Such a path is its own normal form.
 bool PlainHostPath(std::string_view p) { return p.size() >= 2 && p[0] == '/' && PlainNames(p.substr(1)); }
 
+// `p` joined to the current folder, where `p` is plain names and the current folder a
+// plain host path: then the joined path is its own normal form.
+bool JoinedToCurrent(std::string_view p, std::string& joined) {
+  if (p.empty() || p[0] == '/' || !PlainNames(p)) return false;
+  const std::string& current = Paths().current.native();
+  if (!PlainHostPath(current)) return false;
+  joined.reserve(current.size() + 1 + p.size());
+  joined.assign(current).append(1, '/').append(p);
+  return true;
+}
+
 // A plain host path below a folder at the host's root (a name below the first can only
 // exist when the first is such a folder): when it exists as written, it is what the path
 // resolves to, so one look at it answers.
@@ -131,20 +142,14 @@ fs::path ResolveSlashed(const std::string& p, struct stat* replace = nullptr, bo
     if (it != host.end() && fs::is_directory(fs::path("/") / *it, ec)) hostRooted = true;
     else rooted = true;
   }
-  // Plain names below a plain current folder: joined, the path is its own normal form.
-  if (!rooted && !hostRooted && PlainNames(p)) {
-    const std::string& current = Paths().current.native();
-    if (PlainHostPath(current)) {
-      std::string exact;
-      exact.reserve(current.size() + 1 + p.size());
-      exact.append(current).append(1, '/').append(p);
-      if (replace && ::lstat(exact.c_str(), replace) == 0) {
-        *looked = true;
-        return fs::path(std::move(exact));
-      }
-      std::error_code ec;
-      if (!replace && fs::exists(fs::path(exact), ec)) return fs::path(std::move(exact));
+  // Plain names below a plain current folder: one look at them joined.
+  if (std::string exact; !rooted && !hostRooted && JoinedToCurrent(p, exact)) {
+    if (replace && ::lstat(exact.c_str(), replace) == 0) {
+      *looked = true;
+      return fs::path(std::move(exact));
     }
+    std::error_code ec;
+    if (!replace && fs::exists(fs::path(exact), ec)) return fs::path(std::move(exact));
   }
   fs::path base = hostRooted ? fs::path("/") : rooted ? StartFolder() : CurDir();
   fs::path rel(p);
@@ -197,14 +202,12 @@ fs::path ResolvePath(std::string_view path) {
 
 namespace detail {
 bool AsWrittenHostPath(std::string_view path, std::string& host) {
-  host = SlashedPath(path);
-  if (DirectHostPath(host)) return true;
-  if (host.empty() || host[0] == '/' || !PlainNames(host)) return false;
-  const std::string& current = Paths().current.native();
-  if (!PlainHostPath(current)) return false;
-  host.insert(0, 1, '/');
-  host.insert(0, current);
-  return true;
+  std::string slashed = SlashedPath(path);
+  if (DirectHostPath(slashed)) {
+    host = std::move(slashed);
+    return true;
+  }
+  return JoinedToCurrent(slashed, host);
 }
 
 fs::path ResolvePathLooking(std::string_view path, fs::file_status& status) {
@@ -213,9 +216,8 @@ fs::path ResolvePathLooking(std::string_view path, fs::file_status& status) {
   if (AsWrittenHostPath(path, p)) {
     status = fs::status(fs::path(p), ec);
     if (fs::exists(status)) return fs::path(std::move(p));
-    p = SlashedPath(path);
   }
-  fs::path resolved = ResolveSlashed(p);
+  fs::path resolved = ResolveSlashed(SlashedPath(path));
   status = fs::status(resolved, ec);
   return resolved;
 }

@@ -153,8 +153,9 @@ TEST_F(SaveNames, AnOpenToWriteThroughAChainOpensTheNameItsLookFound) {
       int looks = 0;
       rt::detail::SetFileFaultHook([&](FileStep step) {
         // The open's look at its name, then its look through the chain.
-        if (step == FileStep::OpenLooked && ++looks == 2)
+        if (step == FileStep::OpenLooked && ++looks == 2) {
           EXPECT_TRUE(rt::testing::PlantAnotherUsersLink(At("Shared/f.bin"), At("Home/other.bin")));
+        }
         return 0;
       });
       EXPECT_EQ(ErrorOf(opens[i].save), err::PermissionDenied);

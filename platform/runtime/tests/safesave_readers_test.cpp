@@ -602,7 +602,9 @@ TEST_F(SaveReaders, ASandboxThatRefusesTheCallIsAnsweredAsAKernelWithoutIt) {
         return raised && made ? 200 : raised;
       }, 30);
       const int raised = saver.Wait();
-      if (row.immutable) EXPECT_TRUE(immutable(false));
+      if (row.immutable) {
+        EXPECT_TRUE(immutable(false));
+      }
       // A rewrite's channel, opened to be written first, is refused by that open (75).
       const bool opensFirst = std::string(w.name) == "RewriteSafely";
       EXPECT_EQ(raised, row.raised && opensFirst ? err::PathFileAccessError : row.raised)
