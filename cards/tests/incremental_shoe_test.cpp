@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -892,6 +893,53 @@ TEST_F(IncrementalShoeFile, TwoProcessesAddingShoesKeepEachOthers) {
     EXPECT_EQ(next[1], kShoes + 1);
     EXPECT_EQ(next[2], kShoes + 1);
   }
+}
+
+// Four processes of a user who may write the shoe file (through its group) but not make
+// files in its folder add shoes at once: every shoe each reports written is found whole,
+// once and in its order, and nothing else is.
+TEST_F(IncrementalShoeFile, ProcessesOfAUserWhoMayNotMakeFilesAddingShoesKeepEachOthers) {
+  if (!rt::testing::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+  constexpr int16_t kShoes = 150, kProcesses = 4;
+  start.WriteFile(kIsf, "");
+  const std::string file = (start.Path() / kIsf).string(), folder = (start.Path() / "DeckShoe").string();
+  ASSERT_EQ(::chown(file.c_str(), 0, rt::testing::kOtherGroup), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  ::chmod(start.Path().c_str(), 0755);
+  rt::testing::Gate ready, go;
+  std::vector<std::unique_ptr<ChildProcess>> adders;
+  for (int16_t marker = 1; marker <= kProcesses; ++marker) {
+    adders.push_back(std::make_unique<ChildProcess>(
+        [&, marker] {
+          if (!rt::testing::BecomeAnotherUser()) return 250;
+          IncrementalShoeObject isf;
+          while (isf.InputIncrementalShoe(shoe, discards)) {
+          }
+          ready.Open();
+          if (!go.PassWithin(20)) return 2;
+          for (int16_t n = 1; n <= kShoes; ++n) {
+            if (ErrorOf([&] { isf.OutputThisShoeArray(ShoeArray({marker, n})); }) != 0) return 3;
+          }
+          return 0;
+        },
+        60));
+  }
+  for (int i = 0; i < kProcesses; ++i) ASSERT_TRUE(ready.PassWithin(20));
+  for (int i = 0; i < kProcesses; ++i) go.Open();
+  for (auto& adder : adders) ASSERT_EQ(adder->Wait(), 0) << "2: never started, 3: a shoe refused, 250: no user";
+  std::vector<int16_t> next(kProcesses + 1, 1);
+  int foreign = 0;
+  for (const auto& [marker, n] : MarkedShoes()) {
+    if (marker >= 1 && marker <= kProcesses && n == next[marker]) {
+      ++next[marker];
+    } else {
+      ++foreign;
+    }
+  }
+  EXPECT_EQ(foreign, 0) << "shoes out of order, twice or of none";
+  for (int16_t marker = 1; marker <= kProcesses; ++marker) EXPECT_EQ(next[marker], kShoes + 1) << "process " << marker;
+  EXPECT_EQ(FileBytes().size(), size_t{kProcesses} * kShoes * kShoeDataBlockLength);
 }
 
 // Four processes adding shoes at once, each through an object of its own that reads to

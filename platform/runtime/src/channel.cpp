@@ -795,8 +795,9 @@ namespace {
 // through no link, and nothing made (75 where another kind of file or another file
 // stands there by the time it is opened, 53 where none does; the channel stays on its old
 // file). Another process may also have changed the file's length: every channel learns it
-// anew (this one from the look it has just taken). `mine`: the channel's file.
-void FollowTheFileAtItsName(Channel& c, const struct stat& mine, const TempFile& lock) {
+// anew (this one from the look it has just taken). `mine`: the channel's file. What the
+// channel is on afterwards.
+struct stat FollowTheFileAtItsName(Channel& c, const struct stat& mine, const TempFile& lock) {
   ++writeCount;
   struct stat named = lock.now;
   if (!lock.seen && ::lstat(lock.target.c_str(), &named) != 0) {
@@ -805,13 +806,13 @@ void FollowTheFileAtItsName(Channel& c, const struct stat& mine, const TempFile&
   }
   if (!S_ISREG(named.st_mode)) {
     // A device the channel writes to: as it is.
-    if (mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) return;
+    if (mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) return named;
     Raise(err::PathFileAccessError);
   }
   if (mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
     c.length = static_cast<int64_t>(named.st_size);
     c.lengthStamp = writeCount;
-    return;
+    return named;
   }
   const bool reads = CanRead(c);
   const int fd = ::open(lock.target.c_str(), (reads ? O_RDWR : O_WRONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -837,6 +838,7 @@ void FollowTheFileAtItsName(Channel& c, const struct stat& mine, const TempFile&
   c.streamPos = -1;
   c.length = static_cast<int64_t>(opened.st_size);
   c.lengthStamp = writeCount;
+  return opened;
 }
 
 }  // namespace
@@ -854,7 +856,24 @@ void WriteUnderSaveLock(int16_t channel, const std::function<void()>& write) {
   if (::fstat(Fd(c), &mine) != 0) RaiseFileError(errno);
   TempFile lock = LockOnly(c.path, &mine);
   (void)Injected(FileStep::Looked);
-  FollowTheFileAtItsName(Get(channel), mine, lock);
+  struct stat on = FollowTheFileAtItsName(Get(channel), mine, lock);
+  // Writes in place also hold the file's own lock among themselves, as one of a user who
+  // may make no file in the folder has no other; a save started meanwhile can still
+  // replace the file under such a write. Its length is learned anew once held.
+  FileHold hold;
+  if (lock.locked || lock.lockTheFile) {
+    struct stat now {};
+    while (!hold.Take(lock.target, on, !lock.locked, now)) {
+      // Another file at the name by then, put there by a save: followed.
+      lock.seen = false;
+      const struct stat was = on;
+      on = FollowTheFileAtItsName(Get(channel), was, lock);
+    }
+    Channel& held = Get(channel);
+    ++writeCount;
+    held.length = static_cast<int64_t>(now.st_size);
+    held.lengthStamp = writeCount;
+  }
   write();
 }
 

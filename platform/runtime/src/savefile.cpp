@@ -213,9 +213,9 @@ bool SameReaders(const struct stat& a, const std::string& aclA, const struct sta
 // once it has its name: the old file's group (and, for root, its owner) where this user
 // may give them, and the read rights the old file gives (its ACL's too), never more. All
 // of it before anyone can open it: a right given later could not be taken back from one
-// who opened the file meanwhile.
-void GiveItsReaders(int fd, struct stat& made, const struct stat* old, const std::string& oldAcl) {
-  if (!old) return;
+// who opened the file meanwhile. Whether root gave the file away (to the old file's owner).
+bool GiveItsReaders(int fd, struct stat& made, const struct stat* old, const std::string& oldAcl) {
+  if (!old) return false;
   bool changed = false;
   // The group first, while no one but its owner may open it.
   if (made.st_gid != old->st_gid && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) == 0) changed = true;
@@ -232,8 +232,9 @@ void GiveItsReaders(int fd, struct stat& made, const struct stat* old, const std
   if (!aclGiven && mode != (made.st_mode & 07777)) changed = ::fchmod(fd, mode) == 0 || changed;
   // Root gives the file's owner too, so that the owner's saves may open it; last, as a root
   // that has given up its rights over others' files could change nothing of it after.
-  if (made.st_uid == 0 && old->st_uid != 0) changed = ::fchown(fd, old->st_uid, static_cast<gid_t>(-1)) == 0 || changed;
-  if (changed) (void)::fstat(fd, &made);
+  const bool givenAway = made.st_uid == 0 && old->st_uid != 0 && ::fchown(fd, old->st_uid, static_cast<gid_t>(-1)) == 0;
+  if (changed || givenAway) (void)::fstat(fd, &made);
+  return givenAway;
 }
 
 // ---- The temporary file made where no one else can open it
@@ -252,6 +253,7 @@ class Private {
   int fd = -1;
   std::string name;  // its own name; empty for one without a name
   struct stat made {};
+  bool givenAway = false;  // root gave it the old file's owner
 
   void Drop() noexcept {
     if (fd < 0) return;
@@ -259,10 +261,12 @@ class Private {
     ::close(fd);
     fd = -1;
     name.clear();
+    givenAway = false;
   }
   // Hands the file on (to a TempFile, which then removes it).
   int Release() noexcept {
     name.clear();
+    givenAway = false;
     return std::exchange(fd, -1);
   }
 };
@@ -330,10 +334,6 @@ int MakeNamed(Private& p, const std::string& folder, const std::string& name, mo
   return EEXIST;
 }
 
-// Whether the file `p` is this user's: no guard of the system's over others' files can
-// refuse it a second name, so a refusal says the file system takes none.
-bool ItsOwn(const Private& p) { return p.made.st_uid == ::geteuid(); }
-
 // Gives `p` the name `temp` where nothing is by that name (as a make that must be the
 // file's first would): 0, or the error (EEXIST: something is there already). Its own name
 // goes.
@@ -346,13 +346,13 @@ int GiveName(Private& p, const std::string& temp) {
   }
   // By its descriptor where the kernel lets this process (root; anyone since Linux 6.10);
   // otherwise through /proc, a longer look-up. A refusal is remembered: a kernel that
-  // refuses once refuses every time. (A refusal of a file that is not this user's may be
-  // the system's guard of others' files, which /proc would meet as well: not remembered.)
+  // refuses once refuses every time. (A refusal of a file root gave away may be the
+  // system's guard of others' files, which /proc would meet as well: not remembered.)
   static std::atomic<bool> byDescriptorRefused{false};
   if (!byDescriptorRefused.load(std::memory_order_relaxed)) {
     if (::linkat(p.fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0) return 0;
     const int error = errno;
-    if (error != ENOENT && (error != EPERM || !ItsOwn(p))) return error;
+    if (error != ENOENT && (error != EPERM || p.givenAway)) return error;
     byDescriptorRefused.store(true, std::memory_order_relaxed);
   }
   char from[40];
@@ -377,7 +377,7 @@ int MakePrivate(Private& p, const std::string& folder, const std::string& name, 
   }
   if (error) return error;
   (void)Injected(FileStep::Made);
-  GiveItsReaders(p.fd, p.made, old, oldAcl);
+  p.givenAway = GiveItsReaders(p.fd, p.made, old, oldAcl);
   return 0;
 }
 
@@ -439,13 +439,15 @@ constexpr std::chrono::milliseconds kLookAtTheBound{20};
 void WaitALittle(int looks) { ::usleep(static_cast<useconds_t>(std::min(50 << std::min(looks, 5), 1000))); }
 
 // A wait for another save's lock in one blocking call, on a thread of its own so that the
-// save keeps its bound. The thread waits on an open file of the temporary file that the
-// save's descriptor shares, so the lock it takes is the save's. A save that gives up leaves
-// the thread waiting, and the next save of that file in this process joins the same wait
-// (its descriptor becomes one of that open file): a program that keeps trying keeps one
-// thread and one descriptor for a file held up, not one for every try. Once the thread has
-// the lock it closes its descriptor: the lock stays with a save that waits, and is let go
-// where none does.
+// save keeps its bound. The thread waits on an open file of the temporary file opened anew
+// for the wait, and the save's descriptor becomes one of it, so the lock it takes is the
+// save's. (Not on the save's own open file: a child forked while the save looked has a copy
+// of that, and would hold the lock the wait takes once the save has given up.) A save that
+// gives up leaves the thread waiting, and the next save of that file in this process joins
+// the same wait (its descriptor becomes one of that open file): a program that keeps trying
+// keeps one thread and one descriptor for a file held up, not one for every try. Once the
+// thread has the lock it closes its descriptor: the lock stays with a save that waits, and
+// is let go where none does.
 struct BlockedWait {
   std::mutex m;
   std::condition_variable cv;
@@ -489,13 +491,17 @@ class BlockedWaits {
       waits_.erase(it);
     }
     auto w = std::make_shared<BlockedWait>();
-    w->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    w->fd = OpenAnew(fd);
     if (w->fd < 0) return nullptr;
+    const int same = ::fcntl(w->fd, F_DUPFD_CLOEXEC, 0);
     w->joined = true;
-    if (!Start(w, key)) {
+    if (same < 0 || !Start(w, key)) {
+      if (same >= 0) ::close(same);
       ::close(w->fd);
       return nullptr;
     }
+    ::close(fd);
+    fd = same;
     descriptors_.insert(w->fd);
     descriptors_.insert(fd);
     waits_[key] = w;
@@ -545,6 +551,16 @@ class BlockedWaits {
                        all.waits_.clear();
                        all.m_.unlock();
                      });
+  }
+
+  // A new open file of the file open on `fd` (through /proc, which reaches that very file),
+  // only to lock: -1 where it cannot be opened (without /proc the save looks now and then).
+  static int OpenAnew(int fd) {
+    char path[40];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+    int anew = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (anew < 0 && errno == EACCES) anew = ::open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    return anew;
   }
 
   bool Start(const std::shared_ptr<BlockedWait>& w, Key key) {
@@ -728,9 +744,12 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
       continue;
     }
     if (named != EEXIST) {
-      if (named == EPERM && !ItsOwn(mine) && old && !ownerAfterTheLink) {
-        if (::fchown(mine.fd, ::geteuid(), static_cast<gid_t>(-1)) != 0 || ::fstat(mine.fd, &mine.made) != 0)
+      // Only a file root gave away can meet the guard; a file system that shows every file
+      // with one owner (vfat, exFAT), whoever made it, refuses links as it takes none.
+      if (named == EPERM && mine.givenAway && !ownerAfterTheLink) {
+        if (::fchown(mine.fd, 0, static_cast<gid_t>(-1)) != 0 || ::fstat(mine.fd, &mine.made) != 0)
           RaiseNotMade(named);
+        mine.givenAway = false;
         ownerAfterTheLink = true;
         continue;
       }
@@ -746,8 +765,8 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
         }
         continue;
       }
-      // A refusal of a file of this user's is the file system's: it takes no second name.
-      if (NoHardLinks(named) && (named != EPERM || ItsOwn(mine))) {
+      // Any other refusal is the file system's: it takes no second name.
+      if (NoHardLinks(named)) {
         if (lockOnly) return false;
         GoOnUnlocked(t, mine, folder, name, old, oldAcl);
         return true;
@@ -760,8 +779,12 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
     if (fd < 0) {
       const int error = errno;
       if (error == ENOENT) {
-        if (!own) return false;  // nothing there: no save to wait for
-        continue;                // put in place meanwhile
+        if (!own) {
+          // Nothing there: no save to wait for.
+          t.lockTheFile = true;
+          return false;
+        }
+        continue;  // put in place meanwhile
       }
       if (!own && error == ENAMETOOLONG && !tooLong) {
         tooLong = true;
@@ -903,7 +926,7 @@ TempFile::TempFile(TempFile&& o) noexcept
     : target(std::move(o.target)), folder(std::move(o.folder)), temp(std::exchange(o.temp, std::string())),
       fd(std::exchange(o.fd, -1)), file(std::exchange(o.file, nullptr)), locked(std::exchange(o.locked, false)),
       made(o.made), replaces(o.replaces), mode(o.mode), uid(o.uid), gid(o.gid), acl(std::move(o.acl)), seen(o.seen),
-      now(o.now) {}
+      now(o.now), lockTheFile(o.lockTheFile) {}
 
 TempFile::~TempFile() { Discard(*this); }
 
@@ -1045,6 +1068,60 @@ TempFile LockOnly(const fs::path& path, const struct stat* file) {
   LockTempFile(t, t.target.parent_path().string(), t.target.filename().string(), Making::LockOnly,
                exists ? &st : nullptr, exists ? AccessAclOf(t.target.c_str()) : std::string());
   return t;
+}
+
+namespace {
+// The files whose own lock this thread holds for a write in place, by identity.
+thread_local std::vector<std::pair<dev_t, ino_t>> heldFiles;
+}  // namespace
+
+bool FileHold::Take(const fs::path& target, const struct stat& file, bool nameMayChange, struct stat& now) {
+  if (PastTheDeadline()) Raise(err::PermissionDenied);
+  const auto same = [&](const struct stat& st) { return st.st_dev == file.st_dev && st.st_ino == file.st_ino; };
+  const bool heldHere = std::find(heldFiles.begin(), heldFiles.end(), std::pair{file.st_dev, file.st_ino}) !=
+                        heldFiles.end();
+  int fd = -1;
+  if (!heldHere) {
+    // Its own open file, to lock only: the channel's may be shared with a forked child.
+    fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      // Gone, or a link there now: the channel looks at the name again.
+      if (errno == ENOENT || errno == ELOOP) return false;
+      Raise(errno == EACCES || errno == EPERM ? err::PermissionDenied : err::PathFileAccessError);
+    }
+    if (const int error = LockWithin(fd, true)) {
+      ::close(fd);
+      if (!LockUnsupported(error)) RaiseFileError(error);
+      fd = -1;
+    }
+  }
+  // What is held, and what stands at the name once it is.
+  struct stat held {};
+  bool itIs = fd < 0 || (::fstat(fd, &held) == 0 && same(held));
+  if (fd < 0 || nameMayChange) itIs = itIs && ::lstat(target.c_str(), &now) == 0 && same(now);
+  else now = held;
+  if (fd >= 0) {
+    if (!itIs) {
+      (void)::flock(fd, LOCK_UN);
+      ::close(fd);
+      return false;
+    }
+    fd_ = fd;
+    dev_ = file.st_dev;
+    ino_ = file.st_ino;
+    heldFiles.emplace_back(dev_, ino_);
+  }
+  return itIs;
+}
+
+FileHold::~FileHold() {
+  if (fd_ < 0) return;
+  const auto held = std::find(heldFiles.begin(), heldFiles.end(), std::pair{dev_, ino_});
+  if (held != heldFiles.end()) heldFiles.erase(held);
+  // Let go of explicitly: a child forked meanwhile keeps a copy of the open file.
+  (void)::flock(fd_, LOCK_UN);
+  ::close(fd_);
 }
 
 std::FILE* StreamOn(TempFile& t) {

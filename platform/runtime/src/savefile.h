@@ -69,6 +69,9 @@ struct TempFile {
   // The target as looked at under the lock, where it was (`seen`).
   bool seen = false;
   struct stat now {};
+  // A lock only, where this user may make no file in the folder and no save's file stands
+  // at the lock's name: no save is under way, and the write holds the file's own lock.
+  bool lockTheFile = false;
   bool inPlace() const { return temp.empty(); }
 
   TempFile() = default;
@@ -100,6 +103,32 @@ TempFile MakeTempFor(std::string_view path);
 // (`now`, `seen`); any other (a link, a file not there) takes the long way round. `file`:
 // the file as the caller has it open (nullptr: none), which says who may open the lock.
 TempFile LockOnly(const std::filesystem::path& path, const struct stat* file);
+
+// A write in place's hold on the file itself (the file's own lock), which such writes take
+// among themselves: beside the save's lock, or in its place where this user may make no
+// file in the folder, as it needs no right there. So no two writes in place take one place
+// in the file, whoever makes them. Let go at the end of its scope.
+class FileHold {
+ public:
+  FileHold() = default;
+  ~FileHold();
+  FileHold(const FileHold&) = delete;
+  FileHold& operator=(const FileHold&) = delete;
+
+  // Holds the lock of the file at `target`, which should be `file` (what the write's channel
+  // is on), waiting within the save's deadline (70 past it): whether `file` is held, or
+  // false (nothing held) where another file stands at the name by then. `nameMayChange`:
+  // no save's lock is held, so a save may put another file there while this waits. `now`:
+  // the file as it is once held, its length what the write goes by. A file system that
+  // takes no lock, or this thread holding the lock already (a write nested in one of the
+  // same file), gives the answer without a lock.
+  bool Take(const std::filesystem::path& target, const struct stat& file, bool nameMayChange, struct stat& now);
+
+ private:
+  int fd_ = -1;
+  dev_t dev_ = 0;
+  ino_t ino_ = 0;
+};
 
 // A stream on the temporary file, for a channel that writes it.
 std::FILE* StreamOn(TempFile& t);

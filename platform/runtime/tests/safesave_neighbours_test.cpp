@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -289,6 +290,63 @@ TEST_F(SaveNeighbours, AForkedChildTakesNoPartInTheWaitsItForgets) {
   EXPECT_EQ(LeftoverTemporaryFiles("."), 0);
 }
 
+// A program that forks in the first moments of a save's wait, while the save still looks
+// at the lock now and then on a descriptor of its own, gives the child no part in the wait
+// the save then joins: once the save has given up and the holder is gone, and the wait has
+// ended, the program and another program save the file while the child lives.
+TEST_F(SaveNeighbours, AChildForkedAtASavesFirstLookAtAHeldLockTakesNoPartInItsWait) {
+  const auto threads = [] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator("/proc/self/task")) n += e.path().filename() != "." ? 1 : 0;
+    return n;
+  };
+  start.WriteFile("f.bin", "old");
+  Gate held, forked, killed, saved, done;
+  ChildProcess holder([&] {
+    const int fd = ::open(At(".f.bin.save-tmp").c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
+    held.Open();
+    ::pause();
+    return 0;
+  });
+  ASSERT_TRUE(held.PassWithin(30));
+  ChildProcess program([&] {
+    const int alone = threads();
+    std::optional<ChildProcess> child;
+    {
+      rt::testing::SaveLockWait bound(std::chrono::milliseconds(60));
+      rt::detail::SetFileFaultHook([&](FileStep step) {
+        if (step == FileStep::Wait && !child) child.emplace([] { return ::pause(); }, 60);
+        return 0;
+      });
+      if (ErrorOf([] { SaveFileSafely("f.bin", std::string_view("given up")); }) != err::PermissionDenied) return 1;
+      rt::detail::SetFileFaultHook(nullptr);
+    }
+    if (!child) return 2;
+    forked.Open();
+    killed.Pass();
+    // The wait takes the lock the holder let go, and ends.
+    for (int i = 0; i < 500 && threads() > alone; ++i) ::usleep(10 * 1000);
+    rt::testing::SaveLockWait bound(std::chrono::seconds(3));
+    if (ErrorOf([] { SaveFileSafely("f.bin", std::string_view("the program's")); }) != 0) return 3;
+    saved.Open();
+    done.PassWithin(30);
+    return child->Ended() ? 4 : 0;
+  }, 60);
+  ASSERT_TRUE(forked.PassWithin(30));
+  holder.Kill();
+  killed.Open();
+  if (saved.PassWithin(30)) {
+    rt::testing::SaveLockWait bound(std::chrono::seconds(3));
+    EXPECT_EQ(ErrorOf([] { SaveFileSafely("f.bin", std::string_view("another program's")); }), 0);
+  }
+  done.Open();
+  EXPECT_EQ(program.Wait(), 0) << "1: the first save did not give up, 2: it never waited, 3: the program's save "
+                                  "failed, 4: the child had ended";
+  EXPECT_EQ(Load("f.bin"), "another program's");
+  EXPECT_EQ(LeftoverTemporaryFiles("."), 0);
+}
+
 // A user who may write a file but not make files in its folder (one who appends to a shared
 // shoe file) waits for a save of it under way on that save's own temporary file, and then
 // writes into the file the save put in place; where no save is under way, it writes without
@@ -335,6 +393,64 @@ TEST_F(SaveNeighbours, AWriteInPlaceOfAUserWhoMayNotMakeFilesWaitsForASaveUnderW
   EXPECT_EQ(alone.Wait(), 0);
   EXPECT_EQ(Load("Shared/f.bin"), "saved4567");
   EXPECT_EQ(LeftoverTemporaryFiles(At("Shared").string()), 0);
+}
+
+// Writes in place into a file that users share, where some may write the file but not make
+// files in its folder (appends to a shared shoe file): one that starts while another is
+// under way waits for it, whoever makes either, and puts its bytes after the other's, never
+// over them.
+TEST_F(SaveNeighbours, WritesInPlaceWaitForOneAnotherWhereTheWriterMayNotMakeFiles) {
+  if (!rt::testing::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+  const struct {
+    const char* name;
+    bool firstMayMake, secondMayMake;
+  } rows[] = {
+      {"two users who may not make files", false, false},
+      {"one who may not, then one who may", false, true},
+      {"one who may, then one who may not", true, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(At("Shared"));
+    start.WriteFile("Shared/f.bin", "0123");
+    ASSERT_EQ(::chmod(At("Shared/f.bin").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(At("Shared").c_str(), 0755), 0);
+    ::chmod(start.Path().c_str(), 0755);
+    // Root may make files there; another user may not.
+    const auto append = [](bool mayMake, const char* bytes, const std::function<void()>& before) {
+      return [=] {
+        if (!mayMake && !rt::testing::BecomeAnotherUser()) return 250;
+        Open("Shared\\f.bin", 6, OpenMode::Binary);
+        const int raised = ErrorOf([&] {
+          WriteUnderSaveLock(6, [&] {
+            const int64_t at = Lof(6) + 1;
+            before();
+            Put(6, Bytes(bytes), at);
+          });
+        });
+        Close(6);
+        return raised;
+      };
+    };
+    Gate writing, resume, waiting;
+    ChildProcess first(append(row.firstMayMake, "ab",
+                              [&] {
+                                writing.Open();
+                                resume.PassWithin(30);
+                              }),
+                       60);
+    ASSERT_TRUE(writing.PassWithin(30));
+    ChildProcess second([&] {
+      rt::testing::SayWhenSavesWait(waiting);
+      return append(row.secondMayMake, "cd", [] {})();
+    }, 60);
+    EXPECT_TRUE(waiting.PassWithin(10)) << "the second write did not wait for the first";
+    resume.Open();
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(second.Wait(), 0);
+    EXPECT_EQ(Load("Shared/f.bin"), "0123abcd");
+    EXPECT_EQ(LeftoverTemporaryFiles(At("Shared").string()), 0);
+  }
 }
 
 // A save's left-over temporary file that this user may not remove (another user's in a

@@ -2,7 +2,10 @@
 // others' files, folders with a default ACL, set-id bits.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -331,6 +334,63 @@ TEST_F(SharedSaves, ASetIdBitGoesToNoOtherOwnerOrGroup) {
       EXPECT_EQ(st.st_uid, kAnn);
       EXPECT_EQ(st.st_gid, c.savedGroup);
       EXPECT_EQ(st.st_mode & 07777, c.saved);
+    }
+  }
+}
+
+// In a child process: acts as `uid` (root: 0), while the file system shows what it makes as
+// `shown`'s, of `shown`'s group, and refuses links and files without a name, as vfat and
+// exFAT mounted for `shown` do (and some FUSE file systems); whether it could.
+bool ActOnAFileSystemShowing(uid_t uid, uid_t shown) {
+  const gid_t group = static_cast<gid_t>(shown);
+  if (!rt::testing::RefuseSystemCall(SYS_link, EPERM) || !rt::testing::RefuseSystemCall(SYS_linkat, EPERM) ||
+      !rt::testing::RefuseSystemCallWith(SYS_openat, 2, O_TMPFILE & ~O_DIRECTORY, EOPNOTSUPP))
+    return false;
+  // The user files are made as: the saved ids keep it one this process may take.
+  if (uid != 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, group) != 0 ||
+                   ::setresuid(uid, uid, shown) != 0))
+    return false;
+  ::setfsgid(group);
+  ::setfsuid(shown);
+  return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) == shown &&
+         static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1))) == group &&
+         ::geteuid() == uid;
+}
+
+// A file system without second names for a file that shows every file as one user's,
+// whoever made it (vfat or exFAT mounted with uid=, some FUSE file systems): every user who
+// may write there saves, as the user it shows does, without the lock, and leaves nothing
+// behind; a write in place goes on too. A refused link is not taken for the system's guard
+// of others' files, which only meets a file root gave away.
+TEST_F(SharedSaves, EveryUserSavesOnAFileSystemThatShowsEveryFileAsOneUsers) {
+  constexpr uid_t kShown = kBen;
+  const struct {
+    const char* name;
+    uid_t uid;
+  } savers[] = {{"root", 0}, {"another user", kAnn}, {"the user it shows", kShown}};
+  std::vector<Writer> writers = Writers("Shared\\f.bin");
+  writers.push_back({"SaveFileSafely of a new file", [] { SaveFileSafely("Shared\\new.bin", std::string_view("new")); }});
+  writers.push_back({"WriteUnderSaveLock", [] {
+                       ScopedChannel channel("Shared\\f.bin", 5, OpenMode::Binary);
+                       WriteUnderSaveLock(5, [] { Put(5, rt::testing::Bytes("new"), Lof(5) + 1); });
+                     }});
+  for (const auto& saver : savers) {
+    for (const Writer& w : writers) {
+      SCOPED_TRACE(std::string(saver.name) + ", " + w.name);
+      fs::remove_all(At("Shared"));
+      start.WriteFile("Shared/f.bin", "[S]\r\nK=old\r\n");
+      for (const char* name : {"Shared", "Shared/f.bin"}) {
+        ASSERT_EQ(::chown(At(name).c_str(), kShown, kShown), 0);
+        ASSERT_EQ(::chmod(At(name).c_str(), 0777), 0);
+      }
+      ::chmod(start.Path().c_str(), 0755);
+      ChildProcess child([&] {
+        if (!ActOnAFileSystemShowing(saver.uid, kShown)) return 250;
+        return ErrorOf(w.save);
+      }, 30);
+      EXPECT_EQ(child.Wait(), 0) << "250: could not act so";
+      EXPECT_TRUE(Load("Shared/f.bin") != "[S]\r\nK=old\r\n" || fs::exists(At("Shared/new.bin")));
+      EXPECT_EQ(LeftoverTemporaryFiles(At("Shared").string()), 0);
     }
   }
 }
