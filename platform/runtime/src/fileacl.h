@@ -23,6 +23,13 @@ std::string AclInGroup(const std::string& acl, bool inItsGroup);
 // The permission bits (rwx) `acl` gives the owning group, as a mode's group bits.
 mode_t OwningGroupBits(const std::string& acl);
 
+// Whether `acl` lets this process's effective user write a file of `owner` and `group`,
+// as the system judges it: the owner by the owner's entry, a named user by that user's, a
+// member of the owning or a named group by whether any of its groups' entries writes, and
+// anyone else by others' entry; named users and every group no more than the mask lets.
+// `inGroup` tells whether a group is the effective or a further group of this process.
+bool AclLetsWrite(const std::string& acl, uid_t owner, gid_t group, bool (*inGroup)(gid_t));
+
 // Gives `fd` the access ACL `acl` (which also sets its permission bits); whether it could.
 bool SetAccessAcl(int fd, const std::string& acl);
 

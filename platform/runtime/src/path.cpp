@@ -22,6 +22,7 @@
 #include "rt/channel.h"
 #include "rt/error.h"
 #include "rt/format.h"
+#include "fileacl.h"
 #include "pathlook.h"
 #include "rt/state.h"
 
@@ -247,17 +248,22 @@ bool HasCapability(int cap) {
   return (data[CAP_TO_INDEX(cap)].effective & CAP_TO_MASK(cap)) != 0;
 }
 
-// What a user without rights over others' files may do: the permission bits of the file's
-// owner, group or others, whichever it is.
-bool BitsLetWrite(const struct stat& st) {
+// Whether `group` is this process's effective group or one of its further groups.
+bool InGroup(gid_t group) {
+  if (group == ::getegid()) return true;
+  gid_t groups[NGROUPS_MAX];
+  const int n = ::getgroups(NGROUPS_MAX, groups);
+  return std::find(groups, groups + std::max(n, 0), group) != groups + std::max(n, 0);
+}
+
+// What a user without rights over others' files may do: the file's access ACL where it
+// has one, otherwise the permission bits of the file's owner, group or others, whichever
+// it is.
+bool LetsWrite(const char* path, const struct stat& st) {
+  const std::string acl = AccessAclOf(path);
+  if (!acl.empty()) return AclLetsWrite(acl, st.st_uid, st.st_gid, InGroup);
   if (st.st_uid == ::geteuid()) return (st.st_mode & S_IWUSR) != 0;
-  bool member = st.st_gid == ::getegid();
-  if (!member) {
-    gid_t groups[NGROUPS_MAX];
-    const int n = ::getgroups(NGROUPS_MAX, groups);
-    member = std::find(groups, groups + std::max(n, 0), st.st_gid) != groups + std::max(n, 0);
-  }
-  return (st.st_mode & (member ? S_IWGRP : S_IWOTH)) != 0;
+  return (st.st_mode & (InGroup(st.st_gid) ? S_IWGRP : S_IWOTH)) != 0;
 }
 
 // Whether the link `link` is one of the system's process table (/proc), which leads to an
@@ -293,17 +299,18 @@ bool MayWrite(const char* path) {
   if (::statvfs(path, &fsys) == 0 && (fsys.f_flag & ST_RDONLY) != 0) return false;
   if (::geteuid() != 0) {
     // The old call answers with the real user's rights (an ACL's too), which are the ones
-    // files are opened with where the two users are one; otherwise the bits decide.
+    // files are opened with where the two users are one; otherwise the ACL or the bits
+    // decide.
     if (::getuid() == ::geteuid() && ::getgid() == ::getegid()) {
       if (::syscall(SYS_faccessat, AT_FDCWD, path, W_OK) == 0) return true;
       if (errno != ENOSYS && errno != EPERM) return false;
     }
-    return BitsLetWrite(st);
+    return LetsWrite(path, st);
   }
   // The old call, and the C library, would tell root it may write anything: root may while
-  // it has its right to pass over permissions, and, having given it up, only what the bits
-  // let its user and groups write.
-  return HasCapability(CAP_DAC_OVERRIDE) || BitsLetWrite(st);
+  // it has its right to pass over permissions, and, having given it up, only what the ACL
+  // or the bits let its user and groups write.
+  return HasCapability(CAP_DAC_OVERRIDE) || LetsWrite(path, st);
 }
 
 fs::path FileALinkNames(const fs::path& path, struct stat& st, bool& exists, bool stopAtAnOpenFile) {

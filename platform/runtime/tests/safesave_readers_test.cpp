@@ -53,6 +53,7 @@ struct User {
   gid_t gid;
   std::vector<gid_t> groups;
   bool withoutOverride = false;  // root that has given up its rights over others' files
+  bool realRoot = false;         // root acting as the user, which stays its real user
 };
 const User kRoot{"root", 0, 0, {0}};
 const User kRootWithout{"root without its override", 0, 0, {0}, true};
@@ -64,6 +65,8 @@ const User kDora{"Dora", 65531, 65531, {65531, 65534}};
 // Ann with the team as her primary group, and Ann outside the team.
 const User kAnnOfTheTeam{"Ann", 65534, kTeam, {kTeam}};
 const User kAnnAlone{"Ann", 65534, 65534, {65534}};
+// Root acting as Carl, as a program that changes only its effective user and groups.
+const User kRootAsCarl{"root acting as Carl", 65532, 65532, {65532}, false, true};
 
 // In a child process. Root without its override gives its rights up for good.
 bool Become(const User& u) {
@@ -71,11 +74,13 @@ bool Become(const User& u) {
     static rt::testing::NoPermissionOverride* without = new rt::testing::NoPermissionOverride();
     return without->Dropped();
   }
+  if (u.realRoot) return ::setgroups(u.groups.size(), u.groups.data()) == 0 && ::setegid(u.gid) == 0 && ::seteuid(u.uid) == 0;
   return u.uid == 0 || rt::testing::BecomeUser(u.uid, u.gid, u.groups);
 }
 
 // An access ACL as the system keeps it: entries of (tag, permissions, id).
-constexpr uint32_t kUserObj = 0x01, kNamedUser = 0x02, kGroupObj = 0x04, kMask = 0x10, kOther = 0x20, kNoId = ~0u;
+constexpr uint32_t kUserObj = 0x01, kNamedUser = 0x02, kGroupObj = 0x04, kNamedGroup = 0x08, kMask = 0x10, kOther = 0x20,
+                   kNoId = ~0u;
 std::string Acl(const std::vector<std::vector<uint32_t>>& entries) {
   std::string bytes;
   auto put = [&](uint32_t v, int size) {
@@ -553,13 +558,29 @@ namespace {
 // container profiles answer calls they do not know) is answered as a kernel without it:
 // root and a member of the file's group save the file. One the system keeps anyone from
 // changing (immutable, on a file system mounted read-only) is still refused (70) before
-// anything is made.
+// anything is made. Root acting as another user, and root without its override, are
+// judged by the file's ACL where it has one, as the system opens files for them, not by
+// its bits.
 TEST_F(SaveReaders, ASandboxThatRefusesTheCallIsAnsweredAsAKernelWithoutIt) {
+  // user::rw- user:root:r-- user:Carl:r-- group::rw- mask::rw- other::rw- (shown as 0666).
+  const std::string rootAndCarlRead = Acl({{kUserObj, 6, kNoId}, {kNamedUser, 4, 0}, {kNamedUser, 4, kCarl.uid},
+                                           {kGroupObj, 6, kNoId}, {kMask, 6, kNoId}, {kOther, 6, kNoId}});
+  // user::rw- user:root:rw- user:Carl:rw- group::--- mask::rw- other::--- (shown as 0660).
+  const std::string rootAndCarlWrite = Acl({{kUserObj, 6, kNoId}, {kNamedUser, 6, 0}, {kNamedUser, 6, kCarl.uid},
+                                            {kGroupObj, 0, kNoId}, {kMask, 6, kNoId}, {kOther, 0, kNoId}});
+  // user::rw- group::rw- group:Carl:r-- mask::rw- other::rw- (shown as 0666): one of his
+  // groups is named, and may not write.
+  const std::string carlsGroupReads =
+      Acl({{kUserObj, 6, kNoId}, {kGroupObj, 6, kNoId}, {kNamedGroup, 4, kCarl.gid}, {kMask, 6, kNoId}, {kOther, 6, kNoId}});
   struct Row {
     const char* name;
     const User& saver;
     bool immutable, readOnly;
     int raised;
+    mode_t mode = 0660;
+    std::string acl = {};
+    // Carl is in no team: a folder everyone may write lets him make his file.
+    mode_t folder = 0775;
   };
   const Row rows[] = {
       {"root saving another owner's file", kRoot, false, false, 0},
@@ -567,6 +588,14 @@ TEST_F(SaveReaders, ASandboxThatRefusesTheCallIsAnsweredAsAKernelWithoutIt) {
       {"root saving an immutable file", kRoot, true, false, err::PermissionDenied},
       {"a member saving it on a file system mounted read-only", kBen, false, true, err::PermissionDenied},
       {"root saving it on a file system mounted read-only", kRoot, false, true, err::PermissionDenied},
+      {"root acting as Carl, whom the ACL lets read only", kRootAsCarl, false, false, err::PermissionDenied, 0666,
+       rootAndCarlRead, 0777},
+      {"root acting as Carl, whom the ACL lets write", kRootAsCarl, false, false, 0, 0660, rootAndCarlWrite, 0777},
+      {"root acting as Carl, whose group the ACL lets read only", kRootAsCarl, false, false, err::PermissionDenied, 0666,
+       carlsGroupReads, 0777},
+      {"root without its override, whom the ACL lets read only", kRootWithout, false, false, err::PermissionDenied, 0666,
+       rootAndCarlRead},
+      {"root without its override, whom the ACL lets write", kRootWithout, false, false, 0, 0660, rootAndCarlWrite},
   };
   // Sets or clears the file's immutable attribute; whether it could.
   const auto immutable = [&](bool on) {
@@ -580,7 +609,9 @@ TEST_F(SaveReaders, ASandboxThatRefusesTheCallIsAnsweredAsAKernelWithoutIt) {
   for (const Row& row : rows) {
     for (const Writer& w : Writers("Team\\f.bin")) {
       SCOPED_TRACE(std::string(row.name) + ", " + w.name);
-      MakeTeamFile(0660);
+      MakeTeamFile(row.mode, row.acl);
+      if (HasFatalFailure() || IsSkipped()) return;
+      ASSERT_EQ(::chmod(At("Team").c_str(), row.folder), 0);
       if (row.immutable && !immutable(true)) GTEST_SKIP() << "this file system keeps no immutable attribute";
       ChildProcess saver([&] {
         if (row.readOnly) {
@@ -605,9 +636,10 @@ TEST_F(SaveReaders, ASandboxThatRefusesTheCallIsAnsweredAsAKernelWithoutIt) {
       if (row.immutable) {
         EXPECT_TRUE(immutable(false));
       }
-      // A rewrite's channel, opened to be written first, is refused by that open (75).
+      // A rewrite's channel, opened to be written first, is refused by that open: 75 where
+      // the file may not be changed at all, 70 where its ACL keeps the saver from it.
       const bool opensFirst = std::string(w.name) == "RewriteSafely";
-      EXPECT_EQ(raised, row.raised && opensFirst ? err::PathFileAccessError : row.raised)
+      EXPECT_EQ(raised, row.raised && opensFirst && (row.immutable || row.readOnly) ? err::PathFileAccessError : row.raised)
           << "200: it made a file, 251: no filter, 252: no mount";
       EXPECT_EQ(Load("Team/f.bin") == "[S]\r\nK=old\r\n", row.raised != 0);
       EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
