@@ -323,35 +323,27 @@ bool OpenToRead(std::string_view path, int16_t channel, OpenMode mode, int32_t r
   CheckChannelToOpen(channel, path);
   if (IsText(mode) && mode != OpenMode::Input) Raise(err::BadFileMode);
   CheckRecordLength(mode, recordLength);
-  std::FILE* f = nullptr;
-  int fd = -1;
-  fs::path p;
-  std::string host;
-  if (detail::AsWrittenHostPath(path, host)) {
-    // Opened at once, without waiting for a pipe's other end, and then looked at: a load
-    // takes a regular file only, as the look before an open would have said.
-    (void)Injected(FileStep::OpenLooked);
-    fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
-      struct stat st {};
-      if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-      }
-      if (!(f = StreamOnDescriptor(fd, "rb"))) {
-        ::close(fd);
-        Raise(err::OutOfMemory);
-      }
-      p = fs::path(std::move(host));
-    }
+  // Looked at before anything is opened: an open would let a writer waiting at a pipe by
+  // the name through (to lose its bytes) and would open a device only to refuse it.
+  fs::file_status status;
+  fs::path p = detail::ResolvePathLooking(path, status);
+  if (!fs::is_regular_file(status)) return false;
+  (void)Injected(FileStep::OpenLooked);
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return false;
+    Raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
   }
+  // What was opened, which may have taken the place of the file the look saw.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::FILE* f = StreamOnDescriptor(fd, "rb");
   if (!f) {
-    // Not there as written (another case, perhaps), or not to be opened: looked at first.
-    fs::file_status status;
-    p = detail::ResolvePathLooking(path, status);
-    if (!fs::is_regular_file(status)) return false;
-    (void)Injected(FileStep::OpenLooked);
-    f = OpenChannelFile(p, status, O_RDONLY, "rb", fd);
+    ::close(fd);
+    Raise(err::OutOfMemory);
   }
   Channel c;
   // Loads read small files once: a buffer of the usual size, given at once.

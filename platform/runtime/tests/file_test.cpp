@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
 
 #include "rt/error.h"
 #include "rt/file.h"
 #include "rt/state.h"
+#include "rt/testing/processes.h"
 #include "testsupport.h"
 
 using namespace rt;
@@ -109,6 +116,43 @@ TEST_F(FileChannels, OpenToReadOpensOnlyARegularFileThatIsThere) {
   EXPECT_EQ(ErrorOf([] { OpenToRead("data.bin", 4, OpenMode::Random, 40000); }), 59);
   EXPECT_EQ(ErrorOf([] { OpenToRead("data.bin", 0); }), 52);
   EXPECT_FALSE(IsOpen(4));
+}
+
+// Whether the process `pid` comes to wait in an open within a few seconds.
+bool ComesToWaitInOpen(pid_t pid) {
+  const std::string syscall = "/proc/" + std::to_string(pid) + "/syscall";
+  for (int i = 0; i < 500; ++i) {
+    std::ifstream in(syscall);
+    long nr = -1;
+    if (in >> nr && nr == SYS_openat) return true;
+    ::usleep(10 * 1000);
+  }
+  return false;
+}
+
+// A load that finds a pipe at its name never opens it: a writer waiting there for a reader
+// keeps waiting, and its bytes reach the reader that comes later.
+TEST_F(FileChannels, OpenToReadLetsNoWriterWaitingAtAPipeThrough) {
+  const fs::path pipe = start.Path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  rt::testing::Gate opened;
+  rt::testing::ChildProcess writer([&] {
+    const int fd = ::open(pipe.c_str(), O_WRONLY);
+    opened.Open();
+    return fd >= 0 && ::write(fd, "ab", 2) == 2 ? 0 : 2;
+  }, 20);
+  ASSERT_TRUE(ComesToWaitInOpen(writer.Pid()));
+  EXPECT_FALSE(OpenToRead("pipe", 4));
+  EXPECT_FALSE(opened.PassWithin(1)) << "the load let the writer through";
+  // Not waiting for the writer, which may be gone; then waiting for its bytes or its end.
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_EQ(::fcntl(reader, F_SETFL, 0), 0);
+  char got[2] = {};
+  EXPECT_EQ(::read(reader, got, 2), 2);
+  EXPECT_EQ(std::string(got, 2), "ab");
+  ::close(reader);
+  EXPECT_EQ(writer.Wait(), 0);
 }
 
 TEST_F(FileChannels, RandomAccessRecords) {
