@@ -203,6 +203,19 @@ TEST_F(SafeSave, ChannelWritesAreCheckedAtEveryStep) {
     EXPECT_EQ(ErrorOf([] { Close(2); }), err::DiskFull);
   }
   EXPECT_FALSE(IsOpen(2));  // the number is free all the same
+  // So does one that holds only its descriptor: a rewrite that only put leaves the channel
+  // on the new file without a stream (it gets one only once it reads).
+  struct CloseFault {
+    int error;
+    int32_t raised;
+  };
+  for (const CloseFault& c : {CloseFault{ENOSPC, err::DiskFull}, CloseFault{EIO, err::DeviceIOError}}) {
+    Open("f.bin", 2, OpenMode::Binary);
+    RewriteSafely(2, [] { Put(2, Bytes("first")); });
+    FileFault close(FileStep::Close, 1, c.error);
+    EXPECT_EQ(ErrorOf([] { Close(2); }), c.raised) << c.error;
+    EXPECT_FALSE(IsOpen(2)) << c.error;
+  }
   // A truncate never lengthens a file.
   Open("f.bin", 2, OpenMode::Binary);
   Seek(2, 20);
