@@ -761,6 +761,7 @@ TEST_F(IncrementalShoeFile, AKilledWriteLeavesAtMostOneTemporaryFile) {
   for (const auto& c : cases) {
     // Killed at the first temporary file's naming, then at the second's, and so on until the
     // write makes no more.
+    int kills = 0;
     for (int nth = 1;; ++nth) {
       SCOPED_TRACE(::testing::Message() << c.name << ", killed as temporary file " << nth << " is named");
       fs::remove(isfPath);
@@ -788,6 +789,7 @@ TEST_F(IncrementalShoeFile, AKilledWriteLeavesAtMostOneTemporaryFile) {
       const int status = killed.Wait();
       if (status == 0) break;  // the write names no more temporary files
       ASSERT_EQ(status, 128 + SIGKILL);
+      ++kills;
       EXPECT_LE(rt::testing::LeftoverTemporaryFiles("DeckShoe"), 1);
       EXPECT_EQ(start.ReadFile(kIsf), kept);
 
@@ -798,6 +800,8 @@ TEST_F(IncrementalShoeFile, AKilledWriteLeavesAtMostOneTemporaryFile) {
       while (isf.InputIncrementalShoe(shoe, discards)) firsts.push_back(shoe(0, 1));
       EXPECT_EQ(firsts, c.firsts);
     }
+    // A write that named no temporary file would have been checked at nothing.
+    EXPECT_GT(kills, 0) << c.name << ": never killed, as the write named no temporary file";
   }
 }
 
