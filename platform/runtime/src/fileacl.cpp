@@ -49,16 +49,17 @@ std::string Changed(std::string acl, Change&& change) {
 
 }  // namespace
 
-std::string AccessAclOf(const char* path) {
+std::string AccessAclOf(const char* path, bool followLinks) {
+  const auto get = followLinks ? ::getxattr : ::lgetxattr;
   char small[256];
-  ssize_t n = ::lgetxattr(path, kAccessAcl, small, sizeof small);
+  ssize_t n = get(path, kAccessAcl, small, sizeof small);
   if (n >= 0) return std::string(small, static_cast<size_t>(n));
   // A longer one (many named users and groups): asked for its size first.
   while (errno == ERANGE) {
-    n = ::lgetxattr(path, kAccessAcl, nullptr, 0);
+    n = get(path, kAccessAcl, nullptr, 0);
     if (n < 0) break;
     std::string acl(static_cast<size_t>(n), '\0');
-    n = ::lgetxattr(path, kAccessAcl, acl.data(), acl.size());
+    n = get(path, kAccessAcl, acl.data(), acl.size());
     if (n >= 0) {
       acl.resize(static_cast<size_t>(n));
       return acl;

@@ -7,9 +7,9 @@
 
 namespace rt::detail {
 
-// The access ACL of the file at `path` (a link is not followed), or empty where it has
-// none or its file system takes none.
-std::string AccessAclOf(const char* path);
+// The access ACL of the file at `path` (a link is followed only with `followLinks`), or
+// empty where it has none or its file system takes none.
+std::string AccessAclOf(const char* path, bool followLinks = false);
 
 // Who may read by `acl`, and no one more: every entry keeps only its read right, but the
 // owner's, which also writes. `inItsGroup`: the file this is given to is in the group of

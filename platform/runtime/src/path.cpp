@@ -260,7 +260,8 @@ bool InGroup(gid_t group) {
 // has one, otherwise the permission bits of the file's owner, group or others, whichever
 // it is.
 bool LetsWrite(const char* path, const struct stat& st) {
-  const std::string acl = AccessAclOf(path);
+  // Of the file `st` is, which a link at `path` leads to.
+  const std::string acl = AccessAclOf(path, true);
   if (!acl.empty()) return AclLetsWrite(acl, st.st_uid, st.st_gid, InGroup);
   if (st.st_uid == ::geteuid()) return (st.st_mode & S_IWUSR) != 0;
   return (st.st_mode & (InGroup(st.st_gid) ? S_IWGRP : S_IWOTH)) != 0;

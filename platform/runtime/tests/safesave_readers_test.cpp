@@ -612,6 +612,7 @@ TEST_F(SaveReaders, ASandboxThatRefusesTheCallIsAnsweredAsAKernelWithoutIt) {
       MakeTeamFile(row.mode, row.acl);
       if (HasFatalFailure() || IsSkipped()) return;
       ASSERT_EQ(::chmod(At("Team").c_str(), row.folder), 0);
+      fs::create_symlink("f.bin", At("Team/link.bin"));
       if (row.immutable && !immutable(true)) GTEST_SKIP() << "this file system keeps no immutable attribute";
       ChildProcess saver([&] {
         if (row.readOnly) {
@@ -624,6 +625,8 @@ TEST_F(SaveReaders, ASandboxThatRefusesTheCallIsAnsweredAsAKernelWithoutIt) {
         }
         if (!rt::testing::RefuseSystemCall(SYS_faccessat2, EPERM)) return 251;
         if (!Become(row.saver)) return 250;
+        // Asked through a link, the file it leads to answers.
+        if (FileIsWritable("Team\\link.bin") != (row.raised == 0)) return 201;
         int made = 0;
         rt::detail::SetFileFaultHook([&](FileStep step) {
           if (step == FileStep::Made || step == FileStep::Named) ++made;
@@ -640,7 +643,7 @@ TEST_F(SaveReaders, ASandboxThatRefusesTheCallIsAnsweredAsAKernelWithoutIt) {
       // the file may not be changed at all, 70 where its ACL keeps the saver from it.
       const bool opensFirst = std::string(w.name) == "RewriteSafely";
       EXPECT_EQ(raised, row.raised && opensFirst && (row.immutable || row.readOnly) ? err::PathFileAccessError : row.raised)
-          << "200: it made a file, 251: no filter, 252: no mount";
+          << "200: it made a file, 201: told otherwise whether it may write, 251: no filter, 252: no mount";
       EXPECT_EQ(Load("Team/f.bin") == "[S]\r\nK=old\r\n", row.raised != 0);
       EXPECT_EQ(LeftoverTemporaryFiles(At("Team").string()), 0);
     }
