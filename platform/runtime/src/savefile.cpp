@@ -1083,8 +1083,9 @@ bool FileHold::Take(const fs::path& target, const struct stat& file, bool nameMa
   int fd = -1;
   if (!heldHere) {
     // Its own open file, to lock only: the channel's may be shared with a forked child.
-    fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES) fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Opened to be written, as the write may, since some file systems lock only such.
+    fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
       // Gone, or a link there now: the channel looks at the name again.
       if (errno == ENOENT || errno == ELOOP) return false;

@@ -96,9 +96,9 @@ TempFile MakeTempFor(std::string_view path);
 // A lock on the file at `path` that saves of it respect, with no temporary file to put in
 // place (`fd` is -1 where no save can lock it, or none can replace it: a device, a file
 // system without locks or second names, a folder that takes no new file and where no save
-// is under way). In a folder that takes no new file, a save's file at the lock's name is
-// waited for and its lock taken; a left-over lock file that may not be removed is locked
-// and kept. Something other than a save's file at the lock's name raises 75.
+// is under way, which `lockTheFile` says). In a folder that takes no new file, a save's
+// file at the lock's name is waited for and its lock taken; a left-over lock file that may
+// not be removed is locked and kept. Something other than a save's file at the lock's name raises 75.
 // A regular file at `path` itself is locked first and looked at once, under the lock
 // (`now`, `seen`); any other (a link, a file not there) takes the long way round. `file`:
 // the file as the caller has it open (nullptr: none), which says who may open the lock.
