@@ -41,6 +41,17 @@ class SaveNeighbours : public ::testing::Test {
   rt::testing::TempStartFolder start;
   std::string Load(const std::string& name) const { return start.ReadFile(name); }
   fs::path At(const std::string& name) const { return start.Path() / name; }
+  // What a process runs to hold the lock of every save of f.bin until it is killed: the
+  // lock's file, made and locked; `held` is opened once it holds it.
+  std::function<int()> HoldingTheLock(Gate& held) const {
+    return [this, &held] {
+      const int fd = ::open(At(".f.bin.save-tmp").c_str(), O_RDWR | O_CREAT, 0644);
+      if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
+      held.Open();
+      ::pause();
+      return 0;
+    };
+  }
 };
 
 // ---- What another process saved
@@ -254,13 +265,7 @@ TEST_F(SaveNeighbours, SavesThatGiveUpBehindAHeldLockKeepOneThreadAndOneDescript
 TEST_F(SaveNeighbours, AForkedChildTakesNoPartInTheWaitsItForgets) {
   start.WriteFile("f.bin", "old");
   Gate held, forked, killed, childSaves;
-  ChildProcess holder([&] {
-    const int fd = ::open(At(".f.bin.save-tmp").c_str(), O_RDWR | O_CREAT, 0644);
-    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
-    held.Open();
-    ::pause();
-    return 0;
-  });
+  ChildProcess holder(HoldingTheLock(held));
   ASSERT_TRUE(held.PassWithin(30));
   ChildProcess program([&] {
     {
@@ -302,13 +307,7 @@ TEST_F(SaveNeighbours, AChildForkedAtASavesFirstLookAtAHeldLockTakesNoPartInItsW
   };
   start.WriteFile("f.bin", "old");
   Gate held, forked, killed, saved, done;
-  ChildProcess holder([&] {
-    const int fd = ::open(At(".f.bin.save-tmp").c_str(), O_RDWR | O_CREAT, 0644);
-    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
-    held.Open();
-    ::pause();
-    return 0;
-  });
+  ChildProcess holder(HoldingTheLock(held));
   ASSERT_TRUE(held.PassWithin(30));
   ChildProcess program([&] {
     const int alone = threads();
