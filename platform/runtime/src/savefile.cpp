@@ -1076,7 +1076,8 @@ thread_local std::vector<std::pair<dev_t, ino_t>> heldFiles;
 }  // namespace
 
 bool FileHold::Take(const fs::path& target, const struct stat& file, bool nameMayChange, struct stat& now) {
-  if (PastTheDeadline()) Raise(err::PermissionDenied);
+  // Taken again where a save put another file at the name meanwhile: not for ever.
+  if (std::exchange(tried_, true) && PastTheDeadline()) Raise(err::PermissionDenied);
   const auto same = [&](const struct stat& st) { return st.st_dev == file.st_dev && st.st_ino == file.st_ino; };
   const bool heldHere = std::find(heldFiles.begin(), heldFiles.end(), std::pair{file.st_dev, file.st_ino}) !=
                         heldFiles.end();

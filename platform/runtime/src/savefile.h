@@ -128,6 +128,7 @@ class FileHold {
   int fd_ = -1;
   dev_t dev_ = 0;
   ino_t ino_ = 0;
+  bool tried_ = false;
 };
 
 // A stream on the temporary file, for a channel that writes it.

@@ -397,16 +397,19 @@ TEST_F(SaveNeighbours, AWriteInPlaceOfAUserWhoMayNotMakeFilesWaitsForASaveUnderW
 // Writes in place into a file that users share, where some may write the file but not make
 // files in its folder (appends to a shared shoe file): one that starts while another is
 // under way waits for it, whoever makes either, and puts its bytes after the other's, never
-// over them.
+// over them. A save the owner makes meanwhile does not wait for such writes: the one under
+// way is lost with the file it replaced, and the one waiting writes into the saved file.
 TEST_F(SaveNeighbours, WritesInPlaceWaitForOneAnotherWhereTheWriterMayNotMakeFiles) {
   if (!rt::testing::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
   const struct {
     const char* name;
-    bool firstMayMake, secondMayMake;
+    bool firstMayMake, secondMayMake, savedMeanwhile;
+    const char* after;
   } rows[] = {
-      {"two users who may not make files", false, false},
-      {"one who may not, then one who may", false, true},
-      {"one who may, then one who may not", true, false},
+      {"two users who may not make files", false, false, false, "0123abcd"},
+      {"one who may not, then one who may", false, true, false, "0123abcd"},
+      {"one who may, then one who may not", true, false, false, "0123abcd"},
+      {"two who may not, the file saved meanwhile", false, false, true, "savedcd"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -444,10 +447,11 @@ TEST_F(SaveNeighbours, WritesInPlaceWaitForOneAnotherWhereTheWriterMayNotMakeFil
       return append(row.secondMayMake, "cd", [] {})();
     }, 60);
     EXPECT_TRUE(waiting.PassWithin(10)) << "the second write did not wait for the first";
+    if (row.savedMeanwhile) SaveFileSafely("Shared\\f.bin", std::string_view("saved"));
     resume.Open();
     EXPECT_EQ(first.Wait(), 0);
     EXPECT_EQ(second.Wait(), 0);
-    EXPECT_EQ(Load("Shared/f.bin"), "0123abcd");
+    EXPECT_EQ(Load("Shared/f.bin"), row.after);
     EXPECT_EQ(LeftoverTemporaryFiles(At("Shared").string()), 0);
   }
 }
