@@ -767,7 +767,11 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
       }
       // Any other refusal is the file system's: it takes no second name.
       if (NoHardLinks(named)) {
-        if (lockOnly) return false;
+        if (lockOnly) {
+          // No save there takes a lock: the writes in place hold the file's own.
+          t.lockTheFile = true;
+          return false;
+        }
         GoOnUnlocked(t, mine, folder, name, old, oldAcl);
         return true;
       }

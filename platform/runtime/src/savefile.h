@@ -69,8 +69,9 @@ struct TempFile {
   // The target as looked at under the lock, where it was (`seen`).
   bool seen = false;
   struct stat now {};
-  // A lock only, where this user may make no file in the folder and no save's file stands
-  // at the lock's name: no save is under way, and the write holds the file's own lock.
+  // A lock only that has no save's lock to hold: where this user may make no file in the
+  // folder and no save's file stands at the lock's name, or the file system takes no second
+  // name (no save there locks); the write holds the file's own lock.
   bool lockTheFile = false;
   bool inPlace() const { return temp.empty(); }
 
@@ -96,7 +97,7 @@ TempFile MakeTempFor(std::string_view path);
 // A lock on the file at `path` that saves of it respect, with no temporary file to put in
 // place (`fd` is -1 where no save can lock it, or none can replace it: a device, a file
 // system without locks or second names, a folder that takes no new file and where no save
-// is under way, which `lockTheFile` says). In a folder that takes no new file, a save's
+// is under way; `lockTheFile` says where the file's own lock stands in for it). In a folder that takes no new file, a save's
 // file at the lock's name is waited for and its lock taken; a left-over lock file that may
 // not be removed is locked and kept. Something other than a save's file at the lock's name raises 75.
 // A regular file at `path` itself is locked first and looked at once, under the lock

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -395,21 +396,24 @@ TEST_F(SaveNeighbours, AWriteInPlaceOfAUserWhoMayNotMakeFilesWaitsForASaveUnderW
 }
 
 // Writes in place into a file that users share, where some may write the file but not make
-// files in its folder (appends to a shared shoe file): one that starts while another is
-// under way waits for it, whoever makes either, and puts its bytes after the other's, never
-// over them. A save the owner makes meanwhile does not wait for such writes: the one under
-// way is lost with the file it replaced, and the one waiting writes into the saved file.
+// files in its folder (appends to a shared shoe file), or on a file system that takes no
+// second name for a file (vfat, exFAT), where saves take no lock: one that starts while
+// another is under way waits for it, whoever makes either, and puts its bytes after the
+// other's, never over them. A save the owner makes meanwhile does not wait for such
+// writes: the one under way is lost with the file it replaced, and the one waiting writes
+// into the saved file.
 TEST_F(SaveNeighbours, WritesInPlaceWaitForOneAnotherWhereTheWriterMayNotMakeFiles) {
   if (!rt::testing::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
   const struct {
     const char* name;
-    bool firstMayMake, secondMayMake, savedMeanwhile;
+    bool firstMayMake, secondMayMake, savedMeanwhile, noSecondNames;
     const char* after;
   } rows[] = {
-      {"two users who may not make files", false, false, false, "0123abcd"},
-      {"one who may not, then one who may", false, true, false, "0123abcd"},
-      {"one who may, then one who may not", true, false, false, "0123abcd"},
-      {"two who may not, the file saved meanwhile", false, false, true, "savedcd"},
+      {"two users who may not make files", false, false, false, false, "0123abcd"},
+      {"one who may not, then one who may", false, true, false, false, "0123abcd"},
+      {"one who may, then one who may not", true, false, false, false, "0123abcd"},
+      {"two who may not, the file saved meanwhile", false, false, true, false, "savedcd"},
+      {"two who may, on a file system without second names", true, true, false, true, "0123abcd"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -419,8 +423,11 @@ TEST_F(SaveNeighbours, WritesInPlaceWaitForOneAnotherWhereTheWriterMayNotMakeFil
     ASSERT_EQ(::chmod(At("Shared").c_str(), 0755), 0);
     ::chmod(start.Path().c_str(), 0755);
     // Root may make files there; another user may not.
-    const auto append = [](bool mayMake, const char* bytes, const std::function<void()>& before) {
-      return [=] {
+    const auto append = [&row](bool mayMake, const char* bytes, const std::function<void()>& before) {
+      return [=, &row] {
+        if (row.noSecondNames &&
+            !(rt::testing::RefuseSystemCall(SYS_link, EPERM) && rt::testing::RefuseSystemCall(SYS_linkat, EPERM)))
+          return 251;
         if (!mayMake && !rt::testing::BecomeAnotherUser()) return 250;
         Open("Shared\\f.bin", 6, OpenMode::Binary);
         const int raised = ErrorOf([&] {

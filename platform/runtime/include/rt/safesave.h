@@ -103,8 +103,8 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
 // among themselves, so no two take one place in the file. Where this user may make no file
 // in the folder, a save of the file under way is waited for all the same (on that save's
 // own file), and where none is, `write` runs under the file's own lock alone, which a save
-// started meanwhile does not wait for; on a file system without locks or second names, or
-// on a device, it runs without a lock. Beside a left-over lock file
+// started meanwhile does not wait for; so it does on a file system without second names.
+// On a file system without locks, or on a device, it runs without a lock. Beside a left-over lock file
 // that it may lock but not remove, it holds the lock on that; where something other than
 // a save's file stands at the lock's name (a link, a pipe, a socket, a folder), it raises
 // 75, as a save does, and `write` does not run.
