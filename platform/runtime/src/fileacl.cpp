@@ -25,7 +25,9 @@ uint16_t At16(const std::string& acl, size_t at) {
   return static_cast<uint16_t>(static_cast<unsigned char>(acl[at]) | static_cast<unsigned char>(acl[at + 1]) << 8);
 }
 
-uint32_t At32(const std::string& acl, size_t at) { return At16(acl, at) | static_cast<uint32_t>(At16(acl, at + 2)) << 16; }
+uint32_t At32(const std::string& acl, size_t at) {
+  return At16(acl, at) | static_cast<uint32_t>(At16(acl, at + 2)) << 16;
+}
 
 void Put16(std::string& acl, size_t at, uint16_t v) {
   acl[at] = static_cast<char>(v & 0xFF);

@@ -1056,9 +1056,11 @@ TempFile LockOnly(const fs::path& path, const struct stat* file) {
   const size_t slash = direct.rfind('/');
   if (slash != std::string::npos && slash > 0 && slash + 1 < direct.size()) {
     TempFile t;
-    if (LockTempFile(t, direct.substr(0, slash), direct.substr(slash + 1), Making::LockOnly, file,
-                     file ? AccessAclOf(direct.c_str()) : std::string()) &&
-        ::lstat(direct.c_str(), &t.now) == 0 && S_ISREG(t.now.st_mode)) {
+    // Where no save's lock is to be had (the file's own stands in), the answer is the same
+    // the long way round: not asked again.
+    const bool locked = LockTempFile(t, direct.substr(0, slash), direct.substr(slash + 1), Making::LockOnly, file,
+                                     file ? AccessAclOf(direct.c_str()) : std::string());
+    if ((locked || t.lockTheFile) && ::lstat(direct.c_str(), &t.now) == 0 && S_ISREG(t.now.st_mode)) {
       t.target = direct;
       t.seen = true;
       return t;

@@ -97,9 +97,10 @@ TempFile MakeTempFor(std::string_view path);
 // A lock on the file at `path` that saves of it respect, with no temporary file to put in
 // place (`fd` is -1 where no save can lock it, or none can replace it: a device, a file
 // system without locks or second names, a folder that takes no new file and where no save
-// is under way; `lockTheFile` says where the file's own lock stands in for it). In a folder that takes no new file, a save's
-// file at the lock's name is waited for and its lock taken; a left-over lock file that may
-// not be removed is locked and kept. Something other than a save's file at the lock's name raises 75.
+// is under way; `lockTheFile` says where the file's own lock stands in for it). In a
+// folder that takes no new file, a save's file at the lock's name is waited for and its
+// lock taken; a left-over lock file that may not be removed is locked and kept. Something
+// other than a save's file at the lock's name raises 75.
 // A regular file at `path` itself is locked first and looked at once, under the lock
 // (`now`, `seen`); any other (a link, a file not there) takes the long way round. `file`:
 // the file as the caller has it open (nullptr: none), which says who may open the lock.
@@ -116,13 +117,13 @@ class FileHold {
   FileHold(const FileHold&) = delete;
   FileHold& operator=(const FileHold&) = delete;
 
-  // Holds the lock of the file at `target`, which should be `file` (what the write's channel
-  // is on), waiting within the save's deadline (70 past it): whether `file` is held, or
-  // false (nothing held) where another file stands at the name by then. `nameMayChange`:
-  // no save's lock is held, so a save may put another file there while this waits. `now`:
-  // the file as it is once held, its length what the write goes by. A file system that
-  // takes no lock, or this thread holding the lock already (a write nested in one of the
-  // same file), gives the answer without a lock.
+  // Holds the lock of the file at `target`, which should be `file` (what the write's
+  // channel is on), waiting within the save's deadline (70 past it): whether `file` is
+  // held, or false (nothing held) where another file stands at the name by then.
+  // `nameMayChange`: no save's lock is held, so a save may put another file there while
+  // this waits. `now`: the file as it is once held, its length what the write goes by. A
+  // file system that takes no lock, or this thread holding the lock already (a write
+  // nested in one of the same file), gives the answer without a lock.
   bool Take(const std::filesystem::path& target, const struct stat& file, bool nameMayChange, struct stat& now);
 
  private:

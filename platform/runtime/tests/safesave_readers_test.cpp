@@ -74,7 +74,8 @@ bool Become(const User& u) {
     static rt::testing::NoPermissionOverride* without = new rt::testing::NoPermissionOverride();
     return without->Dropped();
   }
-  if (u.realRoot) return ::setgroups(u.groups.size(), u.groups.data()) == 0 && ::setegid(u.gid) == 0 && ::seteuid(u.uid) == 0;
+  if (u.realRoot)
+    return ::setgroups(u.groups.size(), u.groups.data()) == 0 && ::setegid(u.gid) == 0 && ::seteuid(u.uid) == 0;
   return u.uid == 0 || rt::testing::BecomeUser(u.uid, u.gid, u.groups);
 }
 

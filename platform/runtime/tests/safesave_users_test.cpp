@@ -369,7 +369,8 @@ TEST_F(SharedSaves, EveryUserSavesOnAFileSystemThatShowsEveryFileAsOneUsers) {
     uid_t uid;
   } savers[] = {{"root", 0}, {"another user", kAnn}, {"the user it shows", kShown}};
   std::vector<Writer> writers = Writers("Shared\\f.bin");
-  writers.push_back({"SaveFileSafely of a new file", [] { SaveFileSafely("Shared\\new.bin", std::string_view("new")); }});
+  writers.push_back(
+      {"SaveFileSafely of a new file", [] { SaveFileSafely("Shared\\new.bin", std::string_view("new")); }});
   writers.push_back({"WriteUnderSaveLock", [] {
                        ScopedChannel channel("Shared\\f.bin", 5, OpenMode::Binary);
                        WriteUnderSaveLock(5, [] { Put(5, rt::testing::Bytes("new"), Lof(5) + 1); });

@@ -100,14 +100,15 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
 // making nothing: where the file was removed, 53; where something else stands there, 75;
 // either way `write` does not run and the channel stays on its file. A rewrite of the
 // same file nested in `write` goes on. Writes in place also hold the file's own lock
-// among themselves, so no two take one place in the file. Where this user may make no file
-// in the folder, a save of the file under way is waited for all the same (on that save's
-// own file), and where none is, `write` runs under the file's own lock alone, which a save
-// started meanwhile does not wait for; so it does on a file system without second names.
-// On a file system without locks, or on a device, it runs without a lock. Beside a left-over lock file
-// that it may lock but not remove, it holds the lock on that; where something other than
-// a save's file stands at the lock's name (a link, a pipe, a socket, a folder), it raises
-// 75, as a save does, and `write` does not run.
+// among themselves, so no two take one place in the file. Where this user may make no
+// file in the folder, a save of the file under way is waited for all the same (on that
+// save's own file); where none is, and on a file system without second names (where saves
+// take no lock), `write` runs under the file's own lock alone, which a save started
+// meanwhile does not wait for. On a file system without locks, or on a device, it runs
+// without a lock. Beside a left-over lock file that it may lock but not remove, it holds
+// the lock on that; where something other than a save's file stands at the lock's name (a
+// link, a pipe, a socket, a folder), it raises 75, as a save does, and `write` does not
+// run.
 void WriteUnderSaveLock(int16_t channel, const std::function<void()>& write);
 
 // Changes part of the file at `path` safely: `write` puts through `channel` (opened with
