@@ -257,11 +257,12 @@ bool InGroup(gid_t group) {
 }
 
 // What a user without rights over others' files may do: the file's access ACL where it
-// has one, otherwise the permission bits of the file's owner, group or others, whichever
-// it is.
+// has one and its mask (the mode's group bits) lets anyone through it, otherwise the
+// permission bits of the file's owner, group or others, whichever it is. With a mask of
+// nothing the system reads no ACL: a user the ACL names falls to others' bits.
 bool LetsWrite(const char* path, const struct stat& st) {
   // Of the file `st` is, which a link at `path` leads to.
-  const std::string acl = AccessAclOf(path, true);
+  const std::string acl = (st.st_mode & S_IRWXG) != 0 ? AccessAclOf(path, true) : std::string();
   if (!acl.empty()) return AclLetsWrite(acl, st.st_uid, st.st_gid, InGroup);
   if (st.st_uid == ::geteuid()) return (st.st_mode & S_IWUSR) != 0;
   return (st.st_mode & (InGroup(st.st_gid) ? S_IWGRP : S_IWOTH)) != 0;

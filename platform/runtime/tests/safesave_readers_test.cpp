@@ -573,6 +573,14 @@ TEST_F(SaveReaders, ASandboxThatRefusesTheCallIsAnsweredAsAKernelWithoutIt) {
   // groups is named, and may not write.
   const std::string carlsGroupReads =
       Acl({{kUserObj, 6, kNoId}, {kGroupObj, 6, kNoId}, {kNamedGroup, 4, kCarl.gid}, {kMask, 6, kNoId}, {kOther, 6, kNoId}});
+  // user::rw- user:root:rw- user:Carl:rw- group::--- mask::--- other::rw- (shown as 0606):
+  // with a mask of nothing the system reads no ACL, and the users it names write as others.
+  const std::string noMask = Acl({{kUserObj, 6, kNoId}, {kNamedUser, 6, 0}, {kNamedUser, 6, kCarl.uid},
+                                  {kGroupObj, 0, kNoId}, {kMask, 0, kNoId}, {kOther, 6, kNoId}});
+  // user::rw- user:root:rw- user:Carl:rw- group::rw- mask::r-- other::rw- (shown as 0646):
+  // the mask keeps the users it names from writing, whatever others may.
+  const std::string readMask = Acl({{kUserObj, 6, kNoId}, {kNamedUser, 6, 0}, {kNamedUser, 6, kCarl.uid},
+                                    {kGroupObj, 6, kNoId}, {kMask, 4, kNoId}, {kOther, 6, kNoId}});
   struct Row {
     const char* name;
     const User& saver;
@@ -597,6 +605,14 @@ TEST_F(SaveReaders, ASandboxThatRefusesTheCallIsAnsweredAsAKernelWithoutIt) {
       {"root without its override, whom the ACL lets read only", kRootWithout, false, false, err::PermissionDenied, 0666,
        rootAndCarlRead},
       {"root without its override, whom the ACL lets write", kRootWithout, false, false, 0, 0660, rootAndCarlWrite},
+      {"root acting as Carl, whom an ACL with a mask of nothing leaves to others, who write", kRootAsCarl, false, false,
+       0, 0606, noMask, 0777},
+      {"root without its override, whom an ACL with a mask of nothing leaves to others", kRootWithout, false, false, 0,
+       0606, noMask},
+      {"root acting as Carl, whom the ACL lets write but its mask only read", kRootAsCarl, false, false,
+       err::PermissionDenied, 0646, readMask, 0777},
+      {"root without its override, whom the ACL lets write but its mask only read", kRootWithout, false, false,
+       err::PermissionDenied, 0646, readMask},
   };
   // Sets or clears the file's immutable attribute; whether it could.
   const auto immutable = [&](bool on) {
