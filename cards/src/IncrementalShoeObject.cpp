@@ -107,9 +107,17 @@ bool IncrementalShoeObject::InputIncrementalShoe(rt::Array<int16_t>& returnShoe,
   // A slot that the end of the file cuts short is what an append that never finished left:
   // it holds no shoe. It stays unread, so the next write goes over it.
   if (slotStart + kShoeDataBlockLength > length) rt::Raise(rt::err::InputPastEndOfFile);
-  counter_.Value(next);
   slot_.resize(static_cast<size_t>(kShoeDataBlockLength));
-  rt::Get(kChannel, slot_, next);
+  const int64_t position = rt::Seek(kChannel);
+  if (rt::Get(kChannel, slot_, next) < slot_.size()) {
+    // The length is the file's at the name, which another process may have replaced with a
+    // longer one since the channel opened it: a slot the channel's own file does not hold
+    // whole is in no file this object reads, and is not there.
+    rt::Seek(kChannel, position);
+    atEnd_ = true;
+    return false;
+  }
+  counter_.Value(next);
   atEnd_ = false;
   buffer_ = ReadShoeDataBlock(slot_);
 

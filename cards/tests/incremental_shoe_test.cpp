@@ -850,6 +850,45 @@ TEST_F(IncrementalShoeFile, ShoesAddedWhileAnotherProcessRewritesTheFirstAreAllK
   EXPECT_EQ(MarkedShoes(), expected);
 }
 
+// A reader whose file another process replaces once it has opened it (a rewrite of a shoe
+// puts a new file at the name) and then adds shoes to: it reads the shoes of the file it
+// opened, and then finds no shoe where the new file has more, never an empty shoe that no
+// one wrote; a shoe it writes then goes after the new file's last.
+TEST_F(IncrementalShoeFile, AReaderOfAFileReplacedByALongerOneGetsOnlyShoesSomeoneWrote) {
+  constexpr int16_t kFirst = 1, kOther = 2, kReader = 3;
+  {
+    IncrementalShoeObject isf;
+    for (int16_t n = 1; n <= 2; ++n) isf.OutputThisShoeArray(ShoeArray({kFirst, n}));
+  }
+  std::optional<IncrementalShoeObject> isf;
+  isf.emplace();
+  std::vector<MarkedShoe> read;
+  const auto readOne = [&] {
+    rt::Array<int16_t> one = ShoeArray(std::vector<int16_t>(416, -1)), none = one;
+    if (!isf->InputIncrementalShoe(one, none)) return false;
+    const auto entries = Entries(one, 3);
+    read.push_back(entries[1] != -1 && entries[2] == -1 ? MarkedShoe{entries[0], entries[1]} : MarkedShoe{0, 0});
+    return true;
+  };
+  ChildProcess other([&] {
+    rt::CloseAll();  // the parent's channel, which this process does not use
+    IncrementalShoeObject theirs;
+    theirs.OutputThisShoeArray(ShoeArray({kOther, 1}));  // rewrites slot 1: a new file
+    while (theirs.InputIncrementalShoe(shoe, discards)) {
+    }
+    for (int16_t n = 2; n <= 4; ++n) theirs.OutputThisShoeArray(ShoeArray({kOther, n}));
+    return 0;
+  });
+  ASSERT_EQ(other.Wait(), 0);
+  while (readOne()) {
+  }
+  EXPECT_EQ(read, (std::vector<MarkedShoe>{{kFirst, 1}, {kFirst, 2}}));
+  isf->OutputThisShoeArray(ShoeArray({kReader, 1}));
+  isf.reset();
+  EXPECT_EQ(MarkedShoes(), (std::vector<MarkedShoe>{{kOther, 1}, {kFirst, 2}, {kOther, 2}, {kOther, 3}, {kOther, 4},
+                                                    {kReader, 1}}));
+}
+
 // Two processes adding shoes, each after reading to the end and each saving another file
 // between its shoes: one shoe each in turn, and both as fast as they can at once. Every
 // shoe of each is found whole and once, each process's in its own order.

@@ -55,8 +55,9 @@ class IncrementalShoeObject {
 
   // Reads the next record into elements (0, 1..ShoeSize) of returnShoe and zeros the same
   // elements of returnDiscards. False, with nothing changed, when that record lies beyond
-  // the end of the file; 62, with nothing changed, when the end of the file cuts it short
-  // (a write over it still fills the whole slot). A ShoeSize above 416, or arrays that do
+  // the end of the file, or beyond the end of the file this object opened where another
+  // process has since put a longer one at the name; 62, with nothing changed, when the end
+  // of the file cuts it short (a write over it still fills the whole slot). A ShoeSize above 416, or arrays that do
   // not reach it, raise 9 before any element is written.
   bool InputIncrementalShoe(rt::Array<int16_t>& returnShoe, rt::Array<int16_t>& returnDiscards);
   void OutputThisShoeArray(const rt::Array<int16_t>& PassedInShoe);
