@@ -78,14 +78,24 @@ int Fd(const Channel& c) { return c.fd; }
 // the system for the descriptor's flags (which a stream of the C library's making does),
 // as the open that made the descriptor gave them.
 ssize_t DescriptorRead(void* cookie, char* into, size_t size) {
+  const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
+  if (const int error = Refused(fd, FileCall::Read)) {
+    errno = error;
+    return -1;
+  }
   for (;;) {
-    const ssize_t n = ::read(static_cast<int>(reinterpret_cast<intptr_t>(cookie)), into, size);
+    const ssize_t n = ::read(fd, into, size);
     if (n >= 0 || errno != EINTR) return n;
   }
 }
 ssize_t DescriptorWrite(void* cookie, const char* from, size_t size) {
+  const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
+  if (const int error = Refused(fd, FileCall::Write)) {
+    errno = error;
+    return -1;
+  }
   for (;;) {
-    const ssize_t n = ::write(static_cast<int>(reinterpret_cast<intptr_t>(cookie)), from, size);
+    const ssize_t n = ::write(fd, from, size);
     if (n >= 0 || errno != EINTR) return n;
   }
 }
@@ -846,25 +856,49 @@ void WriteUnderSaveLock(int16_t channel, const std::function<void()>& write) {
   SaveDeadline deadline;
   struct stat mine {};
   if (::fstat(Fd(c), &mine) != 0) RaiseFileError(errno);
-  TempFile lock = LockOnly(c.path, &mine);
-  (void)Injected(FileStep::Looked);
-  struct stat on = FollowTheFileAtItsName(Get(channel), mine, lock);
   // Writes in place also hold the file's own lock among themselves, as one of a user who
   // may make no file in the folder has no other; a save started meanwhile can still
-  // replace the file under such a write. Its length is learned anew once held.
+  // replace the file under such a write. Not where a lock refuses every other open's reads
+  // and writes (an SMB share): it would refuse this write's own channel, and every reader.
+  const bool holdTheFile = !LocksRefuseOtherOpens(Fd(c), mine.st_dev);
   FileHold hold;
-  if (lock.locked || lock.lockTheFile) {
+  // The save's lock, held from the last round on while `write` runs.
+  std::optional<TempFile> held;
+  for (int round = 0;; ++round) {
+    // A round after the first two follows a save that replaced the file meanwhile.
+    if (round > 1 && SaveDeadline::Passed()) Raise(err::PermissionDenied);
+    held.reset();
+    TempFile& lock = held.emplace(LockOnly(Get(channel).path, &mine));
+    (void)Injected(FileStep::Looked);
+    mine = FollowTheFileAtItsName(Get(channel), mine, lock);
+    if (!holdTheFile || !(lock.locked || lock.lockTheFile) || hold.Holds(mine)) break;
     struct stat now {};
-    while (!hold.Take(lock.target, on, !lock.locked, now)) {
-      // Another file at the name by then, put there by a save: followed.
-      lock.seen = false;
-      const struct stat was = on;
-      on = FollowTheFileAtItsName(Get(channel), was, lock);
+    FileHold::Taken taken;
+    if (!lock.locked) {
+      // No save's lock is held, so a save may put another file at the name meanwhile:
+      // followed.
+      while ((taken = hold.Take(lock.target, mine, true, now, true)) == FileHold::Taken::Moved) {
+        lock.seen = false;
+        mine = FollowTheFileAtItsName(Get(channel), mine, lock);
+      }
+    } else {
+      // Holding the save's lock, it does not wait for the file's, as every save of the file
+      // would wait behind it: where another holds the file's, the save's is let go, the
+      // file's waited for alone, and the save's taken again, holding the file's.
+      taken = hold.Take(lock.target, mine, false, now, false);
+      if (taken == FileHold::Taken::Busy) {
+        Discard(lock);
+        (void)hold.Take(lock.target, mine, true, now, true);
+        continue;
+      }
     }
-    Channel& held = Get(channel);
+    if (taken != FileHold::Taken::Held) continue;
+    // Its length learned anew once held.
+    Channel& on = Get(channel);
     ++writeCount;
-    held.length = static_cast<int64_t>(now.st_size);
-    held.lengthStamp = writeCount;
+    on.length = static_cast<int64_t>(now.st_size);
+    on.lengthStamp = writeCount;
+    break;
   }
   write();
 }

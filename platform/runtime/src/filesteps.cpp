@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "rt/error.h"
@@ -20,6 +24,11 @@ namespace rt::detail {
 
 namespace {
 FileFaultHook& Hook() { return ProcessState<FileFaultHook>(); }
+LockSeam& Seam() { return ProcessState<LockSeam>(); }
+
+// The kinds of file system whose locks are mandatory ones: a CIFS mount of an SMB share
+// (by either of its magic numbers) and the older SMB file system.
+constexpr long kCifsMagic = 0xFF534D42, kSmb2Magic = 0xFE534D42, kSmbMagic = 0x517B;
 
 constinit std::atomic<bool> syncsSkipped{false};
 
@@ -56,6 +65,40 @@ int Injected(FileStep step) {
   return hook ? hook(step) : 0;
 }
 
+void SetLockSeam(LockSeam seam) { Seam() = std::move(seam); }
+
+int Refused(int fd, FileCall call) {
+  const auto& seam = Seam();
+  return seam.call ? seam.call(fd, call) : 0;
+}
+
+int Flock(int fd, int operation) {
+  const FileCall call = (operation & LOCK_UN) != 0   ? FileCall::Unlock
+                        : (operation & LOCK_EX) != 0 ? FileCall::LockExclusive
+                                                     : FileCall::LockShared;
+  if (const int error = Refused(fd, call)) {
+    errno = error;
+    return -1;
+  }
+  return ::flock(fd, operation);
+}
+
+bool LocksRefuseOtherOpens(int fd, dev_t dev) {
+  if (const auto& seam = Seam(); seam.kind)
+    if (const std::optional<LockKind> kind = seam.kind(dev)) return *kind == LockKind::RefusesOtherOpens;
+  // A device keeps its file system while it is mounted: asked once.
+  static std::mutex m;
+  static std::vector<std::pair<dev_t, bool>> known;
+  const std::lock_guard<std::mutex> lock(m);
+  for (const auto& [d, refuses] : known)
+    if (d == dev) return refuses;
+  struct statfs fsys {};
+  if (::fstatfs(fd, &fsys) != 0) return false;
+  const bool refuses = fsys.f_type == kCifsMagic || fsys.f_type == kSmb2Magic || fsys.f_type == kSmbMagic;
+  known.emplace_back(dev, refuses);
+  return refuses;
+}
+
 void RaiseFileError(int error) {
   Raise(error == ENOSPC || error == EFBIG || error == EDQUOT ? err::DiskFull : err::DeviceIOError);
 }
@@ -64,6 +107,7 @@ void WriteAllAt(int fd, const uint8_t* data, size_t size, int64_t offset) {
   IgnoreFileSizeSignal();
   for (size_t done = 0; done < size;) {
     if (int e = Injected(FileStep::Write)) RaiseFileError(e);
+    if (int e = Refused(fd, FileCall::Write)) RaiseFileError(e);
     const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -77,6 +121,7 @@ void WriteAllAt(int fd, const uint8_t* data, size_t size, int64_t offset) {
 int64_t ReadAllAt(int fd, uint8_t* data, int64_t size) {
   int64_t got = 0;
   while (got < size) {
+    if (int e = Refused(fd, FileCall::Read)) RaiseFileError(e);
     const ssize_t n = ::pread(fd, data + got, static_cast<size_t>(size - got), static_cast<off_t>(got));
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -94,6 +139,7 @@ void CopyFileBytes(int from, int to, int64_t start, int64_t end) {
   thread_local std::vector<uint8_t> buffer(64 * 1024);
   for (int64_t offset = start; offset < end;) {
     const size_t want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(buffer.size()), end - offset));
+    if (int e = Refused(from, FileCall::Read)) RaiseFileError(e);
     const ssize_t n = ::pread(from, buffer.data(), want, static_cast<off_t>(offset));
     if (n < 0) {
       if (errno == EINTR) continue;

@@ -13,6 +13,19 @@ namespace rt::detail {
 // The error the test support injects for `step`, or 0.
 int Injected(FileStep step);
 
+// What the file system answers for `call` on the open file `fd` before the call is made,
+// where the test support stands in for its locks (rt/detail/filefault.h): 0 (made), or the
+// errno the call fails with.
+int Refused(int fd, FileCall call);
+
+// flock(fd, operation), as the file system answers it: 0, or -1 with errno.
+int Flock(int fd, int operation);
+
+// Whether the file system of the open file `fd` (of the device `dev`) makes a lock refuse
+// every other open's reads and writes of the file (an SMB share): asked of the system once
+// for each device.
+bool LocksRefuseOtherOpens(int fd, dev_t dev);
+
 // 61 "Disk full" for no space or a file-size limit, 57 "Device I/O error" otherwise.
 [[noreturn]] void RaiseFileError(int error);
 

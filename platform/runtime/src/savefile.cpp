@@ -50,14 +50,30 @@ bool HeldHere(const struct stat& st) {
   return std::find(heldLocks.begin(), heldLocks.end(), std::pair{st.st_dev, st.st_ino}) != heldLocks.end();
 }
 
+// The forks this process has made: counted by the parent of each, from the first look at
+// it on (before any lock is taken).
+std::atomic<uint64_t> forksMade{0};
+
+uint64_t ForksMade() {
+  static const bool counted = [] {
+    ::pthread_atfork(nullptr, [] { forksMade.fetch_add(1, std::memory_order_relaxed); }, nullptr);
+    return true;
+  }();
+  (void)counted;
+  return forksMade.load(std::memory_order_relaxed);
+}
+
 // Ends the save's hold on its temporary file (at the target's name by now, or removed):
 // its lock, and its descriptor, unless a channel goes on using the file through its
-// stream (which then owns it).
+// stream (which then owns it). The lock is let go of explicitly where the file stays open,
+// or where a child was forked since it was taken: the child has a copy of the open file
+// and would go on holding the lock of what is now the file itself, holding off its writes
+// in place. Otherwise the close lets it go.
 void ReleaseLock(TempFile& t, bool fileStaysOpen = false) noexcept {
   if (t.locked) {
     const auto held = std::find(heldLocks.begin(), heldLocks.end(), std::pair{t.made.st_dev, t.made.st_ino});
     if (held != heldLocks.end()) heldLocks.erase(held);
-    if (fileStaysOpen) (void)::flock(t.fd, LOCK_UN);
+    if (fileStaysOpen || ForksMade() != t.forksBefore) (void)Flock(t.fd, LOCK_UN);
     t.locked = false;
   }
   if (!fileStaysOpen) {
@@ -105,6 +121,13 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 // The errors of a file system that takes no lock.
 bool LockUnsupported(int error) {
   return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EINVAL;
+}
+
+// What a lock that failed raises: 70 where the file system takes an exclusive lock only on
+// a file opened to be written (NFS) and this user may only read the file; 57 otherwise.
+[[noreturn]] void RaiseLockFailure(int error) {
+  if (error == EBADF) Raise(err::PermissionDenied);
+  RaiseFileError(error);
 }
 
 // What a temporary file that could not be made raises.
@@ -389,7 +412,7 @@ void GoOnUnlocked(TempFile& t, Private& mine, const std::string& folder, const s
     mine.Drop();
     if (const int error = MakePrivate(mine, folder, name, old, oldAcl, true)) RaiseNotMade(error);
   } else {
-    (void)::flock(mine.fd, LOCK_UN);
+    (void)Flock(mine.fd, LOCK_UN);
   }
   t.temp = mine.name;
   t.made = mine.made;
@@ -554,13 +577,15 @@ class BlockedWaits {
   }
 
   // A new open file of the file open on `fd` (through /proc, which reaches that very file),
-  // only to lock: -1 where it cannot be opened (without /proc the save looks now and then).
+  // only to lock, opened as `fd` is (some file systems take an exclusive lock only on a file
+  // opened to be written): -1 where it cannot be opened (without /proc the save looks now
+  // and then).
   static int OpenAnew(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0) return -1;
     char path[40];
     std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
-    int anew = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (anew < 0 && errno == EACCES) anew = ::open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    return anew;
+    return ::open(path, (flags & O_ACCMODE) | O_NONBLOCK | O_CLOEXEC);
   }
 
   bool Start(const std::shared_ptr<BlockedWait>& w, Key key) {
@@ -569,10 +594,13 @@ class BlockedWaits {
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &before);
     bool started = true;
+    // What the file system answers for the lock is asked here, by the save: the thread
+    // touches nothing of the process's but the wait.
+    const int refused = Refused(w->fd, FileCall::LockExclusive);
     try {
-      std::thread([this, w, key] {
-        int error = 0;
-        while (::flock(w->fd, LOCK_EX) != 0) {
+      std::thread([this, w, key, refused] {
+        int error = refused;
+        while (error == 0 && ::flock(w->fd, LOCK_EX) != 0) {
           if (errno != EINTR) {
             error = errno;
             break;
@@ -604,11 +632,28 @@ class BlockedWaits {
   std::set<int> descriptors_;
 };
 
+// Opens the file at `path` anew to be written, only to lock it, where `fd`, open on it to be
+// read, was refused an exclusive lock (a file system that takes one only on a file opened
+// to be written: NFS). Whether it could (this user may write it); `fd` is then the new open
+// file, which the caller looks at as it looks at any (the name may lead elsewhere by now).
+bool ReopenToLock(int& fd, const char* path) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (!path || flags < 0 || (flags & O_ACCMODE) != O_RDONLY) return false;
+  const int anew = ::open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (anew < 0) return false;
+  ::close(fd);
+  fd = anew;
+  return true;
+}
+
 // Takes the lock on `fd`: 0 once it holds it, or the lock's error. While another save holds
 // it, a save that may wait waits for it, up to the save's deadline (then 70, `fd` closed);
-// one that may not (a nested save's name that another thread uses) gets EWOULDBLOCK. A
-// save that joins a wait under way gets a descriptor of that wait's open file in `fd`.
-int LockWithin(int& fd, bool mayWait) {
+// one that may not (a nested save's name that another thread uses, or a write in place that
+// must not wait while it holds a save's lock) gets EWOULDBLOCK. A save that joins a wait
+// under way gets a descriptor of that wait's open file in `fd`. `reopen`: the path `fd` was
+// opened by, to be read, where this user may open it again to be written should the file
+// system refuse the lock for that (EBADF otherwise).
+int LockWithin(int& fd, bool mayWait, const char* reopen = nullptr) {
   std::shared_ptr<BlockedWait> blocked;
   const auto giveUpPastTheBound = [&] {
     if (Injected(FileStep::Wait) != 0 || PastTheDeadline()) {
@@ -618,14 +663,19 @@ int LockWithin(int& fd, bool mayWait) {
       Raise(err::PermissionDenied);
     }
   };
+  bool reopened = false;
   for (int looks = 0;; ++looks) {
     int error = Injected(FileStep::Lock);
-    if (!error && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (!error && Flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
     if (!error) error = errno;
     if (error == EINTR) continue;
+    if (error == EBADF && !reopened && ReopenToLock(fd, reopen)) {
+      reopened = true;
+      continue;
+    }
     if (error != EWOULDBLOCK || !mayWait) return error;
     if (SaveLockWaitBlocking()) {
-      while (::flock(fd, LOCK_EX) != 0)
+      while (Flock(fd, LOCK_EX) != 0)
         if (errno != EINTR) return errno;
       return 0;
     }
@@ -695,6 +745,8 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
                   const struct stat* old, const std::string& oldAcl, const Judgement* judged = nullptr) {
   const bool lockOnly = making == Making::LockOnly;
   t.folder = folder;
+  // Before any file the lock is taken on is opened: a child forked later may share it.
+  t.forksBefore = ForksMade();
   SaveDeadline deadline;
   Private mine;
   // Made once; a file without a name that the system will not name is made again under a
@@ -703,7 +755,7 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
     const int error = MakePrivate(mine, folder, name, old, oldAcl, named, judged);
     if (error == 0) {
       if (const int locked = LockWithin(mine.fd, false)) {
-        if (!LockUnsupported(locked)) RaiseFileError(locked);
+        if (!LockUnsupported(locked)) RaiseLockFailure(locked);
         return false;
       }
       return true;
@@ -808,7 +860,7 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
       ++nth;
       continue;
     }
-    const int error = LockWithin(fd, nth == 0);
+    const int error = LockWithin(fd, nth == 0, temp.c_str());
     if (error == EWOULDBLOCK) {
       ::close(fd);
       ++nth;  // a nested save's name that another thread uses: the next one
@@ -816,7 +868,7 @@ bool LockTempFile(TempFile& t, const std::string& folder, const std::string& nam
     }
     if (error) {
       ::close(fd);
-      if (!LockUnsupported(error)) RaiseFileError(error);
+      if (!LockUnsupported(error)) RaiseLockFailure(error);
       if (lockOnly) return false;
       GoOnUnlocked(t, mine, folder, name, old, oldAcl);
       return true;
@@ -926,10 +978,12 @@ SaveDeadline::SaveDeadline() {
 
 SaveDeadline::~SaveDeadline() { --saveClock.depth; }
 
+bool SaveDeadline::Passed() { return PastTheDeadline(); }
+
 TempFile::TempFile(TempFile&& o) noexcept
     : target(std::move(o.target)), folder(std::move(o.folder)), temp(std::exchange(o.temp, std::string())),
       fd(std::exchange(o.fd, -1)), file(std::exchange(o.file, nullptr)), locked(std::exchange(o.locked, false)),
-      made(o.made), replaces(o.replaces), mode(o.mode), uid(o.uid), gid(o.gid), acl(std::move(o.acl)), seen(o.seen),
+      forksBefore(o.forksBefore), made(o.made), replaces(o.replaces), mode(o.mode), uid(o.uid), gid(o.gid), acl(std::move(o.acl)), seen(o.seen),
       now(o.now), lockTheFile(o.lockTheFile) {}
 
 TempFile::~TempFile() { Discard(*this); }
@@ -1081,9 +1135,11 @@ namespace {
 thread_local std::vector<std::pair<dev_t, ino_t>> heldFiles;
 }  // namespace
 
-bool FileHold::Take(const fs::path& target, const struct stat& file, bool nameMayChange, struct stat& now) {
+FileHold::Taken FileHold::Take(const fs::path& target, const struct stat& file, bool nameMayChange, struct stat& now,
+                               bool mayWait) {
+  Release();
   // Taken again where a save put another file at the name meanwhile: not for ever.
-  if (std::exchange(tried_, true) && PastTheDeadline()) Raise(err::PermissionDenied);
+  if (std::exchange(moved_, false) && PastTheDeadline()) Raise(err::PermissionDenied);
   const auto same = [&](const struct stat& st) { return st.st_dev == file.st_dev && st.st_ino == file.st_ino; };
   const bool heldHere = std::find(heldFiles.begin(), heldFiles.end(), std::pair{file.st_dev, file.st_ino}) !=
                         heldFiles.end();
@@ -1095,12 +1151,16 @@ bool FileHold::Take(const fs::path& target, const struct stat& file, bool nameMa
     if (fd < 0 && errno == EACCES) fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
       // Gone, or a link there now: the channel looks at the name again.
-      if (errno == ENOENT || errno == ELOOP) return false;
+      if (errno == ENOENT || errno == ELOOP) {
+        moved_ = true;
+        return Taken::Moved;
+      }
       Raise(errno == EACCES || errno == EPERM ? err::PermissionDenied : err::PathFileAccessError);
     }
-    if (const int error = LockWithin(fd, true)) {
+    if (const int error = LockWithin(fd, mayWait)) {
       ::close(fd);
-      if (!LockUnsupported(error)) RaiseFileError(error);
+      if (error == EWOULDBLOCK && !mayWait) return Taken::Busy;
+      if (!LockUnsupported(error)) RaiseLockFailure(error);
       fd = -1;
     }
   }
@@ -1111,26 +1171,35 @@ bool FileHold::Take(const fs::path& target, const struct stat& file, bool nameMa
   else now = held;
   if (fd >= 0) {
     if (!itIs) {
-      (void)::flock(fd, LOCK_UN);
+      (void)Flock(fd, LOCK_UN);
       ::close(fd);
-      return false;
+    } else {
+      fd_ = fd;
+      dev_ = file.st_dev;
+      ino_ = file.st_ino;
+      heldFiles.emplace_back(dev_, ino_);
     }
-    fd_ = fd;
-    dev_ = file.st_dev;
-    ino_ = file.st_ino;
-    heldFiles.emplace_back(dev_, ino_);
   }
-  return itIs;
+  if (itIs) return Taken::Held;
+  moved_ = true;
+  return Taken::Moved;
 }
 
-FileHold::~FileHold() {
+bool FileHold::Holds(const struct stat& file) const {
+  return fd_ >= 0 && dev_ == file.st_dev && ino_ == file.st_ino;
+}
+
+void FileHold::Release() noexcept {
   if (fd_ < 0) return;
   const auto held = std::find(heldFiles.begin(), heldFiles.end(), std::pair{dev_, ino_});
   if (held != heldFiles.end()) heldFiles.erase(held);
   // Let go of explicitly: a child forked meanwhile keeps a copy of the open file.
-  (void)::flock(fd_, LOCK_UN);
+  (void)Flock(fd_, LOCK_UN);
   ::close(fd_);
+  fd_ = -1;
 }
+
+FileHold::~FileHold() { Release(); }
 
 std::FILE* StreamOn(TempFile& t) {
   if (!t.file) t.file = ::fdopen(t.fd, "w+b");

@@ -34,6 +34,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -50,6 +51,8 @@ class SaveDeadline {
   ~SaveDeadline();
   SaveDeadline(const SaveDeadline&) = delete;
   SaveDeadline& operator=(const SaveDeadline&) = delete;
+  // Whether the save under way on this thread is past its deadline.
+  static bool Passed();
 };
 
 struct TempFile {
@@ -59,6 +62,7 @@ struct TempFile {
   int fd = -1;                   // the temporary file, or the target written in place
   std::FILE* file = nullptr;     // a stream on `fd` for a channel, which then owns `fd`
   bool locked = false;           // `fd` holds the save's lock
+  uint64_t forksBefore = 0;      // the forks this process had made before the lock was taken
   struct stat made {};           // the temporary file as it was made
   // The file it replaces, whose owner and permissions it takes.
   bool replaces = false;
@@ -117,20 +121,28 @@ class FileHold {
   FileHold(const FileHold&) = delete;
   FileHold& operator=(const FileHold&) = delete;
 
+  enum class Taken {
+    Held,   // the file is held (or needs no lock: the file system takes none, or this
+            // thread holds it already, in a write nested in one of the same file)
+    Moved,  // another file stands at the name by then: nothing held
+    Busy,   // another holds it, and this may not wait: nothing held
+  };
   // Holds the lock of the file at `target`, which should be `file` (what the write's
-  // channel is on), waiting within the save's deadline (70 past it): whether `file` is
-  // held, or false (nothing held) where another file stands at the name by then.
+  // channel is on), letting go of what it held before. `mayWait`: it waits for another
+  // holder within the save's deadline (70 past it); otherwise it does not wait at all.
   // `nameMayChange`: no save's lock is held, so a save may put another file there while
-  // this waits. `now`: the file as it is once held, its length what the write goes by. A
-  // file system that takes no lock, or this thread holding the lock already (a write
-  // nested in one of the same file), gives the answer without a lock.
-  bool Take(const std::filesystem::path& target, const struct stat& file, bool nameMayChange, struct stat& now);
+  // this waits. `now`: the file as it is once held, its length what the write goes by.
+  Taken Take(const std::filesystem::path& target, const struct stat& file, bool nameMayChange, struct stat& now,
+             bool mayWait);
+  // Whether it holds the lock of `file`.
+  bool Holds(const struct stat& file) const;
+  void Release() noexcept;
 
  private:
   int fd_ = -1;
   dev_t dev_ = 0;
   ino_t ino_ = 0;
-  bool tried_ = false;
+  bool moved_ = false;  // the last take found another file at the name
 };
 
 // A stream on the temporary file, for a channel that writes it.

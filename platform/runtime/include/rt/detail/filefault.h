@@ -1,8 +1,11 @@
 #pragma once
 // The seam through which the test support makes a file step fail. Only the test support
 // sets it (rt/testing/filefault.h); the process reset takes it away again.
+#include <sys/types.h>
+
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace rt::detail {
 
@@ -23,6 +26,25 @@ enum class FileStep { Write, Flush, Sync, Close, Rename, Lock, Wait, Looked, Ope
 // used.
 using FileFaultHook = std::function<int(FileStep)>;
 void SetFileFaultHook(FileFaultHook hook);
+
+// How a file system's locks (flock) treat the other opens of a locked file: they hold off
+// only other locks (a local disk, NFS), or they also refuse those opens' reads and writes
+// of the file (an SMB share, which makes every lock a mandatory one).
+enum class LockKind { HoldsOffLocks, RefusesOtherOpens };
+
+// A call on an open file that a file system's locks may refuse.
+enum class FileCall { LockExclusive, LockShared, Unlock, Read, Write };
+
+// A stand-in for another file system's locks, for the tests of their rules on a local disk:
+// `kind` answers for the file system of a device (nullopt: the system's own answer); `call`,
+// asked before each lock, unlock, read and write the run time makes on an open file `fd`,
+// answers the errno the call then fails with (0: it is made). Only the test support sets
+// it (rt/testing/filefault.h); the process reset takes it away again.
+struct LockSeam {
+  std::function<std::optional<LockKind>(dev_t)> kind;
+  std::function<int(int fd, FileCall call)> call;
+};
+void SetLockSeam(LockSeam seam);
 
 // How long a save waits for another save of the same file before it gives up. For the
 // tests of that bound only; the process reset leaves it as it is.

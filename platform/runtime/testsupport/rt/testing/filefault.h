@@ -3,6 +3,8 @@
 // fail as a full disk (ENOSPC) or a failing device (EIO) would, or the n-th lock of a
 // save's temporary file as a file system without locks (ENOLCK) would.
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "rt/detail/filefault.h"
@@ -65,6 +67,28 @@ class BlockingSaveLockWait {
   ~BlockingSaveLockWait();
   BlockingSaveLockWait(const BlockingSaveLockWait&) = delete;
   BlockingSaveLockWait& operator=(const BlockingSaveLockWait&) = delete;
+};
+
+// How the locks of a file system answer, for trying the run time on file systems other
+// than a local disk.
+enum class LockRule {
+  Local,  // locks hold off only other locks
+  Nfs,    // an NFS client's: an exclusive lock needs a file opened to be written (EBADF)
+  Smb,    // a CIFS mount of an SMB share's: a lock refuses every other open's reads and
+          // writes of the file (EACCES), exclusive ones reads and writes, shared ones writes
+  None,   // a file system that takes no lock (ENOLCK)
+};
+
+// For its lifetime, the run time's locks, reads and writes of this process's files on the
+// file system of `folder` are answered as `rule` answers them, and the run time takes that
+// file system for one of that kind. A child forked meanwhile has it too; the locks of
+// other programs are their own.
+class FilesLockAs {
+ public:
+  FilesLockAs(const std::filesystem::path& folder, LockRule rule);
+  ~FilesLockAs();
+  FilesLockAs(const FilesLockAs&) = delete;
+  FilesLockAs& operator=(const FilesLockAs&) = delete;
 };
 
 }  // namespace rt::testing
