@@ -19,7 +19,11 @@
 // Where the file system takes no lock (a network file system without its lock manager),
 // or no second name for a file, the save goes on without one, as saves did before they
 // locked: under a name of its own, ".NAME.save-PID-N", which no other save takes over, and
-// which it removes on any failure.
+// which it removes on any failure. Where it takes an exclusive lock only on a file opened
+// to be written (NFS), another save's file, opened to be read, is opened again to be
+// written to lock it, where this user may (70 otherwise). The lock is let go of where the
+// save ends: by the close, or explicitly where a child forked since may share the open
+// file, as the save's file is the file itself by then.
 //
 // Those who may read the file may open its temporary file while it is written, to wait on
 // its lock or take over a left-over, and no one else, from the moment it has its name: it

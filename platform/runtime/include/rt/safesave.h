@@ -26,8 +26,12 @@
 // rewrite's `write`) included. A save that is killed leaves its temporary file, which the
 // next save of the file replaces; one the save may not remove (another user's in a shared
 // folder) makes it raise 70. A file system that takes no lock, or no second name for a
-// file, gets saves without one, each under a name of its own. A process keeps one thread
-// waiting for a file held up, however many of its saves of that file gave up.
+// file, gets saves without one, each under a name of its own. Where a file system takes an
+// exclusive lock only on a file opened to be written (NFS), another save's file is opened
+// to be written to wait on it, where this user may; where this user may only read it, the
+// save raises 70. A process keeps one thread waiting for a file held up, however many of
+// its saves of that file gave up. A save lets go of its lock once its file is in place,
+// also where a child was forked meanwhile (which has a copy of the open file).
 //
 // A path that is a symbolic link saves to the name the link leads to (through a chain of
 // links, each relative one read from its own link's folder), making the file when it is
@@ -100,12 +104,15 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
 // making nothing: where the file was removed, 53; where something else stands there, 75;
 // either way `write` does not run and the channel stays on its file. A rewrite of the
 // same file nested in `write` goes on. Writes in place also hold the file's own lock
-// among themselves, so no two take one place in the file. Where this user may make no
-// file in the folder, a save of the file under way is waited for all the same (on that
-// save's own file); where none is, and on a file system without second names (where saves
-// take no lock), `write` runs under the file's own lock alone, which a save started
-// meanwhile does not wait for. On a file system without locks, or on a device, it runs
-// without a lock. Beside a left-over lock file that it may lock but not remove, it holds
+// among themselves, so no two take one place in the file; one never waits for it while
+// holding the save's lock (it lets that go, waits, and takes it again), so no save waits
+// behind a lock on the file itself. Where this user may make no file in the folder, a
+// save of the file under way is waited for all the same (on that save's own file); where
+// none is, and on a file system without second names (where saves take no lock), `write`
+// runs under the file's own lock alone, which a save started meanwhile does not wait for.
+// On a share whose locks refuse every other open's reads and writes (SMB), the file's own
+// lock is not taken: it would refuse the write's own channel and every reader. On a file
+// system without locks, or on a device, it runs without a lock. Beside a left-over lock file that it may lock but not remove, it holds
 // the lock on that; where something other than a save's file stands at the lock's name (a
 // link, a pipe, a socket, a folder), it raises 75, as a save does, and `write` does not
 // run.
