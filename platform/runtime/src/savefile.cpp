@@ -983,8 +983,8 @@ bool SaveDeadline::Passed() { return PastTheDeadline(); }
 TempFile::TempFile(TempFile&& o) noexcept
     : target(std::move(o.target)), folder(std::move(o.folder)), temp(std::exchange(o.temp, std::string())),
       fd(std::exchange(o.fd, -1)), file(std::exchange(o.file, nullptr)), locked(std::exchange(o.locked, false)),
-      forksBefore(o.forksBefore), made(o.made), replaces(o.replaces), mode(o.mode), uid(o.uid), gid(o.gid), acl(std::move(o.acl)), seen(o.seen),
-      now(o.now), lockTheFile(o.lockTheFile) {}
+      forksBefore(o.forksBefore), made(o.made), replaces(o.replaces), mode(o.mode), uid(o.uid), gid(o.gid),
+      acl(std::move(o.acl)), seen(o.seen), now(o.now), lockTheFile(o.lockTheFile) {}
 
 TempFile::~TempFile() { Discard(*this); }
 

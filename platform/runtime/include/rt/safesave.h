@@ -112,10 +112,10 @@ void RewriteSafely(int16_t channel, const std::function<void()>& write, RewriteF
 // runs under the file's own lock alone, which a save started meanwhile does not wait for.
 // On a share whose locks refuse every other open's reads and writes (SMB), the file's own
 // lock is not taken: it would refuse the write's own channel and every reader. On a file
-// system without locks, or on a device, it runs without a lock. Beside a left-over lock file that it may lock but not remove, it holds
-// the lock on that; where something other than a save's file stands at the lock's name (a
-// link, a pipe, a socket, a folder), it raises 75, as a save does, and `write` does not
-// run.
+// system without locks, or on a device, it runs without a lock. Beside a left-over lock
+// file that it may lock but not remove, it holds the lock on that; where something other
+// than a save's file stands at the lock's name (a link, a pipe, a socket, a folder), it
+// raises 75, as a save does, and `write` does not run.
 void WriteUnderSaveLock(int16_t channel, const std::function<void()>& write);
 
 // Changes part of the file at `path` safely: `write` puts through `channel` (opened with
