@@ -14,7 +14,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "rt/error.h"
@@ -243,16 +242,7 @@ TEST_F(LockRules, OnNfsAUserWhoMayOnlyReadAnothersLockFileIsRefused) {
   FilesLockAs nfs(start.Path(), LockRule::Nfs);
   MakeSharedFile();
   Gate named, resume;
-  ChildProcess saver([&] {
-    rt::detail::SetFileFaultHook([&, once = true](FileStep step) mutable {
-      if (step == FileStep::Named && std::exchange(once, false)) {
-        named.Open();
-        resume.PassWithin(30);
-      }
-      return 0;
-    });
-    return ErrorOf([] { SaveFileSafely("Shared\\f.bin", std::string_view("saved")); });
-  }, 60);
+  ChildProcess saver([&] { return rt::testing::SaveStoppedOnceNamed("Shared\\f.bin", "saved", named, resume); }, 60);
   ASSERT_TRUE(named.PassWithin(30));
   ChildProcess appender([&] {
     if (!rt::testing::BecomeAnotherUser()) return 250;

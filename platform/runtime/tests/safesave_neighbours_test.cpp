@@ -369,16 +369,7 @@ TEST_F(SaveNeighbours, AWriteInPlaceOfAUserWhoMayNotMakeFilesWaitsForASaveUnderW
     };
   };
   Gate named, resume, waiting;
-  ChildProcess saver([&] {
-    rt::detail::SetFileFaultHook([&, once = true](FileStep step) mutable {
-      if (step == FileStep::Named && std::exchange(once, false)) {
-        named.Open();
-        resume.PassWithin(30);
-      }
-      return 0;
-    });
-    return ErrorOf([] { SaveFileSafely("Shared\\f.bin", std::string_view("saved")); });
-  }, 60);
+  ChildProcess saver([&] { return rt::testing::SaveStoppedOnceNamed("Shared\\f.bin", "saved", named, resume); }, 60);
   ASSERT_TRUE(named.PassWithin(30));
   ChildProcess appender([&] {
     rt::testing::SayWhenSavesWait(waiting);

@@ -15,9 +15,12 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "rt/detail/filefault.h"
+#include "rt/error.h"
+#include "rt/safesave.h"
 
 namespace rt::testing {
 
@@ -84,6 +87,24 @@ void SayWhenSavesWait(Gate& waiting) {
     }
     return 0;
   });
+}
+
+int SaveStoppedOnceNamed(std::string_view path, std::string_view bytes, Gate& named, Gate& resume) {
+  rt::detail::SetFileFaultHook([&named, &resume, once = true](rt::detail::FileStep step) mutable {
+    if (step == rt::detail::FileStep::Named && std::exchange(once, false)) {
+      named.Open();
+      resume.PassWithin(30);
+    }
+    return 0;
+  });
+  int raised = 0;
+  try {
+    rt::SaveFileSafely(path, bytes);
+  } catch (const rt::RuntimeError& e) {
+    raised = e.Number();
+  }
+  rt::detail::SetFileFaultHook(nullptr);
+  return raised;
 }
 
 bool CanActAsAnotherUser() { return ::geteuid() == 0; }

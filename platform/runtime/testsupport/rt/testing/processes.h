@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace rt::testing {
@@ -53,6 +54,11 @@ class ChildProcess {
 // Makes this process's saves open `waiting` when one first finds its file's lock held by
 // another save and waits for it.
 void SayWhenSavesWait(Gate& waiting);
+
+// In a child process: saves `bytes` as the whole file at `path`, stopping once its
+// temporary file has its name (where other saves and writes in place wait on it): opens
+// `named` then, and goes on once `resume` is opened. The error the save raised (0: none).
+int SaveStoppedOnceNamed(std::string_view path, std::string_view bytes, Gate& named, Gate& resume);
 
 // The user and group that a test takes the part of another user with.
 inline constexpr uid_t kOtherUser = 65534;
