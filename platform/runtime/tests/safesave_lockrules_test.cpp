@@ -235,26 +235,34 @@ TEST_F(LockRules, OnNfsWritesInPlaceWaitForOneAnother) {
 }
 
 // Where an exclusive lock needs a file opened to be written, a user who may only read the
-// lock's file of a save under way (another user's) cannot wait on it: a write in place
-// ends with 70 at once, and writes nothing.
+// lock's file of a save under way (another user's) cannot wait on it: a write in place of
+// a user who may not make files in the folder, or a save of one who may, ends with 70 at
+// once, and changes nothing.
 TEST_F(LockRules, OnNfsAUserWhoMayOnlyReadAnothersLockFileIsRefused) {
   if (!rt::testing::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
   FilesLockAs nfs(start.Path(), LockRule::Nfs);
-  MakeSharedFile();
-  Gate named, resume;
-  ChildProcess saver([&] { return rt::testing::SaveStoppedOnceNamed("Shared\\f.bin", "saved", named, resume); }, 60);
-  ASSERT_TRUE(named.PassWithin(30));
-  ChildProcess appender([&] {
-    if (!rt::testing::BecomeAnotherUser()) return 250;
-    bool wrote = false;
-    const int raised = Append("Shared\\f.bin", "45", [&] { wrote = true; });
-    return wrote ? 1 : raised;
-  }, 30);
-  EXPECT_EQ(appender.Wait(), err::PermissionDenied) << "1: it wrote; 57: an I/O error";
-  resume.Open();
-  EXPECT_EQ(saver.Wait(), 0);
-  EXPECT_EQ(Load("Shared/f.bin"), "saved");
-  EXPECT_EQ(LeftoverTemporaryFiles(At("Shared").string()), 0);
+  for (const bool mayMake : {false, true}) {
+    SCOPED_TRACE(mayMake ? "a save of a user who may make files" : "a write in place of one who may not");
+    MakeSharedFile();
+    if (mayMake) {
+      ASSERT_EQ(::chmod(At("Shared").c_str(), 0777), 0);
+    }
+    Gate named, resume;
+    ChildProcess saver([&] { return rt::testing::SaveStoppedOnceNamed("Shared\\f.bin", "saved", named, resume); }, 60);
+    ASSERT_TRUE(named.PassWithin(30));
+    ChildProcess other([&] {
+      if (!rt::testing::BecomeAnotherUser()) return 250;
+      if (mayMake) return ErrorOf([] { SaveFileSafely("Shared\\f.bin", std::string_view("theirs")); });
+      bool wrote = false;
+      const int raised = Append("Shared\\f.bin", "45", [&] { wrote = true; });
+      return wrote ? 1 : raised;
+    }, 30);
+    EXPECT_EQ(other.Wait(), err::PermissionDenied) << "1: it wrote; 57: an I/O error";
+    resume.Open();
+    EXPECT_EQ(saver.Wait(), 0);
+    EXPECT_EQ(Load("Shared/f.bin"), "saved");
+    EXPECT_EQ(LeftoverTemporaryFiles(At("Shared").string()), 0);
+  }
 }
 
 // ---- The file's own lock and whole-file saves (a local disk)
