@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -86,10 +85,9 @@ int Flock(int fd, int operation) {
 bool LocksRefuseOtherOpens(int fd, dev_t dev) {
   if (const auto& seam = Seam(); seam.kind)
     if (const std::optional<LockKind> kind = seam.kind(dev)) return *kind == LockKind::RefusesOtherOpens;
-  // A device keeps its file system while it is mounted: asked once.
-  static std::mutex m;
-  static std::vector<std::pair<dev_t, bool>> known;
-  const std::lock_guard<std::mutex> lock(m);
+  // A device keeps its file system while it is mounted: asked once a thread (a cache of
+  // its own, which no lock guards, so a child forked meanwhile finds it as it was).
+  thread_local std::vector<std::pair<dev_t, bool>> known;
   for (const auto& [d, refuses] : known)
     if (d == dev) return refuses;
   struct statfs fsys {};

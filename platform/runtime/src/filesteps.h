@@ -23,7 +23,7 @@ int Flock(int fd, int operation);
 
 // Whether the file system of the open file `fd` (of the device `dev`) makes a lock refuse
 // every other open's reads and writes of the file (an SMB share): asked of the system once
-// for each device.
+// for each device (on each thread).
 bool LocksRefuseOtherOpens(int fd, dev_t dev);
 
 // 61 "Disk full" for no space or a file-size limit, 57 "Device I/O error" otherwise.
