@@ -68,6 +68,20 @@ class LockRules : public ::testing::Test {
     Close(6);
     return raised;
   }
+  // A `before` for Append that stops the write once it holds its locks: it opens
+  // `writing`, and goes on once `resume` is opened.
+  static std::function<void()> StoppedUntil(Gate& writing, Gate& resume) {
+    return [&writing, &resume] {
+      writing.Open();
+      resume.PassWithin(30);
+    };
+  }
+  // Rewrites the first two bytes of f.bin ("ab") from the file at its name, through a
+  // channel opened for it: the error it raised.
+  static int RewriteTheStart() {
+    ScopedChannel channel("f.bin", 5, OpenMode::Binary);
+    return ErrorOf([] { RewriteSafely(5, [] { Put(5, Bytes("ab"), 1); }, RewriteFrom::OldFile); });
+  }
   // Makes Shared/f.bin ("0123"), which every user may write but only root may make files
   // beside.
   void MakeSharedFile() {
@@ -115,17 +129,11 @@ TEST_F(LockRules, ASaveWaitsForAWriteInPlaceUnderWayUnderEachRuleThatLocks) {
     FilesLockAs rule(start.Path(), r.rule);
     start.WriteFile("f.bin", "0123");
     Gate writing, resume, waiting;
-    ChildProcess writer([&] {
-      return Append("f.bin", "45", [&] {
-        writing.Open();
-        resume.PassWithin(30);
-      });
-    }, 60);
+    ChildProcess writer([&] { return Append("f.bin", "45", StoppedUntil(writing, resume)); }, 60);
     ASSERT_TRUE(writing.PassWithin(30));
     ChildProcess saver([&] {
       rt::testing::SayWhenSavesWait(waiting);
-      ScopedChannel channel("f.bin", 5, OpenMode::Binary);
-      return ErrorOf([] { RewriteSafely(5, [] { Put(5, Bytes("ab"), 1); }, RewriteFrom::OldFile); });
+      return RewriteTheStart();
     }, 60);
     EXPECT_TRUE(waiting.PassWithin(10)) << "the save did not wait for the write";
     resume.Open();
@@ -145,12 +153,7 @@ TEST_F(LockRules, OnAnSmbShareAWriteInPlaceRefusesNoReader) {
   FilesLockAs smb(start.Path(), LockRule::Smb);
   start.WriteFile("f.bin", "0123");
   Gate writing, resume;
-  ChildProcess writer([&] {
-    return Append("f.bin", "45", [&] {
-      writing.Open();
-      resume.PassWithin(30);
-    });
-  }, 60);
+  ChildProcess writer([&] { return Append("f.bin", "45", StoppedUntil(writing, resume)); }, 60);
   ASSERT_TRUE(writing.PassWithin(30));
   ChildProcess reader([] {
     std::vector<uint8_t> got(4);
@@ -212,12 +215,7 @@ TEST_F(LockRules, OnNfsWritesInPlaceWaitForOneAnother) {
       };
     };
     Gate writing, resume, waiting;
-    ChildProcess first(append("ab",
-                              [&] {
-                                writing.Open();
-                                resume.PassWithin(30);
-                              }),
-                       60);
+    ChildProcess first(append("ab", StoppedUntil(writing, resume)), 60);
     ASSERT_TRUE(writing.PassWithin(30));
     ChildProcess second([&] {
       rt::testing::SayWhenSavesWait(waiting);
@@ -288,9 +286,7 @@ TEST_F(LockRules, AWriteInPlaceWaitingForTheFilesLockHoldsOffNoSave) {
   ASSERT_TRUE(waiting.PassWithin(10)) << "the write did not wait for the file's lock";
   {
     rt::testing::SaveLockWait bound(std::chrono::seconds(2));
-    ScopedChannel channel("f.bin", 5, OpenMode::Binary);
-    EXPECT_EQ(ErrorOf([] { RewriteSafely(5, [] { Put(5, Bytes("ab"), 1); }, RewriteFrom::OldFile); }), 0)
-        << "70: it waited behind the write";
+    EXPECT_EQ(RewriteTheStart(), 0) << "70: it waited behind the write";
   }
   EXPECT_EQ(Load("f.bin"), "ab23");
   release.Open();
